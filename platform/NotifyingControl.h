@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "ControlNotification.h"
+
+// Mixed into a custom control (alongside its QWidget base) so that the dialog that holds it
+// receives its notifications. The dialog sets the sink when it builds or places the control.
+class NotifyingControl {
+public:
+    virtual ~NotifyingControl() = default;
+
+    void setNotificationSink(std::function<void(const ControlNotification&)> sink) { sink_ = std::move(sink); }
+
+protected:
+    // Sends a notification to the dialog; does nothing while no dialog listens.
+    void notifyParent(const ControlNotification& notification) const
+    {
+        if (sink_) sink_(notification);
+    }
+    void notifyParent(int code) const { notifyParent(ControlNotification{code}); }
+
+private:
+    std::function<void(const ControlNotification&)> sink_;
+};
