@@ -1,0 +1,11 @@
+#include "StringTable.h"
+
+QString LoadString(int id)
+{
+    switch (id) {
+    case StringId::kAboutMenuEntry: return QStringLiteral("&About Zorvik...");
+    case StringId::kPressCalculate: return QStringLiteral("Press Calculate to fill list");
+    case StringId::kCalculating: return QStringLiteral("Calculating....   Please wait.");
+    default: return {};
+    }
+}
