@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,10 +30,11 @@ public:
     BaseValueTable();
 
     // Entry i, 0 <= i < kSize; any other index is a programming error.
-    const BaseValue& operator[](int index) const { return entries_[static_cast<size_t>(index)]; }
+    const BaseValue& operator[](int index) const { return entries_[static_cast<std::size_t>(index)]; }
     int size() const { return kSize; }
 
-    // Indices a series offers in decade k (0 to 8), ascending: 24, 12 or 6 of them.
+    // Indices a series offers in decade k (0 to 8), ascending: 24, 12 or 6 of them. Decade
+    // kDecades stands for the 1 gigaohm group, which offers index 216 in every series.
     static std::vector<int> OfferedIndices(SeriesKind series, int decade);
 
 private:
