@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "NetResult.h"
@@ -9,12 +10,13 @@
 // order in which the searches produced them. The records belong to the ResistorCalculator.
 class ResultSet {
 public:
+    class const_iterator;
+
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     // The n-th result in order, n < size().
     const NetResult& operator[](size_t n) const { return *entries_[n]; }
 
-    class const_iterator;
     const_iterator begin() const;
     const_iterator end() const;
 
@@ -22,3 +24,39 @@ private:
     friend class ResistorCalculator;
     std::vector<const NetResult*> entries_;
 };
+
+// Walks the results in order and yields `const NetResult&`.
+class ResultSet::const_iterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = NetResult;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const NetResult*;
+    using reference = const NetResult&;
+
+    const_iterator() = default;
+
+    reference operator*() const { return **position_; }
+    pointer operator->() const { return *position_; }
+    const_iterator& operator++()
+    {
+        ++position_;
+        return *this;
+    }
+    const_iterator operator++(int)
+    {
+        const_iterator before = *this;
+        ++position_;
+        return before;
+    }
+    bool operator==(const const_iterator& other) const = default;
+
+private:
+    friend class ResultSet;
+    explicit const_iterator(std::vector<const NetResult*>::const_iterator position) : position_(position) {}
+
+    std::vector<const NetResult*>::const_iterator position_;
+};
+
+inline ResultSet::const_iterator ResultSet::begin() const { return const_iterator(entries_.begin()); }
+inline ResultSet::const_iterator ResultSet::end() const { return const_iterator(entries_.end()); }

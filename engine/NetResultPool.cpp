@@ -1,0 +1,39 @@
+#include "NetResultPool.h"
+
+NetResult* NetResultPool::Acquire()
+{
+    if (idleCount_ == 0) {
+        AddChunk();
+    }
+    NetResult* record = idle_[head_];
+    head_ = head_ + 1 == idle_.size() ? 0 : head_ + 1;
+    --idleCount_;
+    return record;
+}
+
+void NetResultPool::Release(NetResult* record) noexcept
+{
+    *record = NetResult{};
+    size_t tail = head_ + idleCount_;
+    if (tail >= idle_.size()) {
+        tail -= idle_.size();
+    }
+    idle_[tail] = record;
+    ++idleCount_;
+}
+
+void NetResultPool::AddChunk()
+{
+    // Every step that can throw comes before the first change that matters: a larger ring with
+    // no new records in it is harmless, since the queue is empty when a chunk is added.
+    chunks_.reserve(chunks_.size() + 1);
+    idle_.resize(CreatedCount() + kChunkSize);
+    auto chunk = std::make_unique<NetResult[]>(kChunkSize);
+    NetResult* first = chunk.get();
+    chunks_.push_back(std::move(chunk));
+    head_ = 0;
+    for (size_t i = 0; i < kChunkSize; ++i) {
+        idle_[i] = first + i;
+    }
+    idleCount_ = kChunkSize;
+}

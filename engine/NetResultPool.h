@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "NetResult.h"
+
+// Idle result records, handed out first in, first out. Records are created in large chunks that
+// stay where they are until the pool is destroyed, so a pointer to a record stays valid for the
+// pool's whole life and a calculation that reuses the pool allocates nothing.
+class NetResultPool {
+public:
+    NetResultPool() = default;
+    NetResultPool(const NetResultPool&) = delete;
+    NetResultPool& operator=(const NetResultPool&) = delete;
+
+    // The record at the front of the queue, fresh (type 0, indices -1, doubles 0). Creates
+    // records when the queue is empty; throws std::bad_alloc, leaving the pool as it was, when
+    // memory for them cannot be obtained.
+    NetResult* Acquire();
+
+    // Resets `record`, which must have come from Acquire, and queues it behind the idle ones.
+    // Never allocates.
+    void Release(NetResult* record) noexcept;
+
+    size_t CreatedCount() const { return chunks_.size() * kChunkSize; }
+    size_t IdleCount() const { return idleCount_; }
+
+private:
+    // 4096 records (160 KB) per chunk: few allocations, yet small next to a full calculation.
+    static constexpr size_t kChunkSize = 4096;
+
+    void AddChunk();
+
+    std::vector<std::unique_ptr<NetResult[]>> chunks_;
+    // Ring buffer of idle records; it is never smaller than the number of records created, so
+    // Release has room without allocating.
+    std::vector<NetResult*> idle_;
+    size_t head_ = 0;
+    size_t idleCount_ = 0;
+};

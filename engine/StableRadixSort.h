@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Sorts `entries` by a double key, ascending; entries with equal keys keep their order. This is
+// what lets the engine append results in the order its searches produce them and order them
+// afterwards, instead of keeping an ordered multiset up to date on every insertion.
+//
+// The keys must not be negative: for doubles with a clear sign bit (including +infinity) the
+// order of the bit patterns is the order of the values, so a least-significant-digit radix sort
+// on the 64 bits is exact. `scratch` is working space, kept by the caller to reuse its memory.
+// Throws std::bad_alloc before changing `entries` when working space cannot be obtained.
+template <class Entry, class KeyOf>
+void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, KeyOf keyOf)
+{
+    // 11-bit digits: six passes over 64 bits, with counters that fit the first-level cache.
+    constexpr int kDigitBits = 11;
+    constexpr size_t kBuckets = size_t{1} << kDigitBits;
+    constexpr uint64_t kDigitMask = kBuckets - 1;
+    constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
+
+    const size_t count = entries.size();
+    if (count < 2) {
+        return;
+    }
+    scratch.resize(count);
+    std::vector<std::array<size_t, kBuckets>> counters(kPasses);
+    for (const Entry& entry : entries) {
+        const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(entry)));
+        for (int pass = 0; pass < kPasses; ++pass) {
+            ++counters[pass][(bits >> (pass * kDigitBits)) & kDigitMask];
+        }
+    }
+
+    Entry* from = entries.data();
+    Entry* to = scratch.data();
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const int shift = pass * kDigitBits;
+        std::array<size_t, kBuckets>& starts = counters[pass];
+        const uint64_t firstBits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(from[0])));
+        if (starts[(firstBits >> shift) & kDigitMask] == count) {
+            continue;  // every key has the same digit here: this pass would not move anything
+        }
+        size_t start = 0;
+        for (size_t& bucket : starts) {
+            start += std::exchange(bucket, start);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(from[i])));
+            to[starts[(bits >> shift) & kDigitMask]++] = from[i];
+        }
+        std::swap(from, to);
+    }
+    if (from != entries.data()) {
+        entries.swap(scratch);
+    }
+}
