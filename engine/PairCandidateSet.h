@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "BaseValueTable.h"
+#include "PairTable.h"
+
+// One R1-R2 pair offered to the three-resistor search.
+struct PairCandidate {
+    double value;
+    int32_t r1;
+    int32_t r2;
+};
+
+// The pairs the R1 and R2 candidate lists form in one pair table, ascending by value; equal
+// values keep the order of the lists (by R1 candidate, then by R2 candidate), which decides the
+// order of equally good three-resistor results.
+class PairCandidateSet {
+public:
+    // Replaces the contents with every pair (a of r1, b of r2) present in `table`.
+    void Build(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
+
+    // Position of the first pair whose value is not less than `target`; size() when there is none.
+    size_t LowerBound(double target) const;
+
+    const PairCandidate& operator[](size_t position) const { return pairs_[position]; }
+    size_t size() const { return pairs_.size(); }
+    bool empty() const { return pairs_.empty(); }
+
+private:
+    std::vector<PairCandidate> pairs_;
+    std::vector<PairCandidate> scratch_;
+};

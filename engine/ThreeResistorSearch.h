@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BaseValueTable.h"
+#include "NetResult.h"
+#include "NetResultPool.h"
+#include "PairCandidateSet.h"
+#include "ShapeResultSet.h"
+#include "TripleKeySet.h"
+
+// The search shared by the four three-resistor shapes: a pair of R1 and R2 (from a pair table)
+// joined with R3 in series or in parallel. For each R3 candidate it works out the pair value
+// that would hit the required value exactly and evaluates only the 100 pairs nearest that value
+// in the pair set: normally 50 at or above it and 50 below, one side making up what the other
+// lacks. Its delta is required - value: positive when the network is too small.
+class ThreeResistorSearch {
+public:
+    // Pairs examined per R3 candidate, and how many of them each side gets first.
+    static constexpr size_t kWindow = 100;
+    static constexpr size_t kHalfWindow = kWindow / 2;
+
+    ThreeResistorSearch(NetResultPool& pool, TripleKeySet& tripleKeys) : pool_(pool), tripleKeys_(tripleKeys) {}
+
+    // Files the results of `shape` (NetSeries3, NetParallel3, NetSeriesParallel or
+    // NetParallelSeries) into `results`, by R3 candidate and then in evaluation order. The
+    // symmetric shapes (three in series, three in parallel) file each multiset of three values
+    // once, under the first R3 candidate that reaches it. `pairs` must come from the table of the
+    // shape: the series table for NetSeries3 and NetSeriesParallel, the parallel one otherwise.
+    void Run(NetType shape, const PairCandidateSet& pairs, const CandidateList& r3, double required,
+             ShapeResultSet& results);
+
+private:
+    NetResultPool& pool_;
+    TripleKeySet& tripleKeys_;
+};
+
+// The pair table a three-resistor shape draws its pairs from: true for the series table.
+bool UsesSeriesPairs(NetType shape);
