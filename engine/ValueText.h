@@ -5,7 +5,8 @@
 
 // Where ParseRequiredValue reads the user's decimal separator from. The default reads the
 // user's C++ locale (LC_ALL / LC_NUMERIC / LANG) on every call without touching the process's
-// global C locale; the desktop program installs its toolkit's locale instead.
+// global C locale (a locale name the system lacks gives '.'); the desktop program installs its
+// toolkit's locale instead. Passing nullptr puts the default back.
 using DecimalSeparatorSource = char (*)();
 void SetDecimalSeparatorSource(DecimalSeparatorSource source);
 char UserDecimalSeparator();
