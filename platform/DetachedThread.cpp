@@ -1,0 +1,23 @@
+#include "DetachedThread.h"
+
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace {
+std::atomic<bool> failNextStart{false};
+}  // namespace
+
+bool startDetachedThread(unsigned (*procedure)(void*), void* argument)
+{
+    if (failNextStart.exchange(false)) return false;
+    try {
+        std::thread(procedure, argument).detach();
+        return true;
+    } catch (const std::system_error&) {
+        // The system refused the thread (resources exhausted); the caller reports it.
+        return false;
+    }
+}
+
+void failNextThreadStartForTesting() { failNextStart = true; }

@@ -1,0 +1,61 @@
+#include "DialogUnits.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+
+#include <cstdint>
+
+namespace {
+// The classic average-width sample: all 52 Latin letters, so that a font's narrow and wide
+// letters weigh in as they do in ordinary text.
+constexpr char kAverageWidthSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int kSampleLength = 52;
+// Dialog templates were designed with an 8-point font; other sizes scale from it.
+constexpr double kDesignPointSize = 8.0;
+}  // namespace
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    if (denominator == 0) return 0;
+    const int64_t product = int64_t{number} * numerator;
+    const int64_t half = (denominator > 0 ? denominator : -denominator) / 2;
+    const bool negative = (product < 0) != (denominator < 0);
+    const int64_t magnitude = ((product < 0 ? -product : product) + half) / (denominator > 0 ? denominator : -denominator);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+DialogUnits::DialogUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    baseUnitX_ = MulDiv(metrics.horizontalAdvance(QLatin1String(kAverageWidthSample)), 1, kSampleLength);
+    baseUnitY_ = metrics.height();
+}
+
+DialogUnits::DialogUnits(int baseUnitX, int baseUnitY) : baseUnitX_(baseUnitX), baseUnitY_(baseUnitY) {}
+
+int DialogUnits::toPixelsX(int dialogUnitsX) const { return MulDiv(dialogUnitsX, baseUnitX_, 4); }
+
+int DialogUnits::toPixelsY(int dialogUnitsY) const { return MulDiv(dialogUnitsY, baseUnitY_, 8); }
+
+QRect DialogUnits::toPixels(const QRect& dialogUnitRect) const
+{
+    return QRect(toPixelsX(dialogUnitRect.x()), toPixelsY(dialogUnitRect.y()), toPixelsX(dialogUnitRect.width()),
+                 toPixelsY(dialogUnitRect.height()));
+}
+
+QSize DialogUnits::toPixels(const QSize& dialogUnitSize) const
+{
+    return QSize(toPixelsX(dialogUnitSize.width()), toPixelsY(dialogUnitSize.height()));
+}
+
+QFont DialogFont(int pointSize)
+{
+    QFont font = QApplication::font();
+    const double scale = pointSize / kDesignPointSize;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    return font;
+}

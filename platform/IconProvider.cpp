@@ -1,0 +1,17 @@
+#include "IconProvider.h"
+
+namespace {
+IconProviderFunction& installedProvider()
+{
+    static IconProviderFunction provider;
+    return provider;
+}
+}  // namespace
+
+void SetIconProvider(IconProviderFunction provider) { installedProvider() = std::move(provider); }
+
+QIcon IconResource(int iconId)
+{
+    const IconProviderFunction& provider = installedProvider();
+    return provider ? provider(iconId) : QIcon();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// Style bits of showMessageBox, with the values of the classic message-box flags so that code
+// written against those flags reads the same. Every box has exactly one button, OK.
+namespace MessageBoxStyle {
+inline constexpr unsigned kOk = 0x00000000;
+inline constexpr unsigned kIconError = 0x00000010;
+inline constexpr unsigned kIconInformation = 0x00000040;
+}  // namespace MessageBoxStyle
+
+namespace MessageBoxResult {
+inline constexpr int kOk = 1;
+}  // namespace MessageBoxResult
+
+// Shows a modal message box with `text`, window title `caption`, the icon of `style` and an OK
+// button, and returns when it closes: MessageBoxResult::kOk, also when it was closed by its
+// close box, by Escape or by postCloseRequest. With no owner it is modal for the application.
+int showMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style);

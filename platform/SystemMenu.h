@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace SystemCommand {
+// Command of the "Close" entry that every system menu starts with.
+inline constexpr unsigned kClose = 0xF060;
+// The low four bits of a system command are reserved for the window system; compare ids under
+// this mask.
+inline constexpr unsigned kCommandMask = 0xFFF0;
+}  // namespace SystemCommand
+
+// A window's own system menu. The window manager's menu of the title bar cannot be extended
+// from here, so the window gets a menu of its own, opened by Alt+Space (and by the window when
+// the user right-clicks its free area), holding "Close" and what the window appends. A chosen
+// entry calls the command callback with the entry's command id.
+class SystemMenu : public QObject {
+public:
+    using CommandCallback = std::function<void(unsigned commandId)>;
+
+    SystemMenu(QWidget* window, CommandCallback onCommand);
+
+    void appendSeparator();
+    void appendCommand(unsigned commandId, const QString& text);
+
+    // Opens the menu at `globalPosition` without blocking.
+    void popup(const QPoint& globalPosition);
+    // Opens it at the window's top-left corner, as Alt+Space does.
+    void popupAtWindowCorner();
+
+    QMenu* menu() const { return menu_; }
+
+private:
+    QWidget* window_;
+    QMenu* menu_;
+};

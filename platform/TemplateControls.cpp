@@ -1,0 +1,151 @@
+#include "TemplateControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QtDebug>
+
+#include "ControlClassRegistry.h"
+#include "DialogTemplate.h"
+#include "IconProvider.h"
+
+namespace {
+bool has(const ControlTemplate& control, unsigned style) { return (control.style & style) != 0; }
+
+Qt::Alignment horizontalAlignment(const ControlTemplate& control)
+{
+    if (has(control, ControlStyle::kCentred)) return Qt::AlignHCenter;
+    if (has(control, ControlStyle::kRightAligned)) return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+QPushButton* makePushButton(const ControlTemplate& control, QWidget* parent)
+{
+    auto* button = new QPushButton(control.caption, parent);
+    // Qt would make whichever button has the focus the default; the dialog applies the classic
+    // Enter rule itself, so no button may take Enter on its own but the template's default.
+    button->setAutoDefault(false);
+    button->setDefault(control.kind == ControlKind::DefaultPushButton);
+    return button;
+}
+
+QLabel* makeStatic(const ControlTemplate& control, QWidget* parent)
+{
+    auto* label = new QLabel(control.caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    // Classic static text wraps at word boundaries and starts at the top of its rectangle.
+    label->setWordWrap(true);
+    label->setAlignment(horizontalAlignment(control) | Qt::AlignTop);
+    if (has(control, ControlStyle::kSunken)) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+QGroupBox* makeGroupBox(const ControlTemplate& control, QWidget* parent)
+{
+    auto* groupBox = new QGroupBox(control.caption, parent);
+    // A classic group box is a frame behind its sibling controls, not their parent; it must not
+    // catch the clicks meant for them.
+    groupBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return groupBox;
+}
+
+QLineEdit* makeEdit(const ControlTemplate& control, QWidget* parent)
+{
+    auto* edit = new QLineEdit(control.caption, parent);
+    edit->setAlignment(horizontalAlignment(control) | Qt::AlignVCenter);
+    return edit;
+}
+
+QTreeWidget* makeReportList(QWidget* parent)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+QLabel* makeIcon(const ControlTemplate& control, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    // Like a classic icon control, it takes the icon's standard size, not the template's.
+    const int size = parent->style()->pixelMetric(QStyle::PM_LargeIconSize);
+    label->resize(size, size);
+    label->setPixmap(IconResource(control.caption.toInt()).pixmap(size, size));
+    return label;
+}
+
+QFrame* makeEtchedLine(const QRect& pixelRect, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(pixelRect.width() >= pixelRect.height() ? QFrame::HLine : QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QWidget* makeWidget(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent)
+{
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: return makePushButton(control, parent);
+    case ControlKind::Edit: return makeEdit(control, parent);
+    case ControlKind::Static: return makeStatic(control, parent);
+    case ControlKind::GroupBox: return makeGroupBox(control, parent);
+    case ControlKind::CheckBox: return new QCheckBox(control.caption, parent);
+    case ControlKind::ComboBox: return new QComboBox(parent);
+    case ControlKind::ListView: return makeReportList(parent);
+    case ControlKind::Icon: return makeIcon(control, parent);
+    case ControlKind::EtchedLine: return makeEtchedLine(pixelRect, parent);
+    case ControlKind::Custom: return CreateRegisteredControl(control, parent);
+    }
+    return nullptr;
+}
+
+void placeWidget(QWidget* widget, ControlKind kind, const QRect& pixelRect)
+{
+    switch (kind) {
+    case ControlKind::ComboBox:
+        // The template height is the dropped-down list's; the closed box keeps its own height.
+        widget->setGeometry(pixelRect.x(), pixelRect.y(), pixelRect.width(), widget->sizeHint().height());
+        break;
+    case ControlKind::Icon: widget->move(pixelRect.topLeft()); break;
+    default: widget->setGeometry(pixelRect); break;
+    }
+}
+}  // namespace
+
+bool IsTabStop(const ControlTemplate& control)
+{
+    switch (control.kind) {
+    case ControlKind::Static:
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+    case ControlKind::EtchedLine: return false;
+    default: return !has(control, ControlStyle::kNoTabStop);
+    }
+}
+
+QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent)
+{
+    QWidget* widget = makeWidget(control, pixelRect, parent);
+    if (!widget) {
+        qWarning("Dialog control %d: no control class \"%s\" is registered", control.id, qPrintable(control.className));
+        return nullptr;
+    }
+    placeWidget(widget, control.kind, pixelRect);
+    if (!IsTabStop(control)) widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
+    if (has(control, ControlStyle::kDisabled)) widget->setEnabled(false);
+    if (has(control, ControlStyle::kHidden)) widget->hide();
+    return widget;
+}

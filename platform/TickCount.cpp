@@ -1,0 +1,21 @@
+#include "TickCount.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace {
+std::atomic<uint32_t> testOffset{0};
+
+uint32_t steadyMilliseconds()
+{
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    // Truncation to 32 bits is the wrap the counter is defined to have.
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+}
+}  // namespace
+
+uint32_t tickCountMs() { return steadyMilliseconds() + testOffset.load(std::memory_order_relaxed); }
+
+uint32_t ElapsedTicks(uint32_t start, uint32_t end) { return end - start; }
+
+void setTickCountForTesting(uint32_t now) { testOffset.store(now - steadyMilliseconds(), std::memory_order_relaxed); }

@@ -1,0 +1,22 @@
+#include "TopLevelWindows.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+QWidget* findTopLevelWindow(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == title) return window;
+    }
+    return nullptr;
+}
+
+void postCloseRequest(QWidget* window)
+{
+    if (!window) return;
+    // The window as context object drops the request if it is destroyed first.
+    QTimer::singleShot(0, window, [window] { window->close(); });
+}

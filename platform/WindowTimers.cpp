@@ -1,0 +1,35 @@
+#include "WindowTimers.h"
+
+#include <QTimerEvent>
+#include <QWidget>
+
+WindowTimers::WindowTimers(QWidget* window, Callback onTimer) : QObject(window), onTimer_(std::move(onTimer)) {}
+
+void WindowTimers::start(unsigned timerId, int intervalMs)
+{
+    stop(timerId);
+    qtTimerIds_[timerId] = startTimer(intervalMs);
+}
+
+bool WindowTimers::stop(unsigned timerId)
+{
+    const auto found = qtTimerIds_.find(timerId);
+    if (found == qtTimerIds_.end()) return false;
+    killTimer(found->second);
+    qtTimerIds_.erase(found);
+    return true;
+}
+
+bool WindowTimers::isActive(unsigned timerId) const { return qtTimerIds_.count(timerId) != 0; }
+
+void WindowTimers::timerEvent(QTimerEvent* event)
+{
+    for (const auto& [timerId, qtTimerId] : qtTimerIds_) {
+        if (qtTimerId == event->timerId()) {
+            // Copy the id: the callback may stop or restart this very timer.
+            const unsigned expired = timerId;
+            onTimer_(expired);
+            return;
+        }
+    }
+}
