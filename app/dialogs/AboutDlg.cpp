@@ -1,0 +1,32 @@
+#include "AboutDlg.h"
+
+#include "DialogTemplates.h"
+#include "Icons.h"
+
+namespace {
+constexpr int kVersionStatic = 1037;
+constexpr const char* kVersion = "3.0.0.101";
+constexpr const char* kBuildDate = "11.10.2016";
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : Dialog(AboutDialogTemplate(), parent) {}
+
+bool CAboutDlg::OnInitDialog()
+{
+    setControlText(kVersionStatic, versionText_);
+    setWindowIcon(LoadIcon(IconId::kApplication));
+    return true;
+}
+
+QString AboutVersionText(AboutOpener opener)
+{
+    const char* format = opener == AboutOpener::SystemMenu ? "Zorvik Version %s b %s" : "Zorvik v%s b %s";
+    return QString::asprintf(format, kVersion, kBuildDate);
+}
+
+void ShowAboutBox(QWidget* parent, AboutOpener opener)
+{
+    CAboutDlg about(parent);
+    about.SetVersionText(AboutVersionText(opener));
+    about.DoModal();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "Dialog.h"
+
+class QLineEdit;
+class QWidget;
+
+// The value keypad (template 141): a frameless pad that composes the required value. It edits
+// a copy of the target's text and writes the whole copy back into the target after every key,
+// so the target's change notification follows each key. It validates nothing.
+class CKbdDilaog : public Dialog {
+public:
+    // `target` is not owned; nullptr makes a keypad that edits only its own copy.
+    CKbdDilaog(QLineEdit* target, QWidget* parent = nullptr);
+
+    const QString& WorkingText() const { return workingText_; }
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void OnAppend(const QString& text);
+    void OnDecimalSeparator();
+    void OnClearLast();
+    void OnClearAll();
+    void WriteTarget();
+
+    QPointer<QLineEdit> target_;
+    QString workingText_;
+    char decimalSeparator_ = '.';
+};

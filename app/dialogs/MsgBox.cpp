@@ -1,0 +1,37 @@
+#include "MsgBox.h"
+
+#include <QWidget>
+
+#include "MessageBox.h"
+#include "TopLevelWindows.h"
+#include "WindowTimers.h"
+
+const QString CMsgBox::kWindowTitle = QStringLiteral("{62BAB41D-B6BB-402C-89EF-5B86830DF68C}");
+
+void CMsgBox::Create(QWidget* parent)
+{
+    if (created_) return;
+    created_ = true;
+    window_ = new QWidget(parent);
+    window_->setWindowTitle(kWindowTitle);
+    window_->setGeometry(0, 0, 0, 0);
+    window_->hide();
+    timers_ = new WindowTimers(window_, [this](unsigned timerId) { OnTimer(timerId); });
+}
+
+bool CMsgBox::IsAutoCloseTimerActive() const { return timers_ && timers_->isActive(kAutoCloseTimer); }
+
+void CMsgBox::ShowTimed(const QString& text, const QString& caption, unsigned style, bool autoClose, int delayMs)
+{
+    captionToClose_ = caption;
+    if (autoClose && timers_) timers_->start(kAutoCloseTimer, delayMs);
+    showMessageBox(window_ ? window_->window() : nullptr, text, caption, style);
+}
+
+void CMsgBox::OnTimer(unsigned /*timerId*/)
+{
+    // The box is found by its title because the platform's message box runs its own modal loop
+    // and hands out no handle; a box the user already closed is simply not found.
+    postCloseRequest(findTopLevelWindow(captionToClose_));
+    if (timers_) timers_->stop(kAutoCloseTimer);
+}

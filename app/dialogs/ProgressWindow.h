@@ -1,0 +1,23 @@
+#pragma once
+
+class CSplashDlg;
+class QString;
+class QWidget;
+
+// The one progress window of the process. Each ShowProgressWindow makes a new window (status
+// "Init"); the setters and CloseProgressWindow act on the current one and do nothing while
+// there is none, so a calculation runs on without the window when it is missing.
+//
+// The user-interface thread does not return to its event loop while a calculation runs, so
+// every change is painted at once (repaintNow); user input stays queued meanwhile.
+
+// Closes a progress window still open, then shows a new one centred over `parent`.
+void ShowProgressWindow(QWidget* parent);
+// The window's title ("Loading" when shown).
+void SetProgressCaption(const QString& text);
+// The status line, static 1038 ("Init" when shown).
+void SetProgressStatus(const QString& text);
+// Destroys the current window and repaints the window it was shown over.
+void CloseProgressWindow();
+// The current progress window, or nullptr.
+CSplashDlg* CurrentProgressWindow();

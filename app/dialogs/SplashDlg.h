@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Dialog.h"
+
+class QWidget;
+
+// The progress window (template 150): a modeless "Loading" window with a status line (static
+// 1038) that the Calculate command rewrites step by step. Use it through ProgressWindow.h.
+class CSplashDlg : public Dialog {
+public:
+    explicit CSplashDlg(QWidget* parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+    // A calculation cannot be stopped, so its "Cancel" button, Escape, Enter and the close box
+    // leave the window as it is; only CloseProgressWindow ends it.
+    void OnOK() override {}
+    void OnCancel() override {}
+};
