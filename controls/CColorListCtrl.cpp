@@ -1,0 +1,177 @@
+#include "CColorListCtrl.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScopedValueRollback>
+
+#include "ColorListDelegate.h"
+#include "ColorListModel.h"
+#include "ControlNotification.h"
+
+namespace {
+constexpr int kEmptyMessageTop = 10;  // pixels below the header
+constexpr int kEmptyMessageSide = 4;
+}  // namespace
+
+CColorListCtrl::CColorListCtrl(QWidget* parent)
+    : QTableView(parent), model_(new ColorListModel(this)), delegate_(new ColorListDelegate(this))
+{
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+
+    // The selected row must stay as visible as with the focus, since the dialog shows its
+    // details next to the list.
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    }
+    setPalette(colours);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        notifyParent(ControlNotification{NotificationCode::kListColumnClick, -1, column});
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& cell) {
+        notifyParent(ControlNotification{NotificationCode::kListClick, cell.row(), cell.column()});
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CColorListCtrl::reportRowStates);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CColorListCtrl::reportRowStates);
+}
+
+CColorListCtrl::~CColorListCtrl()
+{
+    // The selection model may still speak while the model goes away; nobody listens then.
+    selectionModel()->disconnect(this);
+}
+
+QString CColorListCtrl::DefaultEmptyMessage()
+{
+    return tr("There are no items to show in this view.");
+}
+
+void CColorListCtrl::SetExtendedStyle(unsigned styles)
+{
+    extendedStyle_ = styles & (ListExtendedStyle::kGridLines | ListExtendedStyle::kFullRowSelect);
+    setShowGrid(extendedStyle_ & ListExtendedStyle::kGridLines);
+    delegate_->setFullRowHighlight(extendedStyle_ & ListExtendedStyle::kFullRowSelect);
+    viewport()->update();
+}
+
+void CColorListCtrl::SetEmptyMessage(const QString& text, QColor color)
+{
+    emptyText_ = text;
+    emptyColor_ = color;
+    if (GetItemCount() == 0) viewport()->update();
+}
+
+int CColorListCtrl::InsertColumn(int column, const QString& title, int width, Qt::Alignment alignment)
+{
+    column = model_->addColumn(column, title, alignment & Qt::AlignHorizontal_Mask);
+    horizontalHeader()->resizeSection(column, width);
+    return column;
+}
+
+void CColorListCtrl::SetHeaderTextColor(int column, QColor color)
+{
+    model_->setHeaderTextColor(column, color);
+}
+
+int CColorListCtrl::InsertItem(int row, const QString& text)
+{
+    row = model_->addRow(row, text);
+    if (row >= 0) rowStates_.rowInserted(row);
+    return row;
+}
+
+void CColorListCtrl::DeleteAllItems()
+{
+    {
+        QScopedValueRollback guard(removingRows_, true);
+        model_->removeAllRows();
+    }
+    rowStates_.clear();
+}
+
+bool CColorListCtrl::SetItemText(int row, int column, const QString& text)
+{
+    return model_->setText(row, column, text);
+}
+
+QString CColorListCtrl::GetItemText(int row, int column) const
+{
+    return model_->text(row, column);
+}
+
+bool CColorListCtrl::SetItemColors(int row, int column, QColor text, QColor background)
+{
+    return model_->setColors(row, column, text, background);
+}
+
+bool CColorListCtrl::SetCellInteraction(int row, int column, bool enabled)
+{
+    return model_->setEditable(row, column, enabled);
+}
+
+void CColorListCtrl::SetRedraw(bool redraw)
+{
+    setUpdatesEnabled(redraw);
+}
+
+int CColorListCtrl::GetItemCount() const
+{
+    return model_->rowCount();
+}
+
+int CColorListCtrl::GetColumnCount() const
+{
+    return model_->columnCount();
+}
+
+int CColorListCtrl::GetSelectedCount() const
+{
+    return static_cast<int>(selectionModel()->selectedRows().size());
+}
+
+int CColorListCtrl::GetSelectedItem() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void CColorListCtrl::reportRowStates()
+{
+    if (removingRows_) return;
+    std::vector<int> selected;
+    for (const QModelIndex& row : selectionModel()->selectedRows()) selected.push_back(row.row());
+    const QModelIndex current = selectionModel()->currentIndex();
+    for (const ListRowStates::Change& change : rowStates_.update(current.isValid() ? current.row() : -1, selected)) {
+        notifyParent(ControlNotification{NotificationCode::kListItemChanged, change.row, 0, change.newState,
+                                         change.oldState});
+    }
+}
+
+void CColorListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (GetItemCount() > 0) return;
+    const bool useDefault = emptyText_.isEmpty();
+    QPainter painter(viewport());
+    painter.setPen(useDefault || !emptyColor_.isValid() ? palette().color(QPalette::Text) : emptyColor_);
+    const QRect area = viewport()->rect().adjusted(kEmptyMessageSide, kEmptyMessageTop, -kEmptyMessageSide, 0);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     useDefault ? DefaultEmptyMessage() : emptyText_);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTableView>
+
+#include "ListRowStates.h"
+#include "NotifyingControl.h"
+
+class ColorListDelegate;
+class ColorListModel;
+
+// Extended styles of CColorListCtrl (a plain list view's requests).
+namespace ListExtendedStyle {
+inline constexpr unsigned kGridLines = 0x0001;
+inline constexpr unsigned kFullRowSelect = 0x0020;
+}  // namespace ListExtendedStyle
+
+// A report list with a colour per cell (text and background), coloured column captions and a
+// message drawn while it has no rows. One row at a time can be selected; the selection stays
+// visible when the list loses the focus. Cells can be edited in place (double click or F2)
+// until SetCellInteraction turns that off.
+//
+// Notifications to the dialog (NotificationCode):
+//  - kListClick with item and subItem, for a click that falls on a cell;
+//  - kListColumnClick with subItem, for a click on a column caption;
+//  - kListItemChanged with item, newState and oldState (ItemState bits) whenever a row's
+//    selected or focused state changes; the row left reports first. A row that becomes
+//    selected and current (mouse or arrow keys) reports kSelected | kFocused.
+// Removing rows reports nothing.
+class CColorListCtrl : public QTableView, public NotifyingControl {
+    Q_OBJECT
+public:
+    explicit CColorListCtrl(QWidget* parent = nullptr);
+    ~CColorListCtrl() override;
+
+    // ListExtendedStyle bits; all others are ignored.
+    void SetExtendedStyle(unsigned styles);
+    unsigned GetExtendedStyle() const { return extendedStyle_; }
+
+    // Drawn centred and word-wrapped 10 pixels below the header while there are no rows. An
+    // empty text shows the default message in the normal text colour.
+    void SetEmptyMessage(const QString& text, QColor color);
+
+    // Inserts a column before `column` (past the end appends); returns its index. The
+    // alignment holds for the caption and for the column's cells.
+    int InsertColumn(int column, const QString& title, int width, Qt::Alignment alignment = Qt::AlignLeft);
+    // Column -1 colours every caption.
+    void SetHeaderTextColor(int column, QColor color);
+
+    // Inserts a row before `row` (past the end appends) with `text` in column 0 and default
+    // colours; returns its index, or -1 while the list has no columns.
+    int InsertItem(int row, const QString& text);
+    void DeleteAllItems();
+    // False (0) and no change when the row or the column does not exist.
+    bool SetItemText(int row, int column, const QString& text);
+    QString GetItemText(int row, int column) const;
+    // Invalid colours give the list's default colours back.
+    bool SetItemColors(int row, int column, QColor text, QColor background);
+
+    // Allows or forbids editing a cell in place. Row -1 means the whole list, including rows
+    // inserted afterwards, whatever `column` says. False for a cell that does not exist.
+    bool SetCellInteraction(int row, int column, bool enabled);
+
+    // Freezes (false) and unfreezes (true) drawing; unfreezing repaints once.
+    void SetRedraw(bool redraw);
+
+    int GetItemCount() const;
+    int GetColumnCount() const;
+    int GetSelectedCount() const;
+    // The selected row, or -1.
+    int GetSelectedItem() const;
+
+    static QString DefaultEmptyMessage();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void reportRowStates();
+
+    ColorListModel* model_;
+    ColorListDelegate* delegate_;
+    ListRowStates rowStates_;
+    QString emptyText_;
+    QColor emptyColor_;
+    unsigned extendedStyle_ = 0;
+    bool removingRows_ = false;
+};

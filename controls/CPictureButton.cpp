@@ -1,0 +1,82 @@
+#include "CPictureButton.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include <cmath>
+
+#include "ControlNotification.h"
+
+namespace {
+constexpr int kMargin = 4;       // between the border and the picture
+constexpr int kFocusInset = 3;
+constexpr int kTintAlpha = 70;   // of the checked tint over the window colour
+}  // namespace
+
+CPictureButton::CPictureButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        repaint();
+        notifyParent(NotificationCode::kClicked);
+    });
+}
+
+void CPictureButton::SetBitmaps(const QPixmap& picture, QColor transparent)
+{
+    picture_ = TransparentPicture(picture, transparent);
+    updateGeometry();
+    update();
+}
+
+QSize CPictureButton::sizeHint() const
+{
+    const QSize picture = picture_.logicalSize().toSize();
+    return picture + QSize(2 * kMargin, 2 * kMargin);
+}
+
+void CPictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect frame = rect();
+    const bool sunken = isDown() || isChecked();
+    if (isChecked()) {
+        QColor tint = palette().color(QPalette::Highlight);
+        tint.setAlpha(kTintAlpha);
+        painter.fillRect(frame.adjusted(1, 1, -1, -1), tint);
+    }
+    if (sunken) {
+        qDrawShadePanel(&painter, frame, palette(), true, 2);
+    } else if (underMouse() && isEnabled()) {
+        qDrawShadePanel(&painter, frame, palette(), false, 1);
+    }
+    drawPicture(painter, sunken);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = frame.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void CPictureButton::drawPicture(QPainter& painter, bool sunken) const
+{
+    if (picture_.isNull()) return;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = picture_.forRatio(ratio);
+    if (!isEnabled()) {
+        QStyleOption option;
+        option.initFrom(this);
+        picture = style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+    }
+    // Centred, pushed by a pixel while sunken, and put on whole device pixels so that the
+    // picture's pixels meet the screen's one to one.
+    const QSizeF size = picture_.logicalSize();
+    const qreal shift = sunken ? 1 : 0;
+    const qreal x = (width() - size.width()) / 2 + shift;
+    const qreal y = (height() - size.height()) / 2 + shift;
+    painter.drawPixmap(QPointF(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio), picture);
+}

@@ -1,0 +1,312 @@
+#include "CheckTreeCombo.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+
+#include "CheckTreeDropDown.h"
+#include "CheckTreeItems.h"
+#include "Dialog.h"
+
+namespace {
+constexpr int kItemDataRole = Qt::UserRole;
+constexpr int kDefaultDropDownRows = 16;
+}  // namespace
+
+CheckTreeCombo::CheckTreeCombo(QWidget* parent) : QWidget(parent), dropDown_(new CheckTreeDropDown(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    QTreeWidget* tree = dropDown_->tree();
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (current) notifyParent(CheckTreeCode::kCurrentItemChanged);
+        if (!checkBoxes_) update();
+    });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        notifyParent(CheckTreeCode::kDoubleClick);
+        closeDropDown(true);
+    });
+    connect(tree, &QTreeWidget::itemChanged, this, &CheckTreeCombo::onItemChanged);
+    connect(dropDown_, &CheckTreeDropDown::acceptRequested, this, [this] { closeDropDown(true); });
+    connect(dropDown_, &CheckTreeDropDown::cancelRequested, this, [this] { closeDropDown(false); });
+    connect(dropDown_, &CheckTreeDropDown::hidden, this, [this] { closeDropDown(false); });
+}
+
+CheckTreeCombo::~CheckTreeCombo()
+{
+    // The tree's and the drop-down's signals, sent while the children are torn down, must not
+    // reach a half-destroyed combo.
+    dropDown_->tree()->disconnect(this);
+    dropDown_->disconnect(this);
+}
+
+void CheckTreeCombo::EnableCheckBoxes()
+{
+    if (checkBoxes_) return;
+    checkBoxes_ = true;
+    QScopedValueRollback guard(changingItems_, true);
+    for (QTreeWidgetItemIterator it(dropDown_->tree()); *it; ++it) {
+        (*it)->setFlags((*it)->flags() | Qt::ItemIsUserCheckable);
+        (*it)->setCheckState(0, Qt::Unchecked);
+    }
+    update();
+}
+
+bool CheckTreeCombo::CreateInPlace(Dialog* dialog, int placeholderId)
+{
+    QWidget* placeholder = dialog ? dialog->control(placeholderId) : nullptr;
+    if (!placeholder) return false;
+    // The template height of a drop-down combo box includes its closed part.
+    const QRect dropped = dialog->templateRect(placeholderId);
+    const int closedHeight = placeholder->height();
+    if (!dialog->replaceControl(placeholderId, this)) return false;
+    dropDownSize_ = QSize(dropped.width(), std::max(dropped.height() - closedHeight, closedHeight));
+    return true;
+}
+
+void CheckTreeCombo::RemoveAllItems()
+{
+    QScopedValueRollback guard(changingItems_, true);
+    dropDown_->tree()->clear();
+    update();
+}
+
+CheckTreeCombo::Item CheckTreeCombo::AddItem(const QString& path)
+{
+    if (path.isEmpty()) return nullptr;
+    QScopedValueRollback guard(changingItems_, true);
+    QTreeWidget* tree = dropDown_->tree();
+    QTreeWidgetItem* item = nullptr;
+    bool created = false;
+    for (const QString& text : path.split(QLatin1Char('/'))) {
+        QTreeWidgetItem* parent = item;
+        item = CheckTreeItems::FindChild(tree, parent, text);
+        if (item) continue;
+        item = newItem(text);
+        if (parent) {
+            parent->addChild(item);
+        } else {
+            tree->addTopLevelItem(item);
+        }
+        created = true;
+    }
+    // A new unchecked child changes what its ancestors show.
+    if (created && checkBoxes_) CheckTreeItems::UpdateFromChildren(item->parent());
+    update();
+    return item;
+}
+
+QTreeWidgetItem* CheckTreeCombo::newItem(const QString& text) const
+{
+    auto* item = new QTreeWidgetItem(QStringList{text});
+    if (checkBoxes_) {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    } else {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    return item;
+}
+
+bool CheckTreeCombo::SetItemData(Item item, std::int32_t data)
+{
+    if (!item) return false;
+    QScopedValueRollback guard(changingItems_, true);
+    item->setData(0, kItemDataRole, data);
+    return true;
+}
+
+std::int32_t CheckTreeCombo::GetItemData(Item item) const
+{
+    return item ? item->data(0, kItemDataRole).toInt() : 0;
+}
+
+bool CheckTreeCombo::SetCheck(Item item, CheckAction action)
+{
+    if (!item || item->treeWidget() != dropDown_->tree() || !checkBoxes_) return false;
+    const Qt::CheckState current = item->checkState(0);
+    switch (action) {
+    case CheckAction::Check: applyState(item, Qt::Checked); break;
+    case CheckAction::Uncheck: applyState(item, Qt::Unchecked); break;
+    case CheckAction::Toggle: applyState(item, current == Qt::Checked ? Qt::Unchecked : Qt::Checked); break;
+    case CheckAction::Refresh: applyState(item, current); break;
+    }
+    if (action != CheckAction::Refresh) notifyParent(CheckTreeCode::kCheckChanged);
+    return true;
+}
+
+void CheckTreeCombo::applyState(QTreeWidgetItem* item, Qt::CheckState state)
+{
+    QScopedValueRollback guard(changingItems_, true);
+    if (state == Qt::PartiallyChecked) {
+        CheckTreeItems::UpdateFromChildren(item);
+    } else {
+        CheckTreeItems::SetSubtreeState(item, state);
+        CheckTreeItems::UpdateFromChildren(item->parent());
+    }
+    update();
+}
+
+void CheckTreeCombo::onItemChanged(QTreeWidgetItem* item)
+{
+    // The item delegate has already flipped the box the user clicked or hit with space;
+    // the rest of the tree follows from its new state.
+    if (changingItems_ || !checkBoxes_) return;
+    applyState(item, item->checkState(0) == Qt::Checked ? Qt::Checked : Qt::Unchecked);
+    notifyParent(CheckTreeCode::kCheckChanged);
+}
+
+Qt::CheckState CheckTreeCombo::GetCheck(Item item) const
+{
+    return item && checkBoxes_ ? item->checkState(0) : Qt::Unchecked;
+}
+
+CheckTreeCombo::Item CheckTreeCombo::GetFirstCheckedItem() const
+{
+    QTreeWidgetItem* first = dropDown_->tree()->topLevelItem(0);
+    if (!first || first->checkState(0) == Qt::Checked) return first;
+    return GetNextCheckedItem(first);
+}
+
+CheckTreeCombo::Item CheckTreeCombo::GetNextCheckedItem(Item item) const
+{
+    if (!item) return nullptr;
+    do {
+        item = CheckTreeItems::NextInTreeOrder(item);
+    } while (item && item->checkState(0) != Qt::Checked);
+    return item;
+}
+
+QString CheckTreeCombo::GetItemPath(Item item) const
+{
+    return CheckTreeItems::PathOf(item);
+}
+
+QString CheckTreeCombo::GetSelectionPath() const
+{
+    return CheckTreeItems::PathOf(GetSelectedItem());
+}
+
+CheckTreeCombo::Item CheckTreeCombo::GetSelectedItem() const
+{
+    return dropDown_->tree()->currentItem();
+}
+
+QTreeWidget* CheckTreeCombo::DropDownTree() const
+{
+    return dropDown_->tree();
+}
+
+void CheckTreeCombo::ShowDropDown()
+{
+    if (droppedDown_ || !isEnabled() || !isVisible()) return;
+    notifyParent(CheckTreeCode::kDropDownOpened);
+    QTreeWidget* tree = dropDown_->tree();
+    QSize size = dropDownSize_;
+    if (!size.isValid()) {
+        const int rowHeight = std::max(tree->fontMetrics().height(), tree->iconSize().height()) + 4;
+        size = QSize(width(), kDefaultDropDownRows * rowHeight);
+    }
+    size.setWidth(std::max(size.width(), width()));
+    if (QTreeWidgetItem* current = tree->currentItem()) tree->scrollToItem(current);
+    droppedDown_ = true;
+    dropDown_->popUp(size);
+    update();
+}
+
+void CheckTreeCombo::closeDropDown(bool accept)
+{
+    if (!droppedDown_) return;
+    droppedDown_ = false;
+    notifyParent(accept ? CheckTreeCode::kAccepted : CheckTreeCode::kClosedWithoutAccepting);
+    dropDown_->hide();
+    update();
+    notifyParent(CheckTreeCode::kDropDownDeactivated);
+}
+
+QString CheckTreeCombo::DisplayText() const
+{
+    if (!checkBoxes_) {
+        const QTreeWidgetItem* current = GetSelectedItem();
+        return current ? current->text(0) : QString();
+    }
+    int values = 0;
+    int ticked = 0;
+    for (QTreeWidgetItemIterator it(dropDown_->tree(), QTreeWidgetItemIterator::NoChildren); *it; ++it) {
+        ++values;
+        if ((*it)->checkState(0) == Qt::Checked) ++ticked;
+    }
+    if (values == 0) return {};
+    if (ticked == values) return tr("All %1").arg(values);
+    if (ticked == 0) return tr("None");
+    return tr("%1 of %2").arg(ticked).arg(values);
+}
+
+QStyleOptionComboBox CheckTreeCombo::styleOption() const
+{
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = false;
+    option.frame = true;
+    option.currentText = DisplayText();
+    if (droppedDown_) option.state |= QStyle::State_On;
+    return option;
+}
+
+QSize CheckTreeCombo::sizeHint() const
+{
+    const QStyleOptionComboBox option = styleOption();
+    const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("000 of 000")), fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+}
+
+QSize CheckTreeCombo::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CheckTreeCombo::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    const QStyleOptionComboBox option = styleOption();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void CheckTreeCombo::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        ShowDropDown();
+    } else {
+        QWidget::mousePressEvent(event);
+    }
+}
+
+void CheckTreeCombo::keyPressEvent(QKeyEvent* event)
+{
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    const int key = event->key();
+    if (key == Qt::Key_F4 || key == Qt::Key_Space || (alt && (key == Qt::Key_Down || key == Qt::Key_Up))) {
+        ShowDropDown();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CheckTreeCombo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) closeDropDown(false);
+    QWidget::changeEvent(event);
+}
+
+void CheckTreeCombo::hideEvent(QHideEvent* event)
+{
+    closeDropDown(false);
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+// Remembers which row of a list is selected and which holds the focus, so that any change of
+// either can be reported row by row with the ItemState bits before and after, as item-changed
+// notifications carry them.
+class ListRowStates {
+public:
+    struct Change {
+        int row;
+        unsigned oldState;
+        unsigned newState;
+    };
+
+    // The rows whose state is no longer what was remembered, those that only lose bits first
+    // (as a list reports the row left before the row reached); then remembers the new states.
+    // `focusedRow` is -1 when no row has the focus.
+    std::vector<Change> update(int focusedRow, const std::vector<int>& selectedRows);
+    // A row was inserted at `row`: the rows from there on move down by one.
+    void rowInserted(int row);
+    void clear() { states_.clear(); }
+
+private:
+    std::map<int, unsigned> states_;  // only rows whose state is not 0
+};
