@@ -1,0 +1,70 @@
+#include "CalcProgram.h"
+
+#include <new>
+
+#include "CalcSettings.h"
+#include "CandidateSelection.h"
+#include "CommandLine.h"
+#include "CsvWriter.h"
+#include "JsonWriter.h"
+#include "ResistorCalculator.h"
+#include "ResultListing.h"
+#include "TableWriter.h"
+#include "UsageError.h"
+
+namespace {
+
+// Fills the three candidate lists; "r1" for R2 or R3 copies R1's list as the "= R1" boxes do.
+void FillCandidates(ResistorCalculator& calculator, const CommandLine& line) {
+    const BaseValueTable& table = calculator.BaseValues();
+    calculator.r1Candidates = ParseCandidateSelection(line.r1, table, "--r1");
+    const auto fill = [&](const std::string& text, const char* argument, CandidateList& list) {
+        list.clear();
+        if (text == kSameAsR1) {
+            CopyCandidates(calculator.r1Candidates, list);
+        } else {
+            list = ParseCandidateSelection(text, table, argument);
+        }
+    };
+    fill(line.r2, "--r2", calculator.r2Candidates);
+    fill(line.r3, "--r3", calculator.r3Candidates);
+}
+
+void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator, std::ostream& out) {
+    const ResistorLabels labels;
+    const ResultSet& results = calculator.Results();
+    const ResultListing listing{results, labels, settings.required, settings.mask,
+                                ListedCount(results, settings.limit)};
+    switch (settings.format) {
+    case OutputFormat::Table: WriteTable(listing, out); break;
+    case OutputFormat::Csv: WriteCsv(listing, out); break;
+    case OutputFormat::Json: WriteJson(listing, out); break;
+    }
+}
+
+}  // namespace
+
+int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    try {
+        const CommandLineReading reading = ReadCommandLine(argc, argv, out);
+        if (!reading.arguments) return reading.exitStatus;
+        const CommandLine& line = *reading.arguments;
+        const CalcSettings settings = ReadCalcSettings(line);
+
+        ResistorCalculator calculator;
+        FillCandidates(calculator, line);
+        std::ostream discard(nullptr);  // no buffer: every timing line is dropped
+        calculator.SetTimingStream(settings.timing ? err : discard);
+        calculator.Reset();
+        calculator.Calculate(settings.mask, settings.required);
+        WriteResults(settings, calculator, out);
+        out.flush();
+        return 0;
+    } catch (const UsageError& error) {
+        err << "zorvik-calc: " << error.what() << '\n';
+        return 2;
+    } catch (const std::bad_alloc&) {
+        err << "zorvik-calc: out of memory; narrow the shapes or values and try again\n";
+        return 1;
+    }
+}

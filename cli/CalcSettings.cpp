@@ -1,0 +1,50 @@
+#include "CalcSettings.h"
+
+#include <charconv>
+#include <string>
+
+#include "NetShapes.h"
+#include "UsageError.h"
+#include "ValueText.h"
+
+namespace {
+
+double ReadRequired(const std::string& text) {
+    double required = 0.0;
+    if (!ParseRequiredValue(text, required)) {
+        throw UsageError("REQUIRED", "cannot read '" + text + "'; write digits with at most one decimal separator '" +
+                                         std::string(1, UserDecimalSeparator()) +
+                                         "' and one multiplier k, M or G (4k7, 4.7k, 4700, 2M2)");
+    }
+    return required;
+}
+
+size_t ReadLimit(const std::string& text) {
+    size_t limit = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, limit);
+    // from_chars takes no sign or blank, so "-1", "+5" and " 5" are refused with the rest.
+    if (text.empty() || error != std::errc() || stop != end) {
+        throw UsageError("--limit", "'" + text + "' is not a count of results; accepted: a whole number, 0 for all");
+    }
+    return limit;
+}
+
+OutputFormat ReadFormat(const std::string& text) {
+    if (text == "table") return OutputFormat::Table;
+    if (text == "csv") return OutputFormat::Csv;
+    if (text == "json") return OutputFormat::Json;
+    throw UsageError("--format", "unknown format '" + text + "'; accepted: table, csv, json");
+}
+
+}  // namespace
+
+CalcSettings ReadCalcSettings(const CommandLine& line) {
+    CalcSettings settings;
+    settings.required = ReadRequired(line.required);
+    settings.mask = ParseNetShapes(line.nets, "--nets");
+    settings.limit = ReadLimit(line.limit);
+    settings.format = ReadFormat(line.format);
+    settings.timing = line.timing;
+    return settings;
+}

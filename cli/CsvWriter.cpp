@@ -1,0 +1,40 @@
+#include "CsvWriter.h"
+
+#include "BufferedOutput.h"
+#include "FixedDecimal.h"
+#include "NetResult.h"
+
+void AppendCsvField(std::string& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void WriteCsv(const ResultListing& listing, std::ostream& out) {
+    BufferedOutput output(out);
+    std::string& line = output.Text();
+    line += "rank,value,delta,r1,r2,r3,net";
+    output.EndLine();
+    for (size_t n = 0; n < listing.count; ++n) {
+        const NetResult& result = listing.results[n];
+        line += std::to_string(n + 1);
+        line += ',';
+        AppendFixed9(line, result.value);
+        line += ',';
+        AppendFixed9(line, result.delta);
+        for (int32_t index : {result.r1, result.r2, result.r3}) {
+            line += ',';
+            AppendCsvField(line, listing.labels.Of(index));
+        }
+        line += ',';
+        AppendCsvField(line, NetTypeName(result.type));
+        output.EndLine();
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "ResultListing.h"
+
+// Appends one CSV field, quoted as RFC 4180 asks when it holds a comma, a double quote or a
+// line break (inner quotes doubled); any other field is written as it is.
+void AppendCsvField(std::string& out, std::string_view field);
+
+// The header "rank,value,delta,r1,r2,r3,net", then one line per listed result: rank from 1,
+// value and delta as "%.9f", the resistor labels (empty where unused) and the net name.
+void WriteCsv(const ResultListing& listing, std::ostream& out);

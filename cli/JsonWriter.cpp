@@ -1,0 +1,102 @@
+#include "JsonWriter.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <nlohmann/json.hpp>
+
+#include "BufferedOutput.h"
+#include "NetResult.h"
+
+namespace {
+
+void AppendNumber(std::string& out, double number) {
+    if (!std::isfinite(number)) {
+        out += "null";
+        return;
+    }
+    char digits[32];  // the shortest form of any double needs at most 24 characters
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+template <typename Integer>
+void AppendInteger(std::string& out, Integer number) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// The JSON texts of the strings a listing repeats: 217 labels and seven net names, each made
+// once by nlohmann rather than once per result.
+class JsonStrings {
+public:
+    explicit JsonStrings(const ResistorLabels& labels) {
+        for (int32_t index = 0; index < BaseValueTable::kSize; ++index) {
+            labels_[static_cast<size_t>(index)] = nlohmann::json(labels.Of(index)).dump();
+        }
+    }
+    // The label of table entry `index` as a JSON string, null for -1.
+    const std::string& Label(int32_t index) const { return index < 0 ? null_ : labels_[static_cast<size_t>(index)]; }
+    const std::string& NetName(int32_t type) {
+        auto [entry, added] = netNames_.try_emplace(type);
+        if (added) entry->second = nlohmann::json(NetTypeName(type)).dump();
+        return entry->second;
+    }
+
+private:
+    std::array<std::string, BaseValueTable::kSize> labels_;
+    std::string null_ = "null";
+    std::map<int32_t, std::string> netNames_;
+};
+
+void AppendKey(std::string& out, const char* key) {
+    out += ",\"";
+    out += key;
+    out += "\":";
+}
+
+void AppendResult(std::string& out, const NetResult& result, size_t rank, JsonStrings& strings) {
+    out += "{\"rank\":";
+    AppendInteger(out, rank);
+    AppendKey(out, "value");
+    AppendNumber(out, result.value);
+    AppendKey(out, "delta");
+    AppendNumber(out, result.delta);
+    const std::array<std::pair<const char*, int32_t>, 3> labels{{{"r1", result.r1}, {"r2", result.r2}, {"r3", result.r3}}};
+    for (const auto& [key, index] : labels) {
+        AppendKey(out, key);
+        out += strings.Label(index);
+    }
+    const std::array<std::pair<const char*, int32_t>, 3> indices{
+        {{"r1Index", result.r1}, {"r2Index", result.r2}, {"r3Index", result.r3}}};
+    for (const auto& [key, index] : indices) {
+        AppendKey(out, key);
+        AppendInteger(out, index);
+    }
+    AppendKey(out, "net");
+    out += strings.NetName(result.type);
+    out += '}';
+}
+
+}  // namespace
+
+void WriteJson(const ResultListing& listing, std::ostream& out) {
+    JsonStrings strings(listing.labels);
+    BufferedOutput output(out);
+    std::string& text = output.Text();
+    text += "{\"required\":";
+    AppendNumber(text, listing.required);
+    text += ",\"mask\":";
+    AppendInteger(text, listing.mask);
+    text += ",\"total\":";
+    AppendInteger(text, listing.results.size());
+    text += ",\"results\":[";
+    for (size_t n = 0; n < listing.count; ++n) {
+        output.EndLine();
+        AppendResult(text, listing.results[n], n + 1, strings);
+        if (n + 1 < listing.count) text += ',';
+    }
+    text += "]}";
+    output.EndLine();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "ResultListing.h"
+
+// One JSON object: "required", "mask", "total" (all results held) and "results", the listed
+// results with "rank", "value", "delta", "r1", "r2", "r3" (labels, null where unused),
+// "r1Index", "r2Index", "r3Index" (-1 where unused) and "net". Each result stands on a line of
+// its own.
+//
+// Numbers are written in their shortest round-trip form (4700, 4702.400000000001, 1e+09) by
+// std::to_chars: nlohmann's own float output is one digit longer for a few numbers in every
+// thousand. A number that is not finite becomes null, as nlohmann writes it. nlohmann writes
+// every string, so escaping stays its business.
+void WriteJson(const ResultListing& listing, std::ostream& out);

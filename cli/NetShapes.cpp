@@ -1,0 +1,68 @@
+#include "NetShapes.h"
+
+#include <array>
+
+#include "NetResult.h"
+#include "TextSplit.h"
+#include "UsageError.h"
+
+namespace {
+
+constexpr std::array kNames{
+    NetShapeName{"nearest", NetNearest},
+    NetShapeName{"parallel", NetParallel},
+    NetShapeName{"series", NetSeries},
+    NetShapeName{"series3", NetSeries3},
+    NetShapeName{"parallel3", NetParallel3},
+    NetShapeName{"series-parallel", NetSeriesParallel},
+    NetShapeName{"parallel-series", NetParallelSeries},
+    NetShapeName{"all", kAllWindowShapes},
+};
+
+std::string AcceptedNames() {
+    std::string names;
+    for (const NetShapeName& shape : kNames) {
+        names += names.empty() ? "" : ", ";
+        names += shape.name;
+    }
+    return names;
+}
+
+}  // namespace
+
+std::span<const NetShapeName> NetShapeNames() { return kNames; }
+
+uint32_t ParseNetShapes(std::string_view list, const std::string& argument) {
+    uint32_t mask = 0;
+    for (std::string_view item : SplitAtCommas(list)) {
+        const NetShapeName* match = nullptr;
+        for (const NetShapeName& shape : kNames) {
+            if (shape.name == item) match = &shape;
+        }
+        if (match == nullptr) {
+            const std::string what = item.empty() ? "empty shape name" : "unknown shape '" + std::string(item) + "'";
+            throw UsageError(argument, what + "; accepted, separated by commas: " + AcceptedNames());
+        }
+        mask |= match->code;
+    }
+    return mask;
+}
+
+std::string NetShapesHelp() {
+    std::string help;
+    for (const NetShapeName& shape : kNames) {
+        std::string line = "  " + std::string(shape.name);
+        line.resize(20, ' ');
+        if (shape.code == kAllWindowShapes) {
+            line += "the six shapes of the main window (2, 4, 8, 16, 32, 64)";
+        } else {
+            std::string name(1, '"');
+            name += NetTypeName(static_cast<int32_t>(shape.code));
+            name += '"';
+            name.resize(19, ' ');
+            line += name + "(code " + std::to_string(shape.code) + ")";
+        }
+        help += line + "\n";
+    }
+    return help;
+}

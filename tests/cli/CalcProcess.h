@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What one run of the built zorvik-calc left behind.
+struct CalcRun {
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+};
+
+// An environment variable for the child, "NAME=value".
+using EnvSetting = std::string;
+
+// Runs zorvik-calc with `arguments` and waits for it. The child gets this process's
+// environment with LC_ALL=C, so that the user's settings on the test machine do not matter,
+// then `environment` on top.
+CalcRun RunCalc(const std::vector<std::string>& arguments, const std::vector<EnvSetting>& environment = {});
+
+// The lines of a text, each without its line break; a final line break ends the last line.
+std::vector<std::string> LinesOf(const std::string& text);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <locale>
+#include <optional>
+
+#include "CalcProcess.h"
+
+namespace {
+
+bool HasCommaDecimal(const char* name) {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale(name)).decimal_point() == ',';
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+// The environment of a user whose decimal separator is the comma: an installed locale when
+// there is one, else one compiled from the system's locale sources into a private folder
+// (LOCPATH). None when the machine has neither.
+std::optional<std::vector<EnvSetting>> CommaLocaleEnvironment() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8"}) {
+        if (HasCommaDecimal(name)) return std::vector<EnvSetting>{std::string("LC_ALL=") + name};
+    }
+    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return std::nullopt;
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zorvik-locale-" + std::to_string(getpid()));
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' 2>/dev/null";
+    std::filesystem::create_directories(folder);
+    if (!std::filesystem::exists(folder / "de_DE.UTF-8") && std::system(command.c_str()) != 0) return std::nullopt;
+    return std::vector<EnvSetting>{"LOCPATH=" + folder.string(), "LC_ALL=de_DE.UTF-8"};
+}
+
+class CommaLocale : public testing::Test {
+protected:
+    static void SetUpTestSuite() { environment_ = CommaLocaleEnvironment(); }
+    static void TearDownTestSuite() {
+        if (environment_ && environment_->front().rfind("LOCPATH=", 0) == 0) {
+            std::filesystem::remove_all(environment_->front().substr(8));
+        }
+    }
+    void SetUp() override {
+        if (!environment_) GTEST_SKIP() << "no comma-decimal locale here; the engine's tests choose the separator";
+    }
+    static CalcRun Run(const std::vector<std::string>& arguments) { return RunCalc(arguments, *environment_); }
+
+    static inline std::optional<std::vector<EnvSetting>> environment_;
+};
+
+TEST_F(CommaLocale, ReadsTheCommaButPrintsTheFullStop) {
+    const CalcRun run = Run({"4,7k", "--nets", "nearest", "--r1", "e24:1,5..4k7", "--limit", "1", "--format", "csv",
+                             "--timing"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net\n1,4700.000000000,0.000000000,4K7,,,Nearest R\n");
+    for (const std::string& line : LinesOf(run.err)) {
+        EXPECT_EQ(line.find(','), std::string::npos) << line;  // timing numbers keep the full stop too
+        EXPECT_NE(line.find('.'), std::string::npos) << line;
+    }
+
+    const CalcRun small = Run({"2,2", "--nets", "nearest", "--r1", "e24:2,2..2,2", "--format", "json"});
+    ASSERT_EQ(small.exitStatus, 0) << small.err;
+    EXPECT_NE(small.out.find("\"required\":2.2,"), std::string::npos) << small.out;
+}
+
+TEST_F(CommaLocale, RejectsTheFullStopNamingTheComma) {
+    const CalcRun run = Run({"4.7k"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("REQUIRED"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("','"), std::string::npos) << run.err;
+}
+
+}  // namespace

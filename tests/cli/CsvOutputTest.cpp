@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "CalcProcess.h"
+#include "CsvWriter.h"
+#include "EngineResults.h"
+#include "NetResult.h"
+
+namespace {
+
+TEST(CsvOutput, EveryLineOfTheFullCalculationMatchesTheEngine) {
+    const CalcRun run = RunCalc({"4700", "--limit", "0", "--format", "csv"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    const EngineResults engine(kAllWindowShapes, 4700, AllIndices());
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), engine.Results().size() + 1);
+    EXPECT_EQ(lines[0], "rank,value,delta,r1,r2,r3,net");
+    size_t mismatches = 0;
+    for (size_t n = 0; n < engine.Results().size(); ++n) {
+        if (lines[n + 1] != engine.CsvLine(n) && ++mismatches <= 5) {
+            ADD_FAILURE() << "line " << n + 1 << ": " << lines[n + 1] << "\n  engine: " << engine.CsvLine(n);
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(CsvOutput, UnusedPositionsAreEmptyFields) {
+    const CalcRun run = RunCalc({"4k7", "--nets", "nearest", "--r1", "3k3,4k7", "--format", "csv"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "rank,value,delta,r1,r2,r3,net\n"
+              "1,4700.000000000,0.000000000,4K7,,,Nearest R\n"
+              "2,3300.000000000,-1400.000000000,3K3,,,Nearest R\n");
+}
+
+TEST(CsvOutput, NoMatchGivesTheHeaderAlone) {
+    // A pair needs R1 not below R2, so these lists meet nowhere.
+    const CalcRun run = RunCalc({"4k7", "--nets", "parallel,series", "--r1", "1k", "--r2", "2k2", "--format", "csv"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net\n");
+}
+
+struct CsvFieldCase {
+    const char* field;
+    const char* written;
+};
+
+class CsvField : public testing::TestWithParam<CsvFieldCase> {};
+
+TEST_P(CsvField, IsQuotedOnlyWhereRfc4180AsksForIt) {
+    std::string out;
+    AppendCsvField(out, GetParam().field);
+    EXPECT_EQ(out, GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CsvField,
+                         testing::Values(CsvFieldCase{"(R1 + R2) || R3", "(R1 + R2) || R3"},
+                                         CsvFieldCase{"1 GOhm", "1 GOhm"},
+                                         CsvFieldCase{"", ""},
+                                         CsvFieldCase{"a,b", "\"a,b\""},
+                                         CsvFieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
+                                         CsvFieldCase{"two\nlines", "\"two\nlines\""},
+                                         CsvFieldCase{"cr\r", "\"cr\r\""}));
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ResistorCalculator.h"
+
+// The engine's own answer to a request, for comparing the command line's output against.
+// R2 and R3 use R1's list unless lists are given for them.
+class EngineResults {
+public:
+    EngineResults(uint32_t mask, double required, const std::vector<int>& r1, const std::vector<int>& r2,
+                  const std::vector<int>& r3);
+    EngineResults(uint32_t mask, double required, const std::vector<int>& r1)
+        : EngineResults(mask, required, r1, r1, r1) {}
+
+    const ResultSet& Results() const { return calculator_->Results(); }
+
+    // Result n as zorvik-calc's csv writes it, formatted here with snprintf("%.9f").
+    std::string CsvLine(size_t n) const;
+
+private:
+    std::ostream discard_{nullptr};  // timing lines are not under test here
+    std::unique_ptr<ResistorCalculator> calculator_;
+};
+
+// Every index of the value table, 0 to 216.
+std::vector<int> AllIndices();
