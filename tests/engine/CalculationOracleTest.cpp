@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "LiteralModel.h"
+
+namespace {
+
+using engine_test::AllValues;
+using engine_test::CandidatesOfIndices;
+using engine_test::LiteralModel;
+using engine_test::QuietCalculator;
+using engine_test::SameResult;
+
+constexpr uint32_t kEveryShape = 0x7F;
+
+void ExpectSameResults(const std::vector<NetResult>& actual, const std::vector<NetResult>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+        const NetResult& a = actual[i];
+        const NetResult& e = expected[i];
+        ASSERT_TRUE(SameResult(a, e))
+            << "result " << i << ": got " << NetTypeName(a.type) << " " << a.r1 << "/" << a.r2 << "/" << a.r3
+            << " value " << a.value << ", expected " << NetTypeName(e.type) << " " << e.r1 << "/" << e.r2 << "/"
+            << e.r3 << " value " << e.value;
+    }
+}
+
+// Random candidate lists: mostly ascending without repeats as the main window makes them, but
+// also in any order with repeats, which the engine accepts as well.
+CandidateList RandomList(std::mt19937& random, size_t maxSize)
+{
+    std::uniform_int_distribution<size_t> size(0, maxSize);
+    std::uniform_int_distribution<int> index(0, BaseValueTable::kLastIndex);
+    std::vector<int> indices(size(random));
+    for (int& i : indices) {
+        i = index(random);
+    }
+    if (random() % 3 != 0) {
+        std::sort(indices.begin(), indices.end());
+        indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    }
+    return CandidatesOfIndices(indices);
+}
+
+double RandomRequired(std::mt19937& random)
+{
+    static const BaseValueTable table;
+    switch (random() % 4) {
+    case 0: return table[static_cast<int>(random() % BaseValueTable::kSize)].value;
+    case 1: return 0.0;
+    default: return std::pow(10.0, std::uniform_real_distribution<double>(-0.5, 9.5)(random));
+    }
+}
+
+// Runs every shape `rounds` times on random lists (fixed seed) and a random required value,
+// handing the required value to `check` after each calculation.
+template <class Check>
+void ForRandomCalculations(QuietCalculator& calculator, unsigned seed, int rounds, size_t maxListSize, Check check)
+{
+    std::mt19937 random(seed);
+    for (int round = 0; round < rounds; ++round) {
+        calculator.r1Candidates = RandomList(random, maxListSize);
+        calculator.r2Candidates = RandomList(random, maxListSize);
+        calculator.r3Candidates = RandomList(random, maxListSize);
+        const double required = RandomRequired(random);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", required " << required);
+        calculator.Run(kEveryShape, required);
+        check(required);
+    }
+}
+
+TEST(CalculationOracle, AgreesWithTheLiteralAlgorithmOnRandomLists)
+{
+    const LiteralModel model;
+    QuietCalculator calculator;
+    ForRandomCalculations(calculator, 20240611, 60, 30, [&](double required) {
+        ExpectSameResults(calculator.ResultList(),
+                          model.Calculate(calculator.r1Candidates, calculator.r2Candidates, calculator.r3Candidates,
+                                          kEveryShape, required));
+    });
+}
+
+TEST(CalculationOracle, AgreesWithTheLiteralAlgorithmOnTheFullCalculation)
+{
+    const LiteralModel model;
+    QuietCalculator calculator;
+    calculator.r1Candidates = AllValues();
+    calculator.r2Candidates = calculator.r1Candidates;
+    calculator.r3Candidates = calculator.r1Candidates;
+    for (double required : {4700.0, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "required " << required);
+        calculator.Run(kEveryShape, required);
+        ExpectSameResults(calculator.ResultList(), model.Calculate(calculator.r1Candidates, calculator.r2Candidates,
+                                                                   calculator.r3Candidates, kEveryShape, required));
+    }
+}
+
+// --- Brute force: each result against its direct computation ---------------------------------
+
+struct Shape {
+    NetType type;
+    bool seriesPair;
+    bool r3InSeries;
+    bool symmetric;
+};
+
+constexpr std::array<Shape, 4> kThreeResistorShapes = {{
+    {NetSeries3, true, true, true},
+    {NetParallel3, false, false, true},
+    {NetSeriesParallel, true, false, false},
+    {NetParallelSeries, false, true, false},
+}};
+
+double Pair(bool series, double smaller, double larger)
+{
+    return series ? smaller + larger : (smaller * larger) / (smaller + larger);
+}
+
+double Join(bool series, double pair, double r3)
+{
+    return series ? r3 + pair : (pair * r3) / (pair + r3);
+}
+
+std::array<int, 3> Sorted(int a, int b, int c)
+{
+    std::array<int, 3> triple = {a, b, c};
+    std::sort(triple.begin(), triple.end());
+    return triple;
+}
+
+class BruteForce : public ::testing::Test {
+protected:
+    void CheckTwoResistorResults(double required)
+    {
+        for (bool series : {false, true}) {
+            const NetType type = series ? NetSeries : NetParallel;
+            std::vector<std::array<int, 2>> expected;
+            for (const BaseValue& a : calculator.r1Candidates) {
+                for (const BaseValue& b : calculator.r2Candidates) {
+                    if (a.index >= b.index) {
+                        expected.push_back({a.index, b.index});
+                    }
+                }
+            }
+            std::vector<std::array<int, 2>> produced;
+            for (const NetResult& result : calculator.Results()) {
+                if (result.type != type) {
+                    continue;
+                }
+                const double value = Pair(series, table[result.r2].value, table[result.r1].value);
+                EXPECT_EQ(result.value, value) << NetTypeName(type) << " " << result.r1 << "/" << result.r2;
+                EXPECT_EQ(result.delta, value - required);
+                EXPECT_EQ(result.r3, -1);
+                produced.push_back({result.r1, result.r2});
+            }
+            std::sort(expected.begin(), expected.end());
+            std::sort(produced.begin(), produced.end());
+            EXPECT_EQ(produced, expected) << NetTypeName(type);
+        }
+    }
+
+    void CheckThreeResistorResults(const Shape& shape, double required)
+    {
+        std::vector<const NetResult*> results;
+        for (const NetResult& result : calculator.Results()) {
+            if (result.type == shape.type) {
+                const double value = Join(shape.r3InSeries,
+                                          Pair(shape.seriesPair, table[result.r2].value, table[result.r1].value),
+                                          table[result.r3].value);
+                EXPECT_EQ(result.value, value) << NetTypeName(shape.type);
+                EXPECT_EQ(result.delta, required - value) << NetTypeName(shape.type);
+                results.push_back(&result);
+            }
+        }
+        for (const BaseValue& c : calculator.r3Candidates) {
+            const bool reachable = shape.r3InSeries ? c.value <= required : c.value >= required;
+            if (!reachable) {
+                continue;  // the window lies around the mirrored value then: nothing to hold it to
+            }
+            // The best deviation any pair gives with this R3, and the triples that give it.
+            double best = std::numeric_limits<double>::infinity();
+            std::vector<std::array<int, 3>> bestTriples;
+            for (const BaseValue& a : calculator.r1Candidates) {
+                for (const BaseValue& b : calculator.r2Candidates) {
+                    if (a.index < b.index) {
+                        continue;
+                    }
+                    const double deviation =
+                        std::fabs(required - Join(shape.r3InSeries, Pair(shape.seriesPair, b.value, a.value), c.value));
+                    if (deviation < best) {
+                        best = deviation;
+                        bestTriples.clear();
+                    }
+                    if (deviation == best) {
+                        bestTriples.push_back({a.index, b.index, c.index});
+                    }
+                }
+            }
+            if (bestTriples.empty()) {
+                continue;  // no pairs at all
+            }
+            const bool found = std::any_of(results.begin(), results.end(), [&](const NetResult* result) {
+                return std::any_of(bestTriples.begin(), bestTriples.end(), [&](const std::array<int, 3>& t) {
+                    if (shape.symmetric) {
+                        // The same three values may stand under another R3, computed in another
+                        // order: allow for the rounding of that.
+                        return Sorted(result->r1, result->r2, result->r3) == Sorted(t[0], t[1], t[2]) &&
+                               std::fabs(result->absDelta - best) <= 1e-9 * std::max(1.0, required);
+                    }
+                    return result->r1 == t[0] && result->r2 == t[1] && result->r3 == t[2] &&
+                           result->absDelta == best;
+                });
+            });
+            EXPECT_TRUE(found) << NetTypeName(shape.type) << ": R3 = " << c.value << " (index " << c.index
+                               << ") not combined with its best pair, deviation " << best;
+        }
+    }
+
+    const BaseValueTable table;
+    QuietCalculator calculator;
+};
+
+TEST_F(BruteForce, EveryResultMatchesItsDirectComputationAndEachR3GetsItsBestPair)
+{
+    ForRandomCalculations(calculator, 1234, 80, 25, [&](double required) {
+        CheckTwoResistorResults(required);
+        for (const Shape& shape : kThreeResistorShapes) {
+            CheckThreeResistorResults(shape, required);
+        }
+    });
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "BaseValueTable.h"
+#include "NetResult.h"
+
+namespace engine_test {
+
+// The calculation written the slow, literal way, as an oracle for the engine: ordered maps for
+// the pair tables, multimaps for every result set (equal keys keep insertion order), a tree set
+// of triple keys, and the window walked step by step with its four phases. Records are plain
+// values here.
+class LiteralModel {
+public:
+    LiteralModel()
+    {
+        for (int p = 0; p < values_.size(); ++p) {
+            for (int q = 0; q <= p; ++q) {
+                const double a = values_[q].value;
+                const double b = values_[p].value;
+                const uint32_t key = static_cast<uint32_t>(p) << 16 | static_cast<uint32_t>(q);
+                series_[key] = NetResult{NetSeries, p, q, -1, a + b, 0, 0};
+                parallel_[key] = NetResult{NetParallel, p, q, -1, (a * b) / (a + b), 0, 0};
+            }
+        }
+    }
+
+    std::vector<NetResult> Calculate(const CandidateList& r1, const CandidateList& r2, const CandidateList& r3,
+                                     uint32_t mask, double required) const
+    {
+        std::map<int, std::multimap<double, NetResult>> sets;
+        if (mask & NetNearest) {
+            for (const BaseValue& c : r1) {
+                const double delta = c.value - required;
+                sets[NetNearest].emplace(std::fabs(delta), NetResult{NetNearest, c.index, -1, -1, c.value, delta, std::fabs(delta)});
+            }
+        }
+        for (const auto& [shape, table] : {std::pair{NetParallel, &parallel_}, std::pair{NetSeries, &series_}}) {
+            if ((mask & shape) == 0) {
+                continue;
+            }
+            for (const BaseValue& a : r1) {
+                for (const BaseValue& b : r2) {
+                    const auto found = table->find(static_cast<uint32_t>(a.index) << 16 | static_cast<uint32_t>(b.index));
+                    if (found == table->end()) {
+                        continue;
+                    }
+                    NetResult result = found->second;
+                    result.delta = result.value - required;
+                    result.absDelta = std::fabs(result.delta);
+                    sets[shape].emplace(result.absDelta, result);
+                }
+            }
+        }
+        for (NetType shape : {NetParallel3, NetSeries3, NetParallelSeries, NetSeriesParallel}) {
+            if (mask & shape) {
+                ThreeResistors(shape, r1, r2, r3, required, sets[shape]);
+            }
+        }
+        std::multimap<double, NetResult> merged;
+        for (NetType shape : {NetNearest, NetParallel, NetSeries, NetSeries3, NetSeriesParallel, NetParallel3,
+                              NetParallelSeries}) {
+            for (const auto& entry : sets[shape]) {
+                merged.insert(entry);
+            }
+        }
+        std::vector<NetResult> results;
+        for (const auto& entry : merged) {
+            results.push_back(entry.second);
+        }
+        return results;
+    }
+
+private:
+    void ThreeResistors(NetType shape, const CandidateList& r1, const CandidateList& r2, const CandidateList& r3,
+                        double required, std::multimap<double, NetResult>& out) const
+    {
+        const bool seriesPairs = shape == NetSeries3 || shape == NetSeriesParallel;
+        const bool r3InSeries = shape == NetSeries3 || shape == NetParallelSeries;
+        const bool symmetric = shape == NetSeries3 || shape == NetParallel3;
+        const std::map<uint32_t, NetResult>& table = seriesPairs ? series_ : parallel_;
+        std::multimap<double, NetResult> pairSet;
+        for (const BaseValue& a : r1) {
+            for (const BaseValue& b : r2) {
+                const auto found = table.find(static_cast<uint32_t>(a.index) << 16 | static_cast<uint32_t>(b.index));
+                if (found != table.end()) {
+                    pairSet.emplace(found->second.value, found->second);
+                }
+            }
+        }
+        std::set<uint32_t> triples;
+        for (const BaseValue& c : r3) {
+            const double target = r3InSeries ? std::fabs(c.value - required)
+                                             : std::fabs(1.0 / (1.0 / required - 1.0 / c.value));
+            auto up = pairSet.lower_bound(target);
+            auto down = up;
+            int evaluated = 0;
+            const auto evaluate = [&](const NetResult& pair) {
+                ++evaluated;
+                if (symmetric) {
+                    int k[3] = {pair.r1, pair.r2, c.index};
+                    std::sort(std::begin(k), std::end(k));
+                    if (!triples.insert(static_cast<uint32_t>(k[0]) << 20 | static_cast<uint32_t>(k[1]) << 10 |
+                                        static_cast<uint32_t>(k[2]))
+                             .second) {
+                        return;
+                    }
+                }
+                const double value = r3InSeries ? c.value + pair.value : (pair.value * c.value) / (pair.value + c.value);
+                const double delta = required - value;
+                out.emplace(std::fabs(delta), NetResult{shape, pair.r1, pair.r2, c.index, value, delta, std::fabs(delta)});
+            };
+            for (int step = 0; step < 50 && evaluated < 100 && up != pairSet.end(); ++step) {
+                evaluate((up++)->second);
+            }
+            for (int step = 0; step < 50 && evaluated < 100 && down != pairSet.begin(); ++step) {
+                evaluate((--down)->second);
+            }
+            while (evaluated < 100 && up != pairSet.end()) {
+                evaluate((up++)->second);
+            }
+            while (evaluated < 100 && down != pairSet.begin()) {
+                evaluate((--down)->second);
+            }
+        }
+    }
+
+    BaseValueTable values_;
+    std::map<uint32_t, NetResult> series_;
+    std::map<uint32_t, NetResult> parallel_;
+};
+
+}  // namespace engine_test
