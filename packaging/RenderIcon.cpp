@@ -1,0 +1,45 @@
+// Build tool: renders one SVG drawing as a square PNG, for the fixed-size icons of the
+// hicolor theme. Desktops that draw no SVG icons, and menus at 16 pixels, read these.
+//
+//   zorvik-render-icon DRAWING.svg OUTPUT.png SIZE
+//
+// Exit status 0 on success, 1 when the drawing cannot be read or the PNG not written,
+// 2 on bad usage.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    // A build machine may have no display; the drawing needs fonts at most.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    bool sizeIsNumber = false;
+    const int size = arguments.size() == 4 ? arguments[3].toInt(&sizeIsNumber) : 0;
+    if (!sizeIsNumber || size <= 0) {
+        std::fputs("usage: zorvik-render-icon DRAWING.svg OUTPUT.png SIZE\n", stderr);
+        return 2;
+    }
+
+    QSvgRenderer drawing(arguments[1]);
+    if (!drawing.isValid()) {
+        std::fprintf(stderr, "zorvik-render-icon: cannot read %s\n", qPrintable(arguments[1]));
+        return 1;
+    }
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    {
+        QPainter painter(&icon);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        drawing.render(&painter, QRectF(0, 0, size, size));
+    }
+    if (!icon.save(arguments[2], "PNG")) {
+        std::fprintf(stderr, "zorvik-render-icon: cannot write %s\n", qPrintable(arguments[2]));
+        return 1;
+    }
+    return 0;
+}
