@@ -152,9 +152,27 @@ int CColorListCtrl::GetSelectedItem() const
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
+void CColorListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    {
+        QScopedValueRollback hold(holdingReports_, true);
+        QTableView::mousePressEvent(event);
+    }
+    reportRowStates();
+}
+
+void CColorListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    {
+        QScopedValueRollback hold(holdingReports_, true);
+        QTableView::keyPressEvent(event);
+    }
+    reportRowStates();
+}
+
 void CColorListCtrl::reportRowStates()
 {
-    if (removingRows_) return;
+    if (removingRows_ || holdingReports_) return;
     std::vector<int> selected;
     for (const QModelIndex& row : selectionModel()->selectedRows()) selected.push_back(row.row());
     const QModelIndex current = selectionModel()->currentIndex();

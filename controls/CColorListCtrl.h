@@ -26,7 +26,7 @@ inline constexpr unsigned kFullRowSelect = 0x0020;
 //  - kListColumnClick with subItem, for a click on a column caption;
 //  - kListItemChanged with item, newState and oldState (ItemState bits) whenever a row's
 //    selected or focused state changes; the row left reports first. A row that becomes
-//    selected and current (mouse or arrow keys) reports kSelected | kFocused.
+//    selected and current by a click or a key reports once, kSelected | kFocused.
 // Removing rows reports nothing.
 class CColorListCtrl : public QTableView, public NotifyingControl {
     Q_OBJECT
@@ -75,6 +75,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void reportRowStates();
@@ -86,4 +88,7 @@ private:
     QColor emptyColor_;
     unsigned extendedStyle_ = 0;
     bool removingRows_ = false;
+    // Set while a press is handled: the view moves the current row and the selection one
+    // after the other, and the row should report the outcome once.
+    bool holdingReports_ = false;
 };

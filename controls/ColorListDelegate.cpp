@@ -1,8 +1,15 @@
 #include "ColorListDelegate.h"
 
-void ColorListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+#include <QPainter>
+
+void ColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->state &= ~QStyle::State_HasFocus;
-    if (!fullRow_ && index.column() != 0) option->state &= ~QStyle::State_Selected;
+    QStyleOptionViewItem cell(option);
+    cell.state &= ~QStyle::State_HasFocus;
+    if (!fullRow_ && index.column() != 0 && (cell.state & QStyle::State_Selected)) {
+        cell.state &= ~QStyle::State_Selected;
+        // The view has filled the whole row with the highlight before the cells are drawn.
+        painter->fillRect(cell.rect, cell.palette.brush(QPalette::Base));
+    }
+    QStyledItemDelegate::paint(painter, cell, index);
 }

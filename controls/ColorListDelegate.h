@@ -12,8 +12,7 @@ public:
 
     void setFullRowHighlight(bool fullRow) { fullRow_ = fullRow; }
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     bool fullRow_ = false;
