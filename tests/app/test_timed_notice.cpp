@@ -1,0 +1,140 @@
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QtTest>
+
+#include "MessageBox.h"
+#include "MsgBox.h"
+#include "TopLevelWindows.h"
+#include "test_modal_run.h"
+
+namespace {
+const QString kCaption = QStringLiteral("Calculation finished");
+const QString kText = QStringLiteral("Calculation time: 0.015000");
+constexpr unsigned kStyle = MessageBoxStyle::kIconInformation | MessageBoxStyle::kOk;
+// Short enough for a quick test, long enough for the test to look at the box before it goes.
+constexpr int kDelayMs = 200;
+}  // namespace
+
+class TimedNoticeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        mainDialog_ = new QDialog;
+        mainDialog_->setWindowTitle("Zorvik");
+        notice_ = std::make_unique<CMsgBox>();
+        notice_->Create(mainDialog_);
+        mainDialog_->show();
+        // A notice that never closes would hang the test; this closes it and fails instead.
+        rescue_.setSingleShot(true);
+        rescue_.callOnTimeout([] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                    box->close();
+                    QFAIL("a notice stayed open");
+                }
+            }
+        });
+        rescue_.start(10 * kDelayMs);
+    }
+    void cleanup()
+    {
+        rescue_.stop();
+        rescue_.disconnect();
+        notice_.reset();
+        delete mainDialog_;
+    }
+
+    void hiddenChildWindowIsCreatedOnce()
+    {
+        QWidget* window = notice_->Window();
+        QVERIFY(notice_->IsCreated());
+        QVERIFY(window);
+        QCOMPARE(window->parentWidget(), mainDialog_.data());
+        QCOMPARE(window->windowTitle(), QStringLiteral("{62BAB41D-B6BB-402C-89EF-5B86830DF68C}"));
+        QVERIFY(!window->isVisible());
+        QVERIFY(window->geometry().isEmpty());
+
+        QDialog otherParent;
+        notice_->Create(&otherParent);
+        QCOMPARE(notice_->Window(), window);
+        QCOMPARE(window->parentWidget(), mainDialog_.data());
+    }
+
+    void closesByItselfAfterTheDelay()
+    {
+        bool seen = false;
+        QTimer look;
+        look.setSingleShot(true);
+        look.callOnTimeout([&] {
+            auto* box = qobject_cast<QMessageBox*>(findTopLevelWindow(kCaption));
+            QVERIFY(box);
+            seen = true;
+            QCOMPARE(box->text(), kText);
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            QCOMPARE(box->parentWidget(), mainDialog_.data());
+            QCOMPARE(QApplication::activeModalWidget(), box);
+        });
+        look.start(kDelayMs / 2);
+        QElapsedTimer shown;
+        shown.start();
+        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+        QVERIFY(seen);
+        // Window timers are coarse: they may fire up to 5 % of their interval early.
+        QVERIFY(shown.elapsed() >= kDelayMs - kDelayMs / 20);
+        QCOMPARE(findTopLevelWindow(kCaption), nullptr);
+        QVERIFY(!notice_->IsAutoCloseTimerActive());
+        QVERIFY(mainDialog_->isVisible());
+    }
+
+    // The user closes the notice first; the pending timer later finds no such window, closes
+    // nothing else and stops.
+    void closedByHandBeforeTheTimer()
+    {
+        WhenModalWindowOpens([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+        QVERIFY(notice_->IsAutoCloseTimerActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!notice_->IsAutoCloseTimerActive(), 10 * kDelayMs);
+        QVERIFY(mainDialog_->isVisible());
+    }
+
+    void withoutAutoCloseItWaitsForTheUser()
+    {
+        bool stillOpen = false;
+        QTimer look;
+        look.setSingleShot(true);
+        look.callOnTimeout([&] {
+            QWidget* box = findTopLevelWindow(kCaption);
+            stillOpen = box != nullptr;
+            if (box) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        look.start(2 * kDelayMs);
+        notice_->ShowTimed(kText, kCaption, kStyle, false, kDelayMs);
+        QVERIFY(stillOpen);
+        QVERIFY(!notice_->IsAutoCloseTimerActive());
+    }
+
+    // Each notice closes by its own caption: a second notice restarts the timer for itself.
+    void aLaterNoticeClosesByItsOwnCaption()
+    {
+        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+        notice_->ShowTimed("Calculation time: 1.000000", "Second notice", kStyle, true, kDelayMs);
+        QCOMPARE(findTopLevelWindow("Second notice"), nullptr);
+        QVERIFY(!notice_->IsAutoCloseTimerActive());
+    }
+
+private:
+    QPointer<QDialog> mainDialog_;
+    std::unique_ptr<CMsgBox> notice_;
+    QTimer rescue_;
+};
+
+QTEST_MAIN(TimedNoticeTest)
+#include "test_timed_notice.moc"
