@@ -17,6 +17,7 @@ namespace {
 // Fills the three candidate lists; "r1" for R2 or R3 copies R1's list as the "= R1" boxes do.
 void FillCandidates(ResistorCalculator& calculator, const CommandLine& line) {
     const BaseValueTable& table = calculator.BaseValues();
+    if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2 and --r3");
     calculator.r1Candidates = ParseCandidateSelection(line.r1, table, "--r1");
     const auto fill = [&](const std::string& text, const char* argument, CandidateList& list) {
         list.clear();

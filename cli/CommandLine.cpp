@@ -28,7 +28,6 @@ void DeclareArguments(CLI::App& app, CommandLine& line) {
     app.add_option("REQUIRED", line.required,
                    "the required resistance, read as the main window reads it\n"
                    "(4k7, 4.7k, 4700, 2M2; your decimal separator)")
-        ->required()
         ->type_name("");
     app.add_option("-n,--nets", line.nets, "comma-separated shapes, default all (listed below)")
         ->type_name("LIST");
@@ -46,9 +45,6 @@ void DeclareArguments(CLI::App& app, CommandLine& line) {
 
 // CLI11's own messages are made to match ours: one line, the argument first.
 [[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, const CLI::App& app) {
-    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
-        throw UsageError("REQUIRED", "missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2");
-    }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         std::string extras;
         for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + extra;
@@ -75,6 +71,10 @@ CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostre
         return {std::nullopt, app.exit(done, out, out)};
     } catch (const CLI::ParseError& error) {
         RethrowAsUsageError(error, app);
+    }
+    // Checked here rather than by CLI11, whose help would then call it "REQUIRED REQUIRED".
+    if (app.count("REQUIRED") == 0) {
+        throw UsageError("REQUIRED", "missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2");
     }
     return {line, 0};
 }
