@@ -1,0 +1,292 @@
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+#include "CPictureButton.h"
+#include "NotificationLog.h"
+#include "TransparentPicture.h"
+
+namespace {
+
+const QColor kMagenta(255, 0, 255);
+
+// A 60 x 32 picture: a black box on `background`, at `ratio` device pixels per pixel.
+QPixmap samplePicture(QColor background = kMagenta, qreal ratio = 1)
+{
+    QImage image(QSize(60, 32) * ratio, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.fillRect(QRectF(QPointF(20, 11) * ratio, QSizeF(20, 10) * ratio), Qt::black);
+    painter.end();
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+// Remembers the checked state the button had at its last paint.
+struct PaintWatcher : QObject {
+    bool paintedChecked = false;
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            paintedChecked = static_cast<QAbstractButton*>(watched)->isChecked();
+        }
+        return false;
+    }
+};
+
+// A shown window with a picture button and a second focusable widget before it.
+struct ButtonWindow {
+    QWidget window;
+    QWidget* other;
+    CPictureButton* button;
+    std::unique_ptr<NotificationLog> log;
+
+    ButtonWindow()
+    {
+        auto* layout = new QHBoxLayout(&window);
+        other = new QWidget;
+        other->setFocusPolicy(Qt::StrongFocus);
+        other->setFixedSize(40, 40);
+        button = new CPictureButton;
+        button->setFixedSize(84, 48);
+        button->SetBitmaps(samplePicture());
+        layout->addWidget(other);
+        layout->addWidget(button);
+        log = std::make_unique<NotificationLog>(*button);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+    }
+    ~ButtonWindow() { button->setNotificationSink(nullptr); }
+
+    QImage image() const { return button->grab().toImage(); }
+};
+
+bool contains(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) return true;
+        }
+    }
+    return false;
+}
+
+std::set<QRgb> coloursOf(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    }
+    return colours;
+}
+
+}  // namespace
+
+class TestPictureButton : public QObject {
+    Q_OBJECT
+private slots:
+    void transparentColour_data();
+    void transparentColour();
+    void toggles_data();
+    void toggles();
+    void setCheckSendsNothing();
+    void disabledButtonIgnoresClicks();
+    void checkedLook();
+    void focusMark();
+    void sizeFollowsThePicturesLogicalSize();
+    void pictureForDeviceRatio_data();
+    void pictureForDeviceRatio();
+};
+
+void TestPictureButton::transparentColour_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("transparent");
+    QTest::addColumn<bool>("backgroundShows");
+    QTest::newRow("magenta, the default") << kMagenta << QColor() << false;
+    QTest::newRow("magenta given") << kMagenta << kMagenta << false;
+    QTest::newRow("another key colour") << QColor(0, 255, 0) << QColor(0, 255, 0) << false;
+    QTest::newRow("magenta kept when green is the key") << kMagenta << QColor(0, 255, 0) << true;
+}
+
+void TestPictureButton::transparentColour()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, transparent);
+    QFETCH(bool, backgroundShows);
+    ButtonWindow w;
+    if (transparent.isValid()) {
+        w.button->SetBitmaps(samplePicture(background), transparent);
+    } else {
+        w.button->SetBitmaps(samplePicture(background));
+    }
+    const QImage image = w.image();
+    QCOMPARE(contains(image, background), backgroundShows);
+    QVERIFY(contains(image, Qt::black));
+    // Centred: the black box sits in the middle of the button.
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::black));
+    if (!backgroundShows) {
+        QCOMPARE(image.pixelColor(image.width() / 2 - 25, image.height() / 2), w.button->palette().color(QPalette::Window));
+    }
+}
+
+void TestPictureButton::toggles_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("space bar") << true;
+}
+
+void TestPictureButton::toggles()
+{
+    QFETCH(bool, byKeyboard);
+    ButtonWindow w;
+    PaintWatcher watcher;
+    w.button->installEventFilter(&watcher);
+    QList<int> checkSeen;
+    QList<bool> paintedSeen;
+    w.button->setNotificationSink([&](const ControlNotification& notification) {
+        QCOMPARE(notification.code, NotificationCode::kClicked);
+        checkSeen << w.button->GetCheck();
+        paintedSeen << watcher.paintedChecked;
+    });
+    if (byKeyboard) w.button->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        if (byKeyboard) {
+            QTest::keyClick(w.button, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(w.button, Qt::LeftButton);
+        }
+    }
+    QCOMPARE(checkSeen, (QList<int>{1, 0, 1}));
+    // What the dialog reads is on the screen already when it hears of the click.
+    QCOMPARE(paintedSeen, (QList<bool>{true, false, true}));
+    QCOMPARE(w.button->GetCheck(), 1);
+}
+
+void TestPictureButton::setCheckSendsNothing()
+{
+    ButtonWindow w;
+    w.button->SetCheck(1);
+    QCOMPARE(w.button->GetCheck(), 1);
+    w.button->SetCheck(0);
+    QCOMPARE(w.button->GetCheck(), 0);
+    QCOMPARE(w.log->entries.size(), 0u);
+}
+
+void TestPictureButton::disabledButtonIgnoresClicks()
+{
+    ButtonWindow w;
+    const QImage enabled = w.image();
+    w.button->setEnabled(false);
+    QTest::mouseClick(w.button, Qt::LeftButton);
+    QCOMPARE(w.button->GetCheck(), 0);
+    QCOMPARE(w.log->entries.size(), 0u);
+    // Still drawn, greyed.
+    const QImage disabled = w.image();
+    QVERIFY(disabled != enabled);
+    QVERIFY(!contains(disabled, kMagenta));
+}
+
+void TestPictureButton::checkedLook()
+{
+    ButtonWindow w;
+    const QImage unchecked = w.image();
+    w.button->SetCheck(1);
+    const QImage checked = w.image();
+    const QPalette palette = w.button->palette();
+    // Flat when unchecked; sunken edges on a highlight tint when checked.
+    QCOMPARE(unchecked.pixel(0, 0), palette.color(QPalette::Window).rgb());
+    QCOMPARE(unchecked.pixel(5, 24), palette.color(QPalette::Window).rgb());
+    QCOMPARE(checked.pixel(0, 0), palette.color(QPalette::Dark).rgb());
+    const QColor tint = checked.pixelColor(5, 24);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor window = palette.color(QPalette::Window);
+    QVERIFY(tint != window);
+    // The tint lies between the window colour and the highlight.
+    QVERIFY(std::abs(tint.blue() - highlight.blue()) < std::abs(window.blue() - highlight.blue()) ||
+            std::abs(tint.red() - highlight.red()) < std::abs(window.red() - highlight.red()));
+    // The picture moves one pixel down and right when sunken.
+    QCOMPARE(unchecked.pixel(32, 19), qRgb(0, 0, 0));
+    QCOMPARE(checked.pixel(32, 19), tint.rgb());
+    QCOMPARE(checked.pixel(52, 29), qRgb(0, 0, 0));
+    QCOMPARE(unchecked.pixel(52, 29), palette.color(QPalette::Window).rgb());
+}
+
+void TestPictureButton::focusMark()
+{
+    ButtonWindow w;
+    const QImage withoutFocus = w.image();
+    QTest::keyClick(w.other, Qt::Key_Tab);
+    QVERIFY(w.button->hasFocus());
+    const QImage withFocus = w.image();
+    QVERIFY(withFocus != withoutFocus);
+    // The mark lies inside the border, away from the picture.
+    const QRect ring(3, 3, withFocus.width() - 6, withFocus.height() - 6);
+    int differing = 0;
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        if (withFocus.pixel(x, ring.top()) != withoutFocus.pixel(x, ring.top())) ++differing;
+    }
+    QVERIFY(differing > ring.width() / 3);
+}
+
+void TestPictureButton::sizeFollowsThePicturesLogicalSize()
+{
+    CPictureButton button;
+    button.SetBitmaps(samplePicture(kMagenta, 1));
+    const QSize atOne = button.sizeHint();
+    button.SetBitmaps(samplePicture(kMagenta, 2));
+    QCOMPARE(button.sizeHint(), atOne);
+    QVERIFY(atOne.width() > 60 && atOne.height() > 32);
+}
+
+void TestPictureButton::pictureForDeviceRatio_data()
+{
+    QTest::addColumn<qreal>("pictureRatio");
+    QTest::addColumn<qreal>("screenRatio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<bool>("onlyOriginalColours");
+    QTest::newRow("same ratio, untouched") << 2.0 << 2.0 << QSize(120, 64) << true;
+    QTest::newRow("whole multiple, pixels repeated") << 1.0 << 2.0 << QSize(120, 64) << true;
+    QTest::newRow("whole multiple of three") << 1.0 << 3.0 << QSize(180, 96) << true;
+    QTest::newRow("high resolution on a plain screen") << 2.0 << 1.0 << QSize(60, 32) << false;
+    QTest::newRow("fractional ratio, smoothed") << 1.0 << 1.5 << QSize(90, 48) << false;
+}
+
+void TestPictureButton::pictureForDeviceRatio()
+{
+    QFETCH(qreal, pictureRatio);
+    QFETCH(qreal, screenRatio);
+    QFETCH(QSize, pixels);
+    QFETCH(bool, onlyOriginalColours);
+    // A pattern of single pixels shows any blending at once.
+    QImage pattern(QSize(60, 32) * pictureRatio, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x) pattern.setPixelColor(x, y, (x + y) % 2 ? Qt::black : kMagenta);
+    }
+    QPixmap source = QPixmap::fromImage(pattern);
+    source.setDevicePixelRatio(pictureRatio);
+    const TransparentPicture picture(source, kMagenta);
+    QCOMPARE(picture.logicalSize(), QSizeF(60, 32));
+
+    const QPixmap drawn = picture.forRatio(screenRatio);
+    QCOMPARE(drawn.size(), pixels);
+    QCOMPARE(drawn.devicePixelRatio(), screenRatio);
+    QCOMPARE(drawn.deviceIndependentSize(), QSizeF(60, 32));
+    const std::set<QRgb> colours = coloursOf(drawn.toImage().convertToFormat(QImage::Format_ARGB32));
+    const std::set<QRgb> original{qRgba(0, 0, 0, 255), 0u};
+    QCOMPARE(colours == original, onlyOriginalColours);
+    QCOMPARE(picture.forRatio(screenRatio).cacheKey(), drawn.cacheKey());
+}
+
+QTEST_MAIN(TestPictureButton)
+#include "TestPictureButton.moc"
