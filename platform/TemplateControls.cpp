@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <QTreeWidget>
 #include <QtDebug>
 
+#include "ClassicGroupBox.h"
 #include "ControlClassRegistry.h"
 #include "DialogTemplate.h"
 #include "IconProvider.h"
@@ -47,15 +47,6 @@ QLabel* makeStatic(const ControlTemplate& control, QWidget* parent)
         label->setLineWidth(1);
     }
     return label;
-}
-
-QGroupBox* makeGroupBox(const ControlTemplate& control, QWidget* parent)
-{
-    auto* groupBox = new QGroupBox(control.caption, parent);
-    // A classic group box is a frame behind its sibling controls, not their parent; it must not
-    // catch the clicks meant for them.
-    groupBox->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return groupBox;
 }
 
 QLineEdit* makeEdit(const ControlTemplate& control, QWidget* parent)
@@ -101,7 +92,7 @@ QWidget* makeWidget(const ControlTemplate& control, const QRect& pixelRect, QWid
     case ControlKind::DefaultPushButton: return makePushButton(control, parent);
     case ControlKind::Edit: return makeEdit(control, parent);
     case ControlKind::Static: return makeStatic(control, parent);
-    case ControlKind::GroupBox: return makeGroupBox(control, parent);
+    case ControlKind::GroupBox: return new ClassicGroupBox(control.caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(control.caption, parent);
     case ControlKind::ComboBox: return new QComboBox(parent);
     case ControlKind::ListView: return makeReportList(parent);

@@ -301,6 +301,9 @@ void DialogTest::enterAndEscapeRules()
     QFETCH(bool, stillOpen);
     SampleDialog dialog({defaultButton, defaultButtonDisabled});
     showActive(dialog);
+    // Only the template's default button is a default; Qt must not promote another one.
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        QCOMPARE(button->isDefault(), button == dialog.control(kApply));
     dialog.control(focusId)->setFocus();
     QCOMPARE(QApplication::focusWidget(), dialog.control(focusId));
     pressKey(Qt::Key(key));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QPaintEvent;
+
+// A group box drawn as the dialog designs expect: an etched frame whose top line runs through
+// the middle of the title. Qt's styles put the title above the frame instead, which moves the
+// frame a whole text line down from where the template places it.
+class ClassicGroupBox : public QGroupBox {
+public:
+    explicit ClassicGroupBox(const QString& title, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,146 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "MessageBox.h"
+#include "RepaintNow.h"
+#include "TopLevelWindows.h"
+
+namespace {
+// Remembers the text it last painted, to tell a real repaint from a scheduled one.
+class PaintProbe : public QWidget {
+public:
+    QString text;
+    QString painted;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawText(rect(), text);
+        painted = text;
+        ++paints;
+    }
+};
+
+// Closes the window titled `title` through the public services as soon as it shows, and
+// remembers what it found there.
+struct Closer {
+    QString title;
+    bool foundMessageBox = false;
+    QString text;
+    int icon = -1;
+    bool modal = false;
+    QTimer timer;
+
+    explicit Closer(const QString& windowTitle) : title(windowTitle)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* window = findTopLevelWindow(title);
+            if (!window) return;
+            timer.stop();
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                foundMessageBox = true;
+                text = box->text();
+                icon = box->icon();
+                modal = box->isModal();
+            }
+            postCloseRequest(window);
+        });
+        timer.start(10);
+    }
+};
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void messageBoxFoundByTitleClosesOnRequest_data();
+    void messageBoxFoundByTitleClosesOnRequest();
+    void findTopLevelWindowSeesOnlyVisibleWindowsWithThatExactTitle();
+    void closeRequestForADestroyedWindowIsDropped();
+    void repaintNowPaintsWithoutTheEventLoop();
+};
+
+void WindowsTest::messageBoxFoundByTitleClosesOnRequest_data()
+{
+    QTest::addColumn<unsigned>("style");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("information") << MessageBoxStyle::kIconInformation << int(QMessageBox::Information);
+    QTest::newRow("error") << MessageBoxStyle::kIconError << int(QMessageBox::Critical);
+}
+
+void WindowsTest::messageBoxFoundByTitleClosesOnRequest()
+{
+    QFETCH(unsigned, style);
+    QFETCH(int, icon);
+    QWidget owner;
+    owner.show();
+    Closer closer(QStringLiteral("Calculation finished"));
+    QCOMPARE(showMessageBox(&owner, QStringLiteral("Calculation time: 0.015000"), QStringLiteral("Calculation finished"), style),
+             MessageBoxResult::kOk);
+    QVERIFY(closer.foundMessageBox);
+    QCOMPARE(closer.text, QStringLiteral("Calculation time: 0.015000"));
+    QCOMPARE(closer.icon, icon);
+    QVERIFY(closer.modal);
+    QVERIFY(!findTopLevelWindow(QStringLiteral("Calculation finished")));
+}
+
+void WindowsTest::findTopLevelWindowSeesOnlyVisibleWindowsWithThatExactTitle()
+{
+    QWidget shown;
+    shown.setWindowTitle(QStringLiteral("Loading"));
+    shown.show();
+    QWidget hidden;
+    hidden.setWindowTitle(QStringLiteral("Hidden"));
+    QCOMPARE(findTopLevelWindow(QStringLiteral("Loading")), &shown);
+    QVERIFY(!findTopLevelWindow(QStringLiteral("Hidden")));
+    QVERIFY(!findTopLevelWindow(QStringLiteral("Load")));
+    QVERIFY(!findTopLevelWindow(QStringLiteral("loading")));
+
+    // A child widget is no top-level window, whatever its title.
+    QWidget child(&shown);
+    child.setWindowTitle(QStringLiteral("Child"));
+    child.show();
+    QVERIFY(!findTopLevelWindow(QStringLiteral("Child")));
+}
+
+void WindowsTest::closeRequestForADestroyedWindowIsDropped()
+{
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    postCloseRequest(window.get());
+    window.reset();
+    QCoreApplication::processEvents();
+
+    QWidget survivor;
+    survivor.show();
+    postCloseRequest(&survivor);
+    QVERIFY(survivor.isVisible());  // only when the event loop runs
+    QTRY_VERIFY(!survivor.isVisible());
+}
+
+void WindowsTest::repaintNowPaintsWithoutTheEventLoop()
+{
+    PaintProbe probe;
+    probe.resize(200, 40);
+    probe.text = QStringLiteral("Init");
+    probe.show();
+    repaintNow(&probe);
+    QCOMPARE(probe.painted, QStringLiteral("Init"));
+
+    const int paintsBefore = probe.paints;
+    probe.text = QStringLiteral("Computing data...");
+    probe.update();
+    repaintNow(&probe);
+    QCOMPARE(probe.painted, QStringLiteral("Computing data..."));
+    QVERIFY(probe.paints > paintsBefore);
+}
+
+QTEST_MAIN(WindowsTest)
+#include "WindowsTest.moc"
