@@ -19,10 +19,8 @@ CPictureButton::CPictureButton(QWidget* parent) : QAbstractButton(parent)
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        repaint();
-        notifyParent(NotificationCode::kClicked);
-    });
+    // QAbstractButton toggles the state and repaints the button before it emits clicked.
+    connect(this, &QAbstractButton::clicked, this, [this] { notifyParent(NotificationCode::kClicked); });
 }
 
 void CPictureButton::SetBitmaps(const QPixmap& picture, QColor transparent)
