@@ -4,11 +4,10 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <algorithm>
 
-#include "ControlNotifications.h"
+#include "NotificationWiring.h"
 #include "ControlState.h"
 #include "SystemMenu.h"
 #include "TemplateControls.h"
@@ -30,14 +29,13 @@ const ControlNotification kClick{NotificationCode::kClicked};
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent, windowFlagsFor(dialogTemplate.style)),
-      units_(DialogFont(dialogTemplate.pointSize)),
-      dialogStyle_(dialogTemplate.style)
+      units_(DialogFont(dialogTemplate.pointSize))
 {
     setFont(DialogFont(dialogTemplate.pointSize));
     setWindowTitle(dialogTemplate.caption);
     setFixedSize(units_.toPixels(dialogTemplate.size));
     buildControls(dialogTemplate);
-    if (dialogStyle_ & DialogStyle::kCaption)
+    if (dialogTemplate.style & DialogStyle::kCaption)
         systemMenu_ = new SystemMenu(this, [this](unsigned commandId) { OnSysCommand(commandId); });
 }
 
@@ -167,7 +165,6 @@ void Dialog::setVisible(bool visible)
         initialised_ = true;
         if (OnInitDialog()) focusFirstTabStop();
     }
-    if (visible && (dialogStyle_ & DialogStyle::kCentred) && !testAttribute(Qt::WA_Moved)) centreOnParentOrScreen();
     QDialog::setVisible(visible);
 }
 
@@ -179,12 +176,6 @@ void Dialog::focusFirstTabStop()
             return;
         }
     }
-}
-
-void Dialog::centreOnParentOrScreen()
-{
-    const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry() : screen()->availableGeometry();
-    move(area.center() - rect().center());
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)

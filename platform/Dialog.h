@@ -37,6 +37,9 @@ inline constexpr int kCancel = 2;
 //   when it is disabled); else it acts as a click of DialogCommand::kOk.
 //   Escape, the close box and close() act as a click of DialogCommand::kCancel.
 //   A click of kOk or kCancel that the message map does not handle calls OnOK or OnCancel.
+// A dialog opens centred over its parent, or over the screen without one (QDialog's own
+// placement, which DialogStyle::kCentred asks for); a dialog that moves itself in OnInitDialog
+// stays where it put itself.
 class Dialog : public QDialog {
     Q_OBJECT
 public:
@@ -114,12 +117,10 @@ private:
     void wireNotifications(const PlacedControl& placed);
     void applyTabOrder();
     void focusFirstTabStop();
-    void centreOnParentOrScreen();
     void pressEnter();
     const PlacedControl* find(int id) const;
 
     DialogUnits units_;
-    unsigned dialogStyle_;
     std::vector<PlacedControl> controls_;  // template order, which is the tab order
     int defaultButtonId_ = 0;
     std::map<std::pair<int, int>, Handler> messageMap_;

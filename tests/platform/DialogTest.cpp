@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +56,7 @@ private slots:
     void replaceControlTakesThePlace();
     void systemMenuCommands();
     void framelessDialogHasNoSystemMenu();
+    void centredOverTheParentOrTheScreenUnlessMovedAtInit();
 };
 
 void DialogTest::initTestCase()
@@ -412,6 +414,45 @@ void DialogTest::framelessDialogHasNoSystemMenu()
     SampleDialog dialog({false, false, DialogStyle::kFrameless});
     QVERIFY(!dialog.systemMenu());
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+}
+
+namespace {
+// Moves itself below a given point during initialisation, as the keypad does.
+class SelfPlacingDialog : public SampleDialog {
+public:
+    SelfPlacingDialog(QPoint place, QWidget* parent) : SampleDialog({}, parent), place_(place) {}
+
+protected:
+    bool OnInitDialog() override
+    {
+        move(place_);
+        return true;
+    }
+
+private:
+    QPoint place_;
+};
+
+bool nearlySame(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; }
+}  // namespace
+
+void DialogTest::centredOverTheParentOrTheScreenUnlessMovedAtInit()
+{
+    QWidget owner;
+    owner.setGeometry(40, 60, 700, 500);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    SampleDialog overOwner({false, false, DialogStyle::kCaption | DialogStyle::kCentred}, &owner);
+    overOwner.show();
+    QVERIFY(nearlySame(overOwner.geometry().center(), owner.geometry().center()));
+
+    SampleDialog alone({false, false, DialogStyle::kCaption | DialogStyle::kCentred});
+    alone.show();
+    QVERIFY(nearlySame(alone.frameGeometry().center(), alone.screen()->availableGeometry().center()));
+
+    SelfPlacingDialog placed(QPoint(30, 400), &owner);
+    placed.show();
+    QCOMPARE(placed.pos(), QPoint(30, 400));
 }
 
 QTEST_MAIN(DialogTest)

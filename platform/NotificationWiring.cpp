@@ -1,4 +1,4 @@
-#include "ControlNotifications.h"
+#include "NotificationWiring.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
