@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "NotificationWiring.h"
 #include "ControlState.h"
+#include "NotificationWiring.h"
 #include "SystemMenu.h"
 #include "TemplateControls.h"
 
