@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionComboBox>
+#include <QScrollBar>
 #include <QStylePainter>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -213,10 +214,14 @@ void CheckTreeCombo::ShowDropDown()
         const int rowHeight = std::max(tree->fontMetrics().height(), tree->iconSize().height()) + 4;
         size = QSize(width(), kDefaultDropDownRows * rowHeight);
     }
-    size.setWidth(std::max(size.width(), width()));
-    if (QTreeWidgetItem* current = tree->currentItem()) tree->scrollToItem(current);
+    // Wide enough for the longest text shown, so that nothing hides behind a sideways scroll.
+    const QAbstractItemView* view = tree;  // QTreeView makes this public function protected
+    const int contentWidth = view->sizeHintForColumn(0) + tree->verticalScrollBar()->sizeHint().width() +
+                             2 * (tree->frameWidth() + dropDown_->frameWidth());
+    size.setWidth(std::max({size.width(), width(), contentWidth}));
     droppedDown_ = true;
     dropDown_->popUp(size);
+    if (QTreeWidgetItem* current = tree->currentItem()) tree->scrollToItem(current, QAbstractItemView::PositionAtCenter);
     update();
 }
 

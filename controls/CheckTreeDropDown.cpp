@@ -12,7 +12,7 @@ CheckTreeDropDown::CheckTreeDropDown(QWidget* owner)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tree_);
 
     tree_->setFrameShape(QFrame::NoFrame);

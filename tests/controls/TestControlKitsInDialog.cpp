@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -131,13 +132,20 @@ void TestControlKitsInDialog::createInPlaceTakesThePlaceholdersPlace()
     QCOMPARE(QApplication::focusWidget(), dialog.control(kButton));
 
     // Notifications go through the dialog's message map; the drop-down has the template's size.
-    CheckTreeCombo::Item value = combo->AddItem("1 - 10 Ohm/4R7");
+    CheckTreeCombo::Item value = combo->AddItem("1R/4R7");
     combo->SetCheck(value, CheckAction::Check);
     QTest::mouseClick(combo, Qt::LeftButton);
     QVERIFY(combo->IsDroppedDown());
     QCOMPARE(codes, (QList<int>{CheckTreeCode::kCheckChanged, CheckTreeCode::kDropDownOpened}));
     const QWidget* dropDown = combo->DropDownTree()->window();
     QCOMPARE(dropDown->size(), QSize(dropped.width(), dropped.height() - closed.height()));
+
+    // Texts longer than the template allows widen the drop-down rather than hide.
+    QTest::keyClick(combo->DropDownTree(), Qt::Key_Escape);
+    combo->AddItem("100M - 1G Ohm, a header longer than the drop-down");
+    combo->ShowDropDown();
+    QVERIFY(dropDown->width() > dropped.width());
+    QVERIFY(!combo->DropDownTree()->horizontalScrollBar()->isVisible());
 }
 
 void TestControlKitsInDialog::createInPlaceWithoutPlaceholder()
