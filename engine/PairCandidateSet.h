@@ -7,13 +7,6 @@
 #include "BaseValueTable.h"
 #include "PairTable.h"
 
-// One R1-R2 pair offered to the three-resistor search.
-struct PairCandidate {
-    double value;
-    int32_t r1;
-    int32_t r2;
-};
-
 // The pairs the R1 and R2 candidate lists form in one pair table, ascending by value; equal
 // values keep the order of the lists (by R1 candidate, then by R2 candidate), which decides the
 // order of equally good three-resistor results.
@@ -30,6 +23,12 @@ public:
     bool empty() const { return pairs_.empty(); }
 
 private:
+    // Lists in ascending index order without repeats (as the main window makes them) produce
+    // their pairs in key order, so the table's own value order, filtered, is already the answer.
+    void FilterTable(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
+    // Any other lists: every pair in production order, then a stable sort by value.
+    void CombineAndSort(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
+
     std::vector<PairCandidate> pairs_;
     std::vector<PairCandidate> scratch_;
 };

@@ -7,6 +7,13 @@
 #include "BaseValueTable.h"
 #include "NetResult.h"
 
+// One pair by value: what the three-resistor search needs of a pair-table record.
+struct PairCandidate {
+    double value;
+    int32_t r1;
+    int32_t r2;
+};
+
 // The first BaseValue index shifted left by 16 bits, or-ed with the second one.
 using PairKey = uint32_t;
 
@@ -36,6 +43,10 @@ public:
     size_t size() const { return records_.size(); }
     NetType type() const { return type_; }
 
+    // Every pair ascending by value, equal values ascending by key: the order a pair set made
+    // from candidate lists in ascending index order has, so it can be filtered from this one.
+    const std::vector<PairCandidate>& ByValue() const { return byValue_; }
+
 protected:
     // `combine(value(j), value(i))` gives the network value of the pair (i, j).
     template <class Combine>
@@ -47,11 +58,15 @@ protected:
                 records_.push_back(NetResult{type, i, j, -1, combine(values[j].value, values[i].value), 0.0, 0.0});
             }
         }
+        SortByValue();
     }
 
 private:
+    void SortByValue();
+
     NetType type_;
     std::vector<NetResult> records_;
+    std::vector<PairCandidate> byValue_;
 };
 
 // "R1 + R2": value(j) + value(i).
