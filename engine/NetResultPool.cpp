@@ -1,6 +1,6 @@
 #include "NetResultPool.h"
 
-NetResult* NetResultPool::Acquire()
+NetResult* NetResultPool::Acquire(const NetResult& contents)
 {
     if (idleCount_ == 0) {
         AddChunk();
@@ -8,12 +8,12 @@ NetResult* NetResultPool::Acquire()
     NetResult* record = idle_[head_];
     head_ = head_ + 1 == idle_.size() ? 0 : head_ + 1;
     --idleCount_;
+    *record = contents;
     return record;
 }
 
 void NetResultPool::Release(NetResult* record) noexcept
 {
-    *record = NetResult{};
     size_t tail = head_ + idleCount_;
     if (tail >= idle_.size()) {
         tail -= idle_.size();

@@ -15,13 +15,14 @@ public:
     NetResultPool(const NetResultPool&) = delete;
     NetResultPool& operator=(const NetResultPool&) = delete;
 
-    // The record at the front of the queue, fresh (type 0, indices -1, doubles 0). Creates
-    // records when the queue is empty; throws std::bad_alloc, leaving the pool as it was, when
-    // memory for them cannot be obtained.
-    NetResult* Acquire();
+    // The record at the front of the queue, holding `contents` (by default a fresh record:
+    // type 0, indices -1, doubles 0). Creates records when the queue is empty; throws
+    // std::bad_alloc, leaving the pool as it was, when memory for them cannot be obtained.
+    NetResult* Acquire(const NetResult& contents = NetResult{});
 
-    // Resets `record`, which must have come from Acquire, and queues it behind the idle ones.
-    // Never allocates.
+    // Queues `record`, which must have come from Acquire, behind the idle ones. Its old contents
+    // are not wiped here: Acquire overwrites every field anyway, and a full calculation recycles
+    // over a hundred thousand records. Never allocates.
     void Release(NetResult* record) noexcept;
 
     size_t CreatedCount() const { return chunks_.size() * kChunkSize; }

@@ -123,12 +123,8 @@ void ResistorCalculator::MergeResults()
     }
     // Stable: equal keys stay in merge order of the shapes, then in production order.
     StableRadixSort(merged, engine.mergeScratch, [](const KeyedResult& entry) { return entry.key; });
-
-    // Either this resize fails and the results stay empty, or they are filled completely.
-    results_.entries_.resize(merged.size());
-    for (size_t i = 0; i < merged.size(); ++i) {
-        results_.entries_[i] = merged[i].record;
-    }
+    // Only a complete merge becomes the results; the old entries' memory serves the next merge.
+    results_.entries_.swap(merged);
 }
 
 const ResultSet& ResistorCalculator::Results() const

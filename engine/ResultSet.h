@@ -6,6 +6,12 @@
 
 #include "NetResult.h"
 
+// A result and its sort key (|delta|), side by side so that ordering never touches the record.
+struct KeyedResult {
+    double key;
+    NetResult* record;
+};
+
 // Read view of the results of a calculation in ascending order of |delta|; equal keys keep the
 // order in which the searches produced them. The records belong to the ResistorCalculator.
 class ResultSet {
@@ -15,14 +21,14 @@ public:
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     // The n-th result in order, n < size().
-    const NetResult& operator[](size_t n) const { return *entries_[n]; }
+    const NetResult& operator[](size_t n) const { return *entries_[n].record; }
 
     const_iterator begin() const;
     const_iterator end() const;
 
 private:
     friend class ResistorCalculator;
-    std::vector<const NetResult*> entries_;
+    std::vector<KeyedResult> entries_;
 };
 
 // Walks the results in order and yields `const NetResult&`.
@@ -36,8 +42,8 @@ public:
 
     const_iterator() = default;
 
-    reference operator*() const { return **position_; }
-    pointer operator->() const { return *position_; }
+    reference operator*() const { return *position_->record; }
+    pointer operator->() const { return position_->record; }
     const_iterator& operator++()
     {
         ++position_;
@@ -53,9 +59,9 @@ public:
 
 private:
     friend class ResultSet;
-    explicit const_iterator(std::vector<const NetResult*>::const_iterator position) : position_(position) {}
+    explicit const_iterator(std::vector<KeyedResult>::const_iterator position) : position_(position) {}
 
-    std::vector<const NetResult*>::const_iterator position_;
+    std::vector<KeyedResult>::const_iterator position_;
 };
 
 inline ResultSet::const_iterator ResultSet::begin() const { return const_iterator(entries_.begin()); }

@@ -5,12 +5,7 @@
 
 #include "NetResult.h"
 #include "NetResultPool.h"
-
-// A result and its sort key (|delta|), kept side by side so ordering never touches the record.
-struct KeyedResult {
-    double key;
-    NetResult* record;
-};
+#include "ResultSet.h"
 
 // The results of one network shape, in the order its search produced them. Ordering by key is
 // left to the merge, which sorts all shapes at once and keeps this order among equal keys.
@@ -23,8 +18,7 @@ public:
         if (entries_.size() == entries_.capacity()) {
             entries_.reserve(entries_.empty() ? kFirstCapacity : 2 * entries_.capacity());
         }
-        NetResult* record = pool.Acquire();
-        *record = result;
+        NetResult* record = pool.Acquire(result);
         entries_.push_back(KeyedResult{result.absDelta, record});  // capacity ensured above
     }
 
