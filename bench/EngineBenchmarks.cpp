@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <string_view>
+
+#include "ResistorCalculator.h"
+#include "ValueText.h"
+
+namespace {
+
+// Timing lines would cost more than some of what is measured here; they go nowhere.
+class NullStream : public std::ostream {
+public:
+    NullStream() : std::ostream(nullptr) {}
+};
+
+// A calculator with all 217 values for R1, R2 and R3, as the main window starts.
+class FullListsCalculator : public ResistorCalculator {
+public:
+    FullListsCalculator()
+    {
+        SetTimingStream(sink_);
+        for (int i = 0; i < BaseValues().size(); ++i) {
+            r1Candidates.push_back(BaseValues()[i]);
+        }
+        CopyCandidates(r1Candidates, r2Candidates);
+        CopyCandidates(r1Candidates, r3Candidates);
+    }
+
+private:
+    NullStream sink_;
+};
+
+void BM_Construction(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ResistorCalculator calculator;
+        benchmark::DoNotOptimize(&calculator);
+    }
+}
+BENCHMARK(BM_Construction)->Unit(benchmark::kMillisecond);
+
+void CalculateWithAllValues(benchmark::State& state, uint32_t mask)
+{
+    FullListsCalculator calculator;
+    for (auto _ : state) {
+        calculator.Reset();
+        calculator.Calculate(mask, 4700);
+        benchmark::DoNotOptimize(calculator.Results().size());
+    }
+    state.counters["results"] = static_cast<double>(calculator.Results().size());
+}
+
+void BM_FullCalculation(benchmark::State& state)
+{
+    CalculateWithAllValues(state, kAllWindowShapes);
+}
+BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMillisecond);
+
+void BM_TwoResistorCalculation(benchmark::State& state)
+{
+    CalculateWithAllValues(state, NetParallel | NetSeries);
+}
+BENCHMARK(BM_TwoResistorCalculation)->Unit(benchmark::kMillisecond);
+
+// What people type into the "Required:" field, accepted and rejected alike.
+constexpr std::string_view kRequiredTexts[] = {
+    "4700", "4k7", "4.7k", "47k", "2M2", "1m", "k47", "100", "0.5", "2g2",
+    "", "4.7.1", "4 7", "-5", "1e3", "4k7m", "330", "12345.678", "9K1", "1G",
+};
+
+void BM_ParseRequiredValue(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : kRequiredTexts) {
+            double value = 0;
+            benchmark::DoNotOptimize(ParseRequiredValue(text, value));
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(kRequiredTexts)));
+}
+BENCHMARK(BM_ParseRequiredValue);
+
+void BM_FormatResistance(benchmark::State& state)
+{
+    const BaseValueTable table;
+    for (auto _ : state) {
+        for (int i = 0; i < table.size(); ++i) {
+            benchmark::DoNotOptimize(FormatResistance(table[i].value));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * table.size());
+}
+BENCHMARK(BM_FormatResistance);
+
+}  // namespace
