@@ -24,6 +24,21 @@ constexpr std::array<NetType, kShapeCount> kMergeOrder = {
     NetNearest, NetParallel, NetSeries, NetSeries3, NetSeriesParallel, NetParallel3, NetParallelSeries,
 };
 
+// The searches in the order they run, each with the label of its timing line.
+struct TimedSearch {
+    NetType shape;
+    std::string_view label;
+};
+constexpr std::array<TimedSearch, kShapeCount> kSearchOrder = {{
+    {NetNearest, "R1 calculation"},
+    {NetParallel, "RpR calculation"},
+    {NetSeries, "RnR calculation"},
+    {NetParallel3, "RpRpR calculation"},
+    {NetSeries3, "RnRnR calculation"},
+    {NetParallelSeries, "RpRnR calculation"},
+    {NetSeriesParallel, "RnRpR calculation"},
+}};
+
 // Shape codes are single bits 1 to 64; the bit number is the slot of the shape's result set.
 size_t ShapeSlot(NetType shape)
 {
@@ -46,6 +61,39 @@ struct ResistorCalculator::Impl {
     std::ostream* timing = &std::cout;
 
     ShapeResultSet& ResultsOf(NetType shape) { return shapeResults[ShapeSlot(shape)]; }
+
+    // Adds the results of one shape's search to the shape's result set.
+    void RunSearch(NetType shape, const ResistorCalculator& lists, double required)
+    {
+        ShapeResultSet& results = ResultsOf(shape);
+        switch (shape) {
+        case NetNearest:
+            SearchNearest(lists.r1Candidates, required, pool, results);
+            return;
+        case NetParallel:
+        case NetSeries:
+            SearchPairs(lists.r1Candidates, lists.r2Candidates, PairsFor(shape), required, pool, results);
+            return;
+        default:
+            pairCandidates.Build(lists.r1Candidates, lists.r2Candidates, PairsFor(shape));
+            ThreeResistorSearch(pool, tripleKeys).Run(shape, pairCandidates, lists.r3Candidates, required, results);
+            return;
+        }
+    }
+
+    // "R1 + R2" and the shapes built on a series pair use the series table, the others the
+    // parallel one.
+    const PairTable& PairsFor(NetType shape) const
+    {
+        switch (shape) {
+        case NetSeries:
+        case NetSeries3:
+        case NetSeriesParallel:
+            return seriesPairs;
+        default:
+            return parallelPairs;
+        }
+    }
 };
 
 ResistorCalculator::ResistorCalculator() : impl_(std::make_unique<Impl>()) {}
@@ -67,44 +115,18 @@ void ResistorCalculator::Reset()
 
 void ResistorCalculator::Calculate(uint32_t mask, double required)
 {
-    Impl& engine = *impl_;
-    std::ostream& out = *engine.timing;
+    std::ostream& out = *impl_->timing;
     Stopwatch stopwatch("Calc resistors");
-
     // Every line reports the stopwatch's running total, not the time of its own section.
-    const auto timed = [&](NetType shape, std::string_view label, auto search) {
-        if ((mask & static_cast<uint32_t>(shape)) == 0) {
-            return;
+    for (const TimedSearch& search : kSearchOrder) {
+        if ((mask & static_cast<uint32_t>(search.shape)) == 0) {
+            continue;
         }
         stopwatch.Start();
-        search(engine.ResultsOf(shape));
+        impl_->RunSearch(search.shape, *this, required);
         stopwatch.Stop();
-        stopwatch.WriteTotal(out, label);
-    };
-    const auto pairSearch = [&](const PairTable& table) {
-        return [&](ShapeResultSet& results) {
-            SearchPairs(r1Candidates, r2Candidates, table, required, engine.pool, results);
-        };
-    };
-    const auto threeResistorSearch = [&](NetType shape) {
-        return [&, shape](ShapeResultSet& results) {
-            const PairTable& table = UsesSeriesPairs(shape) ? static_cast<const PairTable&>(engine.seriesPairs)
-                                                            : engine.parallelPairs;
-            engine.pairCandidates.Build(r1Candidates, r2Candidates, table);
-            ThreeResistorSearch(engine.pool, engine.tripleKeys)
-                .Run(shape, engine.pairCandidates, r3Candidates, required, results);
-        };
-    };
-
-    timed(NetNearest, "R1 calculation",
-          [&](ShapeResultSet& results) { SearchNearest(r1Candidates, required, engine.pool, results); });
-    timed(NetParallel, "RpR calculation", pairSearch(engine.parallelPairs));
-    timed(NetSeries, "RnR calculation", pairSearch(engine.seriesPairs));
-    timed(NetParallel3, "RpRpR calculation", threeResistorSearch(NetParallel3));
-    timed(NetSeries3, "RnRnR calculation", threeResistorSearch(NetSeries3));
-    timed(NetParallelSeries, "RpRnR calculation", threeResistorSearch(NetParallelSeries));
-    timed(NetSeriesParallel, "RnRpR calculation", threeResistorSearch(NetSeriesParallel));
-
+        stopwatch.WriteTotal(out, search.label);
+    }
     stopwatch.Start();
     MergeResults();
     stopwatch.Stop();

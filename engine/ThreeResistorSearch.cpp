@@ -40,11 +40,6 @@ private:
 
 }  // namespace
 
-bool UsesSeriesPairs(NetType shape)
-{
-    return shape == NetSeries3 || shape == NetSeriesParallel;
-}
-
 void ThreeResistorSearch::Run(NetType shape, const PairCandidateSet& pairs, const CandidateList& r3,
                               double required, ShapeResultSet& results)
 {

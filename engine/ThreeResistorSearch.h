@@ -32,6 +32,3 @@ private:
     NetResultPool& pool_;
     TripleKeySet& tripleKeys_;
 };
-
-// The pair table a three-resistor shape draws its pairs from: true for the series table.
-bool UsesSeriesPairs(NetType shape);
