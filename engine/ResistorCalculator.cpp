@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "CalcRequest.h"
 #include "NetResultPool.h"
 #include "PairCandidateSet.h"
 #include "PairTable.h"
@@ -63,20 +64,22 @@ struct ResistorCalculator::Impl {
     ShapeResultSet& ResultsOf(NetType shape) { return shapeResults[ShapeSlot(shape)]; }
 
     // Adds the results of one shape's search to the shape's result set.
-    void RunSearch(NetType shape, const ResistorCalculator& lists, double required)
+    void RunSearch(NetType shape, const CalcRequest& request)
     {
         ShapeResultSet& results = ResultsOf(shape);
         switch (shape) {
         case NetNearest:
-            SearchNearest(lists.r1Candidates, required, pool, results);
+            SearchNearest(request.r1Candidates, request.required, pool, results);
             return;
         case NetParallel:
         case NetSeries:
-            SearchPairs(lists.r1Candidates, lists.r2Candidates, PairsFor(shape), required, pool, results);
+            SearchPairs(request.r1Candidates, request.r2Candidates, PairsFor(shape), request.required, pool,
+                        results);
             return;
         default:
-            pairCandidates.Build(lists.r1Candidates, lists.r2Candidates, PairsFor(shape));
-            ThreeResistorSearch(pool, tripleKeys).Run(shape, pairCandidates, lists.r3Candidates, required, results);
+            pairCandidates.Build(request.r1Candidates, request.r2Candidates, PairsFor(shape));
+            ThreeResistorSearch(pool, tripleKeys)
+                .Run(shape, pairCandidates, request.r3Candidates, request.required, results);
             return;
         }
     }
@@ -115,15 +118,16 @@ void ResistorCalculator::Reset()
 
 void ResistorCalculator::Calculate(uint32_t mask, double required)
 {
+    const CalcRequest request{mask, required, r1Candidates, r2Candidates, r3Candidates};
     std::ostream& out = *impl_->timing;
     Stopwatch stopwatch("Calc resistors");
     // Every line reports the stopwatch's running total, not the time of its own section.
     for (const TimedSearch& search : kSearchOrder) {
-        if ((mask & static_cast<uint32_t>(search.shape)) == 0) {
+        if ((request.mask & static_cast<uint32_t>(search.shape)) == 0) {
             continue;
         }
         stopwatch.Start();
-        impl_->RunSearch(search.shape, *this, required);
+        impl_->RunSearch(search.shape, request);
         stopwatch.Stop();
         stopwatch.WriteTotal(out, search.label);
     }
