@@ -6,8 +6,6 @@
 #include "NotifyingControl.h"
 #include "TransparentPicture.h"
 
-class QPixmap;
-
 // A flat check button that shows one picture. A click or the space bar toggles the checked
 // state (1 checked, 0 unchecked) and repaints the button before the dialog receives the click
 // (NotificationCode::kClicked), so a handler that reads the state sees it on screen too.
