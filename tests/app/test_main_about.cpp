@@ -1,0 +1,98 @@
+// The About box from the main window: the "About" button, the system menu entry and the range
+// of system commands that reach it.
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "SystemMenu.h"
+#include "test_main_support.h"
+#include "test_modal_run.h"
+
+namespace {
+// The version text an action showed in an About box, or the empty text when none opened.
+QString AboutTextShownBy(const std::function<void()>& action)
+{
+    QString versionText;
+    bool looked = false;
+    WhenModalWindowOpens([&](QWidget* modal) {
+        looked = true;
+        if (auto* about = qobject_cast<Dialog*>(modal)) versionText = about->controlText(1037);
+    });
+    action();
+    // An action that opened nothing returns at once; the look then happens on the next turn.
+    if (!QTest::qWaitFor([&] { return looked; })) return QStringLiteral("(nothing happened)");
+    return versionText;
+}
+
+// Chooses the system-menu entry with this command id, as a mouse would.
+void ChooseSystemCommand(CZorvikDlg& dialog, unsigned commandId)
+{
+    QMenu* menu = dialog.systemMenu()->menu();
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->data().toUInt() == commandId) action->trigger();
+}
+}  // namespace
+
+class TestMainAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { CZorvikApp::SetUpWindowServices(); }
+
+    void aboutButtonShowsTheShortVersionText()
+    {
+        const auto dialog = ShowMainDialog();
+        QWidget* button = dialog->control(MainControl::kAbout);
+        const QString text = AboutTextShownBy([&] { QTest::mouseClick(button, Qt::LeftButton); });
+        QCOMPARE(text, QStringLiteral("Zorvik v3.0.0.101 b 11.10.2016"));
+    }
+
+    void systemMenuEntryShowsTheLongVersionText()
+    {
+        // Alt+Space opens the window's own system menu; Up from the top wraps to its last
+        // entry, "&About Zorvik...".
+        const auto dialog = ShowMainDialog();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QMenu* menu = dialog->systemMenu()->menu();
+        QTest::keyClick(dialog.get(), Qt::Key_Space, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction()->text(), QStringLiteral("&About Zorvik..."));
+        const QString text = AboutTextShownBy([&] { QTest::keyClick(menu, Qt::Key_Return); });
+        QCOMPARE(text, QStringLiteral("Zorvik Version 3.0.0.101 b 11.10.2016"));
+    }
+
+    void everyCommandOfTheAboutRangeOpensTheAboutBox_data()
+    {
+        QTest::addColumn<unsigned>("command");
+        QTest::addColumn<bool>("opensAbout");
+        QTest::newRow("0x000F, just below") << 0x000Fu << false;
+        for (unsigned command = 0x0010; command <= 0x001F; ++command)
+            QTest::addRow("0x%04X", command) << command << true;
+        QTest::newRow("0x0020, just above") << 0x0020u << false;
+        QTest::newRow("0xF010, move") << 0xF010u << false;
+    }
+
+    void everyCommandOfTheAboutRangeOpensTheAboutBox()
+    {
+        QFETCH(unsigned, command);
+        QFETCH(bool, opensAbout);
+        const auto dialog = ShowMainDialog();
+        if (command != 0x0010) dialog->systemMenu()->appendCommand(command, QStringLiteral("test command"));
+        const QString text = AboutTextShownBy([&] { ChooseSystemCommand(*dialog, command); });
+        QCOMPARE(text, opensAbout ? QStringLiteral("Zorvik Version 3.0.0.101 b 11.10.2016") : QString());
+        QVERIFY(dialog->isVisible());
+    }
+
+    void closeCommandOfTheSystemMenuStillEndsTheDialog()
+    {
+        CZorvikDlg dialog;
+        QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
+        QTimer::singleShot(0, &dialog, [&] { ChooseSystemCommand(dialog, SystemCommand::kClose); });
+        QCOMPARE(dialog.DoModal(), 2);
+    }
+};
+
+QTEST_MAIN(TestMainAbout)
+#include "test_main_about.moc"

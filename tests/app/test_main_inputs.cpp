@@ -1,0 +1,255 @@
+// The main window's inputs: the rule that enables "Calculate", series changes, the "= R1" boxes
+// and the keys and buttons that end the dialog.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "CPictureButton.h"
+#include "DecimalSeparator.h"
+#include "test_main_support.h"
+
+namespace {
+void ClickButton(CZorvikDlg& dialog, int id)
+{
+    QWidget* button = dialog.control(id);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void TypeRequired(CZorvikDlg& dialog, const QString& text)
+{
+    auto* field = dialog.controlAs<QLineEdit>(MainControl::kRequiredValue);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+// Picks item `index` of a series selector with the keyboard, as a person would.
+void ChooseSeries(CZorvikDlg& dialog, int selectorId, int index)
+{
+    auto* selector = dialog.controlAs<QComboBox>(selectorId);
+    selector->setFocus();
+    // Bounded: a disabled selector takes no keys.
+    for (int presses = 0; presses < selector->count() && selector->currentIndex() != index; ++presses)
+        QTest::keyClick(selector, selector->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// Unticks the first value of the first decade by hand.
+void UntickFirstValue(CheckTreeCombo& tree)
+{
+    QTreeWidget* widget = tree.DropDownTree();
+    tree.ShowDropDown();
+    QTreeWidgetItem* item = widget->topLevelItem(0);
+    widget->expandItem(item);
+    widget->setCurrentItem(item->child(0));
+    QTest::keyClick(widget, Qt::Key_Space);
+    QTest::keyClick(widget, Qt::Key_Escape);
+}
+}  // namespace
+
+class TestMainInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CZorvikApp::SetUpWindowServices();
+        overrideUserDecimalSeparator('.');
+    }
+
+    void calculateNeedsAcceptedTextAndANetType_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("buttonsClicked");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("empty text, no net type") << "" << QList<int>{} << false;
+        QTest::newRow("empty text reads as 0") << "" << QList<int>{1026} << true;
+        QTest::newRow("4k7, no net type") << "4k7" << QList<int>{} << false;
+        QTest::newRow("4k7, series") << "4k7" << QList<int>{1026} << true;
+        QTest::newRow("4.7K, three-resistor shape") << "4.7K" << QList<int>{1031} << true;
+        QTest::newRow("2M2, every shape") << "2M2" << QList<int>{1026, 1028, 1029, 1027, 1030, 1031} << true;
+        QTest::newRow("letter other than k, m, g") << "4x7" << QList<int>{1026} << false;
+        QTest::newRow("two multipliers") << "4k7k" << QList<int>{1026, 1028} << false;
+        QTest::newRow("two separators") << "4.7.1" << QList<int>{1026} << false;
+        QTest::newRow("comma under a full-stop locale") << "4,7" << QList<int>{1026} << false;
+        QTest::newRow("no bound on the value") << "999999g" << QList<int>{1030} << true;
+        QTest::newRow("last net type unticked again") << "4k7" << QList<int>{1028, 1028} << false;
+        QTest::newRow("one of two unticked") << "4k7" << QList<int>{1028, 1029, 1028} << true;
+    }
+
+    void calculateNeedsAcceptedTextAndANetType()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, buttonsClicked);
+        QFETCH(bool, enabled);
+        const auto dialog = ShowMainDialog();
+        // Both orders of input must come to the same state.
+        TypeRequired(*dialog, text);
+        for (int id : buttonsClicked) ClickButton(*dialog, id);
+        QCOMPARE(dialog->isControlEnabled(MainControl::kCalculate), enabled);
+
+        const auto other = ShowMainDialog();
+        for (int id : buttonsClicked) ClickButton(*other, id);
+        TypeRequired(*other, text);
+        QCOMPARE(other->isControlEnabled(MainControl::kCalculate), enabled);
+    }
+
+    void aClickTogglesTheButtonBeforeTheRuleReadsIt()
+    {
+        const auto dialog = ShowMainDialog();
+        TypeRequired(*dialog, "100");
+        ClickButton(*dialog, 1027);
+        QCOMPARE(dialog->checkState(1027), 1);
+        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+        auto* button = dialog->controlAs<CPictureButton>(1030);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(dialog->checkState(1030), 1);
+        ClickButton(*dialog, 1027);
+        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(!dialog->isControlEnabled(MainControl::kCalculate));
+    }
+
+    void treesSeriesAndSameAsROneLeaveCalculateAlone()
+    {
+        const auto dialog = ShowMainDialog();
+        TypeRequired(*dialog, "4k7");
+        ClickButton(*dialog, 1026);
+        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
+            tree.SetCheck(header, CheckAction::Uncheck);
+        QCOMPARE(CensusOf(tree).checkedValues, 0);
+        ChooseSeries(*dialog, MainControl::kSeriesR1, 2);
+        ClickButton(*dialog, MainControl::kSameAsR1ForR2);
+        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+
+        const auto idle = ShowMainDialog();
+        ChooseSeries(*idle, MainControl::kSeriesR1, 1);
+        ClickButton(*idle, MainControl::kSameAsR1ForR3);
+        QVERIFY(!idle->isControlEnabled(MainControl::kCalculate));
+    }
+
+    void aSeriesRebuildsItsOwnTreeOnly_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<int>("lastBelowOneGigaohm");
+        QTest::newRow("24") << 0 << 217 << 215;
+        QTest::newRow("12") << 1 << 109 << 214;
+        QTest::newRow("6") << 2 << 55 << 212;
+    }
+
+    void aSeriesRebuildsItsOwnTreeOnly()
+    {
+        QFETCH(int, index);
+        QFETCH(int, values);
+        QFETCH(int, lastBelowOneGigaohm);
+        for (const ResistorPosition& position : kResistorPositions) {
+            const auto dialog = ShowMainDialog();
+            // A position that follows R1 has its selector locked; free it first.
+            if (position.seriesId == MainControl::kSeriesR2) ClickButton(*dialog, MainControl::kSameAsR1ForR2);
+            if (position.seriesId == MainControl::kSeriesR3) ClickButton(*dialog, MainControl::kSameAsR1ForR3);
+            // Go elsewhere first, so that choosing `index` is always a change.
+            ChooseSeries(*dialog, position.seriesId, index == 2 ? 1 : 2);
+            UntickFirstValue(*ValueTreeOf(*dialog, position.treeId));
+            ChooseSeries(*dialog, position.seriesId, index);
+
+            for (const ResistorPosition& other : kResistorPositions) {
+                const CheckTreeCombo& tree = *ValueTreeOf(*dialog, other.treeId);
+                const TreeCensus census = CensusOf(tree);
+                const int expected = other.treeId == position.treeId ? values : 217;
+                QCOMPARE(census.headers, 10);
+                QCOMPARE(census.values, expected);
+                QCOMPARE(census.checkedValues, expected);
+                QCOMPARE(HeaderOf(tree, "1G Ohm")->childCount(), 1);
+                QTreeWidgetItem* secondDecade = HeaderOf(tree, "10 - 100 Ohm");
+                QCOMPARE(tree.GetItemData(secondDecade), -1);
+                QCOMPARE(tree.GetItemData(secondDecade->child(0)), 24);
+                QTreeWidgetItem* ninthDecade = HeaderOf(tree, "100M - 1G Ohm");
+                QCOMPARE(tree.GetItemData(ninthDecade->child(ninthDecade->childCount() - 1)),
+                         other.treeId == position.treeId ? lastBelowOneGigaohm : 215);
+            }
+            QCOMPARE(dialog->checkState(MainControl::kSameAsR1ForR2), position.seriesId == MainControl::kSeriesR2 ? 0 : 1);
+        }
+    }
+
+    void sameAsROneLocksAndFreesTheInputsWithoutChangingThem_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("selectorId");
+        QTest::addColumn<int>("treeId");
+        QTest::newRow("R2") << int(MainControl::kSameAsR1ForR2) << int(MainControl::kSeriesR2) << int(MainControl::kTreeR2);
+        QTest::newRow("R3") << int(MainControl::kSameAsR1ForR3) << int(MainControl::kSeriesR3) << int(MainControl::kTreeR3);
+    }
+
+    void sameAsROneLocksAndFreesTheInputsWithoutChangingThem()
+    {
+        QFETCH(int, box);
+        QFETCH(int, selectorId);
+        QFETCH(int, treeId);
+        const auto dialog = ShowMainDialog();
+        ClickButton(*dialog, box);
+        QCOMPARE(dialog->checkState(box), 0);
+        QVERIFY(dialog->isControlEnabled(selectorId));
+        QVERIFY(dialog->isControlEnabled(treeId));
+
+        ChooseSeries(*dialog, selectorId, 1);
+        UntickFirstValue(*ValueTreeOf(*dialog, treeId));
+        ClickButton(*dialog, box);
+        QCOMPARE(dialog->checkState(box), 1);
+        QVERIFY(!dialog->isControlEnabled(selectorId));
+        QVERIFY(!dialog->isControlEnabled(treeId));
+        // A locked selector takes no keys.
+        ChooseSeries(*dialog, selectorId, 2);
+
+        ClickButton(*dialog, box);
+        QVERIFY(dialog->isControlEnabled(treeId));
+        QCOMPARE(dialog->controlAs<QComboBox>(selectorId)->currentText(), QStringLiteral("12"));
+        const TreeCensus census = CensusOf(*ValueTreeOf(*dialog, treeId));
+        QCOMPARE(census.values, 109);
+        QCOMPARE(census.checkedValues, 108);
+    }
+
+    void keysAndButtonsEndTheDialog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter in the field") << "enter-field" << 1;
+        QTest::newRow("Escape") << "escape" << 2;
+        QTest::newRow("Quit") << "quit" << 2;
+        QTest::newRow("close box") << "close" << 2;
+        QTest::newRow("Enter on a focused Quit clicks it") << "enter-quit" << 2;
+    }
+
+    void keysAndButtonsEndTheDialog()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        CZorvikDlg dialog;
+        // Ends a dialog that ignored the input instead of hanging the test.
+        QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
+        QTimer::singleShot(0, &dialog, [&] {
+            QWidget* field = dialog.control(MainControl::kRequiredValue);
+            QWidget* quit = dialog.control(MainControl::kQuit);
+            if (how == "enter-field") {
+                QTest::keyClicks(field, "4k7");
+                QTest::keyClick(field, Qt::Key_Return);
+            } else if (how == "escape") {
+                QTest::keyClick(field, Qt::Key_Escape);
+            } else if (how == "quit") {
+                ClickButton(dialog, MainControl::kQuit);
+            } else if (how == "close") {
+                dialog.close();
+            } else {
+                quit->setFocus();
+                QTest::keyClick(quit, Qt::Key_Return);
+            }
+        });
+        QCOMPARE(dialog.DoModal(), result);
+    }
+};
+
+QTEST_MAIN(TestMainInputs)
+#include "test_main_inputs.moc"

@@ -1,0 +1,175 @@
+// The main window as it opens: inputs, value trees, results list, system menu and layout.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "CColorListCtrl.h"
+#include "ResultList.h"
+#include "SystemMenu.h"
+#include "test_main_support.h"
+
+class TestMainStartState : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { CZorvikApp::SetUpWindowServices(); }
+
+    void inputsStartEmptyWithRTwoAndRThreeFollowingROne()
+    {
+        const auto dialog = ShowMainDialog();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Zorvik"));
+        QVERIFY(!dialog->windowIcon().isNull());
+        QCOMPARE(dialog->controlText(MainControl::kRequiredValue), QString());
+        QCOMPARE(dialog->focusWidget(), dialog->control(MainControl::kRequiredValue));
+        QVERIFY(!dialog->isControlEnabled(MainControl::kCalculate));
+        for (const NetTypeButton& button : kNetTypeButtons) QCOMPARE(dialog->checkState(button.controlId), 0);
+        for (const ResistorPosition& position : kResistorPositions) {
+            auto* selector = dialog->controlAs<QComboBox>(position.seriesId);
+            QCOMPARE(selector->count(), 3);
+            QCOMPARE(selector->currentText(), QStringLiteral("24"));
+            for (int n = 0; n < 3; ++n) QCOMPARE(selector->itemData(n).toInt(), selector->itemText(n).toInt());
+        }
+        QCOMPARE(dialog->checkState(MainControl::kSameAsR1ForR2), 1);
+        QCOMPARE(dialog->checkState(MainControl::kSameAsR1ForR3), 1);
+        QVERIFY(dialog->isControlEnabled(MainControl::kSeriesR1));
+        QVERIFY(dialog->isControlEnabled(MainControl::kTreeR1));
+        for (int id : {MainControl::kSeriesR2, MainControl::kTreeR2, MainControl::kSeriesR3, MainControl::kTreeR3})
+            QVERIFY2(!dialog->isControlEnabled(id), qPrintable(QString::number(id)));
+    }
+
+    void everyTreeHoldsEveryValueTicked()
+    {
+        const auto dialog = ShowMainDialog();
+        const QStringList headers{
+            "1 - 10 Ohm",     "10 - 100 Ohm",  "100 - 1K Ohm",   "1K - 10K Ohm",   "10K - 100K Ohm",
+            "100K - 1M Ohm", "1M - 10M Ohm", "10M - 100M Ohm", "100M - 1G Ohm", "1G Ohm",
+        };
+        for (const ResistorPosition& position : kResistorPositions) {
+            const CheckTreeCombo& tree = *ValueTreeOf(*dialog, position.treeId);
+            const TreeCensus census = CensusOf(tree);
+            QCOMPARE(census.headerTexts, headers);
+            QCOMPARE(census.values, 217);
+            QCOMPARE(census.checkedValues, 217);
+            QTreeWidgetItem* gigaohm = HeaderOf(tree, "1G Ohm");
+            QCOMPARE(gigaohm->childCount(), 1);
+            QCOMPARE(tree.GetItemData(gigaohm), -1);
+            QCOMPARE(tree.GetItemData(gigaohm->child(0)), 216);
+            QCOMPARE(tree.GetCheck(gigaohm), Qt::Checked);
+            QCOMPARE(tree.DisplayText(), QStringLiteral("All 217"));
+        }
+    }
+
+    void treeValuesAscendWithTheirTableIndices()
+    {
+        // Calculation reads the ticked values in tree order; they must come out ascending, and
+        // every decade k must start at table entry 24k.
+        const auto dialog = ShowMainDialog();
+        const CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        int expected = 0;
+        for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item)) {
+            if (item->childCount() > 0 || item->parent() == nullptr) {
+                QCOMPARE(tree.GetItemData(item), -1);
+                continue;
+            }
+            QCOMPARE(tree.GetItemData(item), expected);
+            ++expected;
+        }
+        QCOMPARE(expected, 217);
+    }
+
+    void resultsListIsEmptyAndSaysPressCalculateInGreen()
+    {
+        const auto dialog = ShowMainDialog();
+        auto* list = dialog->controlAs<CColorListCtrl>(MainControl::kResults);
+        QVERIFY(list);
+        QCOMPARE(list->GetItemCount(), 0);
+        QCOMPARE(list->GetColumnCount(), 7);
+        QVERIFY(list->GetExtendedStyle() & ListExtendedStyle::kFullRowSelect);
+        QVERIFY(list->GetExtendedStyle() & ListExtendedStyle::kGridLines);
+        // Anti-aliased text seldom hits the exact colour; count the pixels of its hue.
+        const QImage image = list->grab().toImage();
+        int green = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.green() > 150 && pixel.red() < 120 && pixel.green() - pixel.blue() > 50) ++green;
+            }
+        QVERIFY2(green > 20, "the empty list's message is not drawn in green");
+    }
+
+    void columnWidthsShareTheUsableWidth_data()
+    {
+        QTest::addColumn<int>("usableWidth");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("W 800") << 800 << QList<int>{50, 125, 125, 112, 112, 112, 162};
+        // 4 * 513 / 64 = 32.06 and 10 * 513 / 64 = 80.16: truncated, the rest goes to "Net".
+        QTest::newRow("W 513") << 513 << QList<int>{32, 80, 80, 72, 72, 72, 103};
+    }
+
+    void columnWidthsShareTheUsableWidth()
+    {
+        QFETCH(int, usableWidth);
+        QFETCH(QList<int>, widths);
+        CColorListCtrl list;
+        const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+        list.resize(usableWidth + 2 + scrollBar, 200);
+        SetUpResultColumns(list);
+        QList<int> actual;
+        for (int column = 0; column < list.GetColumnCount(); ++column) actual << list.columnWidth(column);
+        QCOMPARE(actual, widths);
+        const QStringList titles{"#", "Vaule", "Delta", "R1", "R2", "R3", "Net"};
+        for (int column = 0; column < 7; ++column)
+            QCOMPARE(list.model()->headerData(column, Qt::Horizontal).toString(), titles[column]);
+    }
+
+    void systemMenuEndsWithTheAboutEntry()
+    {
+        const auto dialog = ShowMainDialog();
+        const QList<QAction*> actions = dialog->systemMenu()->menu()->actions();
+        QVERIFY(actions.size() >= 2);
+        QVERIFY(actions[actions.size() - 2]->isSeparator());
+        QCOMPARE(actions.last()->text(), QStringLiteral("&About Zorvik..."));
+        QCOMPARE(actions.last()->data().toUInt(), 16u);
+    }
+
+    void tabVisitsTheEnabledControlsInTemplateOrder()
+    {
+        const auto dialog = ShowMainDialog();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        const QList<int> expected{1039, 1026, 1028, 1029, 1027, 1030, 1031, 1009,
+                                  1001, 1036, 1037, 1017, 1016, 2,    1000};
+        QWidget* start = dialog->control(MainControl::kRequiredValue);
+        start->setFocus();
+        for (int id : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == dialog->control(id) ||
+                         dialog->control(id)->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(QStringLiteral("expected the focus on %1").arg(id)));
+        }
+    }
+
+    void noTwoControlsOverlap()
+    {
+        // Labels have no size in the design; theirs must not reach into their neighbours.
+        const auto dialog = ShowMainDialog();
+        QList<QWidget*> controls;
+        for (QObject* child : dialog->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && widget->isVisible() && !widget->isWindow() && !qobject_cast<QGroupBox*>(widget))
+                controls << widget;
+        }
+        QVERIFY(controls.size() > 40);
+        for (int a = 0; a < controls.size(); ++a)
+            for (int b = a + 1; b < controls.size(); ++b)
+                QVERIFY2(!controls[a]->geometry().intersects(controls[b]->geometry()),
+                         qPrintable(QStringLiteral("%1 \"%2\" overlaps %3 \"%4\"")
+                                        .arg(controls[a]->metaObject()->className(), controls[a]->property("text").toString(),
+                                             controls[b]->metaObject()->className(), controls[b]->property("text").toString())));
+    }
+};
+
+QTEST_MAIN(TestMainStartState)
+#include "test_main_start_state.moc"

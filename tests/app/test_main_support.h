@@ -1,0 +1,56 @@
+#pragma once
+
+// What the main window's tests share: a shown main dialog and the items of its value trees.
+
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "CZorvikApp.h"
+#include "CZorvikDlg.h"
+#include "CheckTreeCombo.h"
+#include "MainDialogControls.h"
+
+// A main dialog shown as the program shows it (OnInitDialog runs on the first show).
+inline std::unique_ptr<CZorvikDlg> ShowMainDialog()
+{
+    auto dialog = std::make_unique<CZorvikDlg>();
+    dialog->show();
+    return dialog;
+}
+
+inline CheckTreeCombo* ValueTreeOf(const CZorvikDlg& dialog, int treeId)
+{
+    return dialog.controlAs<CheckTreeCombo>(treeId);
+}
+
+// What a value tree holds: its top-level headers and, under them, the value items.
+struct TreeCensus {
+    int headers = 0;
+    int values = 0;
+    int checkedValues = 0;
+    QStringList headerTexts;
+};
+
+inline TreeCensus CensusOf(const CheckTreeCombo& tree)
+{
+    TreeCensus census;
+    const QTreeWidget* widget = tree.DropDownTree();
+    for (int h = 0; h < widget->topLevelItemCount(); ++h) {
+        QTreeWidgetItem* header = widget->topLevelItem(h);
+        ++census.headers;
+        census.headerTexts << header->text(0);
+        for (int v = 0; v < header->childCount(); ++v) {
+            ++census.values;
+            if (tree.GetCheck(header->child(v)) == Qt::Checked) ++census.checkedValues;
+        }
+    }
+    return census;
+}
+
+// The header item with this text, or null.
+inline QTreeWidgetItem* HeaderOf(const CheckTreeCombo& tree, const QString& text)
+{
+    const QList<QTreeWidgetItem*> found = tree.DropDownTree()->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
