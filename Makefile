@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test test-asan test-tsan fuzz bench install package clean
 
 all: build
 
@@ -21,6 +21,39 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; the first report
+# fails its test. Suppressions (reports inside Qt and system libraries only) are in tests/sanitizers.
+ASAN_BUILD_DIR ?= build-asan
+SANITIZER_FILES := $(CURDIR)/tests/sanitizers
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_SANITIZER=address
+	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+	  LSAN_OPTIONS=suppressions=$(SANITIZER_FILES)/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:suppressions=$(SANITIZER_FILES)/ubsan.supp \
+	  ctest --output-on-failure -j $(JOBS)
+
+# ThreadSanitizer over what runs on more than one thread: the engine, zorvik-calc and the
+# main window's Calculate command, whose worker hands its results over through g_calcRunning.
+TSAN_BUILD_DIR ?= build-tsan
+TSAN_TARGETS := zorvik-engine-tests zorvik-calc zorvik_cli_tests app_main_calculate_test
+TSAN_OPTIONS_ALL := halt_on_error=1:second_deadlock_stack=1:suppressions=$(SANITIZER_FILES)/tsan.supp
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_SANITIZER=thread
+	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target $(TSAN_TARGETS)
+	cd $(TSAN_BUILD_DIR) && export TSAN_OPTIONS=$(TSAN_OPTIONS_ALL) QT_QPA_PLATFORM=offscreen && \
+	  bin/zorvik-engine-tests && bin/zorvik_cli_tests && bin/app_main_calculate_test
+
+# Each libFuzzer target for FUZZ_SECONDS, built with clang; what a run finds is in
+# $(FUZZ_BUILD_DIR)/artifacts, the inputs it learnt in $(FUZZ_BUILD_DIR)/corpus.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_SANITIZER=fuzzer
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target zorvik_fuzzers
+	fuzz/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zorvik-bench

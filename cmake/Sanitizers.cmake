@@ -1,0 +1,27 @@
+# Builds every target of the tree with one sanitizer set, chosen by ZORVIK_SANITIZER:
+#   address - AddressSanitizer with UndefinedBehaviorSanitizer; the first report ends the run
+#   thread  - ThreadSanitizer
+#   fuzzer  - coverage for libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer (clang)
+# A sanitized tree lives in a build directory of its own (make test-asan, test-tsan, fuzz).
+set(ZORVIK_SANITIZER "" CACHE STRING "Sanitizer set for the whole tree: address, thread, fuzzer or empty")
+set_property(CACHE ZORVIK_SANITIZER PROPERTY STRINGS "" address thread fuzzer)
+
+if(ZORVIK_SANITIZER STREQUAL "")
+  return()
+elseif(ZORVIK_SANITIZER STREQUAL "address")
+  set(zorvik_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all)
+elseif(ZORVIK_SANITIZER STREQUAL "thread")
+  set(zorvik_sanitize_flags -fsanitize=thread)
+elseif(ZORVIK_SANITIZER STREQUAL "fuzzer")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ZORVIK_SANITIZER=fuzzer needs clang (libFuzzer): configure with CXX=clang++")
+  endif()
+  # fuzzer-no-link instruments the libraries; only the fuzz targets link libFuzzer's main.
+  set(zorvik_sanitize_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+else()
+  message(FATAL_ERROR "ZORVIK_SANITIZER must be address, thread, fuzzer or empty, not '${ZORVIK_SANITIZER}'")
+endif()
+
+# Frame pointers keep the reports' stacks whole at -O2.
+add_compile_options(${zorvik_sanitize_flags} -fno-omit-frame-pointer)
+add_link_options(${zorvik_sanitize_flags})
