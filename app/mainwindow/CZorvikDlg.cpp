@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "AboutDlg.h"
@@ -32,7 +33,8 @@ CZorvikDlg::CZorvikDlg(QWidget* parent)
     };
     // Every reaction of the window. The value trees' notifications (current item, drop-down
     // opened or closed, check changes) are deliberately not listed: ticks are read only when
-    // a calculation starts.
+    // a calculation starts. A click in the results list needs nothing beyond the selection
+    // change it brings. The list's copy commands are wired in OnInitDialog, once it exists.
     On(kSeriesR1, NotificationCode::kComboSelectionChanged, [this](const Code&) { OnSeriesChanged(0); });
     On(kSeriesR2, NotificationCode::kComboSelectionChanged, [this](const Code&) { OnSeriesChanged(1); });
     On(kSeriesR3, NotificationCode::kComboSelectionChanged, [this](const Code&) { OnSeriesChanged(2); });
@@ -44,6 +46,8 @@ CZorvikDlg::CZorvikDlg(QWidget* parent)
     On(kSameAsR1ForR2, NotificationCode::kClicked, call(&CZorvikDlg::OnSameAsR1ForR2));
     On(kSameAsR1ForR3, NotificationCode::kClicked, call(&CZorvikDlg::OnSameAsR1ForR3));
     On(kAbout, NotificationCode::kClicked, call(&CZorvikDlg::OnAbout));
+    On(kResults, NotificationCode::kListColumnClick, call(&CZorvikDlg::OnResultsColumnClick));
+    On(kResults, NotificationCode::kListItemChanged, [this](const Code& code) { OnResultsItemChanged(code); });
 }
 
 CZorvikDlg::~CZorvikDlg() = default;
@@ -97,6 +101,9 @@ bool CZorvikDlg::OnInitDialog()
     resultsList_->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
     SetEmptyMessageFromString(*resultsList_, StringId::kPressCalculate, kPressCalculateColor);
     SetUpResultColumns(*resultsList_);
+    resultsList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(resultsList_, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
+    resultsList_->installEventFilter(this);
 
     for (int position = 0; position < 3; ++position) FillValueTree(ValueTree(position), 24);
     return true;
@@ -124,13 +131,21 @@ void CZorvikDlg::OnKeypad()
     keypad.DoModal();
 }
 
-void CZorvikDlg::OnCalculate() {}
-
 bool CZorvikDlg::event(QEvent* event)
 {
     // The nearest thing to the classic set-cursor request: the pointer entering the window.
     if (event->type() == QEvent::Enter && OnSetCursor()) return true;
     return Dialog::event(event);
+}
+
+bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == resultsList_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        OnCopyRow();
+        return true;
+    }
+    return Dialog::eventFilter(watched, event);
 }
 
 bool CZorvikDlg::OnSetCursor()

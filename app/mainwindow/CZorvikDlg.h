@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "BaseValueTable.h"
 #include "CheckTreeCombo.h"
 #include "Dialog.h"
 #include "MsgBox.h"
@@ -14,6 +15,7 @@ class CColorListCtrl;
 class CPictureButton;
 class QComboBox;
 class QEvent;
+class QPoint;
 
 // The main window (template 102): the required value, the series and value trees of R1, R2 and
 // R3, the net-type buttons, the results list and the details of the selected result. Owns the
@@ -27,7 +29,23 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnSysCommand(unsigned commandId) override;
+    // The window cannot be closed while a calculation runs (the wait lets window-system
+    // events such as the close box through, to keep the windows painted).
+    void OnOK() override;
+    void OnCancel() override;
     bool event(QEvent* event) override;
+    // Ctrl+C on the results list copies the selected row, in place of the list's own copy of
+    // one cell.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The stages of the Calculate command, apart so that a benchmark can time the program's own
+    // work without the polling step and the notice.
+    // Steps 1 to 8: empties the list, opens the progress window, reads every input.
+    void PrepareCalculation();
+    // The worker's part: Reset and Calculate. May throw std::bad_alloc.
+    virtual void RunCalculation();
+    // Step 19: the results into the list.
+    void ShowResults();
 
 private:
     void DoDataExchange();
@@ -43,11 +61,26 @@ private:
     void OnSameAsR1ForR2();
     void OnSameAsR1ForR3();
     void OnSeriesChanged(int position);
-    void OnCalculate();
     void OnKeypad();
     void OnAbout();
     // Keeps the busy cursor over the window while a calculation holds it; true when it did.
     bool OnSetCursor();
+
+    void OnCalculate();
+    // The ticked values of `tree`, in tree order (ascending), into `candidates`.
+    void CollectCheckedValues(CandidateList& candidates, const CheckTreeCombo& tree) const;
+    // R1's list when the "= R1" box is ticked, else the tree's ticked values.
+    void CollectCandidatesOrCopyR1(CandidateList& candidates, int sameAsR1Box, const CheckTreeCombo& tree);
+    void CollectR2Candidates();
+    void CollectR3Candidates();
+    static unsigned CalculationThreadProc(void* dialog);
+
+    void OnResultsColumnClick();
+    void OnResultsItemChanged(const ControlNotification& notification);
+    void OnResultsContextMenu(const QPoint& position);
+    void OnCopyRow();
+    void OnCopyAllRows();
+    void OnSaveAsCsv();
 
     CheckTreeCombo& ValueTree(int position);
 
@@ -62,4 +95,7 @@ private:
     std::array<CPictureButton*, 6> netTypeButtons_{};
     std::array<QComboBox*, 3> seriesSelectors_{};
     CMsgBox notice_;
+    // Written by the worker before it clears g_calcRunning, read after.
+    bool calculationFailed_ = false;
+    bool calculating_ = false;
 };

@@ -3,10 +3,15 @@
 #include <QStringList>
 #include <QStyle>
 
+#include <algorithm>
 #include <array>
 
+#include "BaseValueTable.h"
 #include "CColorListCtrl.h"
+#include "NetResult.h"
+#include "ResultSet.h"
 #include "StringTable.h"
+#include "ValueText.h"
 
 namespace {
 const QStringList kColumnTitles{
@@ -16,6 +21,15 @@ const QStringList kColumnTitles{
 // Shares of the usable width in 64ths for every column but the last, which takes the rest.
 constexpr std::array<int, 6> kColumnShares{4, 10, 10, 9, 9, 9};
 const QColor kHeaderTextColor(0, 20, 250);
+const QColor kRankTextColor(0, 0, 0);
+const QColor kRankBackgroundColor(250, 250, 250);
+
+// The label of a resistor position; the empty text where the position is unused (-1).
+QString ResistorText(const BaseValueTable& values, int32_t index)
+{
+    const double ohms = index < 0 ? 0.0 : values[index].value;
+    return ohms > 0.0 ? QString::fromStdString(FormatResistance(ohms)) : QString();
+}
 }  // namespace
 
 void SetUpResultColumns(CColorListCtrl& list)
@@ -31,6 +45,26 @@ void SetUpResultColumns(CColorListCtrl& list)
     }
     list.InsertColumn(6, kColumnTitles[6], usable - used - 2, Qt::AlignCenter);
     list.SetHeaderTextColor(-1, kHeaderTextColor);
+}
+
+void FillResultList(CColorListCtrl& list, const ResultSet& results, const BaseValueTable& values)
+{
+    list.SetRedraw(false);
+    list.DeleteAllItems();
+    const int count = static_cast<int>(std::min(results.size(), kMaxListedResults));
+    for (int row = 0; row < count; ++row) {
+        const NetResult& result = results[static_cast<size_t>(row)];
+        list.InsertItem(row, QString::asprintf("%d", row + 1));
+        list.SetItemText(row, 1, QString::asprintf("%.9f", result.value));
+        list.SetItemColors(row, 0, kRankTextColor, kRankBackgroundColor);
+        list.SetItemText(row, 2, QString::asprintf("%2.9f", result.delta));
+        list.SetItemText(row, 3, ResistorText(values, result.r1));
+        list.SetItemText(row, 4, ResistorText(values, result.r2));
+        list.SetItemText(row, 5, ResistorText(values, result.r3));
+        list.SetItemText(row, 6, QString::fromLatin1(NetTypeName(result.type)));
+    }
+    list.SetCellInteraction(-1, 0, false);
+    list.SetRedraw(true);
 }
 
 void SetEmptyMessageFromString(CColorListCtrl& list, int stringId, const QColor& color)

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstddef>
+
+class BaseValueTable;
 class CColorListCtrl;
 class QColor;
+class ResultSet;
 
 // The results list of the main dialog (control 1017).
+
+// The list shows at most this many results, the best ones.
+inline constexpr size_t kMaxListedResults = 1000;
 
 // Inserts the seven columns ("#", "Vaule", "Delta", "R1", "R2", "R3", "Net"), centred, with
 // widths in 64ths of the list's usable width, and colours the captions.
 void SetUpResultColumns(CColorListCtrl& list);
+
+// Replaces the rows by the first kMaxListedResults results, in the set's order: row i shows
+// result i, which the details area relies on. `values` turns resistor indices into labels.
+void FillResultList(CColorListCtrl& list, const ResultSet& results, const BaseValueTable& values);
 
 // Shows string `stringId` in `color` while the list is empty; a missing string leaves the
 // message as it was.

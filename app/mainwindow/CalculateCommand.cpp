@@ -1,0 +1,164 @@
+// The Calculate command: the inputs into the calculator's request, the calculation on a worker
+// thread while this thread waits, the elapsed-time notice and the results into the list.
+#include <QColor>
+#include <QString>
+
+#include <chrono>
+#include <cstdio>
+#include <new>
+#include <optional>
+#include <thread>
+
+#include "CColorListCtrl.h"
+#include "CZorvikDlg.h"
+#include "CalcRunning.h"
+#include "DetachedThread.h"
+#include "MainDialogControls.h"
+#include "MessageBox.h"
+#include "PersistentWaitCursor.h"
+#include "ProgressWindow.h"
+#include "RepaintNow.h"
+#include "ResultList.h"
+#include "SplashDlg.h"
+#include "StringTable.h"
+#include "TickCount.h"
+#include "ValueText.h"
+
+std::atomic<bool> g_calcRunning{false};
+
+namespace {
+const QColor kCalculatingColor(220, 70, 0);
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
+constexpr int kNoticeDelayMs = 2000;
+constexpr int kHeaderItemData = -1;
+// Codes of 8 and above are the three-resistor shapes, the only ones that read R3.
+constexpr uint32_t kFirstThreeResistorShape = NetSeries3;
+}  // namespace
+
+void CZorvikDlg::OnCalculate()
+{
+    calculating_ = true;
+    PrepareCalculation();
+
+    std::optional<CPersistentWaitCursor> waitCursor(std::in_place);
+    const uint32_t start = tickCountMs();
+    calculationFailed_ = false;
+    g_calcRunning.store(true, std::memory_order_relaxed);
+    if (!startDetachedThread(&CZorvikDlg::CalculationThreadProc, this)) {
+        CloseProgressWindow();
+        showMessageBox(nullptr, QStringLiteral("pthread_create() failed for processing thread"), QStringLiteral("Failed"),
+                       MessageBoxStyle::kIconError);
+        std::printf("Calculate: the processing thread could not be started\n");
+        std::fflush(stdout);
+        waitCursor.reset();
+        calculating_ = false;
+        return;
+    }
+    SetProgressStatus(QStringLiteral("Computing data..."));
+
+    // No input is taken while the worker runs; the windows are only kept painted.
+    while (g_calcRunning.load(std::memory_order_acquire)) {
+        std::this_thread::sleep_for(kPollInterval);
+        QWidget* progress = CurrentProgressWindow();
+        repaintNow(progress ? progress : this);
+    }
+    CloseProgressWindow();
+
+    if (calculationFailed_) {
+        // Whatever the failed run left behind must not be listed, not even by a column click.
+        calculator_.Reset();
+        showMessageBox(this, QStringLiteral("The calculation ran out of memory. Choose fewer values or net types."),
+                       QStringLiteral("Calculation failed"), MessageBoxStyle::kIconError);
+    } else {
+        const double seconds = ElapsedTicks(start, tickCountMs()) / 1000.0;
+        notice_.ShowTimed(QString::asprintf("Calculation time: %f", seconds), QStringLiteral("Calculation finished"),
+                          MessageBoxStyle::kIconInformation, true, kNoticeDelayMs);
+        ShowResults();
+    }
+    waitCursor.reset();
+    calculating_ = false;
+}
+
+void CZorvikDlg::PrepareCalculation()
+{
+    setControlText(MainControl::kNetType, QString());
+    resultsList_->SetRedraw(false);
+    resultsList_->DeleteAllItems();
+    SetEmptyMessageFromString(*resultsList_, StringId::kCalculating, kCalculatingColor);
+    resultsList_->SetRedraw(true);
+
+    ShowProgressWindow(this);
+    SetProgressCaption(QStringLiteral("Calculating..."));
+    SetProgressStatus(QStringLiteral("Collecting data..."));
+
+    // The command is enabled only for accepted text, so the result needs no test.
+    ParseRequiredValue(controlText(MainControl::kRequiredValue).toStdString(), requiredValue_);
+    netTypeMask_ = 0;
+    for (const NetTypeButton& button : kNetTypeButtons)
+        if (checkState(button.controlId) == 1) netTypeMask_ |= button.netType;
+
+    SetProgressStatus(QStringLiteral("Select nets..."));
+    CollectCheckedValues(calculator_.r1Candidates, treeR1_);
+    CollectR2Candidates();
+    if (netTypeMask_ >= kFirstThreeResistorShape) CollectR3Candidates();
+    SetProgressStatus(QStringLiteral("Select resistors..."));
+}
+
+void CZorvikDlg::RunCalculation()
+{
+    calculator_.Reset();
+    calculator_.Calculate(netTypeMask_, requiredValue_);
+}
+
+unsigned CZorvikDlg::CalculationThreadProc(void* argument)
+{
+    auto* dialog = static_cast<CZorvikDlg*>(argument);
+    try {
+        dialog->RunCalculation();
+    } catch (const std::bad_alloc&) {
+        dialog->calculationFailed_ = true;
+    }
+    g_calcRunning.store(false, std::memory_order_release);
+    return 1;
+}
+
+void CZorvikDlg::ShowResults() { FillResultList(*resultsList_, calculator_.Results(), calculator_.BaseValues()); }
+
+void CZorvikDlg::CollectCheckedValues(CandidateList& candidates, const CheckTreeCombo& tree) const
+{
+    candidates.clear();
+    const BaseValueTable& values = calculator_.BaseValues();
+    for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item)) {
+        const int32_t index = tree.GetItemData(item);
+        if (index != kHeaderItemData) candidates.push_back(values[index]);
+    }
+}
+
+void CZorvikDlg::CollectCandidatesOrCopyR1(CandidateList& candidates, int sameAsR1Box, const CheckTreeCombo& tree)
+{
+    candidates.clear();
+    if (checkState(sameAsR1Box) == 1)
+        CopyCandidates(calculator_.r1Candidates, candidates);
+    else
+        CollectCheckedValues(candidates, tree);
+}
+
+void CZorvikDlg::CollectR2Candidates()
+{
+    CollectCandidatesOrCopyR1(calculator_.r2Candidates, MainControl::kSameAsR1ForR2, treeR2_);
+}
+
+void CZorvikDlg::CollectR3Candidates()
+{
+    CollectCandidatesOrCopyR1(calculator_.r3Candidates, MainControl::kSameAsR1ForR3, treeR3_);
+}
+
+void CZorvikDlg::OnOK()
+{
+    if (!calculating_) Dialog::OnOK();
+}
+
+void CZorvikDlg::OnCancel()
+{
+    if (!calculating_) Dialog::OnCancel();
+}

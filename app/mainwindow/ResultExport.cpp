@@ -1,0 +1,52 @@
+#include "ResultExport.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <sstream>
+
+#include "CColorListCtrl.h"
+#include "CsvWriter.h"
+#include "ResultListing.h"
+#include "ResultSet.h"
+
+namespace {
+QString TabSeparatedLine(const QStringList& cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
+}  // namespace
+
+QString ResultRowText(const CColorListCtrl& list, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < list.GetColumnCount(); ++column) cells << list.GetItemText(row, column);
+    return TabSeparatedLine(cells);
+}
+
+QString ResultTableText(const CColorListCtrl& list)
+{
+    QStringList titles;
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+        titles << list.model()->headerData(column, Qt::Horizontal).toString();
+    QString text = TabSeparatedLine(titles);
+    for (int row = 0; row < list.GetItemCount(); ++row) text += ResultRowText(list, row);
+    return text;
+}
+
+QByteArray ResultCsv(const ResultSet& results, size_t count, double required, uint32_t mask)
+{
+    static const ResistorLabels labels;
+    std::ostringstream out;
+    WriteCsv(ResultListing{results, labels, required, mask, count}, out);
+    return QByteArray::fromStdString(out.str());
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason)
+{
+    // Written beside the target and renamed over it, so a failed write leaves an old file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+class CColorListCtrl;
+class ResultSet;
+
+// The results list as text for other programs: spreadsheets take tab-separated lines from the
+// clipboard, and files get the csv format of zorvik-calc.
+
+// The cells of one row, tab-separated, ending in a line break.
+QString ResultRowText(const CColorListCtrl& list, int row);
+// A line of the column titles, then every row, as ResultRowText writes them.
+QString ResultTableText(const CColorListCtrl& list);
+
+// The first `count` results as zorvik-calc writes them with --format csv: the header
+// "rank,value,delta,r1,r2,r3,net", "%.9f" numbers, resistor labels and net names.
+QByteArray ResultCsv(const ResultSet& results, size_t count, double required, uint32_t mask);
+
+// Writes `data` to the file at `path`, replacing it. On failure returns false with the
+// system's reason in `reason`.
+bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason);

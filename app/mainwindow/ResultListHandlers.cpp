@@ -1,0 +1,62 @@
+// The main dialog's reactions to the results list: header clicks, a new selection, and the copy
+// and save commands of its context menu. A plain click needs no reaction of its own: the
+// selection change that comes with it shows the details.
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "CColorListCtrl.h"
+#include "CZorvikDlg.h"
+#include "MessageBox.h"
+#include "ResultDetails.h"
+#include "ResultExport.h"
+#include "ResultList.h"
+
+void CZorvikDlg::OnResultsColumnClick()
+{
+    // The rows come back in the result set's order whichever header was clicked; the details
+    // area finds results by row.
+    ShowResults();
+}
+
+void CZorvikDlg::OnResultsItemChanged(const ControlNotification& notification)
+{
+    if (notification.newState != (ItemState::kSelected | ItemState::kFocused)) return;
+    const ResultSet& results = calculator_.Results();
+    if (notification.item < 0 || static_cast<size_t>(notification.item) >= results.size()) return;
+    ShowResultDetails(*this, results[static_cast<size_t>(notification.item)], calculator_.BaseValues());
+}
+
+void CZorvikDlg::OnResultsContextMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    QAction* copyRow = menu.addAction(QStringLiteral("Copy row"), this, &CZorvikDlg::OnCopyRow);
+    copyRow->setEnabled(resultsList_->GetSelectedItem() >= 0);
+    const bool hasRows = resultsList_->GetItemCount() > 0;
+    menu.addAction(QStringLiteral("Copy all rows"), this, &CZorvikDlg::OnCopyAllRows)->setEnabled(hasRows);
+    menu.addAction(QStringLiteral("Save as CSV..."), this, &CZorvikDlg::OnSaveAsCsv)->setEnabled(hasRows);
+    menu.exec(resultsList_->viewport()->mapToGlobal(position));
+}
+
+void CZorvikDlg::OnCopyRow()
+{
+    const int row = resultsList_->GetSelectedItem();
+    if (row >= 0) QGuiApplication::clipboard()->setText(ResultRowText(*resultsList_, row));
+}
+
+void CZorvikDlg::OnCopyAllRows() { QGuiApplication::clipboard()->setText(ResultTableText(*resultsList_)); }
+
+void CZorvikDlg::OnSaveAsCsv()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-results.csv"),
+                                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty()) return;
+    const QByteArray csv = ResultCsv(calculator_.Results(), static_cast<size_t>(resultsList_->GetItemCount()), requiredValue_,
+                                     netTypeMask_);
+    QString reason;
+    if (!WriteWholeFile(path, csv, reason))
+        showMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),
+                       MessageBoxStyle::kIconError);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+// What the tests of the Calculate command share: a watcher for the windows a calculation opens,
+// a person's way of asking for a calculation, and the engine's own answer to compare with.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+#include <streambuf>
+
+#include "ProgressWindow.h"
+#include "ResistorCalculator.h"
+#include "SplashDlg.h"
+#include "test_main_support.h"
+
+// Looks at the top-level windows on every turn of any event loop, including the calculation's
+// waits and the message boxes' own loops: records each message box ("caption|text") and each
+// state of the progress window ("caption|status"), and hands every new message box to a policy.
+class WindowWatcher {
+public:
+    using BoxPolicy = std::function<void(QMessageBox&)>;
+
+    // By default a message box is closed at once, as a person pressing OK.
+    explicit WindowWatcher(BoxPolicy policy = PressOk) : policy_(std::move(policy))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start(0);
+    }
+
+    static void PressOk(QMessageBox& box) { QTest::mouseClick(box.buttons().first(), Qt::LeftButton); }
+    static void LeaveOpen(QMessageBox&) {}
+
+    QStringList messageBoxes;
+    QStringList progressStates;
+    // Called on each look while a progress window exists; for tests that act during the wait.
+    std::function<void()> duringProgress;
+
+private:
+    void Look()
+    {
+        if (CSplashDlg* progress = CurrentProgressWindow()) {
+            const QString state = progress->windowTitle() + '|' + progress->controlText(1038);
+            if (progressStates.isEmpty() || progressStates.last() != state) progressStates << state;
+            if (duringProgress) duringProgress();
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible() || seen_.contains(box)) continue;
+            seen_ << box;
+            messageBoxes << box->windowTitle() + '|' + box->text();
+            policy_(*box);
+        }
+    }
+
+    BoxPolicy policy_;
+    QTimer timer_;
+    QList<QPointer<QMessageBox>> seen_;
+};
+
+// Sets the required value, ticks the given net-type buttons and presses "Calculate".
+inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<int>& netTypeButtons)
+{
+    auto* field = dialog.controlAs<QLineEdit>(MainControl::kRequiredValue);
+    field->selectAll();
+    QTest::keyClicks(field, required);
+    if (required.isEmpty()) field->clear();
+    for (int id : netTypeButtons) {
+        QWidget* button = dialog.control(id);
+        if (dialog.checkState(id) == 0) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    QWidget* calculate = dialog.control(MainControl::kCalculate);
+    QVERIFY(calculate->isEnabled());
+    QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
+}
+
+// Swallows the engine's timing lines.
+struct NullStream : std::ostream {
+    struct : std::streambuf {
+        int overflow(int c) override { return c; }
+    } buffer;
+    NullStream() : std::ostream(&buffer) {}
+};
+
+// The engine's own results for a request with every value allowed at every position.
+class EngineAnswer {
+public:
+    EngineAnswer(uint32_t mask, double required)
+    {
+        calculator_.SetTimingStream(silence_);
+        for (int index = 0; index < BaseValueTable::kSize; ++index)
+            calculator_.r1Candidates.push_back(calculator_.BaseValues()[index]);
+        calculator_.r2Candidates = calculator_.r1Candidates;
+        calculator_.r3Candidates = calculator_.r1Candidates;
+        calculator_.Reset();
+        calculator_.Calculate(mask, required);
+    }
+    const ResultSet& Results() const { return calculator_.Results(); }
+    const BaseValueTable& Values() const { return calculator_.BaseValues(); }
+
+private:
+    NullStream silence_;
+    ResistorCalculator calculator_;
+};

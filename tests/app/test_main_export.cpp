@@ -1,0 +1,182 @@
+// Taking results out of the window: Ctrl+C, the list's context menu and the csv file, which
+// must read as zorvik-calc writes the same request.
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CColorListCtrl.h"
+#include "DecimalSeparator.h"
+#include "test_main_calculation_support.h"
+
+namespace {
+CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.controlAs<CColorListCtrl>(MainControl::kResults); }
+
+QString RowText(const CColorListCtrl& list, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < 7; ++column) cells << list.GetItemText(row, column);
+    return cells.join('\t') + '\n';
+}
+
+// Opens the list's context menu with a right click on row `row` and chooses `entry`; when the
+// entry opens a file dialog, `fileName` is typed into it and accepted.
+void ChooseFromContextMenu(CColorListCtrl& list, int row, const QString& entry, const QString& fileName = {})
+{
+    const QPoint inList = list.visualRect(list.model()->index(row, 1)).center();
+    QMenu* menu = nullptr;
+    QFileDialog* fileDialog = nullptr;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()); popup && popup != menu) {
+            menu = popup;
+            for (QAction* action : popup->actions())
+                if (action->text() == entry) {
+                    QVERIFY2(action->isEnabled(), qPrintable(entry));
+                    // Later, not from inside this look: the entry may run a dialog of its own,
+                    // and a timer does not fire again while its own handler runs.
+                    const QPoint where = popup->actionGeometry(action).center();
+                    QTimer::singleShot(0, popup, [popup, where] { QTest::mouseClick(popup, Qt::LeftButton, {}, where); });
+                    return;
+                }
+            popup->close();
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); files && files != fileDialog) {
+            fileDialog = files;
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            QTimer::singleShot(0, name, [name, fileName] {
+                QTest::keyClicks(name, fileName);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        }
+    });
+    look.start(5);
+    QWindow* window = list.window()->windowHandle();
+    QTest::mouseClick(window, Qt::RightButton, {}, list.viewport()->mapTo(list.window(), inList));
+    QTRY_VERIFY(menu != nullptr);
+    QTest::qWait(50);
+}
+
+QByteArray CalculatorCsv(const QStringList& arguments)
+{
+    QProcess calculator;
+    calculator.start(QStringLiteral(ZORVIK_CALC_BINARY), arguments);
+    if (!calculator.waitForFinished(30000)) return {};
+    return calculator.readAllStandardOutput();
+}
+}  // namespace
+
+class TestMainExport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CZorvikApp::SetUpWindowServices();
+        overrideUserDecimalSeparator('.');
+    }
+
+    void ctrlCCopiesTheSelectedRow()
+    {
+        const auto dialog = ShowMainDialog();
+        WindowWatcher watcher;
+        Calculate(*dialog, "4k7", {1026, 1029});
+        CColorListCtrl& list = ResultsOf(*dialog);
+        QGuiApplication::clipboard()->setText("untouched");
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 3)).center());
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), RowText(list, 2));
+    }
+
+    void contextMenuCopiesOneRowOrAll()
+    {
+        const auto dialog = ShowMainDialog();
+        WindowWatcher watcher;
+        Calculate(*dialog, "4k7", {1027});
+        CColorListCtrl& list = ResultsOf(*dialog);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(4, 1)).center());
+        ChooseFromContextMenu(list, 4, "Copy row");
+        QCOMPARE(QGuiApplication::clipboard()->text(), RowText(list, 4));
+
+        ChooseFromContextMenu(list, 4, "Copy all rows");
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.size(), list.GetItemCount() + 2);  // titles, rows, and the empty rest after the last break
+        QCOMPARE(lines.first(), QStringLiteral("#\tVaule\tDelta\tR1\tR2\tR3\tNet"));
+        QCOMPARE(lines[1] + '\n', RowText(list, 0));
+        QCOMPARE(lines[list.GetItemCount()] + '\n', RowText(list, list.GetItemCount() - 1));
+    }
+
+    void csvFileMatchesTheCalculator_data()
+    {
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::addColumn<QString>("nets");
+        QTest::newRow("4k7, R1 + R2") << "4k7" << QList<int>{1026} << "series";
+        QTest::newRow("every shape, first 1000") << "2.2M" << QList<int>{1026, 1028, 1029, 1027, 1030, 1031} << "all";
+    }
+
+    void csvFileMatchesTheCalculator()
+    {
+        QFETCH(QString, required);
+        QFETCH(QList<int>, buttons);
+        QFETCH(QString, nets);
+        const auto dialog = ShowMainDialog();
+        WindowWatcher watcher;
+        Calculate(*dialog, required, buttons);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("results.csv");
+        ChooseFromContextMenu(ResultsOf(*dialog), 0, "Save as CSV...", path);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray expected = CalculatorCsv({required, "--nets", nets, "--format", "csv", "--limit", "1000"});
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(saved.readAll(), expected);
+    }
+
+    void unwritableFileIsNamedWithTheReason()
+    {
+        const auto dialog = ShowMainDialog();
+        WindowWatcher watcher;
+        Calculate(*dialog, "4k7", {1026});
+        CColorListCtrl& list = ResultsOf(*dialog);
+        const int rows = list.GetItemCount();
+        const QString path = QStringLiteral("/nonexistent-folder-of-zorvik/results.csv");
+        ChooseFromContextMenu(list, 0, "Save as CSV...", path);
+        QTRY_COMPARE(watcher.messageBoxes.size(), 2);
+        const QString box = watcher.messageBoxes.last();
+        QVERIFY2(box.startsWith("Save as CSV|") && box.contains(path) && box.contains("No such file or directory"),
+                 qPrintable(box));
+        QCOMPARE(list.GetItemCount(), rows);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void emptyListOffersNothingToCopy()
+    {
+        const auto dialog = ShowMainDialog();
+        CColorListCtrl& list = ResultsOf(*dialog);
+        QStringList enabled;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : popup->actions())
+                    if (action->isEnabled()) enabled << action->text();
+                popup->close();
+                look.stop();
+            }
+        });
+        look.start(5);
+        QTest::mouseClick(list.window()->windowHandle(), Qt::RightButton, {},
+                          list.viewport()->mapTo(list.window(), QPoint(30, 30)));
+        QTRY_VERIFY(!look.isActive());
+        QCOMPARE(enabled, QStringList());
+    }
+};
+
+QTEST_MAIN(TestMainExport)
+#include "test_main_export.moc"
