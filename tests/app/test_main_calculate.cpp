@@ -1,9 +1,11 @@
 // The Calculate command through the main window: the rows it lists, the notice, the progress
 // window, the failure paths and repeated calculations.
+#include <QEnterEvent>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <new>
 
 #include "CColorListCtrl.h"
@@ -147,6 +149,44 @@ private slots:
         QVERIFY(closeAttempts > 0);
         QVERIFY(dialog->isVisible());
         QVERIFY(ResultsOf(*dialog).GetItemCount() > 0);
+    }
+
+    void busyCursorCoversTheWaitAndTheNotice()
+    {
+        const auto dialog = ShowMainDialog();
+        QList<Qt::CursorShape> shapes;
+        const auto record = [&] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+        };
+        WindowWatcher watcher([&](QMessageBox& box) {
+            record();
+            WindowWatcher::PressOk(box);
+        });
+        // The busy cursor starts just before the worker does, while the status says so.
+        watcher.duringProgress = [&] {
+            if (CurrentProgressWindow()->controlText(1038) == "Computing data...") record();
+        };
+        Calculate(*dialog, "4k7", {1026});
+        QVERIFY(shapes.size() >= 2);
+        QVERIFY(std::all_of(shapes.begin(), shapes.end(), [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void pointerEnteringTheWindowGetsTheBusyCursorBack()
+    {
+        const auto dialog = ShowMainDialog();
+        {
+            CPersistentWaitCursor waitCursor;
+            QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
+            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), dialog->mapToGlobal(QPointF(10, 10)));
+            QApplication::sendEvent(dialog.get(), &enter);
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), dialog->mapToGlobal(QPointF(10, 10)));
+        QApplication::sendEvent(dialog.get(), &enter);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void emptyROneTreeEndsWithTheCalculatingMessage()
