@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ const ControlNotification kClick{NotificationCode::kClicked};
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent, windowFlagsFor(dialogTemplate.style)),
-      units_(DialogFont(dialogTemplate.pointSize))
+      units_(DialogFont(dialogTemplate.pointSize)),
+      frameless_(dialogTemplate.style & DialogStyle::kFrameless)
 {
     setFont(DialogFont(dialogTemplate.pointSize));
     setWindowTitle(dialogTemplate.caption);
@@ -44,6 +46,17 @@ Dialog::~Dialog()
     // The controls outlive this destructor (QWidget deletes them later); whatever they send
     // while being torn down must not reach a half-destroyed dialog.
     for (const PlacedControl& placed : controls_) DisconnectNotifications(placed.widget, this);
+}
+
+void Dialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!frameless_) return;
+    // A window without a frame would melt into the window behind it (the keypad opens over the
+    // main window's own background), so it gets a thin line round its edge.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Dialog::buildControls(const DialogTemplate& dialogTemplate)

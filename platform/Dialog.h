@@ -103,6 +103,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct PlacedControl {
@@ -126,4 +127,5 @@ private:
     std::map<std::pair<int, int>, Handler> messageMap_;
     SystemMenu* systemMenu_ = nullptr;  // a child object of the dialog
     bool initialised_ = false;
+    bool frameless_ = false;
 };
