@@ -23,7 +23,8 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; the first report
-# fails its test. Suppressions (reports inside Qt and system libraries only) are in tests/sanitizers.
+# fails its test. The leak suppressions (leaks inside Qt and system libraries only) are in
+# tests/sanitizers.
 ASAN_BUILD_DIR ?= build-asan
 SANITIZER_FILES := $(CURDIR)/tests/sanitizers
 test-asan: deps
@@ -32,19 +33,23 @@ test-asan: deps
 	cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(SANITIZER_FILES)/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:suppressions=$(SANITIZER_FILES)/ubsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
 # ThreadSanitizer over what runs on more than one thread: the engine, zorvik-calc and the
-# main window's Calculate command, whose worker hands its results over through g_calcRunning.
+# main window's Calculate command, whose worker hands its results over through g_calcRunning
+# (its own tests, and a shorter random session with a calculation every few dozen actions).
+# Qt is not instrumented, so its own locking is invisible to the sanitizer: accesses made
+# inside such libraries are not reported (ignore_noninstrumented_modules); ours always are.
 TSAN_BUILD_DIR ?= build-tsan
-TSAN_TARGETS := zorvik-engine-tests zorvik-calc zorvik_cli_tests app_main_calculate_test
-TSAN_OPTIONS_ALL := halt_on_error=1:second_deadlock_stack=1:suppressions=$(SANITIZER_FILES)/tsan.supp
+TSAN_TARGETS := zorvik-engine-tests zorvik-calc zorvik_cli_tests app_main_calculate_test app_random_session_test
+TSAN_OPTIONS_ALL := halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_SANITIZER=thread
 	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target $(TSAN_TARGETS)
 	cd $(TSAN_BUILD_DIR) && export TSAN_OPTIONS=$(TSAN_OPTIONS_ALL) QT_QPA_PLATFORM=offscreen && \
-	  bin/zorvik-engine-tests && bin/zorvik_cli_tests && bin/app_main_calculate_test
+	  bin/zorvik-engine-tests && bin/zorvik_cli_tests && bin/app_main_calculate_test && \
+	  bin/app_random_session_test -actions 500
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang; what a run finds is in
 # $(FUZZ_BUILD_DIR)/artifacts, the inputs it learnt in $(FUZZ_BUILD_DIR)/corpus.
