@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-asan test-tsan fuzz bench install package clean
+.PHONY: all deps configure build run test test-suite test-asan test-tsan fuzz fuzz-smoke bench install package clean
 
 all: build
 
@@ -19,7 +19,12 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/zorvik
 
-test: build
+# The whole check, as CI runs it: the suite, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+test: test-suite test-asan fuzz-smoke
+
+# The suite alone, on the release build: the quick check while working.
+test-suite: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; the first report
@@ -60,6 +65,9 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target zorvik_fuzzers
 	fuzz/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_SECONDS=30
+
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zorvik-bench
 	$(BUILD_DIR)/bin/zorvik-bench
@@ -73,4 +81,4 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
