@@ -8,7 +8,9 @@ WindowTimers::WindowTimers(QWidget* window, Callback onTimer) : QObject(window),
 void WindowTimers::start(unsigned timerId, int intervalMs)
 {
     stop(timerId);
-    qtTimerIds_[timerId] = startTimer(intervalMs);
+    // Precise: Qt's default coarse timers may fire up to 5 % early, and a delay the user is
+    // promised (a notice that stays two seconds) must not end sooner.
+    qtTimerIds_[timerId] = startTimer(intervalMs, Qt::PreciseTimer);
 }
 
 bool WindowTimers::stop(unsigned timerId)

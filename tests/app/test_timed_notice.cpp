@@ -83,8 +83,7 @@ private slots:
         shown.start();
         notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
         QVERIFY(seen);
-        // Window timers are coarse: they may fire up to 5 % of their interval early.
-        QVERIFY(shown.elapsed() >= kDelayMs - kDelayMs / 20);
+        QVERIFY(shown.elapsed() >= kDelayMs);
         QCOMPARE(findTopLevelWindow(kCaption), nullptr);
         QVERIFY(!notice_->IsAutoCloseTimerActive());
         QVERIFY(mainDialog_->isVisible());
