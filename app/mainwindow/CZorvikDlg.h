@@ -50,6 +50,9 @@ protected:
 private:
     void DoDataExchange();
 
+    // Item data of a value tree's decade headers; a value item carries its table index.
+    static constexpr int kHeaderItemData = -1;
+
     // Rebuilds `tree` with the values of `series` (24, 12 or 6 per decade), every item ticked.
     void FillValueTree(CheckTreeCombo& tree, int series);
     // Fills a series selector with "24", "12" and "6", each carrying its number.

@@ -30,7 +30,6 @@ namespace {
 const QColor kCalculatingColor(220, 70, 0);
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr int kNoticeDelayMs = 2000;
-constexpr int kHeaderItemData = -1;
 // Codes of 8 and above are the three-resistor shapes, the only ones that read R3.
 constexpr uint32_t kFirstThreeResistorShape = NetSeries3;
 }  // namespace

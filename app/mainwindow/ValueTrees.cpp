@@ -15,7 +15,6 @@ const QStringList kDecadeLabels{
     QStringLiteral("1M - 10M Ohm"),   QStringLiteral("10M - 100M Ohm"), QStringLiteral("100M - 1G Ohm"),
 };
 const QString kGigaohmLabel = QStringLiteral("1G Ohm");
-constexpr int kHeaderItemData = -1;
 
 QString ValuePath(const QString& header, int index)
 {
