@@ -1,7 +1,6 @@
 #include "TopLevelWindows.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,5 @@
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
