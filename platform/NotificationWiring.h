@@ -1,13 +1,9 @@
 #pragma once
 
-#include <functional>
-
-#include "ControlNotification.h"
+#include "NotifyingControl.h"
 
 class QObject;
 class QWidget;
-
-using NotificationSink = std::function<void(const ControlNotification&)>;
 
 // Sends the notifications of `control` to `sink`, the way a classic control notifies its
 // dialog:

@@ -4,13 +4,15 @@
 
 #include "ControlNotification.h"
 
+using NotificationSink = std::function<void(const ControlNotification&)>;
+
 // Mixed into a custom control (alongside its QWidget base) so that the dialog that holds it
 // receives its notifications. The dialog sets the sink when it builds or places the control.
 class NotifyingControl {
 public:
     virtual ~NotifyingControl() = default;
 
-    void setNotificationSink(std::function<void(const ControlNotification&)> sink) { sink_ = std::move(sink); }
+    void setNotificationSink(NotificationSink sink) { sink_ = std::move(sink); }
 
 protected:
     // Sends a notification to the dialog; does nothing while no dialog listens.
@@ -21,5 +23,5 @@ protected:
     void notifyParent(int code) const { notifyParent(ControlNotification{code}); }
 
 private:
-    std::function<void(const ControlNotification&)> sink_;
+    NotificationSink sink_;
 };
