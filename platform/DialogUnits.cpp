@@ -10,7 +10,7 @@ namespace {
 // The classic average-width sample: all 52 Latin letters, so that a font's narrow and wide
 // letters weigh in as they do in ordinary text.
 constexpr char kAverageWidthSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr int kSampleLength = 52;
+constexpr int kSampleLength = sizeof(kAverageWidthSample) - 1;
 // Dialog templates were designed with an 8-point font; other sizes scale from it.
 constexpr double kDesignPointSize = 8.0;
 }  // namespace
