@@ -66,7 +66,7 @@ bool CZorvikDlg::OnInitDialog()
     using namespace MainControl;
     DoDataExchange();
 
-    if (!notice_.IsCreated()) notice_.Create(this);
+    notice_.Create(this);
 
     const QString aboutEntry = LoadString(StringId::kAboutMenuEntry);
     if (systemMenu() && !aboutEntry.isEmpty()) {
