@@ -8,10 +8,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cstdio>
+
+#include "SvgRendering.h"
 
 int main(int argc, char* argv[]) {
     // A build machine may have no display; the drawing needs fonts at most.
@@ -25,17 +25,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    QSvgRenderer drawing(arguments[1]);
-    if (!drawing.isValid()) {
+    const QImage icon = RenderSvg(arguments[1], QSize(size, size));
+    if (icon.isNull()) {
         std::fprintf(stderr, "zorvik-render-icon: cannot read %s\n", qPrintable(arguments[1]));
         return 1;
-    }
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    {
-        QPainter painter(&icon);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        drawing.render(&painter, QRectF(0, 0, size, size));
     }
     if (!icon.save(arguments[2], "PNG")) {
         std::fprintf(stderr, "zorvik-render-icon: cannot write %s\n", qPrintable(arguments[2]));

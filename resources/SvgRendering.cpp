@@ -15,10 +15,10 @@ static void RegisterEmbeddedFiles()
     (void)registered;
 }
 
-QImage RenderSvg(const QString& resourcePath, QSize pixelSize)
+QImage RenderSvg(const QString& svgPath, QSize pixelSize)
 {
     RegisterEmbeddedFiles();
-    QSvgRenderer renderer(resourcePath);
+    QSvgRenderer renderer(svgPath);
     if (!renderer.isValid() || pixelSize.isEmpty())
         return {};
     QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);

@@ -4,7 +4,8 @@
 #include <QSize>
 #include <QString>
 
-// Renders the embedded SVG file `resourcePath` (":/pictures/...", ":/icons/...") stretched over
-// an image of exactly `pixelSize` pixels, anti-aliased, on a fully transparent background.
+// Renders the SVG file `svgPath`, embedded (":/pictures/...", ":/icons/...") or on disk (the
+// packaging's icon renderer), stretched over an image of exactly `pixelSize` pixels,
+// anti-aliased, on a fully transparent background.
 // Returns a null image when the file is missing or not valid SVG.
-QImage RenderSvg(const QString& resourcePath, QSize pixelSize);
+QImage RenderSvg(const QString& svgPath, QSize pixelSize);
