@@ -12,11 +12,9 @@
 #include <QTimer>
 
 #include <functional>
-#include <ostream>
-#include <streambuf>
 
+#include "EngineTestSupport.h"
 #include "ProgressWindow.h"
-#include "ResistorCalculator.h"
 #include "SplashDlg.h"
 #include "test_main_support.h"
 
@@ -80,31 +78,19 @@ inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<i
     QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
 }
 
-// Swallows the engine's timing lines.
-struct NullStream : std::ostream {
-    struct : std::streambuf {
-        int overflow(int c) override { return c; }
-    } buffer;
-    NullStream() : std::ostream(&buffer) {}
-};
-
 // The engine's own results for a request with every value allowed at every position.
 class EngineAnswer {
 public:
     EngineAnswer(uint32_t mask, double required)
     {
-        calculator_.SetTimingStream(silence_);
-        for (int index = 0; index < BaseValueTable::kSize; ++index)
-            calculator_.r1Candidates.push_back(calculator_.BaseValues()[index]);
+        calculator_.r1Candidates = engine_test::AllValues();
         calculator_.r2Candidates = calculator_.r1Candidates;
         calculator_.r3Candidates = calculator_.r1Candidates;
-        calculator_.Reset();
-        calculator_.Calculate(mask, required);
+        calculator_.Run(mask, required);
     }
     const ResultSet& Results() const { return calculator_.Results(); }
     const BaseValueTable& Values() const { return calculator_.BaseValues(); }
 
 private:
-    NullStream silence_;
-    ResistorCalculator calculator_;
+    engine_test::QuietCalculator calculator_;
 };

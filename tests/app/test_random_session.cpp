@@ -124,7 +124,6 @@ public:
     explicit TestRandomSession(SessionSettings settings)
         : settings_(settings), dice_(settings.seed), separator_(settings.seed % 2 ? ',' : '.')
     {
-        engine_.SetTimingStream(silence_);
         for (Expectation::Position& position : expected_.positions) position.ticked = Offered(24);
     }
 
@@ -398,8 +397,7 @@ private:
             if (expected_.netButtons[i]) mask |= kNetTypeButtons[i].netType;
         double required = 0;
         ParseRequiredValue(expected_.field.toStdString(), required, separator_);
-        engine_.Reset();
-        engine_.Calculate(mask, required);
+        engine_.Run(mask, required);
 
         expected_.rows.clear();
         expected_.rowTexts.clear();
@@ -546,8 +544,7 @@ private:
     std::unique_ptr<CZorvikDlg> dialog_;
     WindowWatcher* watcher_ = nullptr;
     Expectation expected_;
-    NullStream silence_;
-    ResistorCalculator engine_;
+    engine_test::QuietCalculator engine_;
     QStringList problems_;
     QStringList history_;
     int action_ = 0;
