@@ -8,6 +8,13 @@
 
 namespace {
 
+// A network shape as the command line names it (--nets) and the engine codes it.
+struct NetShapeName {
+    std::string_view name;  // "series-parallel"
+    uint32_t code;          // NetType bit(s); "all" is the or of the main window's six shapes
+};
+
+// Every name --nets accepts, in the order the help lists them.
 constexpr std::array kNames{
     NetShapeName{"nearest", NetNearest},
     NetShapeName{"parallel", NetParallel},
@@ -29,8 +36,6 @@ std::string AcceptedNames() {
 }
 
 }  // namespace
-
-std::span<const NetShapeName> NetShapeNames() { return kNames; }
 
 uint32_t ParseNetShapes(std::string_view list, const std::string& argument) {
     uint32_t mask = 0;
