@@ -84,17 +84,14 @@ private:
     }
 
     CandidateList SeriesValues(SeriesKind series, double min, double max) const {
-        std::vector<int> indices;
-        for (int decade = 0; decade < BaseValueTable::kDecades; ++decade) {
-            for (int index : BaseValueTable::OfferedIndices(series, decade)) indices.push_back(index);
-        }
-        indices.push_back(BaseValueTable::kLastIndex);
-
         CandidateList candidates;
-        for (int index : indices) {
-            const double value = table_[index].value;
-            if (value >= min * (1 - kRelativeMatch) && value <= max * (1 + kRelativeMatch)) {
-                candidates.push_back(table_[index]);
+        // Decade kDecades is the 1 gigaohm group, which every series offers.
+        for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
+            for (int index : BaseValueTable::OfferedIndices(series, decade)) {
+                const double value = table_[index].value;
+                if (value >= min * (1 - kRelativeMatch) && value <= max * (1 + kRelativeMatch)) {
+                    candidates.push_back(table_[index]);
+                }
             }
         }
         return candidates;
