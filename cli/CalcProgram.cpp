@@ -19,16 +19,11 @@ void FillCandidates(ResistorCalculator& calculator, const CommandLine& line) {
     const BaseValueTable& table = calculator.BaseValues();
     if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2 and --r3");
     calculator.r1Candidates = ParseCandidateSelection(line.r1, table, "--r1");
-    const auto fill = [&](const std::string& text, const char* argument, CandidateList& list) {
-        list.clear();
-        if (text == kSameAsR1) {
-            CopyCandidates(calculator.r1Candidates, list);
-        } else {
-            list = ParseCandidateSelection(text, table, argument);
-        }
+    const auto select = [&](const std::string& text, const char* argument) {
+        return text == kSameAsR1 ? calculator.r1Candidates : ParseCandidateSelection(text, table, argument);
     };
-    fill(line.r2, "--r2", calculator.r2Candidates);
-    fill(line.r3, "--r3", calculator.r3Candidates);
+    calculator.r2Candidates = select(line.r2, "--r2");
+    calculator.r3Candidates = select(line.r3, "--r3");
 }
 
 void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator, std::ostream& out) {
