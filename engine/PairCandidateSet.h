@@ -20,7 +20,6 @@ public:
 
     const PairCandidate& operator[](size_t position) const { return pairs_[position]; }
     size_t size() const { return pairs_.size(); }
-    bool empty() const { return pairs_.empty(); }
 
 private:
     // Lists in ascending index order without repeats (as the main window makes them) produce

@@ -33,7 +33,6 @@ public:
     }
 
     const std::vector<KeyedResult>& Entries() const { return entries_; }
-    size_t size() const { return entries_.size(); }
 
 private:
     static constexpr size_t kFirstCapacity = 256;
