@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,14 +17,18 @@ bool DropsRepeatedTriples(NetType shape)
 }
 
 // The pair value that would make the network hit `required` with R3 = r3Value. When no pair can
-// (R3 above the required value in series, below it in parallel) the magnitude places the window
-// around the mirrored value; r3Value equal to `required` in parallel gives +infinity.
+// (R3 above the required value in series, at or below it in parallel) every network with this R3
+// misses on the same side, so the best one is the one with the smallest pair in series and the
+// largest in parallel: the window goes to that end of the pair set.
 double TargetPairValue(bool r3InSeries, double r3Value, double required)
 {
     if (r3InSeries) {
-        return std::fabs(r3Value - required);
+        return r3Value > required ? 0.0 : required - r3Value;
     }
-    return std::fabs(1.0 / (1.0 / required - 1.0 / r3Value));
+    if (r3Value <= required) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return 1.0 / (1.0 / required - 1.0 / r3Value);
 }
 
 // Clears the set on the way in and on every way out, a std::bad_alloc included.

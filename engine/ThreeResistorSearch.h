@@ -11,7 +11,9 @@
 // joined with R3 in series or in parallel. For each R3 candidate it works out the pair value
 // that would hit the required value exactly and evaluates only a window of 100 pairs around that
 // value in the pair set: normally 50 at or above it and 50 below, one side making up what the
-// other lacks. Its delta is required - value: positive when the network is too small.
+// other lacks. With an R3 that no pair can bring to the required value the window goes to the
+// end of the pair set that comes nearest (the smallest pairs in series, the largest in
+// parallel). Its delta is required - value: positive when the network is too small.
 class ThreeResistorSearch {
 public:
     // Pairs examined per R3 candidate, and how many of them each side gets first.

@@ -34,11 +34,13 @@ void ExpectSameResults(const std::vector<NetResult>& actual, const std::vector<N
 }
 
 // Random candidate lists: mostly ascending without repeats as the main window makes them, but
-// also in any order with repeats, which the engine accepts as well.
-CandidateList RandomList(std::mt19937& random, size_t maxSize)
+// also in any order with repeats, which the engine accepts as well. The values come from table
+// entries `lowest` to `highest`.
+CandidateList RandomList(std::mt19937& random, size_t maxSize, int lowest = 0,
+                         int highest = BaseValueTable::kLastIndex)
 {
     std::uniform_int_distribution<size_t> size(0, maxSize);
-    std::uniform_int_distribution<int> index(0, BaseValueTable::kLastIndex);
+    std::uniform_int_distribution<int> index(lowest, highest);
     std::vector<int> indices(size(random));
     for (int& i : indices) {
         i = index(random);
@@ -180,11 +182,8 @@ protected:
                 results.push_back(&result);
             }
         }
+        // Every R3, also one with which no pair reaches the required value, meets its best pair.
         for (const BaseValue& c : calculator.r3Candidates) {
-            const bool reachable = shape.r3InSeries ? c.value <= required : c.value >= required;
-            if (!reachable) {
-                continue;  // the window lies around the mirrored value then: nothing to hold it to
-            }
             // The best deviation any pair gives with this R3, and the triples that give it.
             double best = std::numeric_limits<double>::infinity();
             std::vector<std::array<int, 3>> bestTriples;
@@ -236,6 +235,94 @@ TEST_F(BruteForce, EveryResultMatchesItsDirectComputationAndEachR3GetsItsBestPai
             CheckThreeResistorResults(shape, required);
         }
     });
+}
+
+// The best network of a shape over the whole lists, by brute force; infinity when the lists form
+// no network of that shape.
+double BestDeviation(const Shape& shape, const CandidateList& r1, const CandidateList& r2, const CandidateList& r3,
+                     double required)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const BaseValue& a : r1) {
+        for (const BaseValue& b : r2) {
+            if (a.index < b.index) {
+                continue;
+            }
+            for (const BaseValue& c : r3) {
+                const double value = Join(shape.r3InSeries, Pair(shape.seriesPair, b.value, a.value), c.value);
+                best = std::min(best, std::fabs(required - value));
+            }
+        }
+    }
+    return best;
+}
+
+// Lists drawn from one band of the table, so that R3 alone often overshoots the required value
+// in series or cannot reach it in parallel.
+struct ValueBand {
+    const char* name;
+    int lowest;
+    int highest;
+};
+
+TEST(FirstResult, IsTheBestNetworkOfItsShapeForListsOfAnyBand)
+{
+    const ValueBand bands[] = {
+        {"every value", 0, BaseValueTable::kLastIndex},
+        {"small values only (1 to 91 ohms)", 0, 47},
+        {"large values only (1 to 910 megohms)", 144, BaseValueTable::kLastIndex - 1},
+    };
+    QuietCalculator calculator;
+    std::mt19937 random(771);
+    for (const ValueBand& band : bands) {
+        for (int round = 0; round < 40; ++round) {
+            calculator.r1Candidates = RandomList(random, 20, band.lowest, band.highest);
+            calculator.r2Candidates = RandomList(random, 20, band.lowest, band.highest);
+            calculator.r3Candidates = RandomList(random, 20, band.lowest, band.highest);
+            const double required = RandomRequired(random);
+            for (const Shape& shape : kThreeResistorShapes) {
+                SCOPED_TRACE(testing::Message() << band.name << ", round " << round << ", required " << required
+                                                << ", " << NetTypeName(shape.type));
+                calculator.Run(shape.type, required);
+                const double best = BestDeviation(shape, calculator.r1Candidates, calculator.r2Candidates,
+                                                  calculator.r3Candidates, required);
+                if (calculator.Results().empty()) {
+                    EXPECT_EQ(best, std::numeric_limits<double>::infinity());
+                    continue;
+                }
+                // The same three values computed in another order may round differently.
+                EXPECT_NEAR(calculator.Results()[0].absDelta, best, 1e-9 * std::max(1.0, required));
+            }
+        }
+    }
+}
+
+// A network that the lists allow must not be lost because R3 alone misses the required value.
+// R1 and R2 take every value, so that the pair set is far larger than the window.
+TEST(FirstResult, RThreeBeyondTheRequiredValueStillGivesTheBestNetwork)
+{
+    struct Case {
+        const char* name;
+        NetType shape;
+        double r3;
+        double expectedValue;
+    };
+    const Case cases[] = {
+        {"R1 + R2 + R3, R3 above required: 1 + 1 + R3", NetSeries3, 10000, 10002},
+        {"(R1 || R2) + R3, R3 above required: 1 || 1 + R3", NetParallelSeries, 10000, 10000.5},
+        {"R1 || R2 || R3, R3 below required: 1G || 1G || R3", NetParallel3, 100, (5e8 * 100) / (5e8 + 100)},
+        {"(R1 + R2) || R3, R3 below required: (1G + 1G) || R3", NetSeriesParallel, 100, (2e9 * 100) / (2e9 + 100)},
+        {"R1 || R2 || R3, R3 equal to required", NetParallel3, 1000, (5e8 * 1000) / (5e8 + 1000)},
+    };
+    QuietCalculator calculator;
+    calculator.r1Candidates = AllValues();
+    calculator.r2Candidates = calculator.r1Candidates;
+    for (const Case& c : cases) {
+        calculator.r3Candidates = engine_test::CandidatesOf({c.r3});
+        calculator.Run(c.shape, 1000);
+        ASSERT_FALSE(calculator.Results().empty()) << c.name;
+        EXPECT_DOUBLE_EQ(calculator.Results()[0].value, c.expectedValue) << c.name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -97,8 +98,15 @@ private:
         }
         std::set<uint32_t> triples;
         for (const BaseValue& c : r3) {
-            const double target = r3InSeries ? std::fabs(c.value - required)
-                                             : std::fabs(1.0 / (1.0 / required - 1.0 / c.value));
+            // An R3 with which no pair reaches the required value sends the window to the end of
+            // the pair set that comes nearest: the smallest pairs in series, the largest in parallel.
+            double target = 0;
+            if (r3InSeries) {
+                target = c.value > required ? 0.0 : required - c.value;
+            } else {
+                target = c.value <= required ? std::numeric_limits<double>::infinity()
+                                             : 1.0 / (1.0 / required - 1.0 / c.value);
+            }
             auto up = pairSet.lower_bound(target);
             auto down = up;
             int evaluated = 0;
