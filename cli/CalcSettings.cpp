@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NetShapes.h"
+#include "PrintableText.h"
 #include "UsageError.h"
 #include "ValueText.h"
 
@@ -12,7 +13,7 @@ namespace {
 double ReadRequired(const std::string& text) {
     double required = 0.0;
     if (!ParseRequiredValue(text, required)) {
-        throw UsageError("REQUIRED", "cannot read '" + text + "'; write digits with at most one decimal separator '" +
+        throw UsageError("REQUIRED", "cannot read " + Quoted(text) + "; write digits with at most one decimal separator '" +
                                          std::string(1, UserDecimalSeparator()) +
                                          "' and one multiplier k, M or G (4k7, 4.7k, 4700, 2M2)");
     }
@@ -25,7 +26,7 @@ size_t ReadLimit(const std::string& text) {
     const auto [stop, error] = std::from_chars(text.data(), end, limit);
     // from_chars takes no sign or blank, so "-1", "+5" and " 5" are refused with the rest.
     if (text.empty() || error != std::errc() || stop != end) {
-        throw UsageError("--limit", "'" + text + "' is not a count of results; accepted: a whole number, 0 for all");
+        throw UsageError("--limit", Quoted(text) + " is not a count of results; accepted: a whole number, 0 for all");
     }
     return limit;
 }
@@ -34,7 +35,7 @@ OutputFormat ReadFormat(const std::string& text) {
     if (text == "table") return OutputFormat::Table;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
-    throw UsageError("--format", "unknown format '" + text + "'; accepted: table, csv, json");
+    throw UsageError("--format", "unknown format " + Quoted(text) + "; accepted: table, csv, json");
 }
 
 }  // namespace

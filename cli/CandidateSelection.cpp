@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "PrintableText.h"
 #include "TextSplit.h"
 #include "UsageError.h"
 #include "ValueText.h"
@@ -35,13 +36,6 @@ std::optional<SeriesKind> FindSeries(std::string_view name) {
     return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
-
 class SelectionReader {
 public:
     SelectionReader(std::string_view text, const BaseValueTable& table, const std::string& argument)
@@ -69,7 +63,7 @@ private:
         const double min = minText.empty() ? -INFINITY : Bound(minText);
         const double max = maxText.empty() ? INFINITY : Bound(maxText);
         if (min > max) {
-            Fail("MIN " + std::string(minText) + " is above MAX " + std::string(maxText) + " in " + Quoted(text_));
+            Fail("MIN " + Printable(minText) + " is above MAX " + Printable(maxText) + " in " + Quoted(text_));
         }
         return SeriesValues(series, min, max);
     }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "NetShapes.h"
+#include "PrintableText.h"
 #include "UsageError.h"
 
 namespace {
@@ -47,7 +48,7 @@ void DeclareArguments(CLI::App& app, CommandLine& line) {
 [[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, const CLI::App& app) {
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         std::string extras;
-        for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + extra;
+        for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
         throw UsageError(extras.empty() ? OneLine(error.what()) : extras,
                          "not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, "
                          "--r3, --limit, --format, --timing, -h/--help, --version");
