@@ -6,16 +6,15 @@
 #include "NetShapes.h"
 #include "PrintableText.h"
 #include "UsageError.h"
-#include "ValueText.h"
+#include "ValueReading.h"
 
 namespace {
 
 double ReadRequired(const std::string& text) {
     double required = 0.0;
-    if (!ParseRequiredValue(text, required)) {
-        throw UsageError("REQUIRED", "cannot read " + Quoted(text) + "; write digits with at most one decimal separator '" +
-                                         std::string(1, UserDecimalSeparator()) +
-                                         "' and one multiplier k, M or G (4k7, 4.7k, 4700, 2M2)");
+    if (!ReadValueText(text, required)) {
+        throw UsageError("REQUIRED", "cannot read " + Quoted(text) + "; write digits with at most one decimal separator " +
+                                         AcceptedSeparators() + " and one multiplier k, M or G (" + kValueExamples + ")");
     }
     return required;
 }

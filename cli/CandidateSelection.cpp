@@ -8,7 +8,7 @@
 #include "PrintableText.h"
 #include "TextSplit.h"
 #include "UsageError.h"
-#include "ValueText.h"
+#include "ValueReading.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ private:
 
     double Bound(std::string_view boundText) const {
         double bound = 0.0;
-        if (!ParseRequiredValue(boundText, bound)) {
+        if (!ReadValueText(boundText, bound)) {
             Fail("cannot read the bound " + Quoted(boundText) + " in " + Quoted(text_) +
-                 "; write it like the required value (4k7, 4.7k, 4700, 2M2)");
+                 "; write it like the required value (" + kValueExamples + ")");
         }
         return bound;
     }
@@ -105,7 +105,7 @@ private:
     int TableIndex(std::string_view item) const {
         if (item.empty()) Fail("empty value in " + Quoted(text_) + "; " + kAccepted);
         double value = 0.0;
-        if (!ParseRequiredValue(item, value)) Fail("cannot read " + Quoted(item) + "; " + kAccepted);
+        if (!ReadValueText(item, value)) Fail("cannot read " + Quoted(item) + "; " + kAccepted);
         for (int index = 0; index < table_.size(); ++index) {
             const double stored = table_[index].value;
             if (std::abs(stored - value) <= kRelativeMatch * stored) return index;

@@ -27,8 +27,8 @@ std::string Footer() {
 
 void DeclareArguments(CLI::App& app, CommandLine& line) {
     app.add_option("REQUIRED", line.required,
-                   "the required resistance, read as the main window reads it\n"
-                   "(4k7, 4.7k, 4700, 2M2; your decimal separator)")
+                   "the required resistance in ohms, such as 4k7, 4.7k, 4700, 2M2\n"
+                   "(the full stop, or your own decimal separator)")
         ->type_name("");
     app.add_option("-n,--nets", line.nets, "comma-separated shapes, default all (listed below)")
         ->type_name("LIST");
