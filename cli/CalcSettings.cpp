@@ -1,6 +1,7 @@
 #include "CalcSettings.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "NetShapes.h"
@@ -15,6 +16,17 @@ double ReadRequired(const std::string& text) {
     if (!ReadValueText(text, required)) {
         throw UsageError("REQUIRED", "cannot read " + Quoted(text) + "; write digits with at most one decimal separator " +
                                          AcceptedSeparators() + " and one multiplier k, M or G (" + kValueExamples + ")");
+    }
+    // The window's field reads "", "." and "k" as 0 ohms; from a script they are more likely an
+    // empty variable than a request for 0, so they are refused rather than calculated.
+    if (text.find_first_of("0123456789") == std::string::npos) {
+        throw UsageError("REQUIRED", Quoted(text) + " holds no digit; give the required resistance, such as " +
+                                         kValueExamples);
+    }
+    // Hundreds of digits read as infinity, which no network can approach.
+    if (!std::isfinite(required)) {
+        throw UsageError("REQUIRED", Quoted(text) + " is too large to calculate with; give the required resistance, "
+                                         "such as " + kValueExamples);
     }
     return required;
 }
