@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "CalcProcess.h"
+#include "CaseName.h"
 
 namespace {
 
@@ -67,10 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"an empty limit", {"4k7", "--limit", ""}, "--limit"},
         BadInputCase{"a limit beyond any count", {"4k7", "--limit", "99999999999999999999999"}, "--limit"},
         BadInputCase{"an unknown format", {"4k7", "--format", "xml"}, "--format"}),
-    [](const testing::TestParamInfo<BadInputCase>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<BadInputCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace

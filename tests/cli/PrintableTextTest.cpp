@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CalcProcess.h"
+#include "CaseName.h"
 #include "PrintableText.h"
 
 namespace {
@@ -40,11 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintableCase{"letters count, not bytes", std::string(kEchoedLength, 'k') + "\xce\xa9",
                       std::string(kEchoedLength, 'k') + "…"},
         PrintableCase{"an escape is never split", kLongest.substr(2) + "\x1b", kLongest.substr(2) + "…"}),
-    [](const testing::TestParamInfo<PrintableCase>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<PrintableCase>& info) { return CaseName(info.param.what); });
 
 // Clears the screen and would put the rest on a line of its own, were it printed as it is.
 const std::string kHostile = "\x1b[2J\n" + std::string(100, '9');
