@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"a second REQUIRED", {"4k7", "5"}, "5"},
         BadInputCase{"an unknown option", {"4k7", "--bogus"}, "--bogus"},
         BadInputCase{"an option without its value", {"4k7", "--limit"}, "--limit"},
-        BadInputCase{"an option given twice", {"4k7", "--format", "csv", "--format", "json"}, "--format"},
+        BadInputCase{"an option whose last value is bad", {"4k7", "--format", "csv", "--format", "xml"}, "--format"},
         BadInputCase{"a value for the --timing flag", {"4k7", "--timing=yes"}, "--timing"},
         BadInputCase{"an unknown shape", {"4k7", "--nets", "series,triangle"}, "--nets"},
         BadInputCase{"an empty shape", {"4k7", "-n", "series,"}, "--nets"},
