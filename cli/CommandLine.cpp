@@ -14,7 +14,10 @@ std::string Footer() {
     return "Shapes for --nets (comma-separated):\n" + NetShapesHelp() +
            "\nSEL is SERIES[:MIN..MAX] with SERIES e24, e12 or e6, the values that series offers from\n"
            "1 ohm to 1G whose value lies between MIN and MAX (either may be left out: e12:1k..,\n"
-           "e6:..100k), or a comma-separated list of standard values (4k7,10k,1M).\n";
+           "e6:..100k), or a comma-separated list of standard values (4k7,10k,1M).\n"
+           "\nR1 and R2 form a pair only when R1 is not below R2 by position in the table of values;\n"
+           "R1 values that all lie below the R2 values form no pair.\n"
+           "nearest lists every R1 value, best first.\n";
 }
 
 void DeclareArguments(CLI::App& app, CommandLine& line) {

@@ -105,6 +105,15 @@ TEST(Help, ShowsRequiredAsRequired) {
     EXPECT_EQ(help.out.find("REQUIRED REQUIRED"), std::string::npos) << help.out;
 }
 
+// A script's author learns from the help alone why swapped lists give nothing.
+TEST(Help, StatesThePairRuleAndWhatNearestLists) {
+    const CalcRun help = RunCalc({"--help"});
+    for (const char* text : {"R1 and R2 form a pair only when R1 is not below R2 by position in the table of values",
+                             "nearest lists every R1 value, best first."}) {
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    }
+}
+
 TEST(Timing, LinesGoToStandardErrorOnlyWhenAsked) {
     const std::vector<std::string> request{"4k7", "--nets", "series,parallel3", "--r1", "e6", "--format", "csv"};
     const CalcRun quiet = RunCalc(request);
