@@ -36,7 +36,7 @@ void DeclareArguments(CLI::App& app, CommandLine& line) {
     app.add_option("--limit", line.limit, "print the first N results, default 1000; 0 prints all")
         ->type_name("N");
     app.add_option("--format", line.format, "table (default; aligned columns), csv or json")->type_name("F");
-    // No variable: ReadTimingFlag looks at what was given.
+    // No variable: RefuseFlagValues looks at what was given first.
     const std::string timingHelp = "write the engine's timing lines to standard error";
     app.add_flag("--timing", timingHelp);
     app.set_version_flag("--version", std::string(kProgram) + " " + ZORVIK_VERSION, "print the version");
@@ -46,13 +46,17 @@ void DeclareArguments(CLI::App& app, CommandLine& line) {
     app.get_formatter()->label("REQUIRED", "");
 }
 
-// --timing is a flag: CLI11 records it as "true" when given bare, and takes anything written
-// after an equals sign (--timing=no) as its value instead, which would pass unnoticed.
-bool ReadTimingFlag(const CLI::Option& timing) {
-    for (const std::string& given : timing.results()) {
-        if (given != "true") throw UsageError("--timing", "takes no value; write --timing alone");
+// CLI11 records a flag given bare as "true" and takes anything written after an equals sign
+// (--timing=no, --version=x) as its value instead: for --timing that would pass unnoticed, for
+// --version it fails the parse. Neither flag takes a value.
+void RefuseFlagValues(const CLI::App& app) {
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_items_expected_max() != 0) continue;  // takes a value: not a flag
+        for (const std::string& given : option->results()) {
+            const std::string name = option->get_name();
+            if (given != "true") throw UsageError(name, "takes no value; write " + name + " alone");
+        }
     }
-    return timing.count() > 0;
 }
 
 // CLI11 takes whatever follows an option as its value, so a value can be missing only after
@@ -72,7 +76,7 @@ bool ReadTimingFlag(const CLI::Option& timing) {
                              "--r3, --limit, --format, --timing, -h/--help, --version");
 }
 
-// Every usage error leaves in the program's own words, one line with the argument first;
+// Every usage error reaches the user in the program's own words, one line with the argument first;
 // CLI11's exception types tell which one it is, its English texts are for its own use.
 [[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv,
                                       const CLI::App& app) {
@@ -85,6 +89,7 @@ bool ReadTimingFlag(const CLI::Option& timing) {
     if (required) {
         throw UsageError("REQUIRED", "missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2");
     }
+    RefuseFlagValues(app);
     throw UsageError("the arguments", "cannot be read; see zorvik-calc --help");
 }
 
@@ -101,6 +106,7 @@ CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostre
     } catch (const CLI::ParseError& error) {
         RethrowAsUsageError(error, argc, argv, app);
     }
-    line.timing = ReadTimingFlag(*app.get_option("--timing"));
+    RefuseFlagValues(app);
+    line.timing = app.count("--timing") > 0;
     return {line, 0};
 }

@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParserErrorCase{{"4k7", "--nets="}, "--nets: needs a value LIST; see zorvik-calc --help"},
         ParserErrorCase{{"4k7", "-n"}, "-n: needs a value LIST; see zorvik-calc --help"},
         ParserErrorCase{{"4k7", "--timing=no"}, "--timing: takes no value; write --timing alone"},
+        ParserErrorCase{{"--version=x"}, "--version: takes no value; write --version alone"},
         ParserErrorCase{{"--bogus"}, std::string("--bogus") + kNotExpected},
         ParserErrorCase{{"4k7", "--limit", "1", "2"}, std::string("2") + kNotExpected}));
 
