@@ -1,5 +1,7 @@
 #include "CalcProgram.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "CalcSettings.h"
@@ -38,9 +40,8 @@ void WriteResults(const CalcSettings& settings, const ResistorCalculator& calcul
     }
 }
 
-}  // namespace
-
-int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+// Everything but the check that the output arrived: the exit status of the run as it saw it.
+int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     try {
         const CommandLineReading reading = ReadCommandLine(argc, argv, out);
         if (!reading.arguments) return reading.exitStatus;
@@ -54,7 +55,6 @@ int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::os
         calculator.Reset();
         calculator.Calculate(settings.mask, settings.required);
         WriteResults(settings, calculator, out);
-        out.flush();
         return 0;
     } catch (const UsageError& error) {
         err << "zorvik-calc: " << error.what() << '\n';
@@ -63,4 +63,22 @@ int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::os
         err << "zorvik-calc: out of memory; narrow the shapes or values and try again\n";
         return 1;
     }
+}
+
+// A listing cut short by a full disk or a closed pipe must not pass for a whole one. The stream
+// skips every write after the first that fails, and nothing after it sets errno, so errno still
+// holds that write's reason (ENOSPC, EPIPE).
+int ReportFailedOutput(std::ostream& err) {
+    err << "zorvik-calc: cannot write to standard output";
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << '\n';
+    return 1;
+}
+
+}  // namespace
+
+int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const int status = CalculateAndWrite(argc, argv, out, err);
+    if (!out.flush()) return ReportFailedOutput(err);
+    return status;
 }

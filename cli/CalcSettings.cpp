@@ -1,20 +1,32 @@
 #include "CalcSettings.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "NetShapes.h"
+#include "PrintableText.h"
 #include "UsageError.h"
-#include "ValueText.h"
+#include "ValueReading.h"
 
 namespace {
 
 double ReadRequired(const std::string& text) {
     double required = 0.0;
-    if (!ParseRequiredValue(text, required)) {
-        throw UsageError("REQUIRED", "cannot read '" + text + "'; write digits with at most one decimal separator '" +
-                                         std::string(1, UserDecimalSeparator()) +
-                                         "' and one multiplier k, M or G (4k7, 4.7k, 4700, 2M2)");
+    if (!ReadValueText(text, required)) {
+        throw UsageError("REQUIRED", "cannot read " + Quoted(text) + "; write digits with at most one decimal separator " +
+                                         AcceptedSeparators() + " and one multiplier k, M or G (" + kValueExamples + ")");
+    }
+    // The window's field reads "", "." and "k" as 0 ohms; from a script they are more likely an
+    // empty variable than a request for 0, so they are refused rather than calculated.
+    if (text.find_first_of("0123456789") == std::string::npos) {
+        throw UsageError("REQUIRED", Quoted(text) + " holds no digit; give the required resistance, such as " +
+                                         kValueExamples);
+    }
+    // Hundreds of digits read as infinity, which no network can approach.
+    if (!std::isfinite(required)) {
+        throw UsageError("REQUIRED", Quoted(text) + " is too large to calculate with; give the required resistance, "
+                                         "such as " + kValueExamples);
     }
     return required;
 }
@@ -25,7 +37,7 @@ size_t ReadLimit(const std::string& text) {
     const auto [stop, error] = std::from_chars(text.data(), end, limit);
     // from_chars takes no sign or blank, so "-1", "+5" and " 5" are refused with the rest.
     if (text.empty() || error != std::errc() || stop != end) {
-        throw UsageError("--limit", "'" + text + "' is not a count of results; accepted: a whole number, 0 for all");
+        throw UsageError("--limit", Quoted(text) + " is not a count of results; accepted: a whole number, 0 for all");
     }
     return limit;
 }
@@ -34,7 +46,7 @@ OutputFormat ReadFormat(const std::string& text) {
     if (text == "table") return OutputFormat::Table;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
-    throw UsageError("--format", "unknown format '" + text + "'; accepted: table, csv, json");
+    throw UsageError("--format", "unknown format " + Quoted(text) + "; accepted: table, csv, json");
 }
 
 }  // namespace

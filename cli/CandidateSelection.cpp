@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "PrintableText.h"
 #include "TextSplit.h"
 #include "UsageError.h"
-#include "ValueText.h"
+#include "ValueReading.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ std::optional<SeriesKind> FindSeries(std::string_view name) {
         if (entry.name == name) return entry.series;
     }
     return std::nullopt;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted += text;
-    quoted += '\'';
-    return quoted;
 }
 
 class SelectionReader {
@@ -69,16 +63,16 @@ private:
         const double min = minText.empty() ? -INFINITY : Bound(minText);
         const double max = maxText.empty() ? INFINITY : Bound(maxText);
         if (min > max) {
-            Fail("MIN " + std::string(minText) + " is above MAX " + std::string(maxText) + " in " + Quoted(text_));
+            Fail("MIN " + Printable(minText) + " is above MAX " + Printable(maxText) + " in " + Quoted(text_));
         }
         return SeriesValues(series, min, max);
     }
 
     double Bound(std::string_view boundText) const {
         double bound = 0.0;
-        if (!ParseRequiredValue(boundText, bound)) {
+        if (!ReadValueText(boundText, bound)) {
             Fail("cannot read the bound " + Quoted(boundText) + " in " + Quoted(text_) +
-                 "; write it like the required value (4k7, 4.7k, 4700, 2M2)");
+                 "; write it like the required value (" + kValueExamples + ")");
         }
         return bound;
     }
@@ -111,7 +105,7 @@ private:
     int TableIndex(std::string_view item) const {
         if (item.empty()) Fail("empty value in " + Quoted(text_) + "; " + kAccepted);
         double value = 0.0;
-        if (!ParseRequiredValue(item, value)) Fail("cannot read " + Quoted(item) + "; " + kAccepted);
+        if (!ReadValueText(item, value)) Fail("cannot read " + Quoted(item) + "; " + kAccepted);
         for (int index = 0; index < table_.size(); ++index) {
             const double stored = table_[index].value;
             if (std::abs(stored - value) <= kRelativeMatch * stored) return index;

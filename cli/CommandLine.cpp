@@ -3,32 +3,31 @@
 #include <CLI/CLI.hpp>
 
 #include "NetShapes.h"
+#include "PrintableText.h"
 #include "UsageError.h"
 
 namespace {
 
 const char* const kProgram = "zorvik-calc";
 
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 std::string Footer() {
     return "Shapes for --nets (comma-separated):\n" + NetShapesHelp() +
            "\nSEL is SERIES[:MIN..MAX] with SERIES e24, e12 or e6, the values that series offers from\n"
            "1 ohm to 1G whose value lies between MIN and MAX (either may be left out: e12:1k..,\n"
-           "e6:..100k), or a comma-separated list of standard values (4k7,10k,1M).\n";
+           "e6:..100k), or a comma-separated list of standard values (4k7,10k,1M).\n"
+           "\nR1 and R2 form a pair only when R1 is not below R2 by position in the table of values;\n"
+           "R1 values that all lie below the R2 values form no pair.\n"
+           "nearest lists every R1 value, best first.\n";
 }
 
 void DeclareArguments(CLI::App& app, CommandLine& line) {
+    // The last of a repeated option counts, so that a script can override a default it was given.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("REQUIRED", line.required,
-                   "the required resistance, read as the main window reads it\n"
-                   "(4k7, 4.7k, 4700, 2M2; your decimal separator)")
-        ->type_name("");
+                   "the required resistance in ohms, such as 4k7, 4.7k, 4700, 2M2\n"
+                   "(the full stop, or your own decimal separator)")
+        ->type_name("")
+        ->required();
     app.add_option("-n,--nets", line.nets, "comma-separated shapes, default all (listed below)")
         ->type_name("LIST");
     app.add_option("--r1", line.r1, "values R1 may use; default e24 (all 217 values)")->type_name("SEL");
@@ -37,26 +36,61 @@ void DeclareArguments(CLI::App& app, CommandLine& line) {
     app.add_option("--limit", line.limit, "print the first N results, default 1000; 0 prints all")
         ->type_name("N");
     app.add_option("--format", line.format, "table (default; aligned columns), csv or json")->type_name("F");
-    app.add_flag("--timing", line.timing, "write the engine's timing lines to standard error")
-        ->disable_flag_override();
+    // No variable: RefuseFlagValues looks at what was given first.
+    const std::string timingHelp = "write the engine's timing lines to standard error";
+    app.add_flag("--timing", timingHelp);
     app.set_version_flag("--version", std::string(kProgram) + " " + ZORVIK_VERSION, "print the version");
     app.footer(Footer());
+    // The usage line already shows REQUIRED without brackets; the label CLI11 puts beside a
+    // required option would make its entry read "REQUIRED REQUIRED".
+    app.get_formatter()->label("REQUIRED", "");
 }
 
-// CLI11's own messages are made to match ours: one line, the argument first.
-[[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, const CLI::App& app) {
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-        std::string extras;
-        for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + extra;
-        throw UsageError(extras.empty() ? OneLine(error.what()) : extras,
-                         "not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, "
-                         "--r3, --limit, --format, --timing, -h/--help, --version");
+// CLI11 records a flag given bare as "true" and takes anything written after an equals sign
+// (--timing=no, --version=x) as its value instead: for --timing that would pass unnoticed, for
+// --version it fails the parse. Neither flag takes a value.
+void RefuseFlagValues(const CLI::App& app) {
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_items_expected_max() != 0) continue;  // takes a value: not a flag
+        for (const std::string& given : option->results()) {
+            const std::string name = option->get_name();
+            if (given != "true") throw UsageError(name, "takes no value; write " + name + " alone");
+        }
     }
-    // --timing is the one flag that refuses a value; CLI11 names it without its dashes.
-    if (std::string_view(error.what()).find("flag override") != std::string_view::npos) {
-        throw UsageError("--timing", "takes no value; write --timing alone");
+}
+
+// CLI11 takes whatever follows an option as its value, so a value can be missing only after
+// the last argument.
+[[noreturn]] void ThrowMissingValue(int argc, const char* const* argv, const CLI::App& app) {
+    const std::string_view last = argc > 1 ? argv[argc - 1] : "";
+    const std::string_view option = last.substr(0, last.find('='));
+    const CLI::Option* declared = app.get_option_no_throw(std::string(option));
+    const std::string what = declared == nullptr ? "" : " " + declared->get_type_name();
+    throw UsageError(Printable(option), "needs a value" + what + "; see zorvik-calc --help");
+}
+
+[[noreturn]] void ThrowNotExpected(const CLI::App& app) {
+    std::string extras;
+    for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
+    throw UsageError(extras, "not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, "
+                             "--r3, --limit, --format, --timing, -h/--help, --version");
+}
+
+// Every usage error reaches the user in the program's own words, one line with the argument first;
+// CLI11's exception types tell which one it is, its English texts are for its own use.
+[[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv,
+                                      const CLI::App& app) {
+    const bool required = dynamic_cast<const CLI::RequiredError*>(&error) != nullptr;
+    // An unknown argument is named before a missing REQUIRED: it may be the REQUIRED mistyped.
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr || (required && !app.remaining().empty())) {
+        ThrowNotExpected(app);
     }
-    throw UsageError(OneLine(error.what()) + "; see zorvik-calc --help");
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) ThrowMissingValue(argc, argv, app);
+    if (required) {
+        throw UsageError("REQUIRED", "missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2");
+    }
+    RefuseFlagValues(app);
+    throw UsageError("the arguments", "cannot be read; see zorvik-calc --help");
 }
 
 }  // namespace
@@ -70,11 +104,9 @@ CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostre
     } catch (const CLI::Success& done) {  // --help, --version
         return {std::nullopt, app.exit(done, out, out)};
     } catch (const CLI::ParseError& error) {
-        RethrowAsUsageError(error, app);
+        RethrowAsUsageError(error, argc, argv, app);
     }
-    // Checked here rather than by CLI11, whose help would then call it "REQUIRED REQUIRED".
-    if (app.count("REQUIRED") == 0) {
-        throw UsageError("REQUIRED", "missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2");
-    }
+    RefuseFlagValues(app);
+    line.timing = app.count("--timing") > 0;
     return {line, 0};
 }

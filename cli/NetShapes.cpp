@@ -3,6 +3,7 @@
 #include <array>
 
 #include "NetResult.h"
+#include "PrintableText.h"
 #include "TextSplit.h"
 #include "UsageError.h"
 
@@ -45,7 +46,7 @@ uint32_t ParseNetShapes(std::string_view list, const std::string& argument) {
             if (shape.name == item) match = &shape;
         }
         if (match == nullptr) {
-            const std::string what = item.empty() ? "empty shape name" : "unknown shape '" + std::string(item) + "'";
+            const std::string what = item.empty() ? "empty shape name" : "unknown shape " + Quoted(item);
             throw UsageError(argument, what + "; accepted, separated by commas: " + AcceptedNames());
         }
         mask |= match->code;

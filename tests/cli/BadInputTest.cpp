@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "CalcProcess.h"
+#include "CaseName.h"
 
 namespace {
 
@@ -36,10 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"REQUIRED with an exponent", {"1e3"}, "REQUIRED"},
         BadInputCase{"REQUIRED with two separators", {"4.7.1"}, "REQUIRED"},
         BadInputCase{"REQUIRED with two multipliers", {"4k7m"}, "REQUIRED"},
+        BadInputCase{"an empty REQUIRED", {""}, "REQUIRED"},
+        BadInputCase{"REQUIRED of a separator alone", {"."}, "REQUIRED"},
+        BadInputCase{"REQUIRED of a multiplier alone", {"k"}, "REQUIRED"},
+        BadInputCase{"REQUIRED of a separator and a multiplier", {".M"}, "REQUIRED"},
+        BadInputCase{"REQUIRED too large for a double", {std::string(400, '9')}, "REQUIRED"},
         BadInputCase{"a second REQUIRED", {"4k7", "5"}, "5"},
         BadInputCase{"an unknown option", {"4k7", "--bogus"}, "--bogus"},
         BadInputCase{"an option without its value", {"4k7", "--limit"}, "--limit"},
-        BadInputCase{"an option given twice", {"4k7", "--format", "csv", "--format", "json"}, "--format"},
+        BadInputCase{"an option whose last value is bad", {"4k7", "--format", "csv", "--format", "xml"}, "--format"},
         BadInputCase{"a value for the --timing flag", {"4k7", "--timing=yes"}, "--timing"},
         BadInputCase{"an unknown shape", {"4k7", "--nets", "series,triangle"}, "--nets"},
         BadInputCase{"an empty shape", {"4k7", "-n", "series,"}, "--nets"},
@@ -62,10 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"an empty limit", {"4k7", "--limit", ""}, "--limit"},
         BadInputCase{"a limit beyond any count", {"4k7", "--limit", "99999999999999999999999"}, "--limit"},
         BadInputCase{"an unknown format", {"4k7", "--format", "xml"}, "--format"}),
-    [](const testing::TestParamInfo<BadInputCase>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<BadInputCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace

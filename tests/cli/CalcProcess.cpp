@@ -1,10 +1,12 @@
 #include "CalcProcess.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <stdexcept>
 
 extern char** environ;
@@ -39,11 +41,11 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 
 // Reads both pipes until the child closes them; reading only one at a time could leave the
-// child blocked on a full pipe.
+// child blocked on a full pipe. An outFd of -1 stands for output that is not captured.
 void Drain(int outFd, int errFd, CalcRun& run) {
     std::array<pollfd, 2> fds{pollfd{outFd, POLLIN, 0}, pollfd{errFd, POLLIN, 0}};
     std::array<std::string*, 2> sinks{&run.out, &run.err};
-    int open = 2;
+    int open = outFd < 0 ? 1 : 2;
     char buffer[1 << 16];
     while (open > 0) {
         if (poll(fds.data(), fds.size(), -1) < 0) throw std::runtime_error("poll failed");
@@ -61,35 +63,60 @@ void Drain(int outFd, int errFd, CalcRun& run) {
     }
 }
 
+// The two ends of the child's standard output: `child` becomes its descriptor 1, `reader` is
+// what this process reads (-1 when nothing is captured).
+struct OutputEnds {
+    int child = -1;
+    int reader = -1;
+};
+
+OutputEnds OpenOutput(OutputSink sink) {
+    if (sink == OutputSink::FullDevice) {
+        const int device = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (device < 0) throw std::runtime_error("cannot open /dev/full");
+        return {device, -1};
+    }
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
+    if (sink == OutputSink::ClosedPipe) {
+        close(ends[0]);
+        return {ends[1], -1};
+    }
+    return {ends[1], ends[0]};
+}
+
 }  // namespace
 
-CalcRun RunCalc(const std::vector<std::string>& arguments, const std::vector<EnvSetting>& environment) {
+CalcRun RunCalc(const std::vector<std::string>& arguments, const std::vector<EnvSetting>& environment,
+                OutputSink sink) {
     std::vector<std::string> argv{ZORVIK_CALC_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = ChildEnvironment(environment);
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envpPointers = Pointers(envp);
 
-    int outPipe[2];
+    const OutputEnds output = OpenOutput(sink);
     int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+    if (pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
-        dup2(outPipe[1], STDOUT_FILENO);
+        dup2(output.child, STDOUT_FILENO);
         dup2(errPipe[1], STDERR_FILENO);
-        close(outPipe[0]);
-        close(outPipe[1]);
+        if (output.reader >= 0) close(output.reader);
+        close(output.child);
         close(errPipe[0]);
         close(errPipe[1]);
+        // An ignored signal stays ignored across execve; the program must cope with the default.
+        signal(SIGPIPE, SIG_DFL);
         execve(argvPointers[0], argvPointers.data(), envpPointers.data());
         _exit(127);
     }
-    close(outPipe[1]);
+    close(output.child);
     close(errPipe[1]);
 
     CalcRun run;
-    Drain(outPipe[0], errPipe[0], run);
+    Drain(output.reader, errPipe[0], run);
     int status = 0;
     waitpid(child, &status, 0);
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

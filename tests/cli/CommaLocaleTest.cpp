@@ -66,12 +66,30 @@ TEST_F(CommaLocale, ReadsTheCommaButPrintsTheFullStop) {
     EXPECT_NE(small.out.find("\"required\":2.2,"), std::string::npos) << small.out;
 }
 
-TEST_F(CommaLocale, RejectsTheFullStopNamingTheComma) {
-    const CalcRun run = Run({"4.7k"});
+TEST_F(CommaLocale, RejectedRequiredNamesBothSeparators) {
+    const CalcRun run = Run({"4.7,1"});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("REQUIRED"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("','"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("'.' or ','"), std::string::npos) << run.err;
 }
+
+// A script written with the full stop must mean the same for every user.
+class FullStopInEveryLocale : public CommaLocale, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(FullStopInEveryLocale, GivesTheListingOfTheCLocale) {
+    const CalcRun here = Run(GetParam());
+    const CalcRun plain = RunCalc(GetParam());
+    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+    EXPECT_EQ(here.exitStatus, 0) << here.err;
+    EXPECT_EQ(here.out, plain.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, FullStopInEveryLocale,
+    testing::Values(std::vector<std::string>{"4.7k", "--nets", "nearest", "--limit", "3"},
+                    std::vector<std::string>{"0.5", "--nets", "nearest", "--r1", "e24:1.5..4.7k", "--format", "csv"},
+                    std::vector<std::string>{"2.2", "--nets", "series", "--r1", "2.2k,1.5,8.2M", "--format", "json"},
+                    std::vector<std::string>{"1.2k", "--nets", "parallel", "--r1", "e12:.1k..4.7k"}));
 
 }  // namespace
