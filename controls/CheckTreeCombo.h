@@ -21,8 +21,7 @@ enum class CheckAction {
     Refresh,  // keeps the item's state and passes it on again; tells nobody
 };
 
-// Notification codes of CheckTreeCombo (the combo-box codes of the classic dialog framework;
-// 3 and 8 exist there but are never sent).
+// Notification codes of CheckTreeCombo.
 namespace CheckTreeCode {
 inline constexpr int kCurrentItemChanged = 1;
 inline constexpr int kDoubleClick = 2;         // in the drop-down; kAccepted follows

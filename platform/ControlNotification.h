@@ -1,8 +1,7 @@
 #pragma once
 
 // What a control tells its dialog: a notification code and, for list controls, the row, the
-// column and the row's states. Codes follow the classic dialog conventions so that a message
-// map reads like a table of (control id, code) pairs.
+// column and the row's states. A message map reads like a table of (control id, code) pairs.
 struct ControlNotification {
     int code = 0;
     int item = -1;          // row of a list notification, -1 when none

@@ -76,7 +76,7 @@ void setCheckStateOf(QWidget* control, int state)
         return;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        // A plain push button has no check state, as with the classic call.
+        // A plain push button has no check state; it is left as it is.
         if (button->isCheckable()) button->setChecked(state == kChecked);
         return;
     }

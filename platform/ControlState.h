@@ -15,6 +15,6 @@ void setControlTextOf(QWidget* control, const QString& text);
 // 0 unchecked, 1 checked, 2 partly checked. A button answers by its checked state (a check box
 // by its tri-state state); another widget by its "checkState" property; anything else is 0.
 int checkStateOf(const QWidget* control);
-// Sets the state without a click notification, like the classic call. Does nothing for a
+// Sets the state without a click notification: only the user clicks. Does nothing for a
 // control that has no check state.
 void setCheckStateOf(QWidget* control, int state);

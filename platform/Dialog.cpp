@@ -215,7 +215,7 @@ void Dialog::pressEnter()
         }
     }
     if (defaultButtonId_ != 0) {
-        // A disabled default button leaves Enter without effect, as in the classic dialog.
+        // A disabled default button leaves Enter without effect.
         if (auto* button = controlAs<QAbstractButton>(defaultButtonId_); button && button->isEnabled()) button->click();
         return;
     }

@@ -20,7 +20,7 @@ class QKeyEvent;
 class QWidget;
 class SystemMenu;
 
-// Ids of the classic OK and Cancel buttons, which are also the results of DoModal.
+// Ids of the OK and Cancel buttons, which are also the results of DoModal.
 namespace DialogCommand {
 inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
@@ -32,7 +32,7 @@ inline constexpr int kCancel = 2;
 // override OnInitDialog, which runs once, after the controls exist and before the dialog is
 // first shown.
 //
-// Keyboard and closing follow the classic dialog manager:
+// Keyboard and closing:
 //   Enter clicks the focused push button; else the template's default push button (nothing
 //   when it is disabled); else it acts as a click of DialogCommand::kOk.
 //   Escape, the close box and close() act as a click of DialogCommand::kCancel.

@@ -5,8 +5,7 @@
 class QObject;
 class QWidget;
 
-// Sends the notifications of `control` to `sink`, the way a classic control notifies its
-// dialog:
+// Sends the notifications of `control` to `sink`:
 //   a NotifyingControl sends its own (and nothing else is wired, so nothing arrives twice);
 //   a QAbstractButton sends kClicked after each click (a check box has toggled by then);
 //   a QLineEdit sends kEditChanged on every text change, also one made by setText;

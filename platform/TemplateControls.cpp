@@ -28,8 +28,8 @@ Qt::Alignment horizontalAlignment(const ControlTemplate& control)
 QPushButton* makePushButton(const ControlTemplate& control, QWidget* parent)
 {
     auto* button = new QPushButton(control.caption, parent);
-    // Qt would make whichever button has the focus the default; the dialog applies the classic
-    // Enter rule itself, so no button may take Enter on its own but the template's default.
+    // Qt would make whichever button has the focus the default; the dialog applies its own
+    // Enter rule (Dialog.h), so no button may take Enter on its own but the template's default.
     button->setAutoDefault(false);
     button->setDefault(control.kind == ControlKind::DefaultPushButton);
     return button;
@@ -39,7 +39,8 @@ QLabel* makeStatic(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(control.caption, parent);
     label->setTextFormat(Qt::PlainText);
-    // Classic static text wraps at word boundaries and starts at the top of its rectangle.
+    // Static text wraps at word boundaries and starts at the top of its rectangle, as the
+    // templates' multi-line labels are laid out.
     label->setWordWrap(true);
     label->setAlignment(horizontalAlignment(control) | Qt::AlignTop);
     if (has(control, ControlStyle::kSunken)) {
@@ -70,7 +71,7 @@ QTreeWidget* makeReportList(QWidget* parent)
 QLabel* makeIcon(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    // Like a classic icon control, it takes the icon's standard size, not the template's.
+    // The icon keeps the style's standard size; the template gives only its position.
     const int size = parent->style()->pixelMetric(QStyle::PM_LargeIconSize);
     label->resize(size, size);
     label->setPixmap(IconResource(control.caption.toInt()).pixmap(size, size));

@@ -91,7 +91,7 @@ void CZorvikDlg::PrepareCalculation()
     SetProgressStatus(QStringLiteral("Collecting data..."));
 
     // The command is enabled only for accepted text, so the result needs no test.
-    ParseRequiredValue(controlText(MainControl::kRequiredValue).toStdString(), requiredValue_);
+    (void)ParseRequiredValue(controlText(MainControl::kRequiredValue).toStdString(), requiredValue_);
     netTypeMask_ = 0;
     for (const NetTypeButton& button : kNetTypeButtons)
         if (checkState(button.controlId) == 1) netTypeMask_ |= button.netType;

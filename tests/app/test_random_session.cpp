@@ -396,7 +396,8 @@ private:
         for (size_t i = 0; i < kNetButtonIds.size(); ++i)
             if (expected_.netButtons[i]) mask |= kNetTypeButtons[i].netType;
         double required = 0;
-        ParseRequiredValue(expected_.field.toStdString(), required, separator_);
+        // Calculate runs only for an accepted field, so the parse cannot fail here.
+        (void)ParseRequiredValue(expected_.field.toStdString(), required, separator_);
         engine_.Run(mask, required);
 
         expected_.rows.clear();

@@ -48,7 +48,7 @@ void DialogUnitsTest::baseUnitsConvertExactly_data()
     QTest::addColumn<int>("baseY");
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<QRect>("pixels");
-    // x, y, width and height round independently, as the classic template conversion does.
+    // x, y, width and height round independently, each as its own length.
     QTest::newRow("required field, 6x13") << 6 << 13 << QRect(44, 9, 70, 14) << QRect(66, 15, 105, 23);
     QTest::newRow("required field, 7x16") << 7 << 16 << QRect(44, 9, 70, 14) << QRect(77, 18, 123, 28);
     QTest::newRow("keypad key, 6x13") << 6 << 13 << QRect(45, 62, 19, 14) << QRect(68, 101, 29, 23);
