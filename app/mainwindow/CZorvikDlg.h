@@ -100,5 +100,8 @@ private:
     CMsgBox notice_;
     // Written by the worker before it clears g_calcRunning, read after.
     bool calculationFailed_ = false;
+    // True for the whole Calculate command. Its wait keeps the windows painted, which lets
+    // timers, queued calls and accessibility actions through; the handlers that read or change
+    // the calculator or the results list ignore them meanwhile.
     bool calculating_ = false;
 };

@@ -36,6 +36,7 @@ constexpr uint32_t kFirstThreeResistorShape = NetSeries3;
 
 void CZorvikDlg::OnCalculate()
 {
+    if (calculating_) return;
     calculating_ = true;
     PrepareCalculation();
 

@@ -1,12 +1,18 @@
 // The Calculate command through the main window: the rows it lists, the notice, the progress
 // window, the failure paths and repeated calculations.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <new>
+#include <thread>
 
 #include "CColorListCtrl.h"
 #include "DecimalSeparator.h"
@@ -57,7 +63,52 @@ class OutOfMemoryDlg : public CZorvikDlg {
 protected:
     void RunCalculation() override { throw std::bad_alloc(); }
 };
+
+// A main window whose worker takes half a second and counts the workers, and how many ran at once.
+class CountingWorkersDlg : public CZorvikDlg {
+public:
+    std::atomic<int> started{0};
+    std::atomic<int> mostAtOnce{0};
+
+protected:
+    void RunCalculation() override
+    {
+        ++started;
+        const int atOnce = ++running_;
+        for (int most = mostAtOnce; atOnce > most && !mostAtOnce.compare_exchange_weak(most, atOnce);) {}
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        CZorvikDlg::RunCalculation();
+        --running_;
+    }
+
+private:
+    std::atomic<int> running_{0};
+};
+
+// What reaches the window while a calculation waits for its worker, other than the user's own
+// input, which stays queued.
+enum class DuringWait { AccessiblePress, TimerClick, QueuedClick, HeaderClick };
+
+void Interfere(CZorvikDlg& dialog, DuringWait what)
+{
+    auto* calculate = dialog.controlAs<QAbstractButton>(MainControl::kCalculate);
+    CColorListCtrl& list = ResultsOf(dialog);
+    switch (what) {
+    case DuringWait::AccessiblePress:
+        QAccessible::queryAccessibleInterface(calculate)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        break;
+    case DuringWait::TimerClick: QTimer::singleShot(0, calculate, &QAbstractButton::click); break;
+    case DuringWait::QueuedClick: QMetaObject::invokeMethod(calculate, &QAbstractButton::click, Qt::QueuedConnection); break;
+    case DuringWait::HeaderClick:
+        QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(list.columnViewportPosition(2) + 5, 5));
+        break;
+    }
+}
 }  // namespace
+
+Q_DECLARE_METATYPE(DuringWait)
 
 class TestMainCalculate : public QObject {
     Q_OBJECT
@@ -202,6 +253,49 @@ private slots:
         QCOMPARE(watcher.messageBoxes.size(), 1);
         QVERIFY2(PixelsNear(list, QColor(220, 70, 0)) > 20, "no orange-red empty message");
         QCOMPARE(PixelsNear(list, QColor(0, 220, 120)), 0);
+    }
+
+    // The wait keeps the windows painted, so timers, queued calls and accessibility actions get
+    // through; none of them may start a second worker or refill the list from a calculator
+    // that the worker is filling.
+    void calculateAndRefillWaitForTheWorker_data()
+    {
+        QTest::addColumn<DuringWait>("what");
+        QTest::newRow("Calculate pressed by an accessibility client") << DuringWait::AccessiblePress;
+        QTest::newRow("Calculate clicked by a timer") << DuringWait::TimerClick;
+        QTest::newRow("Calculate clicked by a queued call") << DuringWait::QueuedClick;
+        QTest::newRow("column header clicked") << DuringWait::HeaderClick;
+    }
+
+    void calculateAndRefillWaitForTheWorker()
+    {
+        QFETCH(DuringWait, what);
+        CountingWorkersDlg dialog;
+        dialog.show();
+        WindowWatcher watcher;
+        Calculate(dialog, "4k7", {1026});
+        dialog.started = 0;
+
+        bool interfered = false;
+        int mostRowsDuringWait = 0;
+        watcher.duringProgress = [&] {
+            mostRowsDuringWait = std::max(mostRowsDuringWait, ResultsOf(dialog).GetItemCount());
+            if (interfered || CurrentProgressWindow()->controlText(1038) != "Computing data...") return;
+            interfered = true;
+            Interfere(dialog, what);
+        };
+        Calculate(dialog, "1k", {});
+        // Whatever was pressed late has had its turn by now.
+        QTest::qWait(200);
+
+        QVERIFY(interfered);
+        QCOMPARE(dialog.started.load(), 1);
+        QCOMPARE(dialog.mostAtOnce.load(), 1);
+        QCOMPARE(mostRowsDuringWait, 0);
+        QCOMPARE(watcher.messageBoxes.size(), 2);
+        const EngineAnswer engine(NetSeries, 1000.0);
+        QCOMPARE(ResultsOf(dialog).GetItemCount(), int(std::min<size_t>(engine.Results().size(), 1000)));
+        QCOMPARE(RowOf(ResultsOf(dialog), 0), ExpectedRow(0, engine.Results()[0], engine.Values()));
     }
 
     void threadThatCannotStartIsReported()
