@@ -99,7 +99,7 @@ bool CZorvikDlg::OnInitDialog()
     enableControl(kTreeR3, false);
 
     resultsList_->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
-    SetEmptyMessageFromString(*resultsList_, StringId::kPressCalculate, kPressCalculateColor);
+    ShowPressCalculateMessage();
     SetUpResultColumns(*resultsList_);
     resultsList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(resultsList_, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
@@ -107,6 +107,11 @@ bool CZorvikDlg::OnInitDialog()
 
     for (int position = 0; position < 3; ++position) FillValueTree(ValueTree(position), 24);
     return true;
+}
+
+void CZorvikDlg::ShowPressCalculateMessage()
+{
+    SetEmptyMessageFromString(*resultsList_, StringId::kPressCalculate, kPressCalculateColor);
 }
 
 CheckTreeCombo& CZorvikDlg::ValueTree(int position)

@@ -70,6 +70,8 @@ private:
     bool OnSetCursor();
 
     void OnCalculate();
+    // The empty list's message before the first calculation, and again after one that failed.
+    void ShowPressCalculateMessage();
     // The ticked values of `tree`, in tree order (ascending), into `candidates`.
     void CollectCheckedValues(CandidateList& candidates, const CheckTreeCombo& tree) const;
     // R1's list when the "= R1" box is ticked, else the tree's ticked values.

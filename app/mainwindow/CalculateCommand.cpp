@@ -18,6 +18,7 @@
 #include "PersistentWaitCursor.h"
 #include "ProgressWindow.h"
 #include "RepaintNow.h"
+#include "ResultDetails.h"
 #include "ResultList.h"
 #include "SplashDlg.h"
 #include "StringTable.h"
@@ -50,6 +51,7 @@ void CZorvikDlg::OnCalculate()
                        MessageBoxStyle::kIconError);
         std::printf("Calculate: the processing thread could not be started\n");
         std::fflush(stdout);
+        ShowPressCalculateMessage();
         waitCursor.reset();
         calculating_ = false;
         return;
@@ -67,6 +69,7 @@ void CZorvikDlg::OnCalculate()
     if (calculationFailed_) {
         // Whatever the failed run left behind must not be listed, not even by a column click.
         calculator_.Reset();
+        ShowPressCalculateMessage();
         showMessageBox(this, QStringLiteral("The calculation ran out of memory. Choose fewer values or net types."),
                        QStringLiteral("Calculation failed"), MessageBoxStyle::kIconError);
     } else {
@@ -74,6 +77,8 @@ void CZorvikDlg::OnCalculate()
         notice_.ShowTimed(QString::asprintf("Calculation time: %f", seconds), QStringLiteral("Calculation finished"),
                           MessageBoxStyle::kIconInformation, true, kNoticeDelayMs);
         ShowResults();
+        // In the list's normal colour: nothing is wrong and nothing is pending.
+        if (resultsList_->GetItemCount() == 0) SetEmptyMessageFromString(*resultsList_, StringId::kNoMatch, QColor());
     }
     waitCursor.reset();
     calculating_ = false;
@@ -81,7 +86,7 @@ void CZorvikDlg::OnCalculate()
 
 void CZorvikDlg::PrepareCalculation()
 {
-    setControlText(MainControl::kNetType, QString());
+    ClearResultDetails(*this);
     resultsList_->SetRedraw(false);
     resultsList_->DeleteAllItems();
     SetEmptyMessageFromString(*resultsList_, StringId::kCalculating, kCalculatingColor);

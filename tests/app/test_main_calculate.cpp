@@ -18,6 +18,7 @@
 #include "DecimalSeparator.h"
 #include "DetachedThread.h"
 #include "PersistentWaitCursor.h"
+#include "ResultList.h"
 #include "ValueText.h"
 #include "test_main_calculation_support.h"
 
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
-    void emptyROneTreeEndsWithTheCalculatingMessage()
+    void emptyROneTreeEndsWithTheNoMatchMessage()
     {
         const auto dialog = ShowMainDialog();
         CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
@@ -251,8 +252,18 @@ private slots:
         CColorListCtrl& list = ResultsOf(*dialog);
         QCOMPARE(list.GetItemCount(), 0);
         QCOMPARE(watcher.messageBoxes.size(), 1);
-        QVERIFY2(PixelsNear(list, QColor(220, 70, 0)) > 20, "no orange-red empty message");
+        // Not "Calculating....   Please wait." in orange-red any more, but the list's normal text.
+        QCOMPARE(PixelsNear(list, QColor(220, 70, 0)), 0);
         QCOMPARE(PixelsNear(list, QColor(0, 220, 120)), 0);
+        QVERIFY2(PixelsNear(list, list.palette().color(QPalette::Text)) > 20, "no empty message in the text colour");
+        // Drawn as a list like it with that message in the default colour is drawn.
+        CColorListCtrl reference;
+        reference.setFont(list.font());
+        reference.resize(list.size());
+        reference.SetExtendedStyle(list.GetExtendedStyle());
+        SetUpResultColumns(reference);
+        reference.SetEmptyMessage("No network matches the chosen values.", QColor());
+        QCOMPARE(list.viewport()->grab().toImage(), reference.viewport()->grab().toImage());
     }
 
     // The wait keeps the windows painted, so timers, queued calls and accessibility actions get
