@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 
 #include "BaseValueTable.h"
 #include "CheckTreeCombo.h"
@@ -42,7 +43,7 @@ protected:
     // work without the polling step and the notice.
     // Steps 1 to 8: empties the list, opens the progress window, reads every input.
     void PrepareCalculation();
-    // The worker's part: Reset and Calculate. May throw std::bad_alloc.
+    // The worker's part: Reset and Calculate. May throw; the worker reports whatever it throws.
     virtual void RunCalculation();
     // Step 19: the results into the list.
     void ShowResults();
@@ -100,8 +101,9 @@ private:
     std::array<CPictureButton*, 6> netTypeButtons_{};
     std::array<QComboBox*, 3> seriesSelectors_{};
     CMsgBox notice_;
-    // Written by the worker before it clears g_calcRunning, read after.
-    bool calculationFailed_ = false;
+    // What ended the last worker early, or null. Written by the worker before it clears
+    // g_calcRunning, read after.
+    std::exception_ptr calculationFailure_;
     // True for the whole Calculate command. Its wait keeps the windows painted, which lets
     // timers, queued calls and accessibility actions through; the handlers that read or change
     // the calculator or the results list ignore them meanwhile.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <new>
 #include <optional>
 #include <thread>
@@ -33,6 +34,20 @@ constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr int kNoticeDelayMs = 2000;
 // Codes of 8 and above are the three-resistor shapes, the only ones that read R3.
 constexpr uint32_t kFirstThreeResistorShape = NetSeries3;
+
+// The error box's text for what ended a worker.
+QString FailureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("The calculation ran out of memory. Choose fewer values or net types.");
+    } catch (const std::exception& error) {
+        return QStringLiteral("The calculation failed: %1").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return QStringLiteral("The calculation failed for a reason it did not name.");
+    }
+}
 }  // namespace
 
 void CZorvikDlg::OnCalculate()
@@ -43,7 +58,7 @@ void CZorvikDlg::OnCalculate()
 
     std::optional<CPersistentWaitCursor> waitCursor(std::in_place);
     const uint32_t start = tickCountMs();
-    calculationFailed_ = false;
+    calculationFailure_ = nullptr;
     g_calcRunning.store(true, std::memory_order_relaxed);
     if (!startDetachedThread(&CZorvikDlg::CalculationThreadProc, this)) {
         CloseProgressWindow();
@@ -66,12 +81,12 @@ void CZorvikDlg::OnCalculate()
     }
     CloseProgressWindow();
 
-    if (calculationFailed_) {
+    if (calculationFailure_) {
         // Whatever the failed run left behind must not be listed, not even by a column click.
         calculator_.Reset();
         ShowPressCalculateMessage();
-        showMessageBox(this, QStringLiteral("The calculation ran out of memory. Choose fewer values or net types."),
-                       QStringLiteral("Calculation failed"), MessageBoxStyle::kIconError);
+        showMessageBox(this, FailureText(calculationFailure_), QStringLiteral("Calculation failed"),
+                       MessageBoxStyle::kIconError);
     } else {
         const double seconds = ElapsedTicks(start, tickCountMs()) / 1000.0;
         notice_.ShowTimed(QString::asprintf("Calculation time: %f", seconds), QStringLiteral("Calculation finished"),
@@ -120,8 +135,9 @@ unsigned CZorvikDlg::CalculationThreadProc(void* argument)
     auto* dialog = static_cast<CZorvikDlg*>(argument);
     try {
         dialog->RunCalculation();
-    } catch (const std::bad_alloc&) {
-        dialog->calculationFailed_ = true;
+    } catch (...) {
+        // An exception that left the thread would end the whole program.
+        dialog->calculationFailure_ = std::current_exception();
     }
     g_calcRunning.store(false, std::memory_order_release);
     return 1;

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <new>
+#include <stdexcept>
 #include <thread>
 
 #include "CColorListCtrl.h"
@@ -65,6 +67,19 @@ protected:
     void RunCalculation() override { throw std::bad_alloc(); }
 };
 
+// A main window whose worker first calls `Throw`, and calculates when that throws nothing.
+class ThrowingWorkerDlg : public CZorvikDlg {
+public:
+    std::function<void()> Throw;
+
+protected:
+    void RunCalculation() override
+    {
+        Throw();
+        CZorvikDlg::RunCalculation();
+    }
+};
+
 // A main window whose worker takes half a second and counts the workers, and how many ran at once.
 class CountingWorkersDlg : public CZorvikDlg {
 public:
@@ -110,6 +125,8 @@ void Interfere(CZorvikDlg& dialog, DuringWait what)
 }  // namespace
 
 Q_DECLARE_METATYPE(DuringWait)
+using Thrower = std::function<void()>;
+Q_DECLARE_METATYPE(Thrower)
 
 class TestMainCalculate : public QObject {
     Q_OBJECT
@@ -344,6 +361,38 @@ private slots:
         QTest::mouseClick(ResultsOf(dialog).horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(ResultsOf(dialog).GetItemCount(), 0);
         QVERIFY(!WaitCursorActive());
+    }
+
+    void workerExceptionIsReportedAndEndsNothingElse_data()
+    {
+        QTest::addColumn<Thrower>("thrower");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("standard exception") << Thrower([] { throw std::runtime_error("pair table missing"); })
+                                            << "Calculation failed|The calculation failed: pair table missing";
+        QTest::newRow("logic error") << Thrower([] { throw std::out_of_range("index 300"); })
+                                     << "Calculation failed|The calculation failed: index 300";
+        QTest::newRow("not an exception class")
+            << Thrower([] { throw 42; }) << "Calculation failed|The calculation failed for a reason it did not name.";
+    }
+
+    void workerExceptionIsReportedAndEndsNothingElse()
+    {
+        QFETCH(Thrower, thrower);
+        QFETCH(QString, message);
+        ThrowingWorkerDlg dialog;
+        dialog.Throw = thrower;
+        dialog.show();
+        WindowWatcher watcher;
+        Calculate(dialog, "4k7", {1026});
+        QCOMPARE(watcher.messageBoxes, QStringList{message});
+        QCOMPARE(ResultsOf(dialog).GetItemCount(), 0);
+        QVERIFY(!WaitCursorActive());
+        // The window goes on: the next calculation runs normally.
+        dialog.Throw = [] {};
+        QTest::mouseClick(dialog.control(MainControl::kCalculate), Qt::LeftButton);
+        QCOMPARE(watcher.messageBoxes.size(), 2);
+        QVERIFY(watcher.messageBoxes.last().startsWith("Calculation finished|"));
+        QVERIFY(ResultsOf(dialog).GetItemCount() > 0);
     }
 
     void secondCalculationStartsAfresh()
