@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <iostream>
+
 #include "AboutDlg.h"
 #include "BusyCursor.h"
 #include "CColorListCtrl.h"
@@ -24,7 +26,7 @@ const QColor kPressCalculateColor(0, 220, 120);
 }  // namespace
 
 CZorvikDlg::CZorvikDlg(QWidget* parent)
-    : Dialog(MainDialogTemplate(), parent), icon_(LoadIcon(IconId::kApplication))
+    : Dialog(MainDialogTemplate(), parent), icon_(LoadIcon(IconId::kApplication)), timingStream_(&std::cout)
 {
     using namespace MainControl;
     using Code = ControlNotification;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <iosfwd>
 
 #include "BaseValueTable.h"
 #include "CheckTreeCombo.h"
@@ -47,6 +48,10 @@ protected:
     virtual void RunCalculation();
     // Step 19: the results into the list.
     void ShowResults();
+    // Where the calculator writes its timing lines (standard output unless changed here). The
+    // worker flushes it after every calculation, so a pipe or a file holds the lines even when
+    // the program is killed later.
+    void SetTimingStream(std::ostream& stream);
 
 private:
     void DoDataExchange();
@@ -101,6 +106,7 @@ private:
     std::array<CPictureButton*, 6> netTypeButtons_{};
     std::array<QComboBox*, 3> seriesSelectors_{};
     CMsgBox notice_;
+    std::ostream* timingStream_;
     // What ended the last worker early, or null. Written by the worker before it clears
     // g_calcRunning, read after.
     std::exception_ptr calculationFailure_;

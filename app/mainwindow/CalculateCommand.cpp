@@ -8,6 +8,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <ostream>
 #include <thread>
 
 #include "CColorListCtrl.h"
@@ -139,8 +140,15 @@ unsigned CZorvikDlg::CalculationThreadProc(void* argument)
         // An exception that left the thread would end the whole program.
         dialog->calculationFailure_ = std::current_exception();
     }
+    dialog->timingStream_->flush();
     g_calcRunning.store(false, std::memory_order_release);
     return 1;
+}
+
+void CZorvikDlg::SetTimingStream(std::ostream& stream)
+{
+    timingStream_ = &stream;
+    calculator_.SetTimingStream(stream);
 }
 
 void CZorvikDlg::ShowResults() { FillResultList(*resultsList_, calculator_.Results(), calculator_.BaseValues()); }

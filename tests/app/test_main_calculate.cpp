@@ -13,6 +13,8 @@
 #include <functional>
 #include <chrono>
 #include <new>
+#include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -77,6 +79,25 @@ protected:
     {
         Throw();
         CZorvikDlg::RunCalculation();
+    }
+};
+
+// A main window whose calculator writes its timing lines into `stream`.
+class TimingStreamDlg : public CZorvikDlg {
+public:
+    explicit TimingStreamDlg(std::ostream& stream) { SetTimingStream(stream); }
+};
+
+// Keeps what was written to it and, separately, what of that had been flushed.
+class FlushRecorder : public std::stringbuf {
+public:
+    std::string flushed;
+
+protected:
+    int sync() override
+    {
+        flushed = str();
+        return 0;
     }
 };
 
@@ -393,6 +414,23 @@ private slots:
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QVERIFY(watcher.messageBoxes.last().startsWith("Calculation finished|"));
         QVERIFY(ResultsOf(dialog).GetItemCount() > 0);
+    }
+
+    // A pipe or a file must hold the timing lines of every calculation at once, not only when
+    // the program ends.
+    void timingLinesAreFlushedAfterEachCalculation()
+    {
+        FlushRecorder recorder;
+        std::ostream stream(&recorder);
+        TimingStreamDlg dialog(stream);
+        dialog.show();
+        WindowWatcher watcher;
+        Calculate(dialog, "4k7", {1026});
+        QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 1);
+        QCOMPARE(recorder.flushed, recorder.str());
+        QTest::mouseClick(dialog.control(MainControl::kCalculate), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 2);
+        QCOMPARE(recorder.flushed, recorder.str());
     }
 
     void secondCalculationStartsAfresh()
