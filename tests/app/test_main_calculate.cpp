@@ -241,26 +241,48 @@ private slots:
         QVERIFY(ResultsOf(*dialog).GetItemCount() > 0);
     }
 
-    void busyCursorCoversTheWaitAndTheNotice()
+    // Busy over everything while the worker runs; while a box is up, over the main window only,
+    // so the box's OK button shows the normal pointer.
+    void busyCursorCoversTheWaitAndOnlyTheMainWindowUnderABox_data()
     {
-        const auto dialog = ShowMainDialog();
-        QList<Qt::CursorShape> shapes;
-        const auto record = [&] {
-            const QCursor* cursor = QGuiApplication::overrideCursor();
-            shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+        QTest::addColumn<bool>("workerFails");
+        QTest::newRow("the notice") << false;
+        QTest::newRow("an error box") << true;
+    }
+
+    void busyCursorCoversTheWaitAndOnlyTheMainWindowUnderABox()
+    {
+        QFETCH(bool, workerFails);
+        ThrowingWorkerDlg dialog;
+        dialog.Throw = [workerFails] {
+            if (workerFails) throw std::runtime_error("failed");
         };
+        dialog.show();
+        const auto shape = [](const QCursor* cursor) { return cursor ? cursor->shape() : Qt::ArrowCursor; };
+        QList<Qt::CursorShape> duringWait;
+        QStringList underBox;
         WindowWatcher watcher([&](QMessageBox& box) {
-            record();
+            underBox << QStringLiteral("override %1, main window %2, box %3, OK %4")
+                            .arg(shape(QGuiApplication::overrideCursor()))
+                            .arg(dialog.cursor().shape())
+                            .arg(box.cursor().shape())
+                            .arg(box.buttons().first()->cursor().shape());
             WindowWatcher::PressOk(box);
         });
         // The busy cursor starts just before the worker does, while the status says so.
         watcher.duringProgress = [&] {
-            if (CurrentProgressWindow()->controlText(1038) == "Computing data...") record();
+            if (CurrentProgressWindow()->controlText(1038) == "Computing data...")
+                duringWait << shape(QGuiApplication::overrideCursor());
         };
-        Calculate(*dialog, "4k7", {1026});
-        QVERIFY(shapes.size() >= 2);
-        QVERIFY(std::all_of(shapes.begin(), shapes.end(), [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+        Calculate(dialog, "4k7", {1026});
+        QVERIFY(!duringWait.isEmpty());
+        QVERIFY(std::all_of(duringWait.begin(), duringWait.end(), [](Qt::CursorShape s) { return s == Qt::WaitCursor; }));
+        QCOMPARE(underBox, QStringList{QStringLiteral("override %1, main window %2, box %3, OK %3")
+                                           .arg(Qt::ArrowCursor)
+                                           .arg(Qt::WaitCursor)
+                                           .arg(Qt::ArrowCursor)});
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
     }
 
     void pointerEnteringTheWindowGetsTheBusyCursorBack()
