@@ -1,6 +1,9 @@
 #include "CColorListCtrl.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -161,13 +164,36 @@ void CColorListCtrl::mousePressEvent(QMouseEvent* event)
     reportRowStates();
 }
 
+QModelIndex CColorListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The rows are what a list moves between: Home and End go to the first and the last row, as
+    // a table's Ctrl+Home and Ctrl+End do, not to the first and last cell of the current row.
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
 void CColorListCtrl::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openContextMenuFromKeyboard();
+        event->accept();
+        return;
+    }
     {
         QScopedValueRollback hold(holdingReports_, true);
         QTableView::keyPressEvent(event);
     }
     reportRowStates();
+}
+
+void CColorListCtrl::openContextMenuFromKeyboard()
+{
+    // Through the viewport, where a right click asks too, at the current cell or else at the top
+    // left, so a handler of the request places the menu alike for both.
+    const QRect cell = visualRect(currentIndex());
+    const QPoint position = cell.isValid() ? cell.center() : QPoint(0, 0);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, position, viewport()->mapToGlobal(position), Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &request);
 }
 
 void CColorListCtrl::reportRowStates()

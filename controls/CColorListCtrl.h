@@ -18,8 +18,8 @@ inline constexpr unsigned kFullRowSelect = 0x0020;
 
 // A report list with a colour per cell (text and background), coloured column captions and a
 // message drawn while it has no rows. One row at a time can be selected; the selection stays
-// visible when the list loses the focus. Cells can be edited in place (double click or F2)
-// until SetCellInteraction turns that off.
+// visible when the list loses the focus. Home and End select the first and the last row. Cells
+// can be edited in place (double click or F2) until SetCellInteraction turns that off.
 //
 // Notifications to the dialog (NotificationCode):
 //  - kListClick with item and subItem, for a click that falls on a cell;
@@ -76,9 +76,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Shift+F10 opens the context menu as the Menu key does.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void openContextMenuFromKeyboard();
     void reportRowStates();
 
     ColorListModel* model_;

@@ -1,7 +1,8 @@
 #include "CPictureButton.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QPen>
+#include <QStyleOption>
 #include <qdrawutil.h>
 
 #include <cmath>
@@ -52,12 +53,18 @@ void CPictureButton::paintEvent(QPaintEvent*)
         qDrawShadePanel(&painter, frame, palette(), false, 1);
     }
     drawPicture(painter, sunken);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = frame.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus()) drawFocusMark(painter);
+}
+
+void CPictureButton::drawFocusMark(QPainter& painter) const
+{
+    // Our own dotted frame, not the style's focus frame: a style may fill that with the
+    // highlight colour, and then a focused button would look ticked.
+    QPen dots(palette().color(QPalette::WindowText), 1);
+    dots.setDashPattern({1, 1});
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
 }
 
 void CPictureButton::drawPicture(QPainter& painter, bool sunken) const

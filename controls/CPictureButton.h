@@ -10,7 +10,7 @@
 // state (1 checked, 0 unchecked) and repaints the button before the dialog receives the click
 // (NotificationCode::kClicked), so a handler that reads the state sees it on screen too.
 // Checked, the button sits sunken on a highlight tint; under the mouse it shows a raised
-// frame; with the keyboard focus, a focus frame inside the border.
+// frame; with the keyboard focus, a dotted frame inside the border, whether checked or not.
 class CPictureButton : public QAbstractButton, public NotifyingControl {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ protected:
 
 private:
     void drawPicture(QPainter& painter, bool sunken) const;
+    void drawFocusMark(QPainter& painter) const;
 
     TransparentPicture picture_;
 };

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "BusyCursor.h"
+
 int showMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
 {
     QMessageBox box(owner);
@@ -18,6 +20,8 @@ int showMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     // A box with only OK closes by its close box, by Escape and by a close request, as OK.
     box.setEscapeButton(ok);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // A box may come while the owner is busy; the pointer over the box is the normal one.
+    const BusyCursorConfinedTo busyOnlyOverOwner(owner ? owner->window() : nullptr);
     box.exec();
     return MessageBoxResult::kOk;
 }

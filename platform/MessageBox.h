@@ -17,4 +17,5 @@ inline constexpr int kOk = 1;
 // Shows a modal message box with `text`, window title `caption`, the icon of `style` and an OK
 // button, and returns when it closes: MessageBoxResult::kOk, also when it was closed by its
 // close box, by Escape or by postCloseRequest. With no owner it is modal for the application.
+// While it is up, a busy cursor shows over the owner's window only (BusyCursorConfinedTo).
 int showMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style);

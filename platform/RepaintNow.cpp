@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QWidget>
 
 void repaintNow(QWidget* window)
 {
     if (!window) return;
+    const QPointer<QWidget> stillThere(window);
     // First let the window system map and expose the window; a paint before that is dropped.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    window->repaint();
+    // What ran meanwhile may have destroyed the window.
+    if (stillThere) stillThere->repaint();
 }

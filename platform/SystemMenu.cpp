@@ -1,9 +1,9 @@
 #include "SystemMenu.h"
 
 #include <QAction>
-#include <QKeySequence>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
 #include <QWidget>
 
 SystemMenu::SystemMenu(QWidget* window, CommandCallback onCommand)
@@ -13,8 +13,23 @@ SystemMenu::SystemMenu(QWidget* window, CommandCallback onCommand)
     QObject::connect(menu_, &QMenu::triggered, this, [onCommand = std::move(onCommand)](QAction* action) {
         onCommand(action->data().toUInt());
     });
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
-    QObject::connect(shortcut, &QShortcut::activated, this, &SystemMenu::popupAtWindowCorner);
+    // Watched for the whole application, not as a shortcut of the window: a shortcut works only
+    // while its window is the active one, and when it is not (right after a modal box closed,
+    // with no window manager to hand the activation back) the keys went on to the focused
+    // control, where Alt+Space pressed a button.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SystemMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space || !(key->modifiers() & Qt::AltModifier)) return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window_) return false;
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) popupAtWindowCorner();
+    // Neither half of the chord reaches a control.
+    return true;
 }
 
 void SystemMenu::appendSeparator() { menu_->addSeparator(); }

@@ -19,7 +19,8 @@ inline constexpr unsigned kCommandMask = 0xFFF0;
 // A window's own system menu. The window manager's menu of the title bar cannot be extended
 // from here, so the window gets a menu of its own, opened by Alt+Space (and by the window when
 // the user right-clicks its free area), holding "Close" and what the window appends. A chosen
-// entry calls the command callback with the entry's command id.
+// entry calls the command callback with the entry's command id. Alt+Space in the window, with
+// whatever control focused, only opens the menu; it never reaches the control.
 class SystemMenu : public QObject {
 public:
     using CommandCallback = std::function<void(unsigned commandId)>;
@@ -35,6 +36,9 @@ public:
     void popupAtWindowCorner();
 
     QMenu* menu() const { return menu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* window_;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QtDebug>
 
 #include "ClassicGroupBox.h"
@@ -57,6 +58,22 @@ QLineEdit* makeEdit(const ControlTemplate& control, QWidget* parent)
     return edit;
 }
 
+// A drop-down list whose selection the mouse wheel changes only while it has the focus: a wheel
+// turned to scroll past the dialog must not change a choice, which may rebuild other controls.
+class FocusedWheelComboBox : public QComboBox {
+public:
+    explicit FocusedWheelComboBox(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+
 QTreeWidget* makeReportList(QWidget* parent)
 {
     auto* list = new QTreeWidget(parent);
@@ -95,7 +112,7 @@ QWidget* makeWidget(const ControlTemplate& control, const QRect& pixelRect, QWid
     case ControlKind::Static: return makeStatic(control, parent);
     case ControlKind::GroupBox: return new ClassicGroupBox(control.caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(control.caption, parent);
-    case ControlKind::ComboBox: return new QComboBox(parent);
+    case ControlKind::ComboBox: return new FocusedWheelComboBox(parent);
     case ControlKind::ListView: return makeReportList(parent);
     case ControlKind::Icon: return makeIcon(control, parent);
     case ControlKind::EtchedLine: return makeEtchedLine(pixelRect, parent);

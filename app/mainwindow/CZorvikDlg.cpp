@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <iostream>
+
 #include "AboutDlg.h"
 #include "BusyCursor.h"
 #include "CColorListCtrl.h"
@@ -24,7 +26,7 @@ const QColor kPressCalculateColor(0, 220, 120);
 }  // namespace
 
 CZorvikDlg::CZorvikDlg(QWidget* parent)
-    : Dialog(MainDialogTemplate(), parent), icon_(LoadIcon(IconId::kApplication))
+    : Dialog(MainDialogTemplate(), parent), icon_(LoadIcon(IconId::kApplication)), timingStream_(&std::cout)
 {
     using namespace MainControl;
     using Code = ControlNotification;
@@ -99,7 +101,7 @@ bool CZorvikDlg::OnInitDialog()
     enableControl(kTreeR3, false);
 
     resultsList_->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
-    SetEmptyMessageFromString(*resultsList_, StringId::kPressCalculate, kPressCalculateColor);
+    ShowPressCalculateMessage();
     SetUpResultColumns(*resultsList_);
     resultsList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(resultsList_, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
@@ -107,6 +109,11 @@ bool CZorvikDlg::OnInitDialog()
 
     for (int position = 0; position < 3; ++position) FillValueTree(ValueTree(position), 24);
     return true;
+}
+
+void CZorvikDlg::ShowPressCalculateMessage()
+{
+    SetEmptyMessageFromString(*resultsList_, StringId::kPressCalculate, kPressCalculateColor);
 }
 
 CheckTreeCombo& CZorvikDlg::ValueTree(int position)

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <iosfwd>
 
 #include "BaseValueTable.h"
 #include "CheckTreeCombo.h"
@@ -42,10 +44,14 @@ protected:
     // work without the polling step and the notice.
     // Steps 1 to 8: empties the list, opens the progress window, reads every input.
     void PrepareCalculation();
-    // The worker's part: Reset and Calculate. May throw std::bad_alloc.
+    // The worker's part: Reset and Calculate. May throw; the worker reports whatever it throws.
     virtual void RunCalculation();
     // Step 19: the results into the list.
     void ShowResults();
+    // Where the calculator writes its timing lines (standard output unless changed here). The
+    // worker flushes it after every calculation, so a pipe or a file holds the lines even when
+    // the program is killed later.
+    void SetTimingStream(std::ostream& stream);
 
 private:
     void DoDataExchange();
@@ -70,6 +76,8 @@ private:
     bool OnSetCursor();
 
     void OnCalculate();
+    // The empty list's message before the first calculation, and again after one that failed.
+    void ShowPressCalculateMessage();
     // The ticked values of `tree`, in tree order (ascending), into `candidates`.
     void CollectCheckedValues(CandidateList& candidates, const CheckTreeCombo& tree) const;
     // R1's list when the "= R1" box is ticked, else the tree's ticked values.
@@ -98,7 +106,12 @@ private:
     std::array<CPictureButton*, 6> netTypeButtons_{};
     std::array<QComboBox*, 3> seriesSelectors_{};
     CMsgBox notice_;
-    // Written by the worker before it clears g_calcRunning, read after.
-    bool calculationFailed_ = false;
+    std::ostream* timingStream_;
+    // What ended the last worker early, or null. Written by the worker before it clears
+    // g_calcRunning, read after.
+    std::exception_ptr calculationFailure_;
+    // True for the whole Calculate command. Its wait keeps the windows painted, which lets
+    // timers, queued calls and accessibility actions through; the handlers that read or change
+    // the calculator or the results list ignore them meanwhile.
     bool calculating_ = false;
 };

@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <new>
 #include <optional>
+#include <ostream>
 #include <thread>
 
 #include "CColorListCtrl.h"
@@ -18,6 +20,7 @@
 #include "PersistentWaitCursor.h"
 #include "ProgressWindow.h"
 #include "RepaintNow.h"
+#include "ResultDetails.h"
 #include "ResultList.h"
 #include "SplashDlg.h"
 #include "StringTable.h"
@@ -32,16 +35,31 @@ constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr int kNoticeDelayMs = 2000;
 // Codes of 8 and above are the three-resistor shapes, the only ones that read R3.
 constexpr uint32_t kFirstThreeResistorShape = NetSeries3;
+
+// The error box's text for what ended a worker.
+QString FailureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("The calculation ran out of memory. Choose fewer values or net types.");
+    } catch (const std::exception& error) {
+        return QStringLiteral("The calculation failed: %1").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return QStringLiteral("The calculation failed for a reason it did not name.");
+    }
+}
 }  // namespace
 
 void CZorvikDlg::OnCalculate()
 {
+    if (calculating_) return;
     calculating_ = true;
     PrepareCalculation();
 
     std::optional<CPersistentWaitCursor> waitCursor(std::in_place);
     const uint32_t start = tickCountMs();
-    calculationFailed_ = false;
+    calculationFailure_ = nullptr;
     g_calcRunning.store(true, std::memory_order_relaxed);
     if (!startDetachedThread(&CZorvikDlg::CalculationThreadProc, this)) {
         CloseProgressWindow();
@@ -49,6 +67,7 @@ void CZorvikDlg::OnCalculate()
                        MessageBoxStyle::kIconError);
         std::printf("Calculate: the processing thread could not be started\n");
         std::fflush(stdout);
+        ShowPressCalculateMessage();
         waitCursor.reset();
         calculating_ = false;
         return;
@@ -63,16 +82,19 @@ void CZorvikDlg::OnCalculate()
     }
     CloseProgressWindow();
 
-    if (calculationFailed_) {
+    if (calculationFailure_) {
         // Whatever the failed run left behind must not be listed, not even by a column click.
         calculator_.Reset();
-        showMessageBox(this, QStringLiteral("The calculation ran out of memory. Choose fewer values or net types."),
-                       QStringLiteral("Calculation failed"), MessageBoxStyle::kIconError);
+        ShowPressCalculateMessage();
+        showMessageBox(this, FailureText(calculationFailure_), QStringLiteral("Calculation failed"),
+                       MessageBoxStyle::kIconError);
     } else {
         const double seconds = ElapsedTicks(start, tickCountMs()) / 1000.0;
         notice_.ShowTimed(QString::asprintf("Calculation time: %f", seconds), QStringLiteral("Calculation finished"),
                           MessageBoxStyle::kIconInformation, true, kNoticeDelayMs);
         ShowResults();
+        // In the list's normal colour: nothing is wrong and nothing is pending.
+        if (resultsList_->GetItemCount() == 0) SetEmptyMessageFromString(*resultsList_, StringId::kNoMatch, QColor());
     }
     waitCursor.reset();
     calculating_ = false;
@@ -80,7 +102,7 @@ void CZorvikDlg::OnCalculate()
 
 void CZorvikDlg::PrepareCalculation()
 {
-    setControlText(MainControl::kNetType, QString());
+    ClearResultDetails(*this);
     resultsList_->SetRedraw(false);
     resultsList_->DeleteAllItems();
     SetEmptyMessageFromString(*resultsList_, StringId::kCalculating, kCalculatingColor);
@@ -114,11 +136,19 @@ unsigned CZorvikDlg::CalculationThreadProc(void* argument)
     auto* dialog = static_cast<CZorvikDlg*>(argument);
     try {
         dialog->RunCalculation();
-    } catch (const std::bad_alloc&) {
-        dialog->calculationFailed_ = true;
+    } catch (...) {
+        // An exception that left the thread would end the whole program.
+        dialog->calculationFailure_ = std::current_exception();
     }
+    dialog->timingStream_->flush();
     g_calcRunning.store(false, std::memory_order_release);
     return 1;
+}
+
+void CZorvikDlg::SetTimingStream(std::ostream& stream)
+{
+    timingStream_ = &stream;
+    calculator_.SetTimingStream(stream);
 }
 
 void CZorvikDlg::ShowResults() { FillResultList(*resultsList_, calculator_.Results(), calculator_.BaseValues()); }

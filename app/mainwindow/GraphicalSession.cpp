@@ -14,20 +14,25 @@ bool EnvironmentNames(const char* variable)
     return value != nullptr && *value != '\0';
 }
 
+// A message of the toolkit during the start, formatted as its own handler prints it (with the
+// category, such as "qt.qpa.xcb: ").
 struct HeldMessage {
     QtMsgType type;
     QString text;
 };
 QList<HeldMessage> heldMessages;
 
-void HoldOrFail(QtMsgType type, const QMessageLogContext&, const QString& text)
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", NoGraphicalSessionMessage());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    heldMessages.append({type, text});
+    heldMessages.append({type, qFormatLogMessage(type, context, text)});
+    if (type != QtFatalMsg) return;
+    // The toolkit says what failed (a display it cannot reach, a missing platform plug-in); our
+    // line after it only points at the way round.
+    for (const HeldMessage& message : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(message.text));
+    std::fprintf(stderr, "%s\n", ToolkitFailedMessage());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -35,6 +40,11 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext&, const QString& text)
 bool GraphicalSessionAvailable()
 {
     return EnvironmentNames("DISPLAY") || EnvironmentNames("WAYLAND_DISPLAY") || EnvironmentNames("QT_QPA_PLATFORM");
+}
+
+const char* ToolkitFailedMessage()
+{
+    return "zorvik: the window cannot be shown (the reason is above); use zorvik-calc to calculate in a terminal";
 }
 
 const char* NoGraphicalSessionMessage()

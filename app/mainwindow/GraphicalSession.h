@@ -11,11 +11,14 @@ class QApplication;
 // of its own (QT_QPA_PLATFORM, as the tests' offscreen platform).
 bool GraphicalSessionAvailable();
 
-// The one line printed on standard error when the window cannot be shown.
+// The one line printed on standard error when no display is named at all.
 const char* NoGraphicalSessionMessage();
 
+// The last line printed on standard error when the toolkit cannot start.
+const char* ToolkitFailedMessage();
+
 // Makes the application object. When the toolkit cannot start (a display that is named but
-// cannot be reached), the process ends with status 1 and the message above instead of an
-// abort. Warnings printed meanwhile are held back and passed on only when the start succeeds,
-// so a failed start prints exactly one line.
+// cannot be reached, a platform plug-in that is missing), the process ends with status 1
+// instead of an abort: first the toolkit's own messages, which say what failed, then
+// ToolkitFailedMessage. Warnings of a start that succeeds are passed on once it has.
 std::unique_ptr<QApplication> CreateApplicationOrExit(int& argc, char** argv);

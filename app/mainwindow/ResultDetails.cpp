@@ -52,3 +52,11 @@ void ShowResultDetails(Dialog& dialog, const NetResult& result, const BaseValueT
     dialog.setControlText(kToleranceR3, resistors == 3 ? Percent(tolerance) : QString());
     dialog.enableControl(kToleranceR3, resistors == 3);
 }
+
+void ClearResultDetails(Dialog& dialog)
+{
+    using namespace MainControl;
+    for (int id : {kDetailR1, kDetailR2, kDetailR3, kToleranceR1, kToleranceR2, kToleranceR3, kError, kNetType,
+                   kNetTolerance})
+        dialog.setControlText(id, QString());
+}

@@ -11,3 +11,7 @@ inline constexpr double kResistorTolerance = 5.0;
 // labels, their tolerances, the error, the net type and the net's tolerance, each control
 // enabled as the net's number of resistors asks.
 void ShowResultDetails(Dialog& dialog, const NetResult& result, const BaseValueTable& values);
+
+// Empties every text of the details area, for a calculation that makes the shown result stale;
+// the enabled states stay.
+void ClearResultDetails(Dialog& dialog);

@@ -16,6 +16,7 @@
 
 void CZorvikDlg::OnResultsColumnClick()
 {
+    if (calculating_) return;
     // The rows come back in the result set's order whichever header was clicked; the details
     // area finds results by row.
     ShowResults();
@@ -23,6 +24,7 @@ void CZorvikDlg::OnResultsColumnClick()
 
 void CZorvikDlg::OnResultsItemChanged(const ControlNotification& notification)
 {
+    if (calculating_) return;
     if (notification.newState != (ItemState::kSelected | ItemState::kFocused)) return;
     const ResultSet& results = calculator_.Results();
     if (notification.item < 0 || static_cast<size_t>(notification.item) >= results.size()) return;
@@ -31,6 +33,7 @@ void CZorvikDlg::OnResultsItemChanged(const ControlNotification& notification)
 
 void CZorvikDlg::OnResultsContextMenu(const QPoint& position)
 {
+    if (calculating_) return;
     QMenu menu(this);
     QAction* copyRow = menu.addAction(QStringLiteral("Copy row"), this, &CZorvikDlg::OnCopyRow);
     copyRow->setEnabled(resultsList_->GetSelectedItem() >= 0);

@@ -6,6 +6,7 @@ QString LoadString(int id)
     case StringId::kAboutMenuEntry: return QStringLiteral("&About Zorvik...");
     case StringId::kPressCalculate: return QStringLiteral("Press Calculate to fill list");
     case StringId::kCalculating: return QStringLiteral("Calculating....   Please wait.");
+    case StringId::kNoMatch: return QStringLiteral("No network matches the chosen values.");
     default: return {};
     }
 }

@@ -1,6 +1,7 @@
 // The About box from the main window: the "About" button, the system menu entry and the range
 // of system commands that reach it.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +84,53 @@ private slots:
         const QString text = AboutTextShownBy([&] { ChooseSystemCommand(*dialog, command); });
         QCOMPARE(text, opensAbout ? QStringLiteral("Zorvik Version 3.0.0.101 b 11.10.2016") : QString());
         QVERIFY(dialog->isVisible());
+    }
+
+    // The window's menu opens over whichever control has the focus; Space with Alt must not
+    // also reach a focused push button, as it did once a modal box had closed.
+    void altSpaceOpensTheMenuAndPressesNoButton_data()
+    {
+        QTest::addColumn<int>("focused");
+        QTest::newRow("Quit") << int(MainControl::kQuit);
+        QTest::newRow("About") << int(MainControl::kAbout);
+        QTest::newRow("keypad") << int(MainControl::kKeypad);
+    }
+
+    void altSpaceOpensTheMenuAndPressesNoButton()
+    {
+        QFETCH(int, focused);
+        CZorvikDlg dialog;
+        bool menuOpened = false;
+        bool stillOpen = false;
+        QStringList otherWindows;
+        QTimer closeOthers;
+        QObject::connect(&closeOthers, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != &dialog && window->isVisible() && qobject_cast<QDialog*>(window)) {
+                    otherWindows << window->windowTitle();
+                    window->close();
+                }
+        });
+        QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
+        QTimer::singleShot(0, &dialog, [&] {
+            // About, closed with Escape: no window is active now, as under a bare X server. Then
+            // the focus on the button and Alt+Space, as the window system delivers keys.
+            WhenModalWindowOpens([](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); });
+            QTest::mouseClick(dialog.control(MainControl::kAbout), Qt::LeftButton);
+            dialog.control(focused)->setFocus(Qt::TabFocusReason);
+            closeOthers.start(20);
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Space, Qt::AltModifier);
+            QMenu* menu = dialog.systemMenu()->menu();
+            menuOpened = QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000);
+            menu->close();
+            QTest::qWait(100);
+            stillOpen = dialog.isVisible();
+            dialog.EndDialog(-1);
+        });
+        dialog.DoModal();
+        QVERIFY(stillOpen);
+        QCOMPARE(otherWindows, QStringList());
+        QVERIFY(menuOpened);
     }
 
     void closeCommandOfTheSystemMenuStillEndsTheDialog()

@@ -1,17 +1,28 @@
 // The Calculate command through the main window: the rows it lists, the notice, the progress
 // window, the failure paths and repeated calculations.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <chrono>
 #include <new>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
 
 #include "CColorListCtrl.h"
 #include "DecimalSeparator.h"
 #include "DetachedThread.h"
 #include "PersistentWaitCursor.h"
+#include "ResultList.h"
 #include "ValueText.h"
 #include "test_main_calculation_support.h"
 
@@ -57,7 +68,86 @@ class OutOfMemoryDlg : public CZorvikDlg {
 protected:
     void RunCalculation() override { throw std::bad_alloc(); }
 };
+
+// A main window whose worker first calls `Throw`, and calculates when that throws nothing.
+class ThrowingWorkerDlg : public CZorvikDlg {
+public:
+    std::function<void()> Throw;
+
+protected:
+    void RunCalculation() override
+    {
+        Throw();
+        CZorvikDlg::RunCalculation();
+    }
+};
+
+// A main window whose calculator writes its timing lines into `stream`.
+class TimingStreamDlg : public CZorvikDlg {
+public:
+    explicit TimingStreamDlg(std::ostream& stream) { SetTimingStream(stream); }
+};
+
+// Keeps what was written to it and, separately, what of that had been flushed.
+class FlushRecorder : public std::stringbuf {
+public:
+    std::string flushed;
+
+protected:
+    int sync() override
+    {
+        flushed = str();
+        return 0;
+    }
+};
+
+// A main window whose worker takes half a second and counts the workers, and how many ran at once.
+class CountingWorkersDlg : public CZorvikDlg {
+public:
+    std::atomic<int> started{0};
+    std::atomic<int> mostAtOnce{0};
+
+protected:
+    void RunCalculation() override
+    {
+        ++started;
+        const int atOnce = ++running_;
+        for (int most = mostAtOnce; atOnce > most && !mostAtOnce.compare_exchange_weak(most, atOnce);) {}
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        CZorvikDlg::RunCalculation();
+        --running_;
+    }
+
+private:
+    std::atomic<int> running_{0};
+};
+
+// What reaches the window while a calculation waits for its worker, other than the user's own
+// input, which stays queued.
+enum class DuringWait { AccessiblePress, TimerClick, QueuedClick, HeaderClick };
+
+void Interfere(CZorvikDlg& dialog, DuringWait what)
+{
+    auto* calculate = dialog.controlAs<QAbstractButton>(MainControl::kCalculate);
+    CColorListCtrl& list = ResultsOf(dialog);
+    switch (what) {
+    case DuringWait::AccessiblePress:
+        QAccessible::queryAccessibleInterface(calculate)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        break;
+    case DuringWait::TimerClick: QTimer::singleShot(0, calculate, &QAbstractButton::click); break;
+    case DuringWait::QueuedClick: QMetaObject::invokeMethod(calculate, &QAbstractButton::click, Qt::QueuedConnection); break;
+    case DuringWait::HeaderClick:
+        QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(list.columnViewportPosition(2) + 5, 5));
+        break;
+    }
+}
 }  // namespace
+
+Q_DECLARE_METATYPE(DuringWait)
+using Thrower = std::function<void()>;
+Q_DECLARE_METATYPE(Thrower)
 
 class TestMainCalculate : public QObject {
     Q_OBJECT
@@ -151,26 +241,48 @@ private slots:
         QVERIFY(ResultsOf(*dialog).GetItemCount() > 0);
     }
 
-    void busyCursorCoversTheWaitAndTheNotice()
+    // Busy over everything while the worker runs; while a box is up, over the main window only,
+    // so the box's OK button shows the normal pointer.
+    void busyCursorCoversTheWaitAndOnlyTheMainWindowUnderABox_data()
     {
-        const auto dialog = ShowMainDialog();
-        QList<Qt::CursorShape> shapes;
-        const auto record = [&] {
-            const QCursor* cursor = QGuiApplication::overrideCursor();
-            shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+        QTest::addColumn<bool>("workerFails");
+        QTest::newRow("the notice") << false;
+        QTest::newRow("an error box") << true;
+    }
+
+    void busyCursorCoversTheWaitAndOnlyTheMainWindowUnderABox()
+    {
+        QFETCH(bool, workerFails);
+        ThrowingWorkerDlg dialog;
+        dialog.Throw = [workerFails] {
+            if (workerFails) throw std::runtime_error("failed");
         };
+        dialog.show();
+        const auto shape = [](const QCursor* cursor) { return cursor ? cursor->shape() : Qt::ArrowCursor; };
+        QList<Qt::CursorShape> duringWait;
+        QStringList underBox;
         WindowWatcher watcher([&](QMessageBox& box) {
-            record();
+            underBox << QStringLiteral("override %1, main window %2, box %3, OK %4")
+                            .arg(shape(QGuiApplication::overrideCursor()))
+                            .arg(dialog.cursor().shape())
+                            .arg(box.cursor().shape())
+                            .arg(box.buttons().first()->cursor().shape());
             WindowWatcher::PressOk(box);
         });
         // The busy cursor starts just before the worker does, while the status says so.
         watcher.duringProgress = [&] {
-            if (CurrentProgressWindow()->controlText(1038) == "Computing data...") record();
+            if (CurrentProgressWindow()->controlText(1038) == "Computing data...")
+                duringWait << shape(QGuiApplication::overrideCursor());
         };
-        Calculate(*dialog, "4k7", {1026});
-        QVERIFY(shapes.size() >= 2);
-        QVERIFY(std::all_of(shapes.begin(), shapes.end(), [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+        Calculate(dialog, "4k7", {1026});
+        QVERIFY(!duringWait.isEmpty());
+        QVERIFY(std::all_of(duringWait.begin(), duringWait.end(), [](Qt::CursorShape s) { return s == Qt::WaitCursor; }));
+        QCOMPARE(underBox, QStringList{QStringLiteral("override %1, main window %2, box %3, OK %3")
+                                           .arg(Qt::ArrowCursor)
+                                           .arg(Qt::WaitCursor)
+                                           .arg(Qt::ArrowCursor)});
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
     }
 
     void pointerEnteringTheWindowGetsTheBusyCursorBack()
@@ -189,7 +301,7 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
-    void emptyROneTreeEndsWithTheCalculatingMessage()
+    void emptyROneTreeEndsWithTheNoMatchMessage()
     {
         const auto dialog = ShowMainDialog();
         CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
@@ -200,8 +312,61 @@ private slots:
         CColorListCtrl& list = ResultsOf(*dialog);
         QCOMPARE(list.GetItemCount(), 0);
         QCOMPARE(watcher.messageBoxes.size(), 1);
-        QVERIFY2(PixelsNear(list, QColor(220, 70, 0)) > 20, "no orange-red empty message");
+        // Not "Calculating....   Please wait." in orange-red any more, but the list's normal text.
+        QCOMPARE(PixelsNear(list, QColor(220, 70, 0)), 0);
         QCOMPARE(PixelsNear(list, QColor(0, 220, 120)), 0);
+        QVERIFY2(PixelsNear(list, list.palette().color(QPalette::Text)) > 20, "no empty message in the text colour");
+        // Drawn as a list like it with that message in the default colour is drawn.
+        CColorListCtrl reference;
+        reference.setFont(list.font());
+        reference.resize(list.size());
+        reference.SetExtendedStyle(list.GetExtendedStyle());
+        SetUpResultColumns(reference);
+        reference.SetEmptyMessage("No network matches the chosen values.", QColor());
+        QCOMPARE(list.viewport()->grab().toImage(), reference.viewport()->grab().toImage());
+    }
+
+    // The wait keeps the windows painted, so timers, queued calls and accessibility actions get
+    // through; none of them may start a second worker or refill the list from a calculator
+    // that the worker is filling.
+    void calculateAndRefillWaitForTheWorker_data()
+    {
+        QTest::addColumn<DuringWait>("what");
+        QTest::newRow("Calculate pressed by an accessibility client") << DuringWait::AccessiblePress;
+        QTest::newRow("Calculate clicked by a timer") << DuringWait::TimerClick;
+        QTest::newRow("Calculate clicked by a queued call") << DuringWait::QueuedClick;
+        QTest::newRow("column header clicked") << DuringWait::HeaderClick;
+    }
+
+    void calculateAndRefillWaitForTheWorker()
+    {
+        QFETCH(DuringWait, what);
+        CountingWorkersDlg dialog;
+        dialog.show();
+        WindowWatcher watcher;
+        Calculate(dialog, "4k7", {1026});
+        dialog.started = 0;
+
+        bool interfered = false;
+        int mostRowsDuringWait = 0;
+        watcher.duringProgress = [&] {
+            mostRowsDuringWait = std::max(mostRowsDuringWait, ResultsOf(dialog).GetItemCount());
+            if (interfered || CurrentProgressWindow()->controlText(1038) != "Computing data...") return;
+            interfered = true;
+            Interfere(dialog, what);
+        };
+        Calculate(dialog, "1k", {});
+        // Whatever was pressed late has had its turn by now.
+        QTest::qWait(200);
+
+        QVERIFY(interfered);
+        QCOMPARE(dialog.started.load(), 1);
+        QCOMPARE(dialog.mostAtOnce.load(), 1);
+        QCOMPARE(mostRowsDuringWait, 0);
+        QCOMPARE(watcher.messageBoxes.size(), 2);
+        const EngineAnswer engine(NetSeries, 1000.0);
+        QCOMPARE(ResultsOf(dialog).GetItemCount(), int(std::min<size_t>(engine.Results().size(), 1000)));
+        QCOMPARE(RowOf(ResultsOf(dialog), 0), ExpectedRow(0, engine.Results()[0], engine.Values()));
     }
 
     void threadThatCannotStartIsReported()
@@ -239,6 +404,55 @@ private slots:
         QTest::mouseClick(ResultsOf(dialog).horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(ResultsOf(dialog).GetItemCount(), 0);
         QVERIFY(!WaitCursorActive());
+    }
+
+    void workerExceptionIsReportedAndEndsNothingElse_data()
+    {
+        QTest::addColumn<Thrower>("thrower");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("standard exception") << Thrower([] { throw std::runtime_error("pair table missing"); })
+                                            << "Calculation failed|The calculation failed: pair table missing";
+        QTest::newRow("logic error") << Thrower([] { throw std::out_of_range("index 300"); })
+                                     << "Calculation failed|The calculation failed: index 300";
+        QTest::newRow("not an exception class")
+            << Thrower([] { throw 42; }) << "Calculation failed|The calculation failed for a reason it did not name.";
+    }
+
+    void workerExceptionIsReportedAndEndsNothingElse()
+    {
+        QFETCH(Thrower, thrower);
+        QFETCH(QString, message);
+        ThrowingWorkerDlg dialog;
+        dialog.Throw = thrower;
+        dialog.show();
+        WindowWatcher watcher;
+        Calculate(dialog, "4k7", {1026});
+        QCOMPARE(watcher.messageBoxes, QStringList{message});
+        QCOMPARE(ResultsOf(dialog).GetItemCount(), 0);
+        QVERIFY(!WaitCursorActive());
+        // The window goes on: the next calculation runs normally.
+        dialog.Throw = [] {};
+        QTest::mouseClick(dialog.control(MainControl::kCalculate), Qt::LeftButton);
+        QCOMPARE(watcher.messageBoxes.size(), 2);
+        QVERIFY(watcher.messageBoxes.last().startsWith("Calculation finished|"));
+        QVERIFY(ResultsOf(dialog).GetItemCount() > 0);
+    }
+
+    // A pipe or a file must hold the timing lines of every calculation at once, not only when
+    // the program ends.
+    void timingLinesAreFlushedAfterEachCalculation()
+    {
+        FlushRecorder recorder;
+        std::ostream stream(&recorder);
+        TimingStreamDlg dialog(stream);
+        dialog.show();
+        WindowWatcher watcher;
+        Calculate(dialog, "4k7", {1026});
+        QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 1);
+        QCOMPARE(recorder.flushed, recorder.str());
+        QTest::mouseClick(dialog.control(MainControl::kCalculate), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 2);
+        QCOMPARE(recorder.flushed, recorder.str());
     }
 
     void secondCalculationStartsAfresh()

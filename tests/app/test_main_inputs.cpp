@@ -1,9 +1,11 @@
 // The main window's inputs: the rule that enables "Calculate", series changes, the "= R1" boxes
 // and the keys and buttons that end the dialog.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "CPictureButton.h"
 #include "DecimalSeparator.h"
@@ -173,6 +175,42 @@ private slots:
             }
             QCOMPARE(dialog->checkState(MainControl::kSameAsR1ForR2), position.seriesId == MainControl::kSeriesR2 ? 0 : 1);
         }
+    }
+
+    // A wheel turned to scroll past the selector must not rebuild the tree and lose the ticks.
+    void wheelChangesTheSeriesOnlyWithTheFocus_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<int>("checkedValues");
+        QTest::newRow("without the focus: series and ticks stay") << false << 0 << 217 << 216;
+        QTest::newRow("with the focus: the next series, every value ticked") << true << 1 << 109 << 109;
+    }
+
+    void wheelChangesTheSeriesOnlyWithTheFocus()
+    {
+        QFETCH(bool, focused);
+        QFETCH(int, index);
+        QFETCH(int, values);
+        QFETCH(int, checkedValues);
+        const auto dialog = ShowMainDialog();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        UntickFirstValue(tree);
+        auto* selector = dialog->controlAs<QComboBox>(MainControl::kSeriesR1);
+        (focused ? static_cast<QWidget*>(selector) : dialog->control(MainControl::kRequiredValue))->setFocus();
+
+        const QPointF inside = selector->rect().center();
+        QWheelEvent wheel(inside, selector->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(selector, &wheel);
+        QCOMPARE(selector->currentIndex(), index);
+        QCOMPARE(selector->hasFocus(), focused);
+        const TreeCensus census = CensusOf(tree);
+        QCOMPARE(census.values, values);
+        QCOMPARE(census.checkedValues, checkedValues);
     }
 
     void sameAsROneLocksAndFreesTheInputsWithoutChangingThem_data()

@@ -134,6 +134,18 @@ private slots:
         QCOMPARE(Details(*dialog), shown);
     }
 
+    void newCalculationClearsTheDetailsOfTheOldResult()
+    {
+        const auto dialog = ShowMainDialog();
+        WindowWatcher watcher;
+        Calculate(*dialog, "4k7", {1030});
+        ClickRow(ResultsOf(*dialog), 2);
+        QCOMPARE(Details(*dialog), DetailsOfRow(ResultsOf(*dialog), 2, 3));
+        QTest::mouseClick(dialog->control(MainControl::kCalculate), Qt::LeftButton);
+        // The texts go; whether a control is enabled stays as the old result left it.
+        QCOMPARE(Details(*dialog), (QStringList{"", "", "", "", "", "", "", "", ""}));
+    }
+
     void headerClicksRefillInTheSameOrder()
     {
         const auto dialog = ShowMainDialog();

@@ -311,8 +311,16 @@ private:
             problems_ << QStringLiteral("the notice closed by itself after %1 ms, not 2000").arg(elapsedMs);
         if (!noticeByHand_) ++noticesLeftOpen_;
         ExpectEngineAnswer();
-        expected_.details[7].clear();  // the net type is cleared when a calculation starts
+        ClearDetailTexts();  // a calculation makes the shown result stale
         listRefilled_ = true;
+    }
+
+    // Every detail text empties; the first six controls keep their enabled state ("-"), the
+    // last three are always enabled.
+    void ClearDetailTexts()
+    {
+        for (size_t i = 0; i < kDetailIds.size(); ++i)
+            expected_.details[i] = i < 6 && expected_.details[i].startsWith('-') ? "-" : "";
     }
 
     void ClickRow()

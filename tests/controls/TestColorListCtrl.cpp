@@ -147,6 +147,10 @@ private slots:
     void arrowKeysReportEachRowReached();
     void mouseSelectionReportsBothRows();
     void insertingAboveTheSelectionKeepsItsReports();
+    void homeAndEndSelectTheFirstAndTheLastRow_data();
+    void homeAndEndSelectTheFirstAndTheLastRow();
+    void keysThatOpenTheContextMenu_data();
+    void keysThatOpenTheContextMenu();
 };
 
 void TestColorListCtrl::insertColumnsAndRows()
@@ -534,6 +538,64 @@ void TestColorListCtrl::insertingAboveTheSelectionKeepsItsReports()
     w.log->clear();
     QTest::keyClick(w.list, Qt::Key_Down);
     QCOMPARE(w.itemChanges(), (QStringList{"2:SF>0", "3:0>SF"}));
+}
+
+void TestColorListCtrl::homeAndEndSelectTheFirstAndTheLastRow_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("Home") << 2 << int(Qt::Key_Home) << int(Qt::NoModifier) << QStringList{"2:SF>0", "0:0>SF"};
+    QTest::newRow("End") << 1 << int(Qt::Key_End) << int(Qt::NoModifier) << QStringList{"1:SF>0", "3:0>SF"};
+    QTest::newRow("Ctrl+End") << 0 << int(Qt::Key_End) << int(Qt::ControlModifier) << QStringList{"0:SF>0", "3:0>SF"};
+    QTest::newRow("Home on the first row") << 0 << int(Qt::Key_Home) << int(Qt::NoModifier) << QStringList{};
+    QTest::newRow("End on the last row") << 3 << int(Qt::Key_End) << int(Qt::NoModifier) << QStringList{};
+}
+
+void TestColorListCtrl::homeAndEndSelectTheFirstAndTheLastRow()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, changes);
+    ListWindow w;
+    w.clickCell(from, 1);
+    w.log->clear();
+    QTest::keyClick(w.list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.itemChanges(), changes);
+    const int last = w.list->GetItemCount() - 1;
+    QCOMPARE(w.list->GetSelectedItem(), key == Qt::Key_Home ? 0 : last);
+}
+
+void TestColorListCtrl::keysThatOpenTheContextMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 1;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Ctrl+Shift+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+}
+
+void TestColorListCtrl::keysThatOpenTheContextMenu()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, requests);
+    ListWindow w;
+    w.list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QList<QPoint> asked;
+    connect(w.list, &QWidget::customContextMenuRequested, [&](const QPoint& position) { asked << position; });
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.clickCell(2, 1);
+    QVERIFY(w.list->hasFocus());
+    // Through the window, as the window system delivers keys.
+    QTest::keyClick(w.window.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(asked.size(), requests);
+    // At the selected row, in the viewport's coordinates, as a right click there asks.
+    if (requests > 0) QVERIFY(w.cell(2, 1).contains(asked.first()));
 }
 
 QTEST_MAIN(TestColorListCtrl)

@@ -102,6 +102,7 @@ private slots:
     void disabledButtonIgnoresClicks();
     void checkedLook();
     void focusMark();
+    void focusedButUntickedLooksUnticked();
     void sizeFollowsThePicturesLogicalSize();
     void pictureForDeviceRatio_data();
     void pictureForDeviceRatio();
@@ -237,6 +238,38 @@ void TestPictureButton::focusMark()
         if (withFocus.pixel(x, ring.top()) != withoutFocus.pixel(x, ring.top())) ++differing;
     }
     QVERIFY(differing > ring.width() / 3);
+}
+
+void TestPictureButton::focusedButUntickedLooksUnticked()
+{
+    ButtonWindow w;
+    w.button->SetCheck(1);
+    const QColor tint = w.image().pixelColor(5, 24);
+    w.button->SetCheck(0);
+    const QImage plain = w.image();
+    QTest::keyClick(w.other, Qt::Key_Tab);
+    QVERIFY(w.button->hasFocus());
+    const QImage focused = w.image();
+
+    // Only the frame's line changes, and not into the colours that say "ticked".
+    const QRect ring(3, 3, focused.width() - 6, focused.height() - 6);
+    const QColor highlight = w.button->palette().color(QPalette::Highlight);
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+    };
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const bool onRing =
+                ring.contains(x, y) && (x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom());
+            const QColor colour = focused.pixelColor(x, y);
+            if (!onRing) {
+                QVERIFY2(colour == plain.pixelColor(x, y), qPrintable(QString("changed at %1,%2").arg(x).arg(y)));
+            } else {
+                QVERIFY2(!near(colour, tint) && !near(colour, highlight),
+                         qPrintable(QString("ticked colour at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void TestPictureButton::sizeFollowsThePicturesLogicalSize()

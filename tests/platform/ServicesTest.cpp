@@ -7,6 +7,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <vector>
 
 #include "BusyCursor.h"
 #include "DecimalSeparator.h"
@@ -27,6 +28,8 @@ private slots:
     void failedThreadStartIsReportedAndRunsNothing();
     void busyCursorsNest();
     void reapplyRestoresTheBusyCursorOnlyWhileOneLives();
+    void confinedBusyCursorShowsOverItsWindowOnly_data();
+    void confinedBusyCursorShowsOverItsWindowOnly();
     void timersFireWithTheirIds();
     void timerStoppedInItsCallbackFiresOnce();
     void startingAnIdAgainReplacesItsTimer();
@@ -163,6 +166,41 @@ void ServicesTest::reapplyRestoresTheBusyCursorOnlyWhileOneLives()
     }
     BusyCursor::Reapply();
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void ServicesTest::confinedBusyCursorShowsOverItsWindowOnly_data()
+{
+    QTest::addColumn<int>("busyCursors");
+    QTest::addColumn<bool>("windowHasACursor");
+    QTest::newRow("one busy cursor") << 1 << false;
+    QTest::newRow("two nested busy cursors") << 2 << false;
+    QTest::newRow("window with a cursor of its own") << 1 << true;
+    QTest::newRow("nothing busy") << 0 << false;
+}
+
+void ServicesTest::confinedBusyCursorShowsOverItsWindowOnly()
+{
+    QFETCH(int, busyCursors);
+    QFETCH(bool, windowHasACursor);
+    QWidget window;
+    if (windowHasACursor) window.setCursor(Qt::CrossCursor);
+    const Qt::CursorShape windowShape = window.cursor().shape();
+    QWidget otherWindow;
+    std::vector<std::unique_ptr<BusyCursor>> busy;
+    for (int n = 0; n < busyCursors; ++n) busy.push_back(std::make_unique<BusyCursor>());
+    {
+        const BusyCursorConfinedTo confined(&window);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(window.cursor().shape(), busyCursors > 0 ? Qt::WaitCursor : windowShape);
+        QCOMPARE(otherWindow.cursor().shape(), Qt::ArrowCursor);
+    }
+    QCOMPARE(window.cursor().shape(), windowShape);
+    // Each busy cursor is back, and ends as before.
+    for (int n = busyCursors; n > 0; --n) {
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        busy.pop_back();
+    }
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void ServicesTest::timersFireWithTheirIds()

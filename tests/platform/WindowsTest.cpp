@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +65,7 @@ private slots:
     void findTopLevelWindowSeesOnlyVisibleWindowsWithThatExactTitle();
     void closeRequestForADestroyedWindowIsDropped();
     void repaintNowPaintsWithoutTheEventLoop();
+    void repaintNowLeavesAWindowDestroyedMeanwhileAlone();
 };
 
 void WindowsTest::messageBoxFoundByTitleClosesOnRequest_data()
@@ -139,6 +141,17 @@ void WindowsTest::repaintNowPaintsWithoutTheEventLoop()
     repaintNow(&probe);
     QCOMPARE(probe.painted, QStringLiteral("Computing data..."));
     QVERIFY(probe.paints > paintsBefore);
+}
+
+void WindowsTest::repaintNowLeavesAWindowDestroyedMeanwhileAlone()
+{
+    // The events it lets through may run a timer that destroys the very window to be painted.
+    auto* probe = new PaintProbe;
+    probe->show();
+    const QPointer<QWidget> watched(probe);
+    QTimer::singleShot(0, [probe] { delete probe; });
+    repaintNow(probe);
+    QVERIFY(watched.isNull());
 }
 
 QTEST_MAIN(WindowsTest)
