@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <ostream>
 #include <string_view>
 
+#include "PairTable.h"
 #include "ResistorCalculator.h"
+#include "SeriesTables.h"
 #include "ValueText.h"
 
 namespace {
@@ -14,14 +17,16 @@ public:
     NullStream() : std::ostream(nullptr) {}
 };
 
-// A calculator with all 217 values for R1, R2 and R3, as the main window starts.
+// A calculator with every value of a series' table for R1, R2 and R3; with E24 as the main
+// window starts.
 class FullListsCalculator : public ResistorCalculator {
 public:
-    FullListsCalculator()
+    explicit FullListsCalculator(SeriesKind series = SeriesKind::E24)
     {
         SetTimingStream(sink_);
-        for (int i = 0; i < BaseValues().size(); ++i) {
-            r1Candidates.push_back(BaseValues()[i]);
+        SetValueTable(SeriesTable(series));
+        for (int i = 0; i < Values().size(); ++i) {
+            r1Candidates.push_back(Values()[i]);
         }
         CopyCandidates(r1Candidates, r2Candidates);
         CopyCandidates(r1Candidates, r3Candidates);
@@ -40,12 +45,14 @@ void BM_Construction(benchmark::State& state)
 }
 BENCHMARK(BM_Construction)->Unit(benchmark::kMillisecond);
 
-void CalculateWithAllValues(benchmark::State& state, uint32_t mask)
+void CalculateWithAllValues(benchmark::State& state, uint32_t mask, SeriesKind series = SeriesKind::E24,
+                            double required = 4700)
 {
-    FullListsCalculator calculator;
+    FullListsCalculator calculator(series);
+    calculator.Calculate(mask, required);  // builds the table's pair tables, as a first calculation does
     for (auto _ : state) {
         calculator.Reset();
-        calculator.Calculate(mask, 4700);
+        calculator.Calculate(mask, required);
         benchmark::DoNotOptimize(calculator.Results().size());
     }
     state.counters["results"] = static_cast<double>(calculator.Results().size());
@@ -62,6 +69,31 @@ void BM_TwoResistorCalculation(benchmark::State& state)
     CalculateWithAllValues(state, NetParallel | NetSeries);
 }
 BENCHMARK(BM_TwoResistorCalculation)->Unit(benchmark::kMillisecond);
+
+// The precise series: every table value in all three positions, the six shapes of the window,
+// 4K99 required. The table's pair tables are built by the first (unmeasured) calculation.
+void BM_FullCalculationE96(benchmark::State& state)
+{
+    CalculateWithAllValues(state, kAllWindowShapes, SeriesKind::E96, 4990);
+}
+BENCHMARK(BM_FullCalculationE96)->Unit(benchmark::kMillisecond);
+
+void BM_FullCalculationE192(benchmark::State& state)
+{
+    CalculateWithAllValues(state, kAllWindowShapes, SeriesKind::E192, 4990);
+}
+BENCHMARK(BM_FullCalculationE192)->Unit(benchmark::kMillisecond);
+
+// What the first calculation with a table adds: building its series and parallel pair tables.
+void BM_PairTablesE96(benchmark::State& state)
+{
+    const std::shared_ptr<const ValueTable> table = SeriesTable(SeriesKind::E96);
+    for (auto _ : state) {
+        const PairTables pairs(*table);
+        benchmark::DoNotOptimize(pairs.series.size());
+    }
+}
+BENCHMARK(BM_PairTablesE96)->Unit(benchmark::kMillisecond);
 
 // What people type into the "Required:" field, accepted and rejected alike.
 constexpr std::string_view kRequiredTexts[] = {

@@ -20,7 +20,8 @@ inline constexpr uint32_t kAllWindowShapes = 0x7E;
 // Display name of a single shape code; any other value, combinations of bits included, is "Unset".
 const char* NetTypeName(int32_t code);
 
-// One candidate network. Indices refer to the BaseValueTable, -1 where a position is unused.
+// One candidate network. Indices refer to the value table of the calculation that made it, -1
+// where a position is unused.
 // `delta` is value - required for one- and two-resistor shapes and required - value for the
 // three-resistor shapes; `absDelta` is its magnitude and the sort key.
 struct NetResult {

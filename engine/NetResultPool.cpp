@@ -22,6 +22,18 @@ void NetResultPool::Release(NetResult* record) noexcept
     ++idleCount_;
 }
 
+void NetResultPool::ReleaseAll() noexcept
+{
+    size_t slot = 0;
+    for (const std::unique_ptr<NetResult[]>& chunk : chunks_) {
+        for (size_t i = 0; i < kChunkSize; ++i) {
+            idle_[slot++] = chunk.get() + i;
+        }
+    }
+    head_ = 0;
+    idleCount_ = slot;
+}
+
 void NetResultPool::AddChunk()
 {
     // Every step that can throw comes before the first change that matters: a larger ring with

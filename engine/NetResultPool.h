@@ -25,6 +25,12 @@ public:
     // over a hundred thousand records. Never allocates.
     void Release(NetResult* record) noexcept;
 
+    // Queues every record created, in the order they lie in memory, as if all had been released:
+    // for an owner that gives every record back at once. A calculation then fills its records
+    // front to back instead of in the scattered order its sorted results were released in.
+    // No record handed out before may be used afterwards. Never allocates.
+    void ReleaseAll() noexcept;
+
     size_t CreatedCount() const { return chunks_.size() * kChunkSize; }
     size_t IdleCount() const { return idleCount_; }
 

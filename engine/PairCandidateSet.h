@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "BaseValueTable.h"
+#include "ValueTable.h"
 #include "PairTable.h"
 
 // The pairs the R1 and R2 candidate lists form in one pair table, ascending by value; equal
@@ -12,22 +13,29 @@
 // order of equally good three-resistor results.
 class PairCandidateSet {
 public:
-    // Replaces the contents with every pair (a of r1, b of r2) present in `table`.
+    // Replaces the contents with every pair (a of r1, b of r2) present in `table`. The set may
+    // refer to the table's own pairs, so it is read only while the table lives.
     void Build(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
+
+    // True when Build takes the pairs of these lists from the table's value order: lists in
+    // strictly ascending index order, whose pairs of equal value then stand in key order.
+    static bool FiltersTable(const CandidateList& r1, const CandidateList& r2);
 
     // Position of the first pair whose value is not less than `target`; size() when there is none.
     size_t LowerBound(double target) const;
 
-    const PairCandidate& operator[](size_t position) const { return pairs_[position]; }
-    size_t size() const { return pairs_.size(); }
+    const PairCandidate& operator[](size_t position) const { return view_[position]; }
+    size_t size() const { return view_.size(); }
 
 private:
     // Lists in ascending index order without repeats (as the main window makes them) produce
-    // their pairs in key order, so the table's own value order, filtered, is already the answer.
+    // their pairs in key order, so the table's own value order, filtered, is already the answer;
+    // lists of every table value need not even be filtered.
     void FilterTable(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
     // Any other lists: every pair in production order, then a stable sort by value.
     void CombineAndSort(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
 
+    std::span<const PairCandidate> view_;  // pairs_, or all of the table's pairs
     std::vector<PairCandidate> pairs_;
     std::vector<PairCandidate> scratch_;
 };

@@ -2,12 +2,12 @@
 
 #include "StableRadixSort.h"
 
-SeriesPairTable::SeriesPairTable(const BaseValueTable& values)
+SeriesPairTable::SeriesPairTable(const ValueTable& values)
     : PairTable(values, NetSeries, [](double smaller, double larger) { return smaller + larger; })
 {
 }
 
-ParallelPairTable::ParallelPairTable(const BaseValueTable& values)
+ParallelPairTable::ParallelPairTable(const ValueTable& values)
     : PairTable(values, NetParallel,
                 [](double smaller, double larger) { return (smaller * larger) / (smaller + larger); })
 {
@@ -15,10 +15,13 @@ ParallelPairTable::ParallelPairTable(const BaseValueTable& values)
 
 void PairTable::SortByValue()
 {
-    // The records are in key order, so a stable sort by value leaves equal values in key order.
-    byValue_.reserve(records_.size());
-    for (const NetResult& record : records_) {
-        byValue_.push_back(PairCandidate{record.value, record.r1, record.r2});
+    // The triangle is in key order, so a stable sort by value leaves equal values in key order.
+    byValue_.reserve(values_.size());
+    for (int32_t i = 0; i < static_cast<int32_t>(valueCount_); ++i) {
+        const size_t row = static_cast<size_t>(i) * (i + 1) / 2;
+        for (int32_t j = 0; j <= i; ++j) {
+            byValue_.push_back(PairCandidate{values_[row + static_cast<size_t>(j)], i, j});
+        }
     }
     std::vector<PairCandidate> scratch;
     StableRadixSort(byValue_, scratch, [](const PairCandidate& pair) { return pair.value; });

@@ -2,10 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "BaseValueTable.h"
 #include "NetResult.h"
+#include "ValueTable.h"
 
 // One pair by value: what the three-resistor search needs of a pair-table record.
 struct PairCandidate {
@@ -14,7 +15,7 @@ struct PairCandidate {
     int32_t r2;
 };
 
-// The first BaseValue index shifted left by 16 bits, or-ed with the second one.
+// The first table index shifted left by 16 bits, or-ed with the second one.
 using PairKey = uint32_t;
 
 inline constexpr PairKey MakePairKey(int32_t first, int32_t second)
@@ -22,26 +23,31 @@ inline constexpr PairKey MakePairKey(int32_t first, int32_t second)
     return static_cast<PairKey>(first) << 16 | static_cast<PairKey>(second);
 }
 
-// Two-resistor networks of every pair of standard values, computed once so that a calculation
-// only looks them up. A pair exists only with the larger (or equal) value first: key (i, j) has
-// j <= i, 217 * 218 / 2 = 23,653 records in all, each with r1 = i, r2 = j, r3 = -1.
-// The records are stored as a flat triangle: row i holds j = 0 to i.
+// Two-resistor networks of every pair of a value table's values, computed once so that a
+// calculation only looks them up. A pair exists only with the larger (or equal) value first: key
+// (i, j) has j <= i, n * (n + 1) / 2 pairs for n values (23,653 for the 217 E24 values). Only the
+// network values are stored, as a flat triangle (row i holds j = 0 to i), so that the tables of
+// the largest series stay small; Find makes the record of a pair from its key.
 class PairTable {
 public:
-    // The record of `key`, or nullptr when its first index is below its second (or out of the
-    // table): exactly the pairs that do not exist.
-    const NetResult* Find(PairKey key) const
+    // The record of `key` (type(), r1 = i, r2 = j, r3 = -1, the pair's value, deltas 0), or none
+    // when its first index is below its second (or out of the table): exactly the pairs that do
+    // not exist.
+    std::optional<NetResult> Find(PairKey key) const
     {
         const uint32_t first = key >> 16;
         const uint32_t second = key & 0xFFFF;
-        if (second > first || first >= BaseValueTable::kSize) {
-            return nullptr;
+        if (second > first || first >= valueCount_) {
+            return std::nullopt;
         }
-        return &records_[first * (first + 1) / 2 + second];
+        const double value = values_[static_cast<size_t>(first) * (first + 1) / 2 + second];
+        return NetResult{type_, static_cast<int32_t>(first), static_cast<int32_t>(second), -1, value, 0.0, 0.0};
     }
 
-    size_t size() const { return records_.size(); }
+    size_t size() const { return values_.size(); }
     NetType type() const { return type_; }
+    // Number of values of the table the pairs were formed from.
+    int ValueCount() const { return static_cast<int>(valueCount_); }
 
     // Every pair ascending by value, equal values ascending by key: the order a pair set made
     // from candidate lists in ascending index order has, so it can be filtered from this one.
@@ -50,12 +56,13 @@ public:
 protected:
     // `combine(value(j), value(i))` gives the network value of the pair (i, j).
     template <class Combine>
-    PairTable(const BaseValueTable& values, NetType type, Combine combine) : type_(type)
+    PairTable(const ValueTable& values, NetType type, Combine combine)
+        : type_(type), valueCount_(static_cast<uint32_t>(values.size()))
     {
-        records_.reserve(static_cast<size_t>(BaseValueTable::kSize) * (BaseValueTable::kSize + 1) / 2);
+        values_.reserve(static_cast<size_t>(valueCount_) * (valueCount_ + 1) / 2);
         for (int i = 0; i < values.size(); ++i) {
             for (int j = 0; j <= i; ++j) {
-                records_.push_back(NetResult{type, i, j, -1, combine(values[j].value, values[i].value), 0.0, 0.0});
+                values_.push_back(combine(values[j].value, values[i].value));
             }
         }
         SortByValue();
@@ -65,18 +72,28 @@ private:
     void SortByValue();
 
     NetType type_;
-    std::vector<NetResult> records_;
+    uint32_t valueCount_;
+    std::vector<double> values_;
     std::vector<PairCandidate> byValue_;
 };
 
 // "R1 + R2": value(j) + value(i).
 class SeriesPairTable : public PairTable {
 public:
-    explicit SeriesPairTable(const BaseValueTable& values);
+    explicit SeriesPairTable(const ValueTable& values);
 };
 
 // "R1 || R2": (value(j) * value(i)) / (value(j) + value(i)), product and sum each rounded first.
 class ParallelPairTable : public PairTable {
 public:
-    explicit ParallelPairTable(const BaseValueTable& values);
+    explicit ParallelPairTable(const ValueTable& values);
+};
+
+// Both pair tables of one value table, the series one built first.
+class PairTables {
+public:
+    explicit PairTables(const ValueTable& values) : series(values), parallel(values) {}
+
+    const SeriesPairTable series;
+    const ParallelPairTable parallel;
 };

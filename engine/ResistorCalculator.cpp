@@ -2,15 +2,19 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <iostream>
+#include <memory>
+#include <span>
+#include <utility>
 #include <string_view>
 
 #include "CalcRequest.h"
 #include "NetResultPool.h"
 #include "PairCandidateSet.h"
 #include "PairTable.h"
+#include "SeriesTables.h"
 #include "ShapeResultSet.h"
-#include "StableRadixSort.h"
 #include "Stopwatch.h"
 #include "ThreeResistorSearch.h"
 #include "TripleKeySet.h"
@@ -46,18 +50,50 @@ size_t ShapeSlot(NetType shape)
     return static_cast<size_t>(std::countr_zero(static_cast<uint32_t>(shape)));
 }
 
+// Appends the records of the runs, each ascending by key, to `out` ascending by key; of equal keys
+// those of an earlier run come first. `out` must have room for all of them.
+void MergeSortedRuns(std::array<std::span<const KeyedResult>, kShapeCount>& runs, std::vector<const NetResult*>& out)
+{
+    // A handful of runs: the smallest head is found by looking at each, dropping emptied runs
+    // while keeping the others in order.
+    size_t live = 0;
+    for (const std::span<const KeyedResult>& run : runs) {
+        if (!run.empty()) {
+            runs[live++] = run;
+        }
+    }
+    while (live > 1) {
+        size_t best = 0;
+        for (size_t r = 1; r < live; ++r) {
+            if (runs[r].front().key < runs[best].front().key) {
+                best = r;
+            }
+        }
+        out.push_back(runs[best].front().record);
+        runs[best] = runs[best].subspan(1);
+        if (runs[best].empty()) {
+            std::move(runs.begin() + static_cast<std::ptrdiff_t>(best) + 1,
+                      runs.begin() + static_cast<std::ptrdiff_t>(live), runs.begin() + static_cast<std::ptrdiff_t>(best));
+            --live;
+        }
+    }
+    if (live == 1) {
+        for (const KeyedResult& entry : runs[0]) {
+            out.push_back(entry.record);
+        }
+    }
+}
+
 }  // namespace
 
 struct ResistorCalculator::Impl {
     NetResultPool pool;
-    BaseValueTable baseValues;
-    SeriesPairTable seriesPairs{baseValues};
-    ParallelPairTable parallelPairs{baseValues};
+    std::shared_ptr<const BaseValueTable> baseValues = SharedBaseValueTable();
+    std::shared_ptr<const ValueTable> values = baseValues;
     std::array<ShapeResultSet, kShapeCount> shapeResults;
     TripleKeySet tripleKeys;
     PairCandidateSet pairCandidates;
-    // Working space of the merge, kept so that repeated calculations reuse its memory.
-    std::vector<KeyedResult> mergeBuffer;
+    // Working space of the sorts before the merge, kept so that repeated calculations reuse it.
     std::vector<KeyedResult> mergeScratch;
     std::ostream* timing = &std::cout;
 
@@ -73,11 +109,17 @@ struct ResistorCalculator::Impl {
             return;
         case NetParallel:
         case NetSeries:
-            SearchPairs(request.r1Candidates, request.r2Candidates, PairsFor(shape), request.required, pool,
-                        results);
+            if (PairCandidateSet::FiltersTable(request.r1Candidates, request.r2Candidates)) {
+                const PairTable& table = PairsFor(shape, request.values);
+                pairCandidates.Build(request.r1Candidates, request.r2Candidates, table);
+                SearchPairsByDeviation(pairCandidates, table.type(), request.required, pool, results);
+            } else {
+                SearchPairs(request.r1Candidates, request.r2Candidates, PairsFor(shape, request.values),
+                            request.required, pool, results);
+            }
             return;
         default:
-            pairCandidates.Build(request.r1Candidates, request.r2Candidates, PairsFor(shape));
+            pairCandidates.Build(request.r1Candidates, request.r2Candidates, PairsFor(shape, request.values));
             ThreeResistorSearch(pool, tripleKeys)
                 .Run(shape, pairCandidates, request.r3Candidates, request.required, results);
             return;
@@ -85,21 +127,25 @@ struct ResistorCalculator::Impl {
     }
 
     // "R1 + R2" and the shapes built on a series pair use the series table, the others the
-    // parallel one.
-    const PairTable& PairsFor(NetType shape) const
+    // parallel one. A table's first calculation builds them, inside the first pair search.
+    static const PairTable& PairsFor(NetType shape, const ValueTable& values)
     {
+        const PairTables& pairs = values.Pairs();
         switch (shape) {
         case NetSeries:
         case NetSeries3:
         case NetSeriesParallel:
-            return seriesPairs;
+            return pairs.series;
         default:
-            return parallelPairs;
+            return pairs.parallel;
         }
     }
 };
 
-ResistorCalculator::ResistorCalculator() : impl_(std::make_unique<Impl>()) {}
+ResistorCalculator::ResistorCalculator() : impl_(std::make_unique<Impl>())
+{
+    impl_->baseValues->Pairs();
+}
 
 ResistorCalculator::~ResistorCalculator() = default;
 
@@ -110,15 +156,17 @@ void ResistorCalculator::SetTimingStream(std::ostream& stream)
 
 void ResistorCalculator::Reset()
 {
+    // Every record the pool has handed out belongs to a shape's results.
     for (ShapeResultSet& results : impl_->shapeResults) {
-        results.ReleaseAll(impl_->pool);
+        results.Clear();
     }
+    impl_->pool.ReleaseAll();
     results_.entries_.clear();
 }
 
 void ResistorCalculator::Calculate(uint32_t mask, double required)
 {
-    const CalcRequest request{mask, required, r1Candidates, r2Candidates, r3Candidates};
+    const CalcRequest request{mask, required, *impl_->values, r1Candidates, r2Candidates, r3Candidates};
     std::ostream& out = *impl_->timing;
     Stopwatch stopwatch("Calc resistors");
     // Every line reports the stopwatch's running total, not the time of its own section.
@@ -141,16 +189,20 @@ void ResistorCalculator::Calculate(uint32_t mask, double required)
 void ResistorCalculator::MergeResults()
 {
     Impl& engine = *impl_;
-    std::vector<KeyedResult>& merged = engine.mergeBuffer;
-    merged.clear();
-    for (NetType shape : kMergeOrder) {
-        const std::vector<KeyedResult>& entries = engine.ResultsOf(shape).Entries();
-        merged.insert(merged.end(), entries.begin(), entries.end());
+    // Each shape's results by key, equal keys in production order (results the search filed by
+    // key are left as they are); then one stable merge in the shape order, straight into the
+    // results, which Reset has emptied.
+    std::array<std::span<const KeyedResult>, kShapeCount> runs;
+    size_t total = 0;
+    for (size_t i = 0; i < kShapeCount; ++i) {
+        ShapeResultSet& shape = engine.ResultsOf(kMergeOrder[i]);
+        shape.SortByKey(engine.mergeScratch);
+        runs[i] = shape.Entries();
+        total += runs[i].size();
     }
-    // Stable: equal keys stay in merge order of the shapes, then in production order.
-    StableRadixSort(merged, engine.mergeScratch, [](const KeyedResult& entry) { return entry.key; });
-    // Only a complete merge becomes the results; the old entries' memory serves the next merge.
-    results_.entries_.swap(merged);
+    std::vector<const NetResult*>& merged = results_.entries_;
+    merged.reserve(total);  // the only step that can throw: nothing is merged before it
+    MergeSortedRuns(runs, merged);
 }
 
 const ResultSet& ResistorCalculator::Results() const
@@ -160,5 +212,15 @@ const ResultSet& ResistorCalculator::Results() const
 
 const BaseValueTable& ResistorCalculator::BaseValues() const
 {
-    return impl_->baseValues;
+    return *impl_->baseValues;
+}
+
+void ResistorCalculator::SetValueTable(std::shared_ptr<const ValueTable> values)
+{
+    impl_->values = std::move(values);
+}
+
+const ValueTable& ResistorCalculator::Values() const
+{
+    return *impl_->values;
 }

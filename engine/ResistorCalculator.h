@@ -6,17 +6,20 @@
 #include <memory>
 
 #include "BaseValueTable.h"
+#include "ValueTable.h"
 #include "NetResult.h"
 #include "ResultSet.h"
 
-// Finds networks of one, two or three standard resistors whose equivalent resistance (ohms)
-// comes nearest a required value. Owns the value table, the precomputed pair tables, the three
-// candidate lists and every result record. Not safe for concurrent use: fill the candidate lists,
-// call Reset and Calculate on one thread, read Results() after Calculate has returned.
+// Finds networks of one, two or three resistors whose equivalent resistance (ohms) comes nearest
+// a required value. The candidate lists are drawn from one value table (the BaseValueTable of
+// E24 values unless SetValueTable says otherwise), whose pair tables the searches look pairs up
+// in. Owns the three candidate lists and every result record. Not safe for concurrent use: set
+// the table, fill the candidate lists, call Reset and Calculate on one thread, read Results()
+// after Calculate has returned.
 class ResistorCalculator {
 public:
-    // Builds the value table and both pair tables. Timing lines go to standard output until
-    // SetTimingStream says otherwise.
+    // Takes the process's BaseValueTable and makes sure its pair tables are built. Timing lines
+    // go to standard output until SetTimingStream says otherwise.
     ResistorCalculator();
     ~ResistorCalculator();
     ResistorCalculator(const ResistorCalculator&) = delete;
@@ -38,12 +41,21 @@ public:
     // ready for Reset().
     void Calculate(uint32_t mask, double required);
 
-    // All results of the last calculation, best first; valid until the next Reset().
+    // All results of the last calculation, best first; valid until the next Reset(). Their
+    // indices refer to the table that was set when Calculate ran.
     const ResultSet& Results() const;
 
+    // The E24 table, whatever table is set.
     const BaseValueTable& BaseValues() const;
 
-    // The values each position may use: copies of BaseValueTable entries, walked in list order.
+    // The table the candidate lists are drawn from from now on; the calculator keeps it alive.
+    // Its pair tables are built by the first calculation that needs them (inside the first pair
+    // search's timed section) unless an earlier calculation with the same table built them.
+    // Change it only together with the lists, and read results with the table they came from.
+    void SetValueTable(std::shared_ptr<const ValueTable> values);
+    const ValueTable& Values() const;
+
+    // The values each position may use: copies of entries of Values(), walked in list order.
     // The R2 list is read by the two- and three-resistor shapes, the R3 list by the latter only.
     CandidateList r1Candidates;
     CandidateList r2Candidates;

@@ -6,14 +6,9 @@
 
 #include "NetResult.h"
 
-// A result and its sort key (|delta|), side by side so that ordering never touches the record.
-struct KeyedResult {
-    double key;
-    NetResult* record;
-};
-
 // Read view of the results of a calculation in ascending order of |delta|; equal keys keep the
-// order in which the searches produced them. The records belong to the ResistorCalculator.
+// order in which the searches produced them. The records belong to the ResistorCalculator; the
+// view holds only pointers to them, the sort keys having done their work.
 class ResultSet {
 public:
     class const_iterator;
@@ -21,14 +16,14 @@ public:
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     // The n-th result in order, n < size().
-    const NetResult& operator[](size_t n) const { return *entries_[n].record; }
+    const NetResult& operator[](size_t n) const { return *entries_[n]; }
 
     const_iterator begin() const;
     const_iterator end() const;
 
 private:
     friend class ResistorCalculator;
-    std::vector<KeyedResult> entries_;
+    std::vector<const NetResult*> entries_;
 };
 
 // Walks the results in order and yields `const NetResult&`.
@@ -42,8 +37,8 @@ public:
 
     const_iterator() = default;
 
-    reference operator*() const { return *position_->record; }
-    pointer operator->() const { return position_->record; }
+    reference operator*() const { return **position_; }
+    pointer operator->() const { return *position_; }
     const_iterator& operator++()
     {
         ++position_;
@@ -59,9 +54,9 @@ public:
 
 private:
     friend class ResultSet;
-    explicit const_iterator(std::vector<KeyedResult>::const_iterator position) : position_(position) {}
+    explicit const_iterator(std::vector<const NetResult*>::const_iterator position) : position_(position) {}
 
-    std::vector<KeyedResult>::const_iterator position_;
+    std::vector<const NetResult*>::const_iterator position_;
 };
 
 inline ResultSet::const_iterator ResultSet::begin() const { return const_iterator(entries_.begin()); }

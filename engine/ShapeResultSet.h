@@ -5,10 +5,16 @@
 
 #include "NetResult.h"
 #include "NetResultPool.h"
-#include "ResultSet.h"
+#include "StableRadixSort.h"
 
-// The results of one network shape, in the order its search produced them. Ordering by key is
-// left to the merge, which sorts all shapes at once and keeps this order among equal keys.
+// A result and its sort key (|delta|), side by side so that ordering never touches the record.
+struct KeyedResult {
+    double key;
+    NetResult* record;
+};
+
+// The results of one network shape, in the order its search filed them, until SortByKey orders
+// them by key for the merge, keeping that order among equal keys.
 class ShapeResultSet {
 public:
     // Takes a record from the pool, fills it with `result` and files it under its absDelta. On
@@ -22,14 +28,15 @@ public:
         entries_.push_back(KeyedResult{result.absDelta, record});  // capacity ensured above
     }
 
-    // Returns every record to the pool in the order filed and empties the set; its memory is
-    // kept for the next calculation.
-    void ReleaseAll(NetResultPool& pool) noexcept
+    // Empties the set, whose records the owner gives back to the pool all at once
+    // (NetResultPool::ReleaseAll); its memory is kept for the next calculation.
+    void Clear() noexcept { entries_.clear(); }
+
+    // Orders the entries by key, stably. `scratch` is working space whose memory is kept for the
+    // next sort; on std::bad_alloc the entries are as they were.
+    void SortByKey(std::vector<KeyedResult>& scratch)
     {
-        for (const KeyedResult& entry : entries_) {
-            pool.Release(entry.record);
-        }
-        entries_.clear();
+        StableRadixSort(entries_, scratch, [](const KeyedResult& entry) { return entry.key; });
     }
 
     const std::vector<KeyedResult>& Entries() const { return entries_; }

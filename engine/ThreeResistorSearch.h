@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseValueTable.h"
+#include "ValueTable.h"
 #include "NetResult.h"
 #include "NetResultPool.h"
 #include "PairCandidateSet.h"

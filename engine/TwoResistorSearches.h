@@ -1,13 +1,14 @@
 #pragma once
 
-#include "BaseValueTable.h"
+#include "ValueTable.h"
 #include "NetResultPool.h"
+#include "PairCandidateSet.h"
 #include "PairTable.h"
 #include "ShapeResultSet.h"
 
 // The searches of at most two resistors. Their delta is value - required: positive when the
-// network is too large. Results are filed in the order produced (by R1 candidate, then by R2
-// candidate), which is the order equally good results keep.
+// network is too large. Equally good results keep the order in which the lists produce them:
+// by R1 candidate, then by R2 candidate.
 
 // "Nearest R": every R1 candidate on its own.
 void SearchNearest(const CandidateList& r1, double required, NetResultPool& pool, ShapeResultSet& results);
@@ -16,3 +17,10 @@ void SearchNearest(const CandidateList& r1, double required, NetResultPool& pool
 // table holds, that is whose R1 value is not below its R2 value.
 void SearchPairs(const CandidateList& r1, const CandidateList& r2, const PairTable& table, double required,
                  NetResultPool& pool, ShapeResultSet& results);
+
+// The same results as SearchPairs for strictly ascending R1 and R2 lists, taken from their pair
+// set (PairCandidateSet::FiltersTable), filed in ascending |delta| and equal |delta| in the
+// order SearchPairs files them, so that the merge has nothing left to sort. `type` is that of
+// the table the pair set was built from.
+void SearchPairsByDeviation(const PairCandidateSet& pairs, NetType type, double required, NetResultPool& pool,
+                            ShapeResultSet& results);

@@ -25,3 +25,9 @@ void SetDecimalSeparatorSource(DecimalSeparatorSource source);
 
 // FormatResistance of BaseValueTable entry `index` (0 to 216).
 [[nodiscard]] std::string BaseValueLabel(int index);
+
+// Label of any table value (0.01 ohm to 1 gigaohm): FormatResistance for the 217 E24 values, so
+// they read as they always have; any other value exactly, in the same letter-for-separator form
+// with as many significant digits as it has, up to four: 4990 gives 4K99, 10200 10K2, 1.02 1R02,
+// 102000 102K, 1050000 1M05, 4999 4K999; below 1 ohm "0." and the digits, 0.47 giving 0.47.
+[[nodiscard]] std::string ResistanceLabel(double ohms);

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -34,10 +36,10 @@ void ExpectSameResults(const std::vector<NetResult>& actual, const std::vector<N
 }
 
 // Random candidate lists: mostly ascending without repeats as the main window makes them, but
-// also in any order with repeats, which the engine accepts as well. The values come from table
-// entries `lowest` to `highest`.
+// also in any order with repeats, which the engine accepts as well. The values come from entries
+// `lowest` to `highest` of `table` (by default the E24 table).
 CandidateList RandomList(std::mt19937& random, size_t maxSize, int lowest = 0,
-                         int highest = BaseValueTable::kLastIndex)
+                         int highest = BaseValueTable::kLastIndex, const ValueTable& table = *SharedBaseValueTable())
 {
     std::uniform_int_distribution<size_t> size(0, maxSize);
     std::uniform_int_distribution<int> index(lowest, highest);
@@ -49,7 +51,7 @@ CandidateList RandomList(std::mt19937& random, size_t maxSize, int lowest = 0,
         std::sort(indices.begin(), indices.end());
         indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     }
-    return CandidatesOfIndices(indices);
+    return CandidatesOfIndices(indices, table);
 }
 
 double RandomRequired(std::mt19937& random)
@@ -62,16 +64,17 @@ double RandomRequired(std::mt19937& random)
     }
 }
 
-// Runs every shape `rounds` times on random lists (fixed seed) and a random required value,
-// handing the required value to `check` after each calculation.
+// Runs every shape `rounds` times on random lists (fixed seed) of the calculator's value table
+// and a random required value, handing the required value to `check` after each calculation.
 template <class Check>
 void ForRandomCalculations(QuietCalculator& calculator, unsigned seed, int rounds, size_t maxListSize, Check check)
 {
     std::mt19937 random(seed);
+    const ValueTable& table = calculator.Values();
     for (int round = 0; round < rounds; ++round) {
-        calculator.r1Candidates = RandomList(random, maxListSize);
-        calculator.r2Candidates = RandomList(random, maxListSize);
-        calculator.r3Candidates = RandomList(random, maxListSize);
+        calculator.r1Candidates = RandomList(random, maxListSize, 0, table.size() - 1, table);
+        calculator.r2Candidates = RandomList(random, maxListSize, 0, table.size() - 1, table);
+        calculator.r3Candidates = RandomList(random, maxListSize, 0, table.size() - 1, table);
         const double required = RandomRequired(random);
         SCOPED_TRACE(testing::Message() << "round " << round << ", required " << required);
         calculator.Run(kEveryShape, required);
@@ -88,6 +91,27 @@ TEST(CalculationOracle, AgreesWithTheLiteralAlgorithmOnRandomLists)
                           model.Calculate(calculator.r1Candidates, calculator.r2Candidates, calculator.r3Candidates,
                                           kEveryShape, required));
     });
+}
+
+// The precise series and a stock list have tables of their own; searches, windows, repeated
+// triples and merge order must be those of E24 all the same.
+TEST(CalculationOracle, AgreesWithTheLiteralAlgorithmOnOtherValueTables)
+{
+    const std::pair<const char*, std::shared_ptr<const ValueTable>> tables[] = {
+        {"E96", SeriesTable(SeriesKind::E96)},
+        {"stock", engine_test::StockDrawer()},
+    };
+    for (const auto& [name, table] : tables) {
+        SCOPED_TRACE(name);
+        const LiteralModel model(*table);
+        QuietCalculator calculator;
+        calculator.SetValueTable(table);
+        ForRandomCalculations(calculator, 20240612, 30, 40, [&](double required) {
+            ExpectSameResults(calculator.ResultList(),
+                              model.Calculate(calculator.r1Candidates, calculator.r2Candidates,
+                                              calculator.r3Candidates, kEveryShape, required));
+        });
+    }
 }
 
 TEST(CalculationOracle, AgreesWithTheLiteralAlgorithmOnTheFullCalculation)
@@ -157,7 +181,7 @@ protected:
                 if (result.type != type) {
                     continue;
                 }
-                const double value = Pair(series, table[result.r2].value, table[result.r1].value);
+                const double value = Pair(series, ValueOf(result.r2), ValueOf(result.r1));
                 EXPECT_EQ(result.value, value) << NetTypeName(type) << " " << result.r1 << "/" << result.r2;
                 EXPECT_EQ(result.delta, value - required);
                 EXPECT_EQ(result.r3, -1);
@@ -175,8 +199,8 @@ protected:
         for (const NetResult& result : calculator.Results()) {
             if (result.type == shape.type) {
                 const double value = Join(shape.r3InSeries,
-                                          Pair(shape.seriesPair, table[result.r2].value, table[result.r1].value),
-                                          table[result.r3].value);
+                                          Pair(shape.seriesPair, ValueOf(result.r2), ValueOf(result.r1)),
+                                          ValueOf(result.r3));
                 EXPECT_EQ(result.value, value) << NetTypeName(shape.type);
                 EXPECT_EQ(result.delta, required - value) << NetTypeName(shape.type);
                 results.push_back(&result);
@@ -223,7 +247,9 @@ protected:
         }
     }
 
-    const BaseValueTable table;
+    // The value of an index of the table the calculator uses.
+    double ValueOf(int index) const { return calculator.Values()[index].value; }
+
     QuietCalculator calculator;
 };
 
@@ -235,6 +261,20 @@ TEST_F(BruteForce, EveryResultMatchesItsDirectComputationAndEachR3GetsItsBestPai
             CheckThreeResistorResults(shape, required);
         }
     });
+}
+
+// Indices above 1023 (E192 has 1729 values) and values below 1 ohm (stock) take the same road.
+TEST_F(BruteForce, EveryResultMatchesItsDirectComputationWithOtherValueTables)
+{
+    for (const std::shared_ptr<const ValueTable>& table : {SeriesTable(SeriesKind::E192), engine_test::StockDrawer()}) {
+        calculator.SetValueTable(table);
+        ForRandomCalculations(calculator, 4321, 30, 25, [&](double required) {
+            CheckTwoResistorResults(required);
+            for (const Shape& shape : kThreeResistorShapes) {
+                CheckThreeResistorResults(shape, required);
+            }
+        });
+    }
 }
 
 // The best network of a shape over the whole lists, by brute force; infinity when the lists form
@@ -292,6 +332,70 @@ TEST(FirstResult, IsTheBestNetworkOfItsShapeForListsOfAnyBand)
                 }
                 // The same three values computed in another order may round differently.
                 EXPECT_NEAR(calculator.Results()[0].absDelta, best, 1e-9 * std::max(1.0, required));
+            }
+        }
+    }
+}
+
+// The best single resistor or pair of a shape over the lists, by brute force; infinity when the
+// lists form none. The pair value is computed as the pair table does, smaller value first.
+double BestDeviationOfAtMostTwo(NetType shape, const CandidateList& r1, const CandidateList& r2, double required)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const BaseValue& a : r1) {
+        if (shape == NetNearest) {
+            best = std::min(best, std::fabs(a.value - required));
+            continue;
+        }
+        for (const BaseValue& b : r2) {
+            if (a.index >= b.index) {
+                best = std::min(best, std::fabs(Pair(shape == NetSeries, b.value, a.value) - required));
+            }
+        }
+    }
+    return best;
+}
+
+TEST(FirstResult, IsTheBestNetworkOfEachShapeWithPreciseSeriesAndStockLists)
+{
+    const std::pair<const char*, std::shared_ptr<const ValueTable>> tables[] = {
+        {"E96", SeriesTable(SeriesKind::E96)},
+        {"E192", SeriesTable(SeriesKind::E192)},
+        {"stock", engine_test::StockDrawer()},
+    };
+    for (const auto& [name, table] : tables) {
+        QuietCalculator calculator;
+        calculator.SetValueTable(table);
+        std::mt19937 random(2024);
+        for (int round = 0; round < 25; ++round) {
+            const int last = table->size() - 1;
+            calculator.r1Candidates = RandomList(random, 25, 0, last, *table);
+            calculator.r2Candidates = RandomList(random, 25, 0, last, *table);
+            calculator.r3Candidates = RandomList(random, 25, 0, last, *table);
+            const double required = RandomRequired(random);
+            for (NetType shape : {NetNearest, NetParallel, NetSeries}) {
+                SCOPED_TRACE(testing::Message() << name << ", round " << round << ", required " << required << ", "
+                                                << NetTypeName(shape));
+                calculator.Run(shape, required);
+                const double best = BestDeviationOfAtMostTwo(shape, calculator.r1Candidates,
+                                                             calculator.r2Candidates, required);
+                if (calculator.Results().empty()) {
+                    EXPECT_EQ(best, std::numeric_limits<double>::infinity());
+                } else {
+                    EXPECT_EQ(calculator.Results()[0].absDelta, best);
+                }
+            }
+            for (const Shape& shape : kThreeResistorShapes) {
+                SCOPED_TRACE(testing::Message() << name << ", round " << round << ", required " << required << ", "
+                                                << NetTypeName(shape.type));
+                calculator.Run(shape.type, required);
+                const double best = BestDeviation(shape, calculator.r1Candidates, calculator.r2Candidates,
+                                                  calculator.r3Candidates, required);
+                if (calculator.Results().empty()) {
+                    EXPECT_EQ(best, std::numeric_limits<double>::infinity());
+                } else {
+                    EXPECT_NEAR(calculator.Results()[0].absDelta, best, 1e-9 * std::max(1.0, required));
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "BaseValueTable.h"
 #include "ResistorCalculator.h"
+#include "SeriesTables.h"
+#include "ValueTable.h"
 
 namespace engine_test {
 
@@ -35,9 +38,10 @@ inline CandidateList CandidatesOf(std::initializer_list<double> ohms)
     return list;
 }
 
-inline CandidateList CandidatesOfIndices(const std::vector<int>& indices)
+// The entries at `indices` of `table` (by default the E24 table), in that order.
+inline CandidateList CandidatesOfIndices(const std::vector<int>& indices,
+                                         const ValueTable& table = *SharedBaseValueTable())
 {
-    static const BaseValueTable table;
     CandidateList list;
     for (int index : indices) {
         list.push_back(table[index]);
@@ -45,13 +49,28 @@ inline CandidateList CandidatesOfIndices(const std::vector<int>& indices)
     return list;
 }
 
-inline CandidateList AllValues()
+inline CandidateList AllValues(const ValueTable& table = *SharedBaseValueTable())
 {
     std::vector<int> indices;
-    for (int i = 0; i < BaseValueTable::kSize; ++i) {
+    for (int i = 0; i < table.size(); ++i) {
         indices.push_back(i);
     }
-    return CandidatesOfIndices(indices);
+    return CandidatesOfIndices(indices, table);
+}
+
+// A drawer of stock values as people keep them: E24 values, precision values and odd ones from
+// 0.01 ohm to 1 gigaohm, with their own tolerances, given out of order.
+inline std::shared_ptr<const ValueTable> StockDrawer()
+{
+    return ValueTable::Make({
+        {4700, 5},    {4990, 1},    {0.01, 1},    {0.047, 1},   {0.1, 1},     {0.47, 2},      {1, 5},
+        {1.5, 5},     {2.2, 5},     {3.3, 1},     {4.99, 1},    {10, 5},      {12.1, 1},      {22, 5},
+        {33.2, 1},    {47, 5},      {68, 5},      {100, 1},     {150, 5},     {220, 5},       {249, 0.1},
+        {330, 5},     {470, 5},     {680, 5},     {1000, 1},    {1500, 5},    {2200, 5},      {3300, 5},
+        {6800, 5},    {7777, 2},    {10000, 1},   {12345, 1},   {22000, 5},   {47000, 5},     {100000, 1},
+        {220000, 5},  {470000, 5},  {1000000, 1}, {2200000, 5}, {4750000, 1}, {10000000, 5},  {100000000, 5},
+        {1000000000, 5},
+    });
 }
 
 // Every field equal, the doubles exactly.

@@ -9,8 +9,9 @@
 #include <set>
 #include <vector>
 
-#include "BaseValueTable.h"
 #include "NetResult.h"
+#include "SeriesTables.h"
+#include "ValueTable.h"
 
 namespace engine_test {
 
@@ -20,12 +21,13 @@ namespace engine_test {
 // values here.
 class LiteralModel {
 public:
-    LiteralModel()
+    // Pair maps of every pair of `values` (by default the E24 table), made the slow way.
+    explicit LiteralModel(const ValueTable& values = *SharedBaseValueTable())
     {
-        for (int p = 0; p < values_.size(); ++p) {
+        for (int p = 0; p < values.size(); ++p) {
             for (int q = 0; q <= p; ++q) {
-                const double a = values_[q].value;
-                const double b = values_[p].value;
+                const double a = values[q].value;
+                const double b = values[p].value;
                 const uint32_t key = static_cast<uint32_t>(p) << 16 | static_cast<uint32_t>(q);
                 series_[key] = NetResult{NetSeries, p, q, -1, a + b, 0, 0};
                 parallel_[key] = NetResult{NetParallel, p, q, -1, (a * b) / (a + b), 0, 0};
@@ -96,7 +98,7 @@ private:
                 }
             }
         }
-        std::set<uint32_t> triples;
+        std::set<uint64_t> triples;
         for (const BaseValue& c : r3) {
             // An R3 with which no pair reaches the required value sends the window to the end of
             // the pair set that comes nearest: the smallest pairs in series, the largest in parallel.
@@ -115,8 +117,8 @@ private:
                 if (symmetric) {
                     int k[3] = {pair.r1, pair.r2, c.index};
                     std::sort(std::begin(k), std::end(k));
-                    if (!triples.insert(static_cast<uint32_t>(k[0]) << 20 | static_cast<uint32_t>(k[1]) << 10 |
-                                        static_cast<uint32_t>(k[2]))
+                    if (!triples.insert(static_cast<uint64_t>(k[0]) << 32 | static_cast<uint64_t>(k[1]) << 16 |
+                                        static_cast<uint64_t>(k[2]))
                              .second) {
                         return;
                     }
@@ -140,7 +142,6 @@ private:
         }
     }
 
-    BaseValueTable values_;
     std::map<uint32_t, NetResult> series_;
     std::map<uint32_t, NetResult> parallel_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EngineTestSupport.h"
 #include "PairTable.h"
 
@@ -20,12 +22,12 @@ TEST_F(PairTableTest, EveryPairOfStandardValuesIsThereOnce)
     EXPECT_EQ(parallel.size(), 23653u);
     for (int i = 0; i < values.size(); ++i) {
         for (int j = 0; j < values.size(); ++j) {
-            const NetResult* record = series.Find(MakePairKey(i, j));
+            const std::optional<NetResult> record = series.Find(MakePairKey(i, j));
             if (j > i) {
-                EXPECT_EQ(record, nullptr) << i << ", " << j;
+                EXPECT_FALSE(record.has_value()) << i << ", " << j;
                 continue;
             }
-            ASSERT_NE(record, nullptr) << i << ", " << j;
+            ASSERT_TRUE(record.has_value()) << i << ", " << j;
             EXPECT_EQ(record->r1, i);
             EXPECT_EQ(record->r2, j);
         }
@@ -49,10 +51,10 @@ TEST_F(PairTableTest, RecordsHoldTheNetworkValues)
     };
     for (const PairCase& c : cases) {
         const PairKey key = MakePairKey(IndexOf(c.larger), IndexOf(c.smaller));
-        const NetResult* inSeries = series.Find(key);
-        const NetResult* inParallel = parallel.Find(key);
-        ASSERT_NE(inSeries, nullptr);
-        ASSERT_NE(inParallel, nullptr);
+        const std::optional<NetResult> inSeries = series.Find(key);
+        const std::optional<NetResult> inParallel = parallel.Find(key);
+        ASSERT_TRUE(inSeries.has_value());
+        ASSERT_TRUE(inParallel.has_value());
         EXPECT_EQ(inSeries->value, c.seriesValue) << c.larger << " + " << c.smaller;
         EXPECT_EQ(inParallel->value, c.parallelValue) << c.larger << " || " << c.smaller;
         EXPECT_EQ(inSeries->type, NetSeries);
@@ -65,8 +67,8 @@ TEST_F(PairTableTest, RecordsHoldTheNetworkValues)
 
 TEST_F(PairTableTest, KeysOutsideTheTableAreAbsent)
 {
-    EXPECT_EQ(series.Find(MakePairKey(217, 0)), nullptr);
-    EXPECT_EQ(series.Find(MakePairKey(0, 1)), nullptr);
+    EXPECT_FALSE(series.Find(MakePairKey(217, 0)).has_value());
+    EXPECT_FALSE(series.Find(MakePairKey(0, 1)).has_value());
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ protected:
         for (const KeyedResult& entry : results.Entries()) {
             combined.emplace_back(entry.record->r1, entry.record->r2);
         }
-        results.ReleaseAll(pool);
+        results.Clear();
+        pool.ReleaseAll();
         return combined;
     }
 

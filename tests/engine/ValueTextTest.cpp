@@ -148,6 +148,34 @@ TEST(FormatResistance, LabelsValuesByTheirRange)
     }
 }
 
+TEST(ResistanceLabel, WritesEveryOtherValueWithAllItsDigitsUpToFour)
+{
+    const FormatCase cases[] = {
+        {4990, "4K99"},
+        {10200, "10K2"},
+        {1.02, "1R02"},
+        {102000, "102K"},
+        {1050000, "1M05"},
+        {0.47, "0.47"},
+        {4999, "4K999"},
+        {1.01, "1R01"},
+        {47.5, "47R5"},
+        {105, "105"},
+        {976000000, "976M"},
+        {0.01, "0.01"},
+        {0.015, "0.015"},
+        {7777, "7K777"},
+        {12346, "12K35"},     // five digits: rounded to four
+        {99996, "100K"},      // and the rounding may carry into the next digit
+        {4700, "4K7"},        // E24 values read as they always have
+        {1.2, "1R2"},         // agrees with the table's 1.2000000000000002
+        {1000000000, "1 GOhm"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(ResistanceLabel(c.ohms), c.label) << c.ohms;
+    }
+}
+
 // The labels of the standard values, decade by decade, as people write them.
 std::vector<std::string> ExpectedStandardLabels()
 {

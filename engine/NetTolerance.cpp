@@ -1,9 +1,22 @@
 #include "NetTolerance.h"
 
 namespace {
-double ValueAt(const BaseValueTable& values, int32_t index) { return index < 0 ? 0.0 : values[index].value; }
 
-double Parallel(double x, double y) { return 1.0 / (1.0 / x + 1.0 / y); }
+double ValueAt(const ValueTable& values, int32_t index)
+{
+    return index < 0 ? 0.0 : values[index].value;
+}
+
+double ToleranceAt(const ValueTable& values, int32_t index)
+{
+    return index < 0 ? 0.0 : values.Tolerance(index);
+}
+
+double Parallel(double x, double y)
+{
+    return 1.0 / (1.0 / x + 1.0 / y);
+}
+
 }  // namespace
 
 double ParallelTolerance(double x, double y, double tx, double ty)
@@ -13,9 +26,12 @@ double ParallelTolerance(double x, double y, double tx, double ty)
     return ((x * tx / 100.0) / x / x + (y * ty / 100.0) / y / y) * g * g * 100.0 / g;
 }
 
-double SeriesTolerance(double x, double tx, double y, double ty) { return (x * tx + y * ty) / (x + y); }
+double SeriesTolerance(double x, double tx, double y, double ty)
+{
+    return (x * tx + y * ty) / (x + y);
+}
 
-double NetTolerance(const NetResult& result, const BaseValueTable& values, double t1, double t2, double t3)
+double NetTolerance(const NetResult& result, const ValueTable& values, double t1, double t2, double t3)
 {
     const double a = ValueAt(values, result.r1);
     const double b = ValueAt(values, result.r2);
@@ -30,4 +46,10 @@ double NetTolerance(const NetResult& result, const BaseValueTable& values, doubl
     case NetParallelSeries: return SeriesTolerance(Parallel(a, b), ParallelTolerance(a, b, t1, t2), c, t3);
     default: return 0.0;
     }
+}
+
+double NetTolerance(const NetResult& result, const ValueTable& values)
+{
+    return NetTolerance(result, values, ToleranceAt(values, result.r1), ToleranceAt(values, result.r2),
+                        ToleranceAt(values, result.r3));
 }

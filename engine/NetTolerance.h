@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseValueTable.h"
 #include "NetResult.h"
+#include "ValueTable.h"
 
 // Worst-case tolerances of resistor networks, to first order. Resistances in ohms, tolerances
 // in percent. Both rules give tx back when tx equals ty.
@@ -12,5 +12,9 @@ double ParallelTolerance(double x, double y, double tx, double ty);
 double SeriesTolerance(double x, double tx, double y, double ty);
 
 // Tolerance of the network of `result`, given the tolerances of R1, R2 and R3, by its shape.
-// An unused position counts as 0 ohms; a type that is not a single shape gives 0.
-double NetTolerance(const NetResult& result, const BaseValueTable& values, double t1, double t2, double t3);
+// `values` is the table the result was calculated with. An unused position counts as 0 ohms; a
+// type that is not a single shape gives 0.
+double NetTolerance(const NetResult& result, const ValueTable& values, double t1, double t2, double t3);
+
+// The same with each resistor's own tolerance from `values`.
+double NetTolerance(const NetResult& result, const ValueTable& values);
