@@ -13,7 +13,6 @@
 
 #include "CheckTreeDropDown.h"
 #include "CheckTreeItems.h"
-#include "Dialog.h"
 
 namespace {
 constexpr int kItemDataRole = Qt::UserRole;
@@ -26,11 +25,11 @@ CheckTreeCombo::CheckTreeCombo(QWidget* parent) : QWidget(parent), dropDown_(new
     setAttribute(Qt::WA_Hover);
     QTreeWidget* tree = dropDown_->tree();
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current) notifyParent(CheckTreeCode::kCurrentItemChanged);
+        if (current) emit currentItemChanged();
         if (!checkBoxes_) update();
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
-        notifyParent(CheckTreeCode::kDoubleClick);
+        emit doubleClicked();
         closeDropDown(true);
     });
     connect(tree, &QTreeWidget::itemChanged, this, &CheckTreeCombo::onItemChanged);
@@ -59,16 +58,10 @@ void CheckTreeCombo::EnableCheckBoxes()
     update();
 }
 
-bool CheckTreeCombo::CreateInPlace(Dialog* dialog, int placeholderId)
+void CheckTreeCombo::SetDroppedDownSize(QSize droppedDown)
 {
-    QWidget* placeholder = dialog ? dialog->control(placeholderId) : nullptr;
-    if (!placeholder) return false;
-    // The template height of a drop-down combo box includes its closed part.
-    const QRect dropped = dialog->templateRect(placeholderId);
-    const int closedHeight = placeholder->height();
-    if (!dialog->replaceControl(placeholderId, this)) return false;
-    dropDownSize_ = QSize(dropped.width(), std::max(dropped.height() - closedHeight, closedHeight));
-    return true;
+    const int closedHeight = height();
+    dropDownSize_ = QSize(droppedDown.width(), std::max(droppedDown.height() - closedHeight, closedHeight));
 }
 
 void CheckTreeCombo::RemoveAllItems()
@@ -138,7 +131,7 @@ bool CheckTreeCombo::SetCheck(Item item, CheckAction action)
     case CheckAction::Toggle: applyState(item, current == Qt::Checked ? Qt::Unchecked : Qt::Checked); break;
     case CheckAction::Refresh: applyState(item, current); break;
     }
-    if (action != CheckAction::Refresh) notifyParent(CheckTreeCode::kCheckChanged);
+    if (action != CheckAction::Refresh) emit checkChanged();
     return true;
 }
 
@@ -160,7 +153,7 @@ void CheckTreeCombo::onItemChanged(QTreeWidgetItem* item)
     // the rest of the tree follows from its new state.
     if (changingItems_ || !checkBoxes_) return;
     applyState(item, item->checkState(0) == Qt::Checked ? Qt::Checked : Qt::Unchecked);
-    notifyParent(CheckTreeCode::kCheckChanged);
+    emit checkChanged();
 }
 
 Qt::CheckState CheckTreeCombo::GetCheck(Item item) const
@@ -207,7 +200,7 @@ QTreeWidget* CheckTreeCombo::DropDownTree() const
 void CheckTreeCombo::ShowDropDown()
 {
     if (droppedDown_ || !isEnabled() || !isVisible()) return;
-    notifyParent(CheckTreeCode::kDropDownOpened);
+    emit dropDownOpened();
     QTreeWidget* tree = dropDown_->tree();
     QSize size = dropDownSize_;
     if (!size.isValid()) {
@@ -229,10 +222,13 @@ void CheckTreeCombo::closeDropDown(bool accept)
 {
     if (!droppedDown_) return;
     droppedDown_ = false;
-    notifyParent(accept ? CheckTreeCode::kAccepted : CheckTreeCode::kClosedWithoutAccepting);
+    if (accept)
+        emit accepted();
+    else
+        emit closedWithoutAccepting();
     dropDown_->hide();
     update();
-    notifyParent(CheckTreeCode::kDropDownDeactivated);
+    emit dropDownDeactivated();
 }
 
 QString CheckTreeCombo::DisplayText() const

@@ -9,19 +9,19 @@
 // toolkit's locale instead. Passing nullptr puts the default back.
 using DecimalSeparatorSource = char (*)();
 void SetDecimalSeparatorSource(DecimalSeparatorSource source);
-char UserDecimalSeparator();
+[[nodiscard]] char UserDecimalSeparator();
 
 // Reads a required resistance in ohms: digits, at most one decimal separator and the multiplier
 // letters k/K (1e3), m/M (1e6, mega), g/G (1e9), which may stand in place of the separator
 // ("4k7" is 4700). The empty text reads as 0. Returns false and leaves `value` untouched when the
 // text is rejected. The first overload asks UserDecimalSeparator() afresh on every call.
-bool ParseRequiredValue(std::string_view text, double& value);
-bool ParseRequiredValue(std::string_view text, double& value, char decimalSeparator);
+[[nodiscard]] bool ParseRequiredValue(std::string_view text, double& value);
+[[nodiscard]] bool ParseRequiredValue(std::string_view text, double& value, char decimalSeparator);
 
 // Short label of a resistance in ohms, from 0 up to below 10 gigaohms: 4R7, 470, 4K7, 2M2,
 // "1 GOhm". Below 1 ohm: "0." and the hundredths as two digits (0.05 gives "0.05"), or the
 // empty text when those are 0. Never fails.
-std::string FormatResistance(double ohms);
+[[nodiscard]] std::string FormatResistance(double ohms);
 
 // FormatResistance of BaseValueTable entry `index` (0 to 216).
-std::string BaseValueLabel(int index);
+[[nodiscard]] std::string BaseValueLabel(int index);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 namespace {
-// The classic average-width sample: all 52 Latin letters, so that a font's narrow and wide
+// The average-width sample: all 52 Latin letters, so that a font's narrow and wide
 // letters weigh in as they do in ordinary text.
 constexpr char kAverageWidthSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr int kSampleLength = sizeof(kAverageWidthSample) - 1;

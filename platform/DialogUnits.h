@@ -5,9 +5,9 @@
 
 class QFont;
 
-// Dialog units of a dialog font, as the classic dialog manager defines them: the horizontal base
-// unit is the font's average character width over the 52 Latin letters, the vertical one its
-// height; a dialog unit is a quarter of the first and an eighth of the second. Layouts given in
+// Dialog units of a dialog font, in which the templates give every position and size: the
+// horizontal base unit is the font's average character width over the 52 Latin letters, the
+// vertical one its height; a dialog unit is a quarter of the first and an eighth of the second. Layouts given in
 // dialog units therefore keep their proportions with whatever font the desktop uses.
 class DialogUnits {
 public:

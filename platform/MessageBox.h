@@ -3,8 +3,7 @@
 class QString;
 class QWidget;
 
-// Style bits of showMessageBox, with the values of the classic message-box flags so that code
-// written against those flags reads the same. Every box has exactly one button, OK.
+// Style bits of showMessageBox: which icon the box shows. Every box has exactly one button, OK.
 namespace MessageBoxStyle {
 inline constexpr unsigned kOk = 0x00000000;
 inline constexpr unsigned kIconError = 0x00000010;

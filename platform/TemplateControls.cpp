@@ -7,12 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeWidget>
 #include <QtDebug>
 
-#include "ClassicGroupBox.h"
-#include "ControlClassRegistry.h"
 #include "DialogTemplate.h"
+#include "EtchedGroupBox.h"
 #include "IconProvider.h"
 
 namespace {
@@ -28,8 +26,8 @@ Qt::Alignment horizontalAlignment(const ControlTemplate& control)
 QPushButton* makePushButton(const ControlTemplate& control, QWidget* parent)
 {
     auto* button = new QPushButton(control.caption, parent);
-    // Qt would make whichever button has the focus the default; the dialog applies the classic
-    // Enter rule itself, so no button may take Enter on its own but the template's default.
+    // Qt would make whichever button has the focus the default; the dialog applies its own
+    // Enter rule (Dialog.h), so no button may take Enter on its own but the template's default.
     button->setAutoDefault(false);
     button->setDefault(control.kind == ControlKind::DefaultPushButton);
     return button;
@@ -39,7 +37,8 @@ QLabel* makeStatic(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(control.caption, parent);
     label->setTextFormat(Qt::PlainText);
-    // Classic static text wraps at word boundaries and starts at the top of its rectangle.
+    // Static text wraps at word boundaries and starts at the top of its rectangle, as the
+    // templates' multi-line labels are laid out.
     label->setWordWrap(true);
     label->setAlignment(horizontalAlignment(control) | Qt::AlignTop);
     if (has(control, ControlStyle::kSunken)) {
@@ -56,21 +55,10 @@ QLineEdit* makeEdit(const ControlTemplate& control, QWidget* parent)
     return edit;
 }
 
-QTreeWidget* makeReportList(QWidget* parent)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    return list;
-}
-
 QLabel* makeIcon(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    // Like a classic icon control, it takes the icon's standard size, not the template's.
+    // The icon keeps the style's standard size; the template gives only its position.
     const int size = parent->style()->pixelMetric(QStyle::PM_LargeIconSize);
     label->resize(size, size);
     label->setPixmap(IconResource(control.caption.toInt()).pixmap(size, size));
@@ -92,13 +80,12 @@ QWidget* makeWidget(const ControlTemplate& control, const QRect& pixelRect, QWid
     case ControlKind::DefaultPushButton: return makePushButton(control, parent);
     case ControlKind::Edit: return makeEdit(control, parent);
     case ControlKind::Static: return makeStatic(control, parent);
-    case ControlKind::GroupBox: return new ClassicGroupBox(control.caption, parent);
+    case ControlKind::GroupBox: return new EtchedGroupBox(control.caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(control.caption, parent);
     case ControlKind::ComboBox: return new QComboBox(parent);
-    case ControlKind::ListView: return makeReportList(parent);
     case ControlKind::Icon: return makeIcon(control, parent);
     case ControlKind::EtchedLine: return makeEtchedLine(pixelRect, parent);
-    case ControlKind::Custom: return CreateRegisteredControl(control, parent);
+    case ControlKind::Custom: return nullptr;
     }
     return nullptr;
 }
@@ -127,11 +114,12 @@ bool IsTabStop(const ControlTemplate& control)
     }
 }
 
-QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent)
+QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent,
+                               QWidget* (*create)(QWidget* parent))
 {
-    QWidget* widget = makeWidget(control, pixelRect, parent);
+    QWidget* widget = create ? create(parent) : makeWidget(control, pixelRect, parent);
     if (!widget) {
-        qWarning("Dialog control %d: no control class \"%s\" is registered", control.id, qPrintable(control.className));
+        qWarning("Dialog control %d: a custom control needs a member of its class to bind to", control.id);
         return nullptr;
     }
     placeWidget(widget, control.kind, pixelRect);

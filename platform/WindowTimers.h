@@ -8,7 +8,7 @@
 class QTimerEvent;
 class QWidget;
 
-// Numbered repeating timers on one window, as classic windows have them: starting id 100 again
+// Numbered repeating timers on one window: starting id 100 again
 // restarts timer 100 with the new interval, and each expiry calls the callback with the id.
 // The timers stop when the window is destroyed.
 class WindowTimers : public QObject {

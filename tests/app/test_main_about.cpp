@@ -42,7 +42,7 @@ private slots:
     void aboutButtonShowsTheShortVersionText()
     {
         const auto dialog = ShowMainDialog();
-        QWidget* button = dialog->control(MainControl::kAbout);
+        QWidget* button = dialog->ui().about;
         const QString text = AboutTextShownBy([&] { QTest::mouseClick(button, Qt::LeftButton); });
         QCOMPARE(text, QStringLiteral("Zorvik v3.0.0.101 b 11.10.2016"));
     }

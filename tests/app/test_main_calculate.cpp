@@ -35,7 +35,7 @@ QStringList RowOf(const CColorListCtrl& list, int row)
     return cells;
 }
 
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.controlAs<CColorListCtrl>(MainControl::kResults); }
+CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
 
 // Counts the pixels of the list whose colour is near `color`, as anti-aliased text draws it.
 int PixelsNear(CColorListCtrl& list, const QColor& color)
@@ -192,7 +192,7 @@ private slots:
     void emptyROneTreeEndsWithTheCalculatingMessage()
     {
         const auto dialog = ShowMainDialog();
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        CheckTreeCombo& tree = *dialog->ui().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         WindowWatcher watcher;
@@ -211,14 +211,14 @@ private slots:
         Calculate(*dialog, "4k7", {1026});
         const int rowsBefore = ResultsOf(*dialog).GetItemCount();
         ResultsOf(*dialog).selectRow(0);
-        QVERIFY(!dialog->controlText(MainControl::kNetType).isEmpty());
+        QVERIFY(!dialog->ui().netType->text().isEmpty());
 
         failNextThreadStartForTesting();
-        QTest::mouseClick(dialog->control(MainControl::kCalculate), Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().calculate, Qt::LeftButton);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QCOMPARE(watcher.messageBoxes.last(), QStringLiteral("Failed|pthread_create() failed for processing thread"));
         QCOMPARE(ResultsOf(*dialog).GetItemCount(), 0);
-        QCOMPARE(dialog->controlText(MainControl::kNetType), QString());
+        QCOMPARE(dialog->ui().netType->text(), QString());
         QVERIFY(!CurrentProgressWindow());
         QVERIFY(!WaitCursorActive());
         // The calculator still holds the earlier results; a header click lists them again.
@@ -247,8 +247,8 @@ private slots:
         WindowWatcher watcher;
         Calculate(*dialog, "4k7", {1026, 1030});
         // R2 on its own values now: only 10 - 100 Ohm.
-        QTest::mouseClick(dialog->control(MainControl::kSameAsR1ForR2), Qt::LeftButton);
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR2);
+        QTest::mouseClick(dialog->ui().sameAsR1ForR2, Qt::LeftButton);
+        CheckTreeCombo& tree = *dialog->ui().values[1];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, header->text(0) == "10 - 100 Ohm" ? CheckAction::Check : CheckAction::Uncheck);
         for (int shape : {1026, 1030}) QTest::mouseClick(dialog->control(shape), Qt::LeftButton);

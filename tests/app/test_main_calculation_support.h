@@ -65,7 +65,7 @@ private:
 // Sets the required value, ticks the given net-type buttons and presses "Calculate".
 inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<int>& netTypeButtons)
 {
-    auto* field = dialog.controlAs<QLineEdit>(MainControl::kRequiredValue);
+    auto* field = dialog.ui().requiredValue;
     field->selectAll();
     QTest::keyClicks(field, required);
     if (required.isEmpty()) field->clear();
@@ -73,7 +73,7 @@ inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<i
         QWidget* button = dialog.control(id);
         if (dialog.checkState(id) == 0) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
-    QWidget* calculate = dialog.control(MainControl::kCalculate);
+    QWidget* calculate = dialog.ui().calculate;
     QVERIFY(calculate->isEnabled());
     QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
 }

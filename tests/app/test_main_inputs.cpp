@@ -18,7 +18,7 @@ void ClickButton(CZorvikDlg& dialog, int id)
 
 void TypeRequired(CZorvikDlg& dialog, const QString& text)
 {
-    auto* field = dialog.controlAs<QLineEdit>(MainControl::kRequiredValue);
+    auto* field = dialog.ui().requiredValue;
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -86,12 +86,12 @@ private slots:
         // Both orders of input must come to the same state.
         TypeRequired(*dialog, text);
         for (int id : buttonsClicked) ClickButton(*dialog, id);
-        QCOMPARE(dialog->isControlEnabled(MainControl::kCalculate), enabled);
+        QCOMPARE(dialog->ui().calculate->isEnabled(), enabled);
 
         const auto other = ShowMainDialog();
         for (int id : buttonsClicked) ClickButton(*other, id);
         TypeRequired(*other, text);
-        QCOMPARE(other->isControlEnabled(MainControl::kCalculate), enabled);
+        QCOMPARE(other->ui().calculate->isEnabled(), enabled);
     }
 
     void aClickTogglesTheButtonBeforeTheRuleReadsIt()
@@ -100,15 +100,15 @@ private slots:
         TypeRequired(*dialog, "100");
         ClickButton(*dialog, 1027);
         QCOMPARE(dialog->checkState(1027), 1);
-        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+        QVERIFY(dialog->ui().calculate->isEnabled());
         auto* button = dialog->controlAs<CPictureButton>(1030);
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(dialog->checkState(1030), 1);
         ClickButton(*dialog, 1027);
-        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+        QVERIFY(dialog->ui().calculate->isEnabled());
         QTest::keyClick(button, Qt::Key_Space);
-        QVERIFY(!dialog->isControlEnabled(MainControl::kCalculate));
+        QVERIFY(!dialog->ui().calculate->isEnabled());
     }
 
     void treesSeriesAndSameAsROneLeaveCalculateAlone()
@@ -116,19 +116,19 @@ private slots:
         const auto dialog = ShowMainDialog();
         TypeRequired(*dialog, "4k7");
         ClickButton(*dialog, 1026);
-        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        QVERIFY(dialog->ui().calculate->isEnabled());
+        CheckTreeCombo& tree = *dialog->ui().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         QCOMPARE(CensusOf(tree).checkedValues, 0);
         ChooseSeries(*dialog, MainControl::kSeriesR1, 2);
         ClickButton(*dialog, MainControl::kSameAsR1ForR2);
-        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+        QVERIFY(dialog->ui().calculate->isEnabled());
 
         const auto idle = ShowMainDialog();
         ChooseSeries(*idle, MainControl::kSeriesR1, 1);
         ClickButton(*idle, MainControl::kSameAsR1ForR3);
-        QVERIFY(!idle->isControlEnabled(MainControl::kCalculate));
+        QVERIFY(!idle->ui().calculate->isEnabled());
     }
 
     void aSeriesRebuildsItsOwnTreeOnly_data()
@@ -231,8 +231,8 @@ private slots:
         // Ends a dialog that ignored the input instead of hanging the test.
         QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
         QTimer::singleShot(0, &dialog, [&] {
-            QWidget* field = dialog.control(MainControl::kRequiredValue);
-            QWidget* quit = dialog.control(MainControl::kQuit);
+            QWidget* field = dialog.ui().requiredValue;
+            QWidget* quit = dialog.ui().quit;
             if (how == "enter-field") {
                 QTest::keyClicks(field, "4k7");
                 QTest::keyClick(field, Qt::Key_Return);

@@ -13,7 +13,7 @@
 #include "test_main_calculation_support.h"
 
 namespace {
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.controlAs<CColorListCtrl>(MainControl::kResults); }
+CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
 
 void ClickRow(CColorListCtrl& list, int row)
 {
@@ -106,8 +106,8 @@ private slots:
         for (int row = 0; row < list.GetItemCount(); ++row) {
             if (!list.GetItemText(row, 2).startsWith('-')) continue;
             ClickRow(list, row);
-            QCOMPARE(dialog->controlText(MainControl::kError), list.GetItemText(row, 2));
-            QVERIFY(dialog->controlText(MainControl::kError).contains(QRegularExpression(R"(^-\d+\.\d{9}$)")));
+            QCOMPARE(dialog->ui().error->text(), list.GetItemText(row, 2));
+            QVERIFY(dialog->ui().error->text().contains(QRegularExpression(R"(^-\d+\.\d{9}$)")));
             return;
         }
         QFAIL("no row with a negative error");
@@ -117,7 +117,7 @@ private slots:
     {
         // One value only, so one row and room below it.
         const auto dialog = ShowMainDialog();
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        CheckTreeCombo& tree = *dialog->ui().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         tree.SetCheck(HeaderOf(tree, "1K - 10K Ohm")->child(16), CheckAction::Check);

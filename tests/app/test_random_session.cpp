@@ -233,7 +233,7 @@ private:
             else
                 QTest::keyClick(keypad, Qt::Key_Escape);
         });
-        QTest::mouseClick(dialog_->control(MainControl::kKeypad), Qt::LeftButton);
+        QTest::mouseClick(dialog_->ui().keypad, Qt::LeftButton);
     }
 
     void ClickNetButton() { ClickOneOf(kNetButtonIds, expected_.netButtons, "net button"); }
@@ -414,7 +414,7 @@ private:
     {
         if (Field()->text() != expected_.field)
             problems_ << QStringLiteral("field shows \"%1\", expected \"%2\"").arg(Field()->text(), expected_.field);
-        if (dialog_->isControlEnabled(MainControl::kCalculate) != CalculateAllowed())
+        if (dialog_->ui().calculate->isEnabled() != CalculateAllowed())
             problems_ << QStringLiteral("Calculate is %1 for \"%2\" with net buttons %3")
                              .arg(CalculateAllowed() ? "disabled" : "enabled", expected_.field, NetButtonsText());
     }
@@ -521,8 +521,8 @@ private:
     }
 
     bool Locked(int position) const { return position > 0 && expected_.sameAsR1[static_cast<size_t>(position - 1)]; }
-    QLineEdit* Field() const { return dialog_->controlAs<QLineEdit>(MainControl::kRequiredValue); }
-    CColorListCtrl& Results() const { return *dialog_->controlAs<CColorListCtrl>(MainControl::kResults); }
+    QLineEdit* Field() const { return dialog_->ui().requiredValue; }
+    CColorListCtrl& Results() const { return *dialog_->ui().results; }
 
     QString NetButtonsText() const
     {
