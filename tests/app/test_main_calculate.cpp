@@ -46,7 +46,7 @@ QStringList RowOf(const CColorListCtrl& list, int row)
     return cells;
 }
 
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.controlAs<CColorListCtrl>(MainControl::kResults); }
+CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
 
 // Counts the pixels of the list whose colour is near `color`, as anti-aliased text draws it.
 int PixelsNear(CColorListCtrl& list, const QColor& color)
@@ -128,7 +128,7 @@ enum class DuringWait { AccessiblePress, TimerClick, QueuedClick, HeaderClick };
 
 void Interfere(CZorvikDlg& dialog, DuringWait what)
 {
-    auto* calculate = dialog.controlAs<QAbstractButton>(MainControl::kCalculate);
+    auto* calculate = dialog.ui().calculate;
     CColorListCtrl& list = ResultsOf(dialog);
     switch (what) {
     case DuringWait::AccessiblePress:
@@ -271,7 +271,7 @@ private slots:
         });
         // The busy cursor starts just before the worker does, while the status says so.
         watcher.duringProgress = [&] {
-            if (CurrentProgressWindow()->controlText(1038) == "Computing data...")
+            if (CurrentProgressWindow()->ui().status->text() == "Computing data...")
                 duringWait << shape(QGuiApplication::overrideCursor());
         };
         Calculate(dialog, "4k7", {1026});
@@ -304,7 +304,7 @@ private slots:
     void emptyROneTreeEndsWithTheNoMatchMessage()
     {
         const auto dialog = ShowMainDialog();
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        CheckTreeCombo& tree = *dialog->ui().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         WindowWatcher watcher;
@@ -351,7 +351,7 @@ private slots:
         int mostRowsDuringWait = 0;
         watcher.duringProgress = [&] {
             mostRowsDuringWait = std::max(mostRowsDuringWait, ResultsOf(dialog).GetItemCount());
-            if (interfered || CurrentProgressWindow()->controlText(1038) != "Computing data...") return;
+            if (interfered || CurrentProgressWindow()->ui().status->text() != "Computing data...") return;
             interfered = true;
             Interfere(dialog, what);
         };
@@ -376,14 +376,14 @@ private slots:
         Calculate(*dialog, "4k7", {1026});
         const int rowsBefore = ResultsOf(*dialog).GetItemCount();
         ResultsOf(*dialog).selectRow(0);
-        QVERIFY(!dialog->controlText(MainControl::kNetType).isEmpty());
+        QVERIFY(!dialog->ui().netType->text().isEmpty());
 
         failNextThreadStartForTesting();
-        QTest::mouseClick(dialog->control(MainControl::kCalculate), Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().calculate, Qt::LeftButton);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QCOMPARE(watcher.messageBoxes.last(), QStringLiteral("Failed|pthread_create() failed for processing thread"));
         QCOMPARE(ResultsOf(*dialog).GetItemCount(), 0);
-        QCOMPARE(dialog->controlText(MainControl::kNetType), QString());
+        QCOMPARE(dialog->ui().netType->text(), QString());
         QVERIFY(!CurrentProgressWindow());
         QVERIFY(!WaitCursorActive());
         // The calculator still holds the earlier results; a header click lists them again.
@@ -432,7 +432,7 @@ private slots:
         QVERIFY(!WaitCursorActive());
         // The window goes on: the next calculation runs normally.
         dialog.Throw = [] {};
-        QTest::mouseClick(dialog.control(MainControl::kCalculate), Qt::LeftButton);
+        QTest::mouseClick(dialog.ui().calculate, Qt::LeftButton);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QVERIFY(watcher.messageBoxes.last().startsWith("Calculation finished|"));
         QVERIFY(ResultsOf(dialog).GetItemCount() > 0);
@@ -450,7 +450,7 @@ private slots:
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 1);
         QCOMPARE(recorder.flushed, recorder.str());
-        QTest::mouseClick(dialog.control(MainControl::kCalculate), Qt::LeftButton);
+        QTest::mouseClick(dialog.ui().calculate, Qt::LeftButton);
         QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 2);
         QCOMPARE(recorder.flushed, recorder.str());
     }
@@ -461,11 +461,11 @@ private slots:
         WindowWatcher watcher;
         Calculate(*dialog, "4k7", {1026, 1030});
         // R2 on its own values now: only 10 - 100 Ohm.
-        QTest::mouseClick(dialog->control(MainControl::kSameAsR1ForR2), Qt::LeftButton);
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR2);
+        QTest::mouseClick(dialog->ui().sameAsR1ForR2, Qt::LeftButton);
+        CheckTreeCombo& tree = *dialog->ui().values[1];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, header->text(0) == "10 - 100 Ohm" ? CheckAction::Check : CheckAction::Uncheck);
-        for (int shape : {1026, 1030}) QTest::mouseClick(dialog->control(shape), Qt::LeftButton);
+        for (int shape : {1026, 1030}) QTest::mouseClick(ControlOf(*dialog, shape), Qt::LeftButton);
         Calculate(*dialog, "1k", {1028});
 
         QStringList secondDecade;
