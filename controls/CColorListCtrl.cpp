@@ -9,7 +9,6 @@
 
 #include "ColorListDelegate.h"
 #include "ColorListModel.h"
-#include "ControlNotification.h"
 
 namespace {
 constexpr int kEmptyMessageTop = 10;  // pixels below the header
@@ -45,12 +44,9 @@ CColorListCtrl::CColorListCtrl(QWidget* parent)
     }
     setPalette(colours);
 
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        notifyParent(ControlNotification{NotificationCode::kListColumnClick, -1, column});
-    });
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& cell) {
-        notifyParent(ControlNotification{NotificationCode::kListClick, cell.row(), cell.column()});
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CColorListCtrl::columnClicked);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& cell) { emit cellClicked(cell.row(), cell.column()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CColorListCtrl::reportRowStates);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CColorListCtrl::reportRowStates);
 }
@@ -203,8 +199,7 @@ void CColorListCtrl::reportRowStates()
     for (const QModelIndex& row : selectionModel()->selectedRows()) selected.push_back(row.row());
     const QModelIndex current = selectionModel()->currentIndex();
     for (const ListRowStates::Change& change : rowStates_.update(current.isValid() ? current.row() : -1, selected)) {
-        notifyParent(ControlNotification{NotificationCode::kListItemChanged, change.row, 0, change.newState,
-                                         change.oldState});
+        emit itemChanged(change.row, change.newState, change.oldState);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QTableView>
 
 #include "ListRowStates.h"
-#include "NotifyingControl.h"
 
 class ColorListDelegate;
 class ColorListModel;
@@ -21,14 +20,14 @@ inline constexpr unsigned kFullRowSelect = 0x0020;
 // visible when the list loses the focus. Home and End select the first and the last row. Cells
 // can be edited in place (double click or F2) until SetCellInteraction turns that off.
 //
-// Notifications to the dialog (NotificationCode):
-//  - kListClick with item and subItem, for a click that falls on a cell;
-//  - kListColumnClick with subItem, for a click on a column caption;
-//  - kListItemChanged with item, newState and oldState (ItemState bits) whenever a row's
-//    selected or focused state changes; the row left reports first. A row that becomes
-//    selected and current by a click or a key reports once, kSelected | kFocused.
+// Signals to the dialog:
+//  - cellClicked, for a click that falls on a cell;
+//  - columnClicked, for a click on a column caption;
+//  - itemChanged with the row's ItemState bits after and before, whenever a row's selected or
+//    focused state changes; the row left reports first. A row that becomes selected and
+//    current by a click or a key reports once, kSelected | kFocused.
 // Removing rows reports nothing.
-class CColorListCtrl : public QTableView, public NotifyingControl {
+class CColorListCtrl : public QTableView {
     Q_OBJECT
 public:
     explicit CColorListCtrl(QWidget* parent = nullptr);
@@ -72,6 +71,11 @@ public:
     int GetSelectedItem() const;
 
     static QString DefaultEmptyMessage();
+
+signals:
+    void cellClicked(int row, int column);
+    void columnClicked(int column);
+    void itemChanged(int row, unsigned newState, unsigned oldState);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

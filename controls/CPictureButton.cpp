@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-#include "ControlNotification.h"
-
 namespace {
 constexpr int kMargin = 4;       // between the border and the picture
 constexpr int kFocusInset = 3;
@@ -20,8 +18,6 @@ CPictureButton::CPictureButton(QWidget* parent) : QAbstractButton(parent)
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    // QAbstractButton toggles the state and repaints the button before it emits clicked.
-    connect(this, &QAbstractButton::clicked, this, [this] { notifyParent(NotificationCode::kClicked); });
 }
 
 void CPictureButton::SetBitmaps(const QPixmap& picture, QColor transparent)

@@ -1,5 +1,6 @@
 #include "CheckTreeCombo.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -8,12 +9,12 @@
 #include <QStylePainter>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QtMath>
 
 #include <algorithm>
 
 #include "CheckTreeDropDown.h"
 #include "CheckTreeItems.h"
-#include "Dialog.h"
 
 namespace {
 constexpr int kItemDataRole = Qt::UserRole;
@@ -26,11 +27,11 @@ CheckTreeCombo::CheckTreeCombo(QWidget* parent) : QWidget(parent), dropDown_(new
     setAttribute(Qt::WA_Hover);
     QTreeWidget* tree = dropDown_->tree();
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current) notifyParent(CheckTreeCode::kCurrentItemChanged);
+        if (current) emit currentItemChanged();
         if (!checkBoxes_) update();
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
-        notifyParent(CheckTreeCode::kDoubleClick);
+        emit doubleClicked();
         closeDropDown(true);
     });
     connect(tree, &QTreeWidget::itemChanged, this, &CheckTreeCombo::onItemChanged);
@@ -59,16 +60,10 @@ void CheckTreeCombo::EnableCheckBoxes()
     update();
 }
 
-bool CheckTreeCombo::CreateInPlace(Dialog* dialog, int placeholderId)
+void CheckTreeCombo::SetDroppedDownSize(QSize droppedDown)
 {
-    QWidget* placeholder = dialog ? dialog->control(placeholderId) : nullptr;
-    if (!placeholder) return false;
-    // The template height of a drop-down combo box includes its closed part.
-    const QRect dropped = dialog->templateRect(placeholderId);
-    const int closedHeight = placeholder->height();
-    if (!dialog->replaceControl(placeholderId, this)) return false;
-    dropDownSize_ = QSize(dropped.width(), std::max(dropped.height() - closedHeight, closedHeight));
-    return true;
+    const int closedHeight = height();
+    dropDownSize_ = QSize(droppedDown.width(), std::max(droppedDown.height() - closedHeight, closedHeight));
 }
 
 void CheckTreeCombo::RemoveAllItems()
@@ -138,7 +133,7 @@ bool CheckTreeCombo::SetCheck(Item item, CheckAction action)
     case CheckAction::Toggle: applyState(item, current == Qt::Checked ? Qt::Unchecked : Qt::Checked); break;
     case CheckAction::Refresh: applyState(item, current); break;
     }
-    if (action != CheckAction::Refresh) notifyParent(CheckTreeCode::kCheckChanged);
+    if (action != CheckAction::Refresh) emit checkChanged();
     return true;
 }
 
@@ -160,7 +155,7 @@ void CheckTreeCombo::onItemChanged(QTreeWidgetItem* item)
     // the rest of the tree follows from its new state.
     if (changingItems_ || !checkBoxes_) return;
     applyState(item, item->checkState(0) == Qt::Checked ? Qt::Checked : Qt::Unchecked);
-    notifyParent(CheckTreeCode::kCheckChanged);
+    emit checkChanged();
 }
 
 Qt::CheckState CheckTreeCombo::GetCheck(Item item) const
@@ -207,7 +202,7 @@ QTreeWidget* CheckTreeCombo::DropDownTree() const
 void CheckTreeCombo::ShowDropDown()
 {
     if (droppedDown_ || !isEnabled() || !isVisible()) return;
-    notifyParent(CheckTreeCode::kDropDownOpened);
+    emit dropDownOpened();
     QTreeWidget* tree = dropDown_->tree();
     QSize size = dropDownSize_;
     if (!size.isValid()) {
@@ -229,10 +224,13 @@ void CheckTreeCombo::closeDropDown(bool accept)
 {
     if (!droppedDown_) return;
     droppedDown_ = false;
-    notifyParent(accept ? CheckTreeCode::kAccepted : CheckTreeCode::kClosedWithoutAccepting);
+    if (accept)
+        emit accepted();
+    else
+        emit closedWithoutAccepting();
     dropDown_->hide();
     update();
-    notifyParent(CheckTreeCode::kDropDownDeactivated);
+    emit dropDownDeactivated();
 }
 
 QString CheckTreeCombo::DisplayText() const
@@ -267,7 +265,10 @@ QStyleOptionComboBox CheckTreeCombo::styleOption() const
 QSize CheckTreeCombo::sizeHint() const
 {
     const QStyleOptionComboBox option = styleOption();
-    const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("000 of 000")), fontMetrics().height());
+    // The content height QComboBox gives its text, so that the closed box stands exactly as high
+    // as the series selectors beside it.
+    const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("000 of 000")),
+                     std::max(qCeil(QFontMetricsF(font()).height()), 14) + 2);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
 }
 

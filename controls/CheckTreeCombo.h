@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-#include "NotifyingControl.h"
-
 class CheckTreeDropDown;
-class Dialog;
 class QStyleOptionComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -21,17 +18,6 @@ enum class CheckAction {
     Refresh,  // keeps the item's state and passes it on again; tells nobody
 };
 
-// Notification codes of CheckTreeCombo.
-namespace CheckTreeCode {
-inline constexpr int kCurrentItemChanged = 1;
-inline constexpr int kDoubleClick = 2;         // in the drop-down; kAccepted follows
-inline constexpr int kDropDownDeactivated = 4;  // after kAccepted or kClosedWithoutAccepting
-inline constexpr int kDropDownOpened = 7;       // just before the drop-down shows
-inline constexpr int kAccepted = 9;
-inline constexpr int kClosedWithoutAccepting = 10;
-inline constexpr int kCheckChanged = 0x88F3;    // by SetCheck (not Refresh) or by the user
-}  // namespace CheckTreeCode
-
 // A combo box whose drop-down is a tree with a check box on every item. Items are addressed
 // by handles (Item) that stay valid until the item is removed. The user ticks items with a
 // click on the check box or the space bar, which leave the drop-down open; Enter, F4,
@@ -40,7 +26,10 @@ inline constexpr int kCheckChanged = 0x88F3;    // by SetCheck (not Refresh) or 
 //
 // The closed box shows how many leaf items (values) are ticked: "All 217", "12 of 217",
 // "None"; without check boxes it shows the text of the current item.
-class CheckTreeCombo : public QWidget, public NotifyingControl {
+//
+// What happens reaches the parent through the signals below; the main window connects none of
+// them, since it reads the ticks only when a calculation starts.
+class CheckTreeCombo : public QWidget {
     Q_OBJECT
 public:
     using Item = QTreeWidgetItem*;
@@ -52,10 +41,10 @@ public:
     // exist already get an unchecked box).
     void EnableCheckBoxes();
 
-    // Takes the place of the dialog's combo box `placeholderId`: same id, rectangle and tab
-    // position; the drop-down gets the placeholder's dropped-down width and height. The
-    // placeholder is destroyed. False when the dialog has no such control.
-    bool CreateInPlace(Dialog* dialog, int placeholderId);
+    // The size of the whole dropped-down box as a dialog template gives it, the closed part
+    // included: the drop-down gets its width and the height below the closed box. Until this is
+    // called the drop-down is as wide as the box and 16 rows high.
+    void SetDroppedDownSize(QSize droppedDown);
 
     void RemoveAllItems();
     // The item of the last level of `path` (levels separated by "/"). Levels are found by
@@ -69,7 +58,7 @@ public:
 
     // Applies `action` to the item: its checked or unchecked state passes to all descendants,
     // and its ancestors show checked when all their children are, partly checked when some
-    // are, else unchecked. Sends kCheckChanged unless the action is Refresh. A partly checked
+    // are, else unchecked. Emits checkChanged unless the action is Refresh. A partly checked
     // item keeps what its children say on Refresh. False, and nothing sent, for a null item,
     // an item of another tree, or while check boxes are not enabled.
     bool SetCheck(Item item, CheckAction action);
@@ -95,6 +84,16 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    void currentItemChanged();  // the drop-down's current item is another one
+    void doubleClicked();       // in the drop-down; accepted follows
+    void dropDownOpened();      // just before the drop-down shows
+    void accepted();            // the current item is accepted and the drop-down closes
+    void closedWithoutAccepting();
+    void dropDownDeactivated();  // after accepted or closedWithoutAccepting
+    // A check changed, by SetCheck (not Refresh) or by the user.
+    void checkChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ControlNotification.h"
-
 std::vector<ListRowStates::Change> ListRowStates::update(int focusedRow, const std::vector<int>& selectedRows)
 {
     std::map<int, unsigned> now;

@@ -3,9 +3,14 @@
 #include <map>
 #include <vector>
 
+// States of a list row, as CColorListCtrl::itemChanged carries them.
+namespace ItemState {
+inline constexpr unsigned kFocused = 0x0001;
+inline constexpr unsigned kSelected = 0x0002;
+}  // namespace ItemState
+
 // Remembers which row of a list is selected and which holds the focus, so that any change of
-// either can be reported row by row with the ItemState bits before and after, as item-changed
-// notifications carry them.
+// either can be reported row by row with the ItemState bits before and after.
 class ListRowStates {
 public:
     struct Change {

@@ -1,13 +1,26 @@
 #pragma once
 
+#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+#include <type_traits>
 #include <vector>
 
-// Kinds of control a dialog template can hold. Custom controls (picture buttons, tree combos,
-// colour lists) are made by a factory registered under their class name (ControlClassRegistry).
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Kinds of control a dialog template can hold. The kind decides how a control is placed; which
+// class it is made of follows from the member it is bound to (see ControlBinding).
 enum class ControlKind {
     PushButton,
     DefaultPushButton,
@@ -16,10 +29,9 @@ enum class ControlKind {
     GroupBox,
     CheckBox,     // automatic check box
     ComboBox,     // drop-down list; the template height is that of the dropped-down list
-    ListView,     // report list
     Icon,         // an icon resource; caption holds its numeric id
     EtchedLine,   // a sunken separator line
-    Custom,       // made by the factory registered under ControlTemplate::className
+    Custom,       // a control of the bound member's own class, at the template rectangle
 };
 
 // Style bits of one control.
@@ -36,15 +48,30 @@ inline constexpr unsigned kAutoHScroll = 1u << 7;
 inline constexpr unsigned kHidden = 1u << 8;
 }  // namespace ControlStyle
 
-// One control: id (0 or -1 for labels that nobody addresses), kind, caption, position and size
-// in dialog units, style bits, and the registered class name of a custom control.
+// One control: id (-1 for labels that nobody addresses), kind, caption, position and size in
+// dialog units, and style bits.
 struct ControlTemplate {
     int id;
     ControlKind kind;
     QString caption;
     QRect rect;
     unsigned style = ControlStyle::kNone;
-    QString className = {};
+};
+
+// Which member of a dialog's `Ui` struct a control fills, and how a control of a class Qt does
+// not make for its kind is made. Written with Bind or BindAt, so a misspelt member or a member
+// of another struct does not compile.
+template <class Ui>
+struct ControlBinding {
+    QWidget* (*create)(QWidget* parent) = nullptr;  // null: the standard Qt control of the kind
+    void (*assign)(Ui& ui, QWidget* control) = nullptr;
+    QWidget* (*get)(const Ui& ui) = nullptr;
+};
+
+// A row of a dialog template: the control and the member it binds to (none for labels).
+template <class Ui>
+struct ControlRow : ControlTemplate {
+    ControlBinding<Ui> member = {};
 };
 
 namespace DialogStyle {
@@ -54,14 +81,81 @@ inline constexpr unsigned kFrameless = 1u << 1;    // no caption, no border
 inline constexpr unsigned kCentred = 1u << 2;      // centred over the parent or the screen
 }  // namespace DialogStyle
 
-// A whole dialog: resource id, caption, size in dialog units, the point size the layout was
-// designed for (the desktop's normal font is used, scaled by pointSize / 8), style and controls
-// in tab order.
-struct DialogTemplate {
+// The window of a dialog: resource id, caption, size in dialog units, the point size the layout
+// was designed for (the desktop's normal font is used, scaled by pointSize / 8) and style.
+struct DialogFrame {
     int id;
     QString caption;
     QSize size;
     int pointSize = 8;
     unsigned style = DialogStyle::kCaption;
-    std::vector<ControlTemplate> controls;
 };
+
+// A whole dialog: its window and its controls in tab order, bound to the members of `Ui`.
+template <class Ui>
+struct DialogTemplate : DialogFrame {
+    std::vector<ControlRow<Ui>> controls;
+};
+
+namespace detail {
+template <class MemberPointer>
+struct MemberOf;
+template <class Owner, class Type>
+struct MemberOf<Type Owner::*> {
+    using Ui = Owner;
+    using Member = Type;
+};
+
+// The classes the dialog makes itself for the standard kinds; a member of any other class
+// makes its control with `new Class(parent)`.
+template <class Control>
+inline constexpr bool kStandardControl =
+    std::is_same_v<Control, QPushButton> || std::is_same_v<Control, QLineEdit> || std::is_same_v<Control, QLabel> ||
+    std::is_same_v<Control, QCheckBox> || std::is_same_v<Control, QComboBox> || std::is_same_v<Control, QGroupBox> ||
+    std::is_same_v<Control, QFrame> || std::is_same_v<Control, QWidget>;
+
+template <class Control>
+constexpr auto creatorOf()
+{
+    if constexpr (kStandardControl<Control>) {
+        return static_cast<QWidget* (*)(QWidget*)>(nullptr);
+    } else {
+        return +[](QWidget* parent) -> QWidget* { return new Control(parent); };
+    }
+}
+}  // namespace detail
+
+// The binding of a control to `Member`, a pointer member of a Ui struct:
+// Bind<&MainDialogUi::calculate>().
+template <auto Member>
+ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> Bind()
+{
+    using Ui = typename detail::MemberOf<decltype(Member)>::Ui;
+    using Control = std::remove_pointer_t<typename detail::MemberOf<decltype(Member)>::Member>;
+    return {detail::creatorOf<Control>(),
+            [](Ui& ui, QWidget* control) { ui.*Member = qobject_cast<Control*>(control); },
+            [](const Ui& ui) -> QWidget* { return ui.*Member; }};
+}
+
+// The binding of a control to element `Index` of `Member`, a std::array of pointers:
+// BindAt<&MainDialogUi::netTypes, 0>().
+template <auto Member, std::size_t Index>
+ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> BindAt()
+{
+    using Ui = typename detail::MemberOf<decltype(Member)>::Ui;
+    using Control = std::remove_pointer_t<typename detail::MemberOf<decltype(Member)>::Member::value_type>;
+    return {detail::creatorOf<Control>(),
+            [](Ui& ui, QWidget* control) { (ui.*Member)[Index] = qobject_cast<Control*>(control); },
+            [](const Ui& ui) -> QWidget* { return (ui.*Member)[Index]; }};
+}
+
+// The control with template id `id` in `ui`, or nullptr when no bound row has that id; for
+// tests that address controls by the ids the design gives them.
+template <class Ui>
+QWidget* ControlById(const DialogTemplate<Ui>& dialogTemplate, const Ui& ui, int id)
+{
+    for (const ControlRow<Ui>& row : dialogTemplate.controls) {
+        if (row.id == id && row.member.get) return row.member.get(ui);
+    }
+    return nullptr;
+}

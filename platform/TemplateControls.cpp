@@ -7,13 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QtDebug>
 
-#include "ClassicGroupBox.h"
-#include "ControlClassRegistry.h"
 #include "DialogTemplate.h"
+#include "EtchedGroupBox.h"
 #include "IconProvider.h"
 
 namespace {
@@ -74,17 +72,6 @@ protected:
     }
 };
 
-QTreeWidget* makeReportList(QWidget* parent)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    return list;
-}
-
 QLabel* makeIcon(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -110,13 +97,12 @@ QWidget* makeWidget(const ControlTemplate& control, const QRect& pixelRect, QWid
     case ControlKind::DefaultPushButton: return makePushButton(control, parent);
     case ControlKind::Edit: return makeEdit(control, parent);
     case ControlKind::Static: return makeStatic(control, parent);
-    case ControlKind::GroupBox: return new ClassicGroupBox(control.caption, parent);
+    case ControlKind::GroupBox: return new EtchedGroupBox(control.caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(control.caption, parent);
     case ControlKind::ComboBox: return new FocusedWheelComboBox(parent);
-    case ControlKind::ListView: return makeReportList(parent);
     case ControlKind::Icon: return makeIcon(control, parent);
     case ControlKind::EtchedLine: return makeEtchedLine(pixelRect, parent);
-    case ControlKind::Custom: return CreateRegisteredControl(control, parent);
+    case ControlKind::Custom: return nullptr;
     }
     return nullptr;
 }
@@ -145,11 +131,12 @@ bool IsTabStop(const ControlTemplate& control)
     }
 }
 
-QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent)
+QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent,
+                               QWidget* (*create)(QWidget* parent))
 {
-    QWidget* widget = makeWidget(control, pixelRect, parent);
+    QWidget* widget = create ? create(parent) : makeWidget(control, pixelRect, parent);
     if (!widget) {
-        qWarning("Dialog control %d: no control class \"%s\" is registered", control.id, qPrintable(control.className));
+        qWarning("Dialog control %d: a custom control needs a member of its class to bind to", control.id);
         return nullptr;
     }
     placeWidget(widget, control.kind, pixelRect);

@@ -1,19 +1,19 @@
 #include "AboutDlg.h"
 
-#include "DialogTemplates.h"
+#include <QLabel>
+
 #include "Icons.h"
 
 namespace {
-constexpr int kVersionStatic = 1037;
 constexpr const char* kVersion = "3.0.0.101";
 constexpr const char* kBuildDate = "11.10.2016";
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : Dialog(AboutDialogTemplate(), parent) {}
+CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(AboutDialogTemplate(), parent) {}
 
 bool CAboutDlg::OnInitDialog()
 {
-    setControlText(kVersionStatic, versionText_);
+    ui_.version->setText(versionText_);
     setWindowIcon(LoadIcon(IconId::kApplication));
     return true;
 }

@@ -3,16 +3,17 @@
 #include <QString>
 
 #include "Dialog.h"
+#include "DialogTemplates.h"
 
 class QWidget;
 
 // The About box (template 100): the program's name with version and build date, the
 // application icon and the credit lines. Made for one modal run.
-class CAboutDlg : public Dialog {
+class CAboutDlg : public TemplateDialog<AboutDialogUi> {
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 
-    // The text of static 1037; set by the opener before the run.
+    // The text of the version line; set by the opener before the run.
     void SetVersionText(const QString& versionText) { versionText_ = versionText; }
 
 protected:

@@ -1,28 +1,34 @@
 #include "KbdDilaog.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 
 #include "DecimalSeparator.h"
-#include "DialogTemplates.h"
-
-namespace {
-namespace KeyId {
-// Keys that append the text they show: 0 to 9, 00, 000, K, M and G.
-constexpr int kAppendingKeys[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25, 17, 19, 20, 21};
-constexpr int kDecimalSeparator = 18;
-constexpr int kClearLast = 23;
-constexpr int kClearAll = 24;
-}  // namespace KeyId
-}  // namespace
 
 CKbdDilaog::CKbdDilaog(QLineEdit* target, QWidget* parent)
-    : Dialog(KeypadDialogTemplate(), parent), target_(target), workingText_(target ? target->text() : QString())
+    : TemplateDialog(KeypadDialogTemplate(), parent),
+      target_(target),
+      workingText_(target ? target->text() : QString())
 {
-    using NotificationCode::kClicked;
-    for (const int id : KeyId::kAppendingKeys) On(id, kClicked, [this, id](const ControlNotification&) { OnAppend(controlText(id)); });
-    On(KeyId::kDecimalSeparator, kClicked, [this](const ControlNotification&) { OnDecimalSeparator(); });
-    On(KeyId::kClearLast, kClicked, [this](const ControlNotification&) { OnClearLast(); });
-    On(KeyId::kClearAll, kClicked, [this](const ControlNotification&) { OnClearAll(); });
+    ConnectKeys();
+}
+
+void CKbdDilaog::ConnectKeys()
+{
+    for (QPushButton* key : ui_.appendingKeys)
+        connect(key, &QPushButton::clicked, this, [this, key] { OnAppend(key->text()); });
+    connect(ui_.decimalSeparator, &QPushButton::clicked, this, &CKbdDilaog::OnDecimalSeparator);
+    connect(ui_.clearLast, &QPushButton::clicked, this, &CKbdDilaog::OnClearLast);
+    connect(ui_.clearAll, &QPushButton::clicked, this, &CKbdDilaog::OnClearAll);
+}
+
+void CKbdDilaog::paintEvent(QPaintEvent* event)
+{
+    TemplateDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 bool CKbdDilaog::OnInitDialog()

@@ -4,14 +4,15 @@
 #include <QString>
 
 #include "Dialog.h"
+#include "DialogTemplates.h"
 
 class QLineEdit;
 class QWidget;
 
 // The value keypad (template 141): a frameless pad that composes the required value. It edits
 // a copy of the target's text and writes the whole copy back into the target after every key,
-// so the target's change notification follows each key. It validates nothing.
-class CKbdDilaog : public Dialog {
+// so the target's textChanged follows each key. It validates nothing.
+class CKbdDilaog : public TemplateDialog<KeypadDialogUi> {
 public:
     // `target` is not owned; nullptr makes a keypad that edits only its own copy.
     CKbdDilaog(QLineEdit* target, QWidget* parent = nullptr);
@@ -21,8 +22,12 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // A window without a frame would melt into the window behind it (the keypad opens over the
+    // main window's own background), so it gets a thin line round its edge.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ConnectKeys();
     void OnAppend(const QString& text);
     void OnDecimalSeparator();
     void OnClearLast();

@@ -8,8 +8,6 @@
 #include "SplashDlg.h"
 
 namespace {
-constexpr int kStatusStatic = 1038;
-
 // A guarded pointer: the window is a child of the main dialog and goes with it should the
 // dialog be destroyed first.
 QPointer<CSplashDlg>& current()
@@ -37,7 +35,7 @@ void SetProgressCaption(const QString& text)
 void SetProgressStatus(const QString& text)
 {
     if (!current()) return;
-    current()->setControlText(kStatusStatic, text);
+    current()->SetStatus(text);
     repaintNow(current());
 }
 

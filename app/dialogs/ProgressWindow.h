@@ -15,7 +15,7 @@ class QWidget;
 void ShowProgressWindow(QWidget* parent);
 // The window's title ("Loading" when shown).
 void SetProgressCaption(const QString& text);
-// The status line, static 1038 ("Init" when shown).
+// The status line ("Init" when shown).
 void SetProgressStatus(const QString& text);
 // Destroys the current window and repaints the window it was shown over.
 void CloseProgressWindow();

@@ -1,9 +1,12 @@
 #include "SplashDlg.h"
 
-#include "DialogTemplates.h"
+#include <QLabel>
+
 #include "Icons.h"
 
-CSplashDlg::CSplashDlg(QWidget* parent) : Dialog(ProgressDialogTemplate(), parent) {}
+CSplashDlg::CSplashDlg(QWidget* parent) : TemplateDialog(ProgressDialogTemplate(), parent) {}
+
+void CSplashDlg::SetStatus(const QString& text) { ui_.status->setText(text); }
 
 bool CSplashDlg::OnInitDialog()
 {

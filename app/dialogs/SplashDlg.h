@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Dialog.h"
+#include "DialogTemplates.h"
 
 class QWidget;
 
-// The progress window (template 150): a modeless "Loading" window with a status line (static
-// 1038) that the Calculate command rewrites step by step. Use it through ProgressWindow.h.
-class CSplashDlg : public Dialog {
+// The progress window (template 150): a modeless "Loading" window with a status line that the
+// Calculate command rewrites step by step. Use it through ProgressWindow.h.
+class CSplashDlg : public TemplateDialog<ProgressDialogUi> {
 public:
     explicit CSplashDlg(QWidget* parent = nullptr);
+
+    void SetStatus(const QString& text);
 
 protected:
     bool OnInitDialog() override;

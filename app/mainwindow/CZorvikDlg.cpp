@@ -1,9 +1,11 @@
 #include "CZorvikDlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <iostream>
 
@@ -11,8 +13,7 @@
 #include "BusyCursor.h"
 #include "CColorListCtrl.h"
 #include "CPictureButton.h"
-#include "ComboBoxItems.h"
-#include "DialogTemplates.h"
+#include "ComboUserSelection.h"
 #include "Icons.h"
 #include "KbdDilaog.h"
 #include "MainDialogControls.h"
@@ -26,47 +27,35 @@ const QColor kPressCalculateColor(0, 220, 120);
 }  // namespace
 
 CZorvikDlg::CZorvikDlg(QWidget* parent)
-    : Dialog(MainDialogTemplate(), parent), icon_(LoadIcon(IconId::kApplication)), timingStream_(&std::cout)
+    : TemplateDialog(MainDialogTemplate(), parent), icon_(LoadIcon(IconId::kApplication)), timingStream_(&std::cout)
 {
-    using namespace MainControl;
-    using Code = ControlNotification;
-    const auto call = [this](void (CZorvikDlg::*handler)()) {
-        return [this, handler](const Code&) { (this->*handler)(); };
-    };
-    // Every reaction of the window. The value trees' notifications (current item, drop-down
-    // opened or closed, check changes) are deliberately not listed: ticks are read only when
-    // a calculation starts. A click in the results list needs nothing beyond the selection
-    // change it brings. The list's copy commands are wired in OnInitDialog, once it exists.
-    On(kSeriesR1, NotificationCode::kComboSelectionChanged, [this](const Code&) { OnSeriesChanged(0); });
-    On(kSeriesR2, NotificationCode::kComboSelectionChanged, [this](const Code&) { OnSeriesChanged(1); });
-    On(kSeriesR3, NotificationCode::kComboSelectionChanged, [this](const Code&) { OnSeriesChanged(2); });
-    On(kCalculate, NotificationCode::kClicked, call(&CZorvikDlg::OnCalculate));
-    for (const NetTypeButton& button : kNetTypeButtons)
-        On(button.controlId, NotificationCode::kClicked, call(&CZorvikDlg::OnNetTypeClicked));
-    On(kKeypad, NotificationCode::kClicked, call(&CZorvikDlg::OnKeypad));
-    On(kRequiredValue, NotificationCode::kEditChanged, call(&CZorvikDlg::OnRequiredValueChanged));
-    On(kSameAsR1ForR2, NotificationCode::kClicked, call(&CZorvikDlg::OnSameAsR1ForR2));
-    On(kSameAsR1ForR3, NotificationCode::kClicked, call(&CZorvikDlg::OnSameAsR1ForR3));
-    On(kAbout, NotificationCode::kClicked, call(&CZorvikDlg::OnAbout));
-    On(kResults, NotificationCode::kListColumnClick, call(&CZorvikDlg::OnResultsColumnClick));
-    On(kResults, NotificationCode::kListItemChanged, [this](const Code& code) { OnResultsItemChanged(code); });
+    ConnectReactions();
 }
 
 CZorvikDlg::~CZorvikDlg() = default;
 
-void CZorvikDlg::DoDataExchange()
+void CZorvikDlg::ConnectReactions()
 {
-    for (size_t n = 0; n < kNetTypeButtons.size(); ++n)
-        netTypeButtons_[n] = controlAs<CPictureButton>(kNetTypeButtons[n].controlId);
-    for (size_t n = 0; n < kResistorPositions.size(); ++n)
-        seriesSelectors_[n] = controlAs<QComboBox>(kResistorPositions[n].seriesId);
-    resultsList_ = controlAs<CColorListCtrl>(MainControl::kResults);
+    // The value trees' signals (current item, drop-down opened or closed, check changes) are
+    // deliberately not connected: ticks are read only when a calculation starts. A click in the
+    // results list needs nothing beyond the selection change it brings. The list's menu and
+    // copy key are set up in OnInitDialog.
+    for (int position = 0; position < 3; ++position)
+        ConnectUserSelection(ui_.series[static_cast<size_t>(position)], this, [this, position] { OnSeriesChanged(position); });
+    connect(ui_.calculate, &QPushButton::clicked, this, &CZorvikDlg::OnCalculate);
+    for (CPictureButton* button : ui_.netTypes) connect(button, &CPictureButton::clicked, this, &CZorvikDlg::OnNetTypeClicked);
+    connect(ui_.keypad, &QPushButton::clicked, this, &CZorvikDlg::OnKeypad);
+    connect(ui_.requiredValue, &QLineEdit::textChanged, this, &CZorvikDlg::OnRequiredValueChanged);
+    connect(ui_.sameAsR1ForR2, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR2);
+    connect(ui_.sameAsR1ForR3, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR3);
+    connect(ui_.about, &QPushButton::clicked, this, &CZorvikDlg::OnAbout);
+    connect(ui_.results, &CColorListCtrl::columnClicked, this, &CZorvikDlg::OnResultsColumnClick);
+    connect(ui_.results, &CColorListCtrl::itemChanged, this,
+            [this](int row, unsigned newState) { OnResultsItemChanged(row, newState); });
 }
 
 bool CZorvikDlg::OnInitDialog()
 {
-    using namespace MainControl;
-    DoDataExchange();
 
     notice_.Create(this);
 
@@ -78,34 +67,34 @@ bool CZorvikDlg::OnInitDialog()
 
     setWindowIcon(icon_);
 
-    for (size_t n = 0; n < kResistorPositions.size(); ++n) {
-        CheckTreeCombo& tree = ValueTree(static_cast<int>(n));
-        if (!tree.parentWidget()) tree.EnableCheckBoxes();
-        tree.CreateInPlace(this, kResistorPositions[n].treeId);
+    for (CheckTreeCombo* tree : ui_.values) {
+        tree->EnableCheckBoxes();
+        tree->SetDroppedDownSize(templateRect(tree).size());
     }
 
     for (size_t n = 0; n < kNetTypeButtons.size(); ++n)
-        netTypeButtons_[n]->SetBitmaps(LoadBitmap(kNetTypeButtons[n].pictureId, devicePixelRatioF()),
-                                       QColor::fromRgb(kPictureTransparentColor));
+        ui_.netTypes[n]->SetBitmaps(LoadBitmap(kNetTypeButtons[n].pictureId, devicePixelRatioF()),
+                                    QColor::fromRgb(kPictureTransparentColor));
 
-    for (QComboBox* selector : seriesSelectors_) {
+    for (QComboBox* selector : ui_.series) {
         FillSeriesCombo(*selector);
-        selectComboIndex(selector, 0);
+        selector->setCurrentIndex(0);
     }
 
-    setCheckState(kSameAsR1ForR2, 1);
-    enableControl(kSeriesR2, false);
-    enableControl(kTreeR2, false);
-    setCheckState(kSameAsR1ForR3, 1);
-    enableControl(kSeriesR3, false);
-    enableControl(kTreeR3, false);
+    ui_.sameAsR1ForR2->setChecked(true);
+    ui_.series[1]->setEnabled(false);
+    ui_.values[1]->setEnabled(false);
+    ui_.sameAsR1ForR3->setChecked(true);
+    ui_.series[2]->setEnabled(false);
+    ui_.values[2]->setEnabled(false);
 
-    resultsList_->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
+    CColorListCtrl* results = ui_.results;
+    results->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
     ShowPressCalculateMessage();
-    SetUpResultColumns(*resultsList_);
-    resultsList_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(resultsList_, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
-    resultsList_->installEventFilter(this);
+    SetUpResultColumns(*results);
+    results->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(results, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
+    results->installEventFilter(this);
 
     for (int position = 0; position < 3; ++position) FillValueTree(ValueTree(position), 24);
     return true;
@@ -113,46 +102,42 @@ bool CZorvikDlg::OnInitDialog()
 
 void CZorvikDlg::ShowPressCalculateMessage()
 {
-    SetEmptyMessageFromString(*resultsList_, StringId::kPressCalculate, kPressCalculateColor);
+    SetEmptyMessageFromString(*ui_.results, StringId::kPressCalculate, kPressCalculateColor);
 }
 
-CheckTreeCombo& CZorvikDlg::ValueTree(int position)
-{
-    std::array<CheckTreeCombo*, 3> trees{&treeR1_, &treeR2_, &treeR3_};
-    return *trees[static_cast<size_t>(position)];
-}
+CheckTreeCombo& CZorvikDlg::ValueTree(int position) const { return *ui_.values[static_cast<size_t>(position)]; }
 
 void CZorvikDlg::OnSysCommand(unsigned commandId)
 {
     if ((commandId & SystemCommand::kCommandMask) == kAboutSystemCommand)
         ShowAboutBox(this, AboutOpener::SystemMenu);
     else
-        Dialog::OnSysCommand(commandId);
+        TemplateDialog::OnSysCommand(commandId);
 }
 
 void CZorvikDlg::OnAbout() { ShowAboutBox(this, AboutOpener::AboutButton); }
 
 void CZorvikDlg::OnKeypad()
 {
-    CKbdDilaog keypad(controlAs<QLineEdit>(MainControl::kRequiredValue), this);
+    CKbdDilaog keypad(ui_.requiredValue, this);
     keypad.DoModal();
 }
 
 bool CZorvikDlg::event(QEvent* event)
 {
-    // The nearest thing to the classic set-cursor request: the pointer entering the window.
+    // The pointer entering the window is when the window's cursor would be set again.
     if (event->type() == QEvent::Enter && OnSetCursor()) return true;
-    return Dialog::event(event);
+    return TemplateDialog::event(event);
 }
 
 bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == resultsList_ && event->type() == QEvent::KeyPress &&
+    if (watched == ui_.results && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         OnCopyRow();
         return true;
     }
-    return Dialog::eventFilter(watched, event);
+    return TemplateDialog::eventFilter(watched, event);
 }
 
 bool CZorvikDlg::OnSetCursor()

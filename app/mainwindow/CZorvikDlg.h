@@ -10,11 +10,11 @@
 #include "BaseValueTable.h"
 #include "CheckTreeCombo.h"
 #include "Dialog.h"
+#include "DialogTemplates.h"
 #include "MsgBox.h"
 #include "ResistorCalculator.h"
 
-class CColorListCtrl;
-class CPictureButton;
+class QCheckBox;
 class QComboBox;
 class QEvent;
 class QPoint;
@@ -22,7 +22,7 @@ class QPoint;
 // The main window (template 102): the required value, the series and value trees of R1, R2 and
 // R3, the net-type buttons, the results list and the details of the selected result. Owns the
 // calculator, whose tables are built once, when the dialog is constructed.
-class CZorvikDlg : public Dialog {
+class CZorvikDlg : public TemplateDialog<MainDialogUi> {
     Q_OBJECT
 public:
     explicit CZorvikDlg(QWidget* parent = nullptr);
@@ -41,12 +41,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The stages of the Calculate command, apart so that a benchmark can time the program's own
-    // work without the polling step and the notice.
-    // Steps 1 to 8: empties the list, opens the progress window, reads every input.
+    // work without the wait for the worker and the notice.
+    // Empties the list, opens the progress window, reads every input.
     void PrepareCalculation();
     // The worker's part: Reset and Calculate. May throw; the worker reports whatever it throws.
     virtual void RunCalculation();
-    // Step 19: the results into the list.
+    // The results into the list.
     void ShowResults();
     // Where the calculator writes its timing lines (standard output unless changed here). The
     // worker flushes it after every calculation, so a pipe or a file holds the lines even when
@@ -54,7 +54,8 @@ protected:
     void SetTimingStream(std::ostream& stream);
 
 private:
-    void DoDataExchange();
+    // Every reaction of the window to its controls, connected in one place.
+    void ConnectReactions();
 
     // Item data of a value tree's decade headers; a value item carries its table index.
     static constexpr int kHeaderItemData = -1;
@@ -81,30 +82,24 @@ private:
     // The ticked values of `tree`, in tree order (ascending), into `candidates`.
     void CollectCheckedValues(CandidateList& candidates, const CheckTreeCombo& tree) const;
     // R1's list when the "= R1" box is ticked, else the tree's ticked values.
-    void CollectCandidatesOrCopyR1(CandidateList& candidates, int sameAsR1Box, const CheckTreeCombo& tree);
+    void CollectCandidatesOrCopyR1(CandidateList& candidates, const QCheckBox& sameAsR1, const CheckTreeCombo& tree);
     void CollectR2Candidates();
     void CollectR3Candidates();
     static unsigned CalculationThreadProc(void* dialog);
 
     void OnResultsColumnClick();
-    void OnResultsItemChanged(const ControlNotification& notification);
+    void OnResultsItemChanged(int row, unsigned newState);
     void OnResultsContextMenu(const QPoint& position);
     void OnCopyRow();
     void OnCopyAllRows();
     void OnSaveAsCsv();
 
-    CheckTreeCombo& ValueTree(int position);
+    CheckTreeCombo& ValueTree(int position) const;
 
     ResistorCalculator calculator_;
     uint32_t netTypeMask_ = 0;
     double requiredValue_ = 0.0;
     QIcon icon_;
-    CheckTreeCombo treeR1_;
-    CheckTreeCombo treeR2_;
-    CheckTreeCombo treeR3_;
-    CColorListCtrl* resultsList_ = nullptr;
-    std::array<CPictureButton*, 6> netTypeButtons_{};
-    std::array<QComboBox*, 3> seriesSelectors_{};
     CMsgBox notice_;
     std::ostream* timingStream_;
     // What ended the last worker early, or null. Written by the worker before it clears

@@ -1,6 +1,9 @@
 // The Calculate command: the inputs into the calculator's request, the calculation on a worker
 // thread while this thread waits, the elapsed-time notice and the results into the list.
+#include <QCheckBox>
 #include <QColor>
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <thread>
 
 #include "CColorListCtrl.h"
+#include "CPictureButton.h"
 #include "CZorvikDlg.h"
 #include "CalcRunning.h"
 #include "DetachedThread.h"
@@ -94,7 +98,7 @@ void CZorvikDlg::OnCalculate()
                           MessageBoxStyle::kIconInformation, true, kNoticeDelayMs);
         ShowResults();
         // In the list's normal colour: nothing is wrong and nothing is pending.
-        if (resultsList_->GetItemCount() == 0) SetEmptyMessageFromString(*resultsList_, StringId::kNoMatch, QColor());
+        if (ui_.results->GetItemCount() == 0) SetEmptyMessageFromString(*ui_.results, StringId::kNoMatch, QColor());
     }
     waitCursor.reset();
     calculating_ = false;
@@ -102,24 +106,24 @@ void CZorvikDlg::OnCalculate()
 
 void CZorvikDlg::PrepareCalculation()
 {
-    ClearResultDetails(*this);
-    resultsList_->SetRedraw(false);
-    resultsList_->DeleteAllItems();
-    SetEmptyMessageFromString(*resultsList_, StringId::kCalculating, kCalculatingColor);
-    resultsList_->SetRedraw(true);
+    ClearResultDetails(ui_);
+    ui_.results->SetRedraw(false);
+    ui_.results->DeleteAllItems();
+    SetEmptyMessageFromString(*ui_.results, StringId::kCalculating, kCalculatingColor);
+    ui_.results->SetRedraw(true);
 
     ShowProgressWindow(this);
     SetProgressCaption(QStringLiteral("Calculating..."));
     SetProgressStatus(QStringLiteral("Collecting data..."));
 
     // The command is enabled only for accepted text, so the result needs no test.
-    (void)ParseRequiredValue(controlText(MainControl::kRequiredValue).toStdString(), requiredValue_);
+    (void)ParseRequiredValue(ui_.requiredValue->text().toStdString(), requiredValue_);
     netTypeMask_ = 0;
-    for (const NetTypeButton& button : kNetTypeButtons)
-        if (checkState(button.controlId) == 1) netTypeMask_ |= button.netType;
+    for (size_t n = 0; n < kNetTypeButtons.size(); ++n)
+        if (ui_.netTypes[n]->isChecked()) netTypeMask_ |= kNetTypeButtons[n].netType;
 
     SetProgressStatus(QStringLiteral("Select nets..."));
-    CollectCheckedValues(calculator_.r1Candidates, treeR1_);
+    CollectCheckedValues(calculator_.r1Candidates, ValueTree(0));
     CollectR2Candidates();
     if (netTypeMask_ >= kFirstThreeResistorShape) CollectR3Candidates();
     SetProgressStatus(QStringLiteral("Select resistors..."));
@@ -151,7 +155,7 @@ void CZorvikDlg::SetTimingStream(std::ostream& stream)
     calculator_.SetTimingStream(stream);
 }
 
-void CZorvikDlg::ShowResults() { FillResultList(*resultsList_, calculator_.Results(), calculator_.BaseValues()); }
+void CZorvikDlg::ShowResults() { FillResultList(*ui_.results, calculator_.Results(), calculator_.BaseValues()); }
 
 void CZorvikDlg::CollectCheckedValues(CandidateList& candidates, const CheckTreeCombo& tree) const
 {
@@ -163,10 +167,10 @@ void CZorvikDlg::CollectCheckedValues(CandidateList& candidates, const CheckTree
     }
 }
 
-void CZorvikDlg::CollectCandidatesOrCopyR1(CandidateList& candidates, int sameAsR1Box, const CheckTreeCombo& tree)
+void CZorvikDlg::CollectCandidatesOrCopyR1(CandidateList& candidates, const QCheckBox& sameAsR1, const CheckTreeCombo& tree)
 {
     candidates.clear();
-    if (checkState(sameAsR1Box) == 1)
+    if (sameAsR1.isChecked())
         CopyCandidates(calculator_.r1Candidates, candidates);
     else
         CollectCheckedValues(candidates, tree);
@@ -174,20 +178,20 @@ void CZorvikDlg::CollectCandidatesOrCopyR1(CandidateList& candidates, int sameAs
 
 void CZorvikDlg::CollectR2Candidates()
 {
-    CollectCandidatesOrCopyR1(calculator_.r2Candidates, MainControl::kSameAsR1ForR2, treeR2_);
+    CollectCandidatesOrCopyR1(calculator_.r2Candidates, *ui_.sameAsR1ForR2, ValueTree(1));
 }
 
 void CZorvikDlg::CollectR3Candidates()
 {
-    CollectCandidatesOrCopyR1(calculator_.r3Candidates, MainControl::kSameAsR1ForR3, treeR3_);
+    CollectCandidatesOrCopyR1(calculator_.r3Candidates, *ui_.sameAsR1ForR3, ValueTree(2));
 }
 
 void CZorvikDlg::OnOK()
 {
-    if (!calculating_) Dialog::OnOK();
+    if (!calculating_) TemplateDialog::OnOK();
 }
 
 void CZorvikDlg::OnCancel()
 {
-    if (!calculating_) Dialog::OnCancel();
+    if (!calculating_) TemplateDialog::OnCancel();
 }

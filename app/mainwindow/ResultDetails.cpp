@@ -1,10 +1,10 @@
 #include "ResultDetails.h"
 
+#include <QLabel>
 #include <QString>
 
 #include "BaseValueTable.h"
-#include "Dialog.h"
-#include "MainDialogControls.h"
+#include "DialogTemplates.h"
 #include "NetResult.h"
 #include "NetTolerance.h"
 #include "ValueText.h"
@@ -30,33 +30,31 @@ QString Percent(double tolerance) { return QString::asprintf("%2.2f%%", toleranc
 const QString kNoResistor = QStringLiteral("0.00");
 }  // namespace
 
-void ShowResultDetails(Dialog& dialog, const NetResult& result, const BaseValueTable& values)
+void ShowResultDetails(const MainDialogUi& ui, const NetResult& result, const BaseValueTable& values)
 {
-    using namespace MainControl;
-    dialog.setControlText(kError, QString::asprintf("%.9f", result.delta));
-    dialog.setControlText(kNetType, QString::fromLatin1(NetTypeName(result.type)));
-    for (int id : {kDetailR1, kToleranceR1, kDetailR2, kToleranceR2}) dialog.enableControl(id, true);
+    ui.error->setText(QString::asprintf("%.9f", result.delta));
+    ui.netType->setText(QString::fromLatin1(NetTypeName(result.type)));
+    for (QLabel* label : {ui.resistors[0], ui.tolerances[0], ui.resistors[1], ui.tolerances[1]}) label->setEnabled(true);
 
     const int resistors = ResistorCount(result.type);
-    dialog.setControlText(kDetailR1, Label(values, result.r1));
-    dialog.setControlText(kDetailR2, resistors >= 2 ? Label(values, result.r2) : kNoResistor);
-    dialog.enableControl(kDetailR2, resistors >= 2);
-    dialog.setControlText(kDetailR3, resistors == 3 ? Label(values, result.r3) : kNoResistor);
-    dialog.enableControl(kDetailR3, resistors == 3);
+    ui.resistors[0]->setText(Label(values, result.r1));
+    ui.resistors[1]->setText(resistors >= 2 ? Label(values, result.r2) : kNoResistor);
+    ui.resistors[1]->setEnabled(resistors >= 2);
+    ui.resistors[2]->setText(resistors == 3 ? Label(values, result.r3) : kNoResistor);
+    ui.resistors[2]->setEnabled(resistors == 3);
 
     const double tolerance = kResistorTolerance;
-    dialog.setControlText(kNetTolerance, Percent(NetTolerance(result, values, tolerance, tolerance, tolerance)));
-    dialog.setControlText(kToleranceR1, Percent(tolerance));
-    dialog.setControlText(kToleranceR2, Percent(tolerance));
+    ui.netTolerance->setText(Percent(NetTolerance(result, values, tolerance, tolerance, tolerance)));
+    ui.tolerances[0]->setText(Percent(tolerance));
+    ui.tolerances[1]->setText(Percent(tolerance));
     // R3's tolerance counts only where there is an R3.
-    dialog.setControlText(kToleranceR3, resistors == 3 ? Percent(tolerance) : QString());
-    dialog.enableControl(kToleranceR3, resistors == 3);
+    ui.tolerances[2]->setText(resistors == 3 ? Percent(tolerance) : QString());
+    ui.tolerances[2]->setEnabled(resistors == 3);
 }
 
-void ClearResultDetails(Dialog& dialog)
+void ClearResultDetails(const MainDialogUi& ui)
 {
-    using namespace MainControl;
-    for (int id : {kDetailR1, kDetailR2, kDetailR3, kToleranceR1, kToleranceR2, kToleranceR3, kError, kNetType,
-                   kNetTolerance})
-        dialog.setControlText(id, QString());
+    for (const auto& row : {ui.resistors, ui.tolerances})
+        for (QLabel* label : row) label->clear();
+    for (QLabel* label : {ui.error, ui.netType, ui.netTolerance}) label->clear();
 }

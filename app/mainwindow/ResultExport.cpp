@@ -32,11 +32,12 @@ QString ResultTableText(const CColorListCtrl& list)
     return text;
 }
 
-QByteArray ResultCsv(const ResultSet& results, size_t count, double required, uint32_t mask)
+QByteArray ResultCsv(const ResultSet& results, size_t count)
 {
     static const ResistorLabels labels;
     std::ostringstream out;
-    WriteCsv(ResultListing{results, labels, required, mask, count}, out);
+    // The csv format holds the rows only; the request's value and shapes are not written.
+    WriteCsv(ResultListing{results, labels, 0.0, 0, count}, out);
     return QByteArray::fromStdString(out.str());
 }
 

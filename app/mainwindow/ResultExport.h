@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstddef>
-#include <cstdint>
 
 class CColorListCtrl;
 class ResultSet;
@@ -19,7 +18,7 @@ QString ResultTableText(const CColorListCtrl& list);
 
 // The first `count` results as zorvik-calc writes them with --format csv: the header
 // "rank,value,delta,r1,r2,r3,net", "%.9f" numbers, resistor labels and net names.
-QByteArray ResultCsv(const ResultSet& results, size_t count, double required, uint32_t mask);
+QByteArray ResultCsv(const ResultSet& results, size_t count);
 
 // Writes `data` to the file at `path`, replacing it. On failure returns false with the
 // system's reason in `reason`.

@@ -22,13 +22,13 @@ void CZorvikDlg::OnResultsColumnClick()
     ShowResults();
 }
 
-void CZorvikDlg::OnResultsItemChanged(const ControlNotification& notification)
+void CZorvikDlg::OnResultsItemChanged(int row, unsigned newState)
 {
     if (calculating_) return;
-    if (notification.newState != (ItemState::kSelected | ItemState::kFocused)) return;
+    if (newState != (ItemState::kSelected | ItemState::kFocused)) return;
     const ResultSet& results = calculator_.Results();
-    if (notification.item < 0 || static_cast<size_t>(notification.item) >= results.size()) return;
-    ShowResultDetails(*this, results[static_cast<size_t>(notification.item)], calculator_.BaseValues());
+    if (row < 0 || static_cast<size_t>(row) >= results.size()) return;
+    ShowResultDetails(ui_, results[static_cast<size_t>(row)], calculator_.BaseValues());
 }
 
 void CZorvikDlg::OnResultsContextMenu(const QPoint& position)
@@ -36,28 +36,27 @@ void CZorvikDlg::OnResultsContextMenu(const QPoint& position)
     if (calculating_) return;
     QMenu menu(this);
     QAction* copyRow = menu.addAction(QStringLiteral("Copy row"), this, &CZorvikDlg::OnCopyRow);
-    copyRow->setEnabled(resultsList_->GetSelectedItem() >= 0);
-    const bool hasRows = resultsList_->GetItemCount() > 0;
+    copyRow->setEnabled(ui_.results->GetSelectedItem() >= 0);
+    const bool hasRows = ui_.results->GetItemCount() > 0;
     menu.addAction(QStringLiteral("Copy all rows"), this, &CZorvikDlg::OnCopyAllRows)->setEnabled(hasRows);
     menu.addAction(QStringLiteral("Save as CSV..."), this, &CZorvikDlg::OnSaveAsCsv)->setEnabled(hasRows);
-    menu.exec(resultsList_->viewport()->mapToGlobal(position));
+    menu.exec(ui_.results->viewport()->mapToGlobal(position));
 }
 
 void CZorvikDlg::OnCopyRow()
 {
-    const int row = resultsList_->GetSelectedItem();
-    if (row >= 0) QGuiApplication::clipboard()->setText(ResultRowText(*resultsList_, row));
+    const int row = ui_.results->GetSelectedItem();
+    if (row >= 0) QGuiApplication::clipboard()->setText(ResultRowText(*ui_.results, row));
 }
 
-void CZorvikDlg::OnCopyAllRows() { QGuiApplication::clipboard()->setText(ResultTableText(*resultsList_)); }
+void CZorvikDlg::OnCopyAllRows() { QGuiApplication::clipboard()->setText(ResultTableText(*ui_.results)); }
 
 void CZorvikDlg::OnSaveAsCsv()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-results.csv"),
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    const QByteArray csv = ResultCsv(calculator_.Results(), static_cast<size_t>(resultsList_->GetItemCount()), requiredValue_,
-                                     netTypeMask_);
+    const QByteArray csv = ResultCsv(calculator_.Results(), static_cast<size_t>(ui_.results->GetItemCount()));
     QString reason;
     if (!WriteWholeFile(path, csv, reason))
         showMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),

@@ -4,7 +4,6 @@
 
 #include "BaseValueTable.h"
 #include "CZorvikDlg.h"
-#include "ComboBoxItems.h"
 #include "ValueText.h"
 
 namespace {
@@ -31,7 +30,7 @@ void MakeChecked(CheckTreeCombo& tree, CheckTreeCombo::Item item)
 void CZorvikDlg::FillSeriesCombo(QComboBox& selector)
 {
     selector.clear();
-    for (int series : {24, 12, 6}) addComboItem(&selector, QString::number(series), series);
+    for (int series : {24, 12, 6}) selector.addItem(QString::number(series), series);
 }
 
 void CZorvikDlg::FillValueTree(CheckTreeCombo& tree, int series)

@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <QPushButton>
+
 #include "DialogTemplates.h"
 
 // Template 100, widened from the 211 units it was drawn with: the version text
@@ -6,10 +9,10 @@
 // button, the separator and the graphics line move their right edges 21 units out. The kits
 // list runs to five lines (a heading, our three control kits and Qt), so its static is 40 units
 // tall instead of the 36 that held four; it still ends inside the dialog's 119 units.
-const DialogTemplate& AboutDialogTemplate()
+const DialogTemplate<AboutDialogUi>& AboutDialogTemplate()
 {
     using namespace ControlStyle;
-    static const DialogTemplate about{
+    static const DialogTemplate<AboutDialogUi> about{
         100,
         QStringLiteral("About Zorvik"),
         QSize(232, 119),
@@ -17,10 +20,10 @@ const DialogTemplate& AboutDialogTemplate()
         DialogStyle::kCaption,
         {
             {-1, ControlKind::Icon, QStringLiteral("128"), QRect(11, 17, 20, 20)},
-            {1037, ControlKind::Static, QString(), QRect(40, 10, 132, 8), kNoPrefix},
+            {1037, ControlKind::Static, QString(), QRect(40, 10, 132, 8), kNoPrefix, Bind<&AboutDialogUi::version>()},
             {-1, ControlKind::Static, QStringLiteral("(c) 2016 the Zorvik developers, MIT licence"),
              QRect(39, 25, 160, 8)},
-            {1, ControlKind::DefaultPushButton, QStringLiteral("OK"), QRect(175, 7, 50, 16), kGroupStart},
+            {1, ControlKind::DefaultPushButton, QStringLiteral("OK"), QRect(175, 7, 50, 16), kGroupStart, Bind<&AboutDialogUi::ok>()},
             {-1, ControlKind::Static,
              QStringLiteral("Used libraries and classes:\n"
                             "\tZorvik's own tree combo with check boxes\n"

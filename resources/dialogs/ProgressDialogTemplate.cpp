@@ -1,19 +1,22 @@
+#include <QLabel>
+#include <QPushButton>
+
 #include "DialogTemplates.h"
 
 // Template 150: the progress window shown while a calculation runs.
-const DialogTemplate& ProgressDialogTemplate()
+const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate()
 {
     using namespace ControlStyle;
-    static const DialogTemplate progress{
+    static const DialogTemplate<ProgressDialogUi> progress{
         150,
         QStringLiteral("Loading"),
         QSize(159, 93),
         10,
         DialogStyle::kCaption | DialogStyle::kCentred,
         {
-            {2, ControlKind::PushButton, QStringLiteral("Cancel"), QRect(55, 72, 50, 14), kGroupStart},
+            {2, ControlKind::PushButton, QStringLiteral("Cancel"), QRect(55, 72, 50, 14), kGroupStart, Bind<&ProgressDialogUi::cancel>()},
             {-1, ControlKind::Static, QStringLiteral("Please wait..."), QRect(7, 17, 145, 18), kCentred},
-            {1038, ControlKind::Static, QStringLiteral("Init"), QRect(7, 46, 145, 19), kCentred},
+            {1038, ControlKind::Static, QStringLiteral("Init"), QRect(7, 46, 145, 19), kCentred, Bind<&ProgressDialogUi::status>()},
         },
     };
     return progress;

@@ -6,6 +6,7 @@
 #include "AboutDlg.h"
 #include "IconProvider.h"
 #include "Icons.h"
+#include "test_control_by_id.h"
 #include "test_modal_run.h"
 
 class AboutBoxTest : public QObject {
@@ -28,9 +29,9 @@ private slots:
         WhenModalWindowOpens([&](QWidget* modal) {
             auto* about = dynamic_cast<CAboutDlg*>(modal);
             QVERIFY(about);
-            shown = about->controlText(1037);
+            shown = about->ui().version->text();
             title = about->windowTitle();
-            QTest::mouseClick(about->control(1), Qt::LeftButton);
+            QTest::mouseClick(ControlOf(*about, 1), Qt::LeftButton);
         });
         ShowAboutBox(nullptr, opener);
         QCOMPARE(shown, expected);
@@ -53,8 +54,8 @@ private slots:
         CAboutDlg about;
         about.SetVersionText(AboutVersionText(AboutOpener::AboutButton));
         WhenModalWindowOpens([&](QWidget*) {
-            QCOMPARE(about.focusWidget(), about.control(1));
-            if (how == "ok") QTest::mouseClick(about.control(1), Qt::LeftButton);
+            QCOMPARE(about.focusWidget(), ControlOf(about, 1));
+            if (how == "ok") QTest::mouseClick(ControlOf(about, 1), Qt::LeftButton);
             if (how == "enter") QTest::keyClick(&about, Qt::Key_Return);
             if (how == "escape") QTest::keyClick(&about, Qt::Key_Escape);
             if (how == "close") about.close();

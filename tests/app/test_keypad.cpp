@@ -8,6 +8,7 @@
 
 #include "DecimalSeparator.h"
 #include "KbdDilaog.h"
+#include "test_control_by_id.h"
 #include "test_modal_run.h"
 
 using KeyList = QList<int>;
@@ -85,7 +86,7 @@ private slots:
         CKbdDilaog keypad(field_, host_.get());
         keypad.show();
         connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) { seen_ << text; });
-        for (int key : keys) QTest::mouseClick(keypad.control(key), Qt::LeftButton);
+        for (int key : keys) QTest::mouseClick(ControlOf(keypad, key), Qt::LeftButton);
         QCOMPARE(seen_, fieldAfterEachKey);
         const QString last = fieldAfterEachKey.isEmpty() ? start : fieldAfterEachKey.last();
         QCOMPARE(field_->text(), last);
@@ -114,9 +115,9 @@ private slots:
         field_->setText("4K7");
         CKbdDilaog keypad(field_, host_.get());
         WhenModalWindowOpens([&](QWidget*) {
-            QCOMPARE(keypad.focusWidget(), keypad.control(KeyId::kOk));
-            for (int key : keys) QTest::mouseClick(keypad.control(key), Qt::LeftButton);
-            if (ending == "ok") QTest::mouseClick(keypad.control(KeyId::kOk), Qt::LeftButton);
+            QCOMPARE(keypad.focusWidget(), ControlOf(keypad, KeyId::kOk));
+            for (int key : keys) QTest::mouseClick(ControlOf(keypad, key), Qt::LeftButton);
+            if (ending == "ok") QTest::mouseClick(ControlOf(keypad, KeyId::kOk), Qt::LeftButton);
             if (ending == "enter") QTest::keyClick(&keypad, Qt::Key_Return);
             if (ending == "escape") QTest::keyClick(&keypad, Qt::Key_Escape);
         });
@@ -137,8 +138,8 @@ private slots:
         field_->setText("4");
         CKbdDilaog keypad(field_, host_.get());
         keypad.show();
-        QTest::mouseClick(keypad.control(KeyId::kDecimal), Qt::LeftButton);
-        QTest::mouseClick(keypad.control(KeyId::kSeven), Qt::LeftButton);
+        QTest::mouseClick(ControlOf(keypad, KeyId::kDecimal), Qt::LeftButton);
+        QTest::mouseClick(ControlOf(keypad, KeyId::kSeven), Qt::LeftButton);
         QCOMPARE(field_->text(), QString("4") + QLatin1Char(separator) + "7");
     }
 
@@ -167,10 +168,10 @@ private slots:
         const QList<int> tabOrder{1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3, 17, 18, 19, 20, 21, 23, 24, 25};
         CKbdDilaog keypad(field_, host_.get());
         keypad.show();
-        QWidget* focused = keypad.control(tabOrder.first());
+        QWidget* focused = ControlOf(keypad, tabOrder.first());
         for (int id : tabOrder.mid(1)) {
             focused = focused->nextInFocusChain();
-            QCOMPARE(focused, keypad.control(id));
+            QCOMPARE(focused, ControlOf(keypad, id));
         }
     }
 

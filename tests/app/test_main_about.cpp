@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "AboutDlg.h"
 #include "SystemMenu.h"
 #include "test_main_support.h"
 #include "test_modal_run.h"
@@ -18,7 +19,7 @@ QString AboutTextShownBy(const std::function<void()>& action)
     bool looked = false;
     WhenModalWindowOpens([&](QWidget* modal) {
         looked = true;
-        if (auto* about = qobject_cast<Dialog*>(modal)) versionText = about->controlText(1037);
+        if (auto* about = dynamic_cast<CAboutDlg*>(modal)) versionText = about->ui().version->text();
     });
     action();
     // An action that opened nothing returns at once; the look then happens on the next turn.
@@ -43,7 +44,7 @@ private slots:
     void aboutButtonShowsTheShortVersionText()
     {
         const auto dialog = ShowMainDialog();
-        QWidget* button = dialog->control(MainControl::kAbout);
+        QWidget* button = dialog->ui().about;
         const QString text = AboutTextShownBy([&] { QTest::mouseClick(button, Qt::LeftButton); });
         QCOMPARE(text, QStringLiteral("Zorvik v3.0.0.101 b 11.10.2016"));
     }
@@ -91,9 +92,9 @@ private slots:
     void altSpaceOpensTheMenuAndPressesNoButton_data()
     {
         QTest::addColumn<int>("focused");
-        QTest::newRow("Quit") << int(MainControl::kQuit);
-        QTest::newRow("About") << int(MainControl::kAbout);
-        QTest::newRow("keypad") << int(MainControl::kKeypad);
+        QTest::newRow("Quit") << 2;
+        QTest::newRow("About") << 1016;
+        QTest::newRow("keypad") << 1039;
     }
 
     void altSpaceOpensTheMenuAndPressesNoButton()
@@ -116,8 +117,8 @@ private slots:
             // About, closed with Escape: no window is active now, as under a bare X server. Then
             // the focus on the button and Alt+Space, as the window system delivers keys.
             WhenModalWindowOpens([](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); });
-            QTest::mouseClick(dialog.control(MainControl::kAbout), Qt::LeftButton);
-            dialog.control(focused)->setFocus(Qt::TabFocusReason);
+            QTest::mouseClick(dialog.ui().about, Qt::LeftButton);
+            ControlOf(dialog, focused)->setFocus(Qt::TabFocusReason);
             closeOthers.start(20);
             QTest::keyClick(dialog.windowHandle(), Qt::Key_Space, Qt::AltModifier);
             QMenu* menu = dialog.systemMenu()->menu();

@@ -27,8 +27,8 @@ private slots:
     {
         dialog_ = std::make_unique<StagedDlg>();
         dialog_->show();
-        dialog_->controlAs<QLineEdit>(MainControl::kRequiredValue)->setText("4k7");
-        for (const NetTypeButton& button : kNetTypeButtons) QTest::mouseClick(dialog_->control(button.controlId), Qt::LeftButton);
+        dialog_->ui().requiredValue->setText("4k7");
+        for (CPictureButton* button : dialog_->ui().netTypes) QTest::mouseClick(button, Qt::LeftButton);
     }
 
     void cleanup() { dialog_.reset(); }
@@ -41,7 +41,7 @@ private slots:
             CloseProgressWindow();
             dialog_->ShowResults();
         }
-        QCOMPARE(dialog_->controlAs<CColorListCtrl>(MainControl::kResults)->GetItemCount(), 1000);
+        QCOMPARE(dialog_->ui().results->GetItemCount(), 1000);
     }
 
     void readingTheInputs()

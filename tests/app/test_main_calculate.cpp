@@ -46,8 +46,6 @@ QStringList RowOf(const CColorListCtrl& list, int row)
     return cells;
 }
 
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.controlAs<CColorListCtrl>(MainControl::kResults); }
-
 // Counts the pixels of the list whose colour is near `color`, as anti-aliased text draws it.
 int PixelsNear(CColorListCtrl& list, const QColor& color)
 {
@@ -128,8 +126,8 @@ enum class DuringWait { AccessiblePress, TimerClick, QueuedClick, HeaderClick };
 
 void Interfere(CZorvikDlg& dialog, DuringWait what)
 {
-    auto* calculate = dialog.controlAs<QAbstractButton>(MainControl::kCalculate);
-    CColorListCtrl& list = ResultsOf(dialog);
+    auto* calculate = dialog.ui().calculate;
+    CColorListCtrl& list = *dialog.ui().results;
     switch (what) {
     case DuringWait::AccessiblePress:
         QAccessible::queryAccessibleInterface(calculate)->actionInterface()->doAction(
@@ -182,7 +180,7 @@ private slots:
         Calculate(*dialog, required, buttons);
 
         const EngineAnswer engine(mask, ohms);
-        const CColorListCtrl& list = ResultsOf(*dialog);
+        const CColorListCtrl& list = *dialog->ui().results;
         QCOMPARE(list.GetItemCount(), int(std::min<size_t>(engine.Results().size(), 1000)));
         for (int row = 0; row < list.GetItemCount(); ++row)
             QCOMPARE(RowOf(list, row), ExpectedRow(row, engine.Results()[size_t(row)], engine.Values()));
@@ -206,7 +204,7 @@ private slots:
         QCOMPARE(watcher.messageBoxes.size(), 1);
         static const QRegularExpression notice(R"(^Calculation finished\|Calculation time: 0\.\d{6}$)");
         QVERIFY2(notice.match(watcher.messageBoxes.first()).hasMatch(), qPrintable(watcher.messageBoxes.first()));
-        QVERIFY(ResultsOf(*dialog).GetItemCount() > 0);
+        QVERIFY(dialog->ui().results->GetItemCount() > 0);
     }
 
     void progressWindowShowsEveryStepAndGoes()
@@ -238,7 +236,7 @@ private slots:
         Calculate(*dialog, "4k7", {1026});
         QVERIFY(closeAttempts > 0);
         QVERIFY(dialog->isVisible());
-        QVERIFY(ResultsOf(*dialog).GetItemCount() > 0);
+        QVERIFY(dialog->ui().results->GetItemCount() > 0);
     }
 
     // Busy over everything while the worker runs; while a box is up, over the main window only,
@@ -271,7 +269,7 @@ private slots:
         });
         // The busy cursor starts just before the worker does, while the status says so.
         watcher.duringProgress = [&] {
-            if (CurrentProgressWindow()->controlText(1038) == "Computing data...")
+            if (CurrentProgressWindow()->ui().status->text() == "Computing data...")
                 duringWait << shape(QGuiApplication::overrideCursor());
         };
         Calculate(dialog, "4k7", {1026});
@@ -304,12 +302,12 @@ private slots:
     void emptyROneTreeEndsWithTheNoMatchMessage()
     {
         const auto dialog = ShowMainDialog();
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        CheckTreeCombo& tree = *dialog->ui().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         WindowWatcher watcher;
         Calculate(*dialog, "4k7", {1026});
-        CColorListCtrl& list = ResultsOf(*dialog);
+        CColorListCtrl& list = *dialog->ui().results;
         QCOMPARE(list.GetItemCount(), 0);
         QCOMPARE(watcher.messageBoxes.size(), 1);
         // Not "Calculating....   Please wait." in orange-red any more, but the list's normal text.
@@ -350,8 +348,8 @@ private slots:
         bool interfered = false;
         int mostRowsDuringWait = 0;
         watcher.duringProgress = [&] {
-            mostRowsDuringWait = std::max(mostRowsDuringWait, ResultsOf(dialog).GetItemCount());
-            if (interfered || CurrentProgressWindow()->controlText(1038) != "Computing data...") return;
+            mostRowsDuringWait = std::max(mostRowsDuringWait, dialog.ui().results->GetItemCount());
+            if (interfered || CurrentProgressWindow()->ui().status->text() != "Computing data...") return;
             interfered = true;
             Interfere(dialog, what);
         };
@@ -365,8 +363,8 @@ private slots:
         QCOMPARE(mostRowsDuringWait, 0);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         const EngineAnswer engine(NetSeries, 1000.0);
-        QCOMPARE(ResultsOf(dialog).GetItemCount(), int(std::min<size_t>(engine.Results().size(), 1000)));
-        QCOMPARE(RowOf(ResultsOf(dialog), 0), ExpectedRow(0, engine.Results()[0], engine.Values()));
+        QCOMPARE(dialog.ui().results->GetItemCount(), int(std::min<size_t>(engine.Results().size(), 1000)));
+        QCOMPARE(RowOf(*dialog.ui().results, 0), ExpectedRow(0, engine.Results()[0], engine.Values()));
     }
 
     void threadThatCannotStartIsReported()
@@ -374,22 +372,22 @@ private slots:
         const auto dialog = ShowMainDialog();
         WindowWatcher watcher;
         Calculate(*dialog, "4k7", {1026});
-        const int rowsBefore = ResultsOf(*dialog).GetItemCount();
-        ResultsOf(*dialog).selectRow(0);
-        QVERIFY(!dialog->controlText(MainControl::kNetType).isEmpty());
+        const int rowsBefore = dialog->ui().results->GetItemCount();
+        dialog->ui().results->selectRow(0);
+        QVERIFY(!dialog->ui().netType->text().isEmpty());
 
         failNextThreadStartForTesting();
-        QTest::mouseClick(dialog->control(MainControl::kCalculate), Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().calculate, Qt::LeftButton);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QCOMPARE(watcher.messageBoxes.last(), QStringLiteral("Failed|pthread_create() failed for processing thread"));
-        QCOMPARE(ResultsOf(*dialog).GetItemCount(), 0);
-        QCOMPARE(dialog->controlText(MainControl::kNetType), QString());
+        QCOMPARE(dialog->ui().results->GetItemCount(), 0);
+        QCOMPARE(dialog->ui().netType->text(), QString());
         QVERIFY(!CurrentProgressWindow());
         QVERIFY(!WaitCursorActive());
         // The calculator still holds the earlier results; a header click lists them again.
-        QTest::mouseClick(ResultsOf(*dialog).horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(ResultsOf(*dialog).columnViewportPosition(2) + 5, 5));
-        QCOMPARE(ResultsOf(*dialog).GetItemCount(), rowsBefore);
+        QTest::mouseClick(dialog->ui().results->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(dialog->ui().results->columnViewportPosition(2) + 5, 5));
+        QCOMPARE(dialog->ui().results->GetItemCount(), rowsBefore);
     }
 
     void workerOutOfMemoryShowsAnErrorAndNoRows()
@@ -400,9 +398,9 @@ private slots:
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(watcher.messageBoxes.size(), 1);
         QVERIFY2(watcher.messageBoxes.first().startsWith("Calculation failed|"), qPrintable(watcher.messageBoxes.first()));
-        QCOMPARE(ResultsOf(dialog).GetItemCount(), 0);
-        QTest::mouseClick(ResultsOf(dialog).horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(ResultsOf(dialog).GetItemCount(), 0);
+        QCOMPARE(dialog.ui().results->GetItemCount(), 0);
+        QTest::mouseClick(dialog.ui().results->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(dialog.ui().results->GetItemCount(), 0);
         QVERIFY(!WaitCursorActive());
     }
 
@@ -428,14 +426,14 @@ private slots:
         WindowWatcher watcher;
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(watcher.messageBoxes, QStringList{message});
-        QCOMPARE(ResultsOf(dialog).GetItemCount(), 0);
+        QCOMPARE(dialog.ui().results->GetItemCount(), 0);
         QVERIFY(!WaitCursorActive());
         // The window goes on: the next calculation runs normally.
         dialog.Throw = [] {};
-        QTest::mouseClick(dialog.control(MainControl::kCalculate), Qt::LeftButton);
+        QTest::mouseClick(dialog.ui().calculate, Qt::LeftButton);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QVERIFY(watcher.messageBoxes.last().startsWith("Calculation finished|"));
-        QVERIFY(ResultsOf(dialog).GetItemCount() > 0);
+        QVERIFY(dialog.ui().results->GetItemCount() > 0);
     }
 
     // A pipe or a file must hold the timing lines of every calculation at once, not only when
@@ -450,7 +448,7 @@ private slots:
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 1);
         QCOMPARE(recorder.flushed, recorder.str());
-        QTest::mouseClick(dialog.control(MainControl::kCalculate), Qt::LeftButton);
+        QTest::mouseClick(dialog.ui().calculate, Qt::LeftButton);
         QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 2);
         QCOMPARE(recorder.flushed, recorder.str());
     }
@@ -461,16 +459,16 @@ private slots:
         WindowWatcher watcher;
         Calculate(*dialog, "4k7", {1026, 1030});
         // R2 on its own values now: only 10 - 100 Ohm.
-        QTest::mouseClick(dialog->control(MainControl::kSameAsR1ForR2), Qt::LeftButton);
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR2);
+        QTest::mouseClick(dialog->ui().sameAsR1ForR2, Qt::LeftButton);
+        CheckTreeCombo& tree = *dialog->ui().values[1];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, header->text(0) == "10 - 100 Ohm" ? CheckAction::Check : CheckAction::Uncheck);
-        for (int shape : {1026, 1030}) QTest::mouseClick(dialog->control(shape), Qt::LeftButton);
+        for (int shape : {1026, 1030}) QTest::mouseClick(ControlOf(*dialog, shape), Qt::LeftButton);
         Calculate(*dialog, "1k", {1028});
 
         QStringList secondDecade;
         for (int index = 24; index < 48; ++index) secondDecade << QString::fromStdString(BaseValueLabel(index));
-        const CColorListCtrl& list = ResultsOf(*dialog);
+        const CColorListCtrl& list = *dialog->ui().results;
         QVERIFY(list.GetItemCount() > 0);
         for (int row = 0; row < list.GetItemCount(); ++row) {
             QCOMPARE(list.GetItemText(row, 6), QStringLiteral("R1 || R2"));

@@ -44,7 +44,7 @@ private:
     void Look()
     {
         if (CSplashDlg* progress = CurrentProgressWindow()) {
-            const QString state = progress->windowTitle() + '|' + progress->controlText(1038);
+            const QString state = progress->windowTitle() + '|' + progress->ui().status->text();
             if (progressStates.isEmpty() || progressStates.last() != state) progressStates << state;
             if (duringProgress) duringProgress();
         }
@@ -65,15 +65,15 @@ private:
 // Sets the required value, ticks the given net-type buttons and presses "Calculate".
 inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<int>& netTypeButtons)
 {
-    auto* field = dialog.controlAs<QLineEdit>(MainControl::kRequiredValue);
+    auto* field = dialog.ui().requiredValue;
     field->selectAll();
     QTest::keyClicks(field, required);
     if (required.isEmpty()) field->clear();
     for (int id : netTypeButtons) {
-        QWidget* button = dialog.control(id);
-        if (dialog.checkState(id) == 0) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QWidget* button = ControlOf(dialog, id);
+        if (!IsChecked(dialog, id)) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
-    QWidget* calculate = dialog.control(MainControl::kCalculate);
+    QWidget* calculate = dialog.ui().calculate;
     QVERIFY(calculate->isEnabled());
     QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
 }

@@ -14,7 +14,7 @@
 #include "test_main_calculation_support.h"
 
 namespace {
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.controlAs<CColorListCtrl>(MainControl::kResults); }
+CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
 
 QString RowText(const CColorListCtrl& list, int row)
 {

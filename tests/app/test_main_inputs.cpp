@@ -12,15 +12,13 @@
 #include "test_main_support.h"
 
 namespace {
-void ClickButton(CZorvikDlg& dialog, int id)
-{
-    QWidget* button = dialog.control(id);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
+void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); }
+
+void ClickButton(CZorvikDlg& dialog, int id) { Click(ControlOf(dialog, id)); }
 
 void TypeRequired(CZorvikDlg& dialog, const QString& text)
 {
-    auto* field = dialog.controlAs<QLineEdit>(MainControl::kRequiredValue);
+    auto* field = dialog.ui().requiredValue;
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -28,9 +26,9 @@ void TypeRequired(CZorvikDlg& dialog, const QString& text)
 }
 
 // Picks item `index` of a series selector with the keyboard, as a person would.
-void ChooseSeries(CZorvikDlg& dialog, int selectorId, int index)
+void ChooseSeries(CZorvikDlg& dialog, size_t position, int index)
 {
-    auto* selector = dialog.controlAs<QComboBox>(selectorId);
+    QComboBox* selector = dialog.ui().series[position];
     selector->setFocus();
     // Bounded: a disabled selector takes no keys.
     for (int presses = 0; presses < selector->count() && selector->currentIndex() != index; ++presses)
@@ -88,12 +86,12 @@ private slots:
         // Both orders of input must come to the same state.
         TypeRequired(*dialog, text);
         for (int id : buttonsClicked) ClickButton(*dialog, id);
-        QCOMPARE(dialog->isControlEnabled(MainControl::kCalculate), enabled);
+        QCOMPARE(dialog->ui().calculate->isEnabled(), enabled);
 
         const auto other = ShowMainDialog();
         for (int id : buttonsClicked) ClickButton(*other, id);
         TypeRequired(*other, text);
-        QCOMPARE(other->isControlEnabled(MainControl::kCalculate), enabled);
+        QCOMPARE(other->ui().calculate->isEnabled(), enabled);
     }
 
     void aClickTogglesTheButtonBeforeTheRuleReadsIt()
@@ -101,16 +99,16 @@ private slots:
         const auto dialog = ShowMainDialog();
         TypeRequired(*dialog, "100");
         ClickButton(*dialog, 1027);
-        QCOMPARE(dialog->checkState(1027), 1);
-        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
-        auto* button = dialog->controlAs<CPictureButton>(1030);
+        QVERIFY(IsChecked(*dialog, 1027));
+        QVERIFY(dialog->ui().calculate->isEnabled());
+        auto* button = ControlOf<CPictureButton>(*dialog, 1030);
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
-        QCOMPARE(dialog->checkState(1030), 1);
+        QVERIFY(IsChecked(*dialog, 1030));
         ClickButton(*dialog, 1027);
-        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+        QVERIFY(dialog->ui().calculate->isEnabled());
         QTest::keyClick(button, Qt::Key_Space);
-        QVERIFY(!dialog->isControlEnabled(MainControl::kCalculate));
+        QVERIFY(!dialog->ui().calculate->isEnabled());
     }
 
     void treesSeriesAndSameAsROneLeaveCalculateAlone()
@@ -118,19 +116,19 @@ private slots:
         const auto dialog = ShowMainDialog();
         TypeRequired(*dialog, "4k7");
         ClickButton(*dialog, 1026);
-        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        QVERIFY(dialog->ui().calculate->isEnabled());
+        CheckTreeCombo& tree = *dialog->ui().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         QCOMPARE(CensusOf(tree).checkedValues, 0);
-        ChooseSeries(*dialog, MainControl::kSeriesR1, 2);
-        ClickButton(*dialog, MainControl::kSameAsR1ForR2);
-        QVERIFY(dialog->isControlEnabled(MainControl::kCalculate));
+        ChooseSeries(*dialog, 0, 2);
+        Click(dialog->ui().sameAsR1ForR2);
+        QVERIFY(dialog->ui().calculate->isEnabled());
 
         const auto idle = ShowMainDialog();
-        ChooseSeries(*idle, MainControl::kSeriesR1, 1);
-        ClickButton(*idle, MainControl::kSameAsR1ForR3);
-        QVERIFY(!idle->isControlEnabled(MainControl::kCalculate));
+        ChooseSeries(*idle, 0, 1);
+        Click(idle->ui().sameAsR1ForR3);
+        QVERIFY(!idle->ui().calculate->isEnabled());
     }
 
     void aSeriesRebuildsItsOwnTreeOnly_data()
@@ -148,20 +146,20 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, values);
         QFETCH(int, lastBelowOneGigaohm);
-        for (const ResistorPosition& position : kResistorPositions) {
+        for (size_t position : kResistorPositions) {
             const auto dialog = ShowMainDialog();
             // A position that follows R1 has its selector locked; free it first.
-            if (position.seriesId == MainControl::kSeriesR2) ClickButton(*dialog, MainControl::kSameAsR1ForR2);
-            if (position.seriesId == MainControl::kSeriesR3) ClickButton(*dialog, MainControl::kSameAsR1ForR3);
+            if (position == 1) Click(dialog->ui().sameAsR1ForR2);
+            if (position == 2) Click(dialog->ui().sameAsR1ForR3);
             // Go elsewhere first, so that choosing `index` is always a change.
-            ChooseSeries(*dialog, position.seriesId, index == 2 ? 1 : 2);
-            UntickFirstValue(*ValueTreeOf(*dialog, position.treeId));
-            ChooseSeries(*dialog, position.seriesId, index);
+            ChooseSeries(*dialog, position, index == 2 ? 1 : 2);
+            UntickFirstValue(*dialog->ui().values[position]);
+            ChooseSeries(*dialog, position, index);
 
-            for (const ResistorPosition& other : kResistorPositions) {
-                const CheckTreeCombo& tree = *ValueTreeOf(*dialog, other.treeId);
+            for (size_t other : kResistorPositions) {
+                const CheckTreeCombo& tree = *dialog->ui().values[other];
                 const TreeCensus census = CensusOf(tree);
-                const int expected = other.treeId == position.treeId ? values : 217;
+                const int expected = other == position ? values : 217;
                 QCOMPARE(census.headers, 10);
                 QCOMPARE(census.values, expected);
                 QCOMPARE(census.checkedValues, expected);
@@ -171,9 +169,9 @@ private slots:
                 QCOMPARE(tree.GetItemData(secondDecade->child(0)), 24);
                 QTreeWidgetItem* ninthDecade = HeaderOf(tree, "100M - 1G Ohm");
                 QCOMPARE(tree.GetItemData(ninthDecade->child(ninthDecade->childCount() - 1)),
-                         other.treeId == position.treeId ? lastBelowOneGigaohm : 215);
+                         other == position ? lastBelowOneGigaohm : 215);
             }
-            QCOMPARE(dialog->checkState(MainControl::kSameAsR1ForR2), position.seriesId == MainControl::kSeriesR2 ? 0 : 1);
+            QCOMPARE(dialog->ui().sameAsR1ForR2->isChecked(), position != 1);
         }
     }
 
@@ -197,10 +195,10 @@ private slots:
         const auto dialog = ShowMainDialog();
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        CheckTreeCombo& tree = *dialog->ui().values[0];
         UntickFirstValue(tree);
-        auto* selector = dialog->controlAs<QComboBox>(MainControl::kSeriesR1);
-        (focused ? static_cast<QWidget*>(selector) : dialog->control(MainControl::kRequiredValue))->setFocus();
+        QComboBox* selector = dialog->ui().series[0];
+        (focused ? static_cast<QWidget*>(selector) : dialog->ui().requiredValue)->setFocus();
 
         const QPointF inside = selector->rect().center();
         QWheelEvent wheel(inside, selector->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -216,36 +214,36 @@ private slots:
     void sameAsROneLocksAndFreesTheInputsWithoutChangingThem_data()
     {
         QTest::addColumn<int>("box");
-        QTest::addColumn<int>("selectorId");
-        QTest::addColumn<int>("treeId");
-        QTest::newRow("R2") << int(MainControl::kSameAsR1ForR2) << int(MainControl::kSeriesR2) << int(MainControl::kTreeR2);
-        QTest::newRow("R3") << int(MainControl::kSameAsR1ForR3) << int(MainControl::kSeriesR3) << int(MainControl::kTreeR3);
+        QTest::addColumn<int>("position");
+        QTest::newRow("R2") << 1036 << 1;
+        QTest::newRow("R3") << 1037 << 2;
     }
 
     void sameAsROneLocksAndFreesTheInputsWithoutChangingThem()
     {
         QFETCH(int, box);
-        QFETCH(int, selectorId);
-        QFETCH(int, treeId);
+        QFETCH(int, position);
         const auto dialog = ShowMainDialog();
+        QComboBox* selector = dialog->ui().series[static_cast<size_t>(position)];
+        CheckTreeCombo* tree = dialog->ui().values[static_cast<size_t>(position)];
         ClickButton(*dialog, box);
-        QCOMPARE(dialog->checkState(box), 0);
-        QVERIFY(dialog->isControlEnabled(selectorId));
-        QVERIFY(dialog->isControlEnabled(treeId));
+        QVERIFY(!IsChecked(*dialog, box));
+        QVERIFY(selector->isEnabled());
+        QVERIFY(tree->isEnabled());
 
-        ChooseSeries(*dialog, selectorId, 1);
-        UntickFirstValue(*ValueTreeOf(*dialog, treeId));
+        ChooseSeries(*dialog, static_cast<size_t>(position), 1);
+        UntickFirstValue(*tree);
         ClickButton(*dialog, box);
-        QCOMPARE(dialog->checkState(box), 1);
-        QVERIFY(!dialog->isControlEnabled(selectorId));
-        QVERIFY(!dialog->isControlEnabled(treeId));
+        QVERIFY(IsChecked(*dialog, box));
+        QVERIFY(!selector->isEnabled());
+        QVERIFY(!tree->isEnabled());
         // A locked selector takes no keys.
-        ChooseSeries(*dialog, selectorId, 2);
+        ChooseSeries(*dialog, static_cast<size_t>(position), 2);
 
         ClickButton(*dialog, box);
-        QVERIFY(dialog->isControlEnabled(treeId));
-        QCOMPARE(dialog->controlAs<QComboBox>(selectorId)->currentText(), QStringLiteral("12"));
-        const TreeCensus census = CensusOf(*ValueTreeOf(*dialog, treeId));
+        QVERIFY(tree->isEnabled());
+        QCOMPARE(selector->currentText(), QStringLiteral("12"));
+        const TreeCensus census = CensusOf(*tree);
         QCOMPARE(census.values, 109);
         QCOMPARE(census.checkedValues, 108);
     }
@@ -269,15 +267,15 @@ private slots:
         // Ends a dialog that ignored the input instead of hanging the test.
         QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
         QTimer::singleShot(0, &dialog, [&] {
-            QWidget* field = dialog.control(MainControl::kRequiredValue);
-            QWidget* quit = dialog.control(MainControl::kQuit);
+            QWidget* field = dialog.ui().requiredValue;
+            QWidget* quit = dialog.ui().quit;
             if (how == "enter-field") {
                 QTest::keyClicks(field, "4k7");
                 QTest::keyClick(field, Qt::Key_Return);
             } else if (how == "escape") {
                 QTest::keyClick(field, Qt::Key_Escape);
             } else if (how == "quit") {
-                ClickButton(dialog, MainControl::kQuit);
+                Click(dialog.ui().quit);
             } else if (how == "close") {
                 dialog.close();
             } else {

@@ -63,9 +63,9 @@ private slots:
         QFETCH(QList<KeyPress>, presses);
         overrideUserDecimalSeparator(separator);
         const auto dialog = ShowMainDialog();
-        auto* field = dialog->controlAs<QLineEdit>(MainControl::kRequiredValue);
+        auto* field = dialog->ui().requiredValue;
         field->setText(start);
-        QTest::mouseClick(dialog->control(1026), Qt::LeftButton);
+        QTest::mouseClick(ControlOf(*dialog, 1026), Qt::LeftButton);
 
         QStringList failures;
         QPoint keypadCorner;
@@ -73,13 +73,13 @@ private slots:
             keypadCorner = keypad->pos();
             for (const KeyPress& press : presses) {
                 QTest::mouseClick(KeyOf(keypad, press.key), Qt::LeftButton);
-                const bool enabled = dialog->isControlEnabled(MainControl::kCalculate);
+                const bool enabled = dialog->ui().calculate->isEnabled();
                 if (field->text() != press.field || enabled != press.calculate)
                     failures << QStringLiteral("%1 gave \"%2\" %3").arg(press.key, field->text(), enabled ? "enabled" : "disabled");
             }
             QTest::keyClick(keypad, Qt::Key_Escape);
         });
-        QTest::mouseClick(dialog->control(MainControl::kKeypad), Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().keypad, Qt::LeftButton);
         QCOMPARE(failures, QStringList());
         // Escape keeps what the keys wrote.
         QCOMPARE(field->text(), presses.last().field);
@@ -96,9 +96,9 @@ private slots:
             QTest::mouseClick(KeyOf(keypad, "OK"), Qt::LeftButton);
             closed = !keypad->isVisible();
         });
-        QTest::mouseClick(dialog->control(MainControl::kKeypad), Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().keypad, Qt::LeftButton);
         QVERIFY(closed);
-        QCOMPARE(dialog->controlText(MainControl::kRequiredValue), QStringLiteral("1K"));
+        QCOMPARE(dialog->ui().requiredValue->text(), QStringLiteral("1K"));
         QVERIFY(dialog->isVisible());
     }
 };

@@ -13,7 +13,7 @@
 #include "test_main_calculation_support.h"
 
 namespace {
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.controlAs<CColorListCtrl>(MainControl::kResults); }
+CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
 
 void ClickRow(CColorListCtrl& list, int row)
 {
@@ -28,11 +28,13 @@ void ClickHeader(CColorListCtrl& list, int column)
 }
 
 // The details area as texts, "-" marking a disabled control.
-QStringList Details(const Dialog& dialog)
+QStringList Details(const TemplateDialog<MainDialogUi>& dialog)
 {
     QStringList texts;
-    for (int id : {1020, 1021, 1022, 1032, 1034, 1035, 1024, 1025, 1038})
-        texts << (dialog.isControlEnabled(id) ? "" : "-") + dialog.controlText(id);
+    for (int id : {1020, 1021, 1022, 1032, 1034, 1035, 1024, 1025, 1038}) {
+        const QLabel* label = ControlOf<QLabel>(dialog, id);
+        texts << (label->isEnabled() ? "" : "-") + label->text();
+    }
     return texts;
 }
 
@@ -106,8 +108,8 @@ private slots:
         for (int row = 0; row < list.GetItemCount(); ++row) {
             if (!list.GetItemText(row, 2).startsWith('-')) continue;
             ClickRow(list, row);
-            QCOMPARE(dialog->controlText(MainControl::kError), list.GetItemText(row, 2));
-            QVERIFY(dialog->controlText(MainControl::kError).contains(QRegularExpression(R"(^-\d+\.\d{9}$)")));
+            QCOMPARE(dialog->ui().error->text(), list.GetItemText(row, 2));
+            QVERIFY(dialog->ui().error->text().contains(QRegularExpression(R"(^-\d+\.\d{9}$)")));
             return;
         }
         QFAIL("no row with a negative error");
@@ -117,7 +119,7 @@ private slots:
     {
         // One value only, so one row and room below it.
         const auto dialog = ShowMainDialog();
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        CheckTreeCombo& tree = *dialog->ui().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         tree.SetCheck(HeaderOf(tree, "1K - 10K Ohm")->child(16), CheckAction::Check);
@@ -141,7 +143,7 @@ private slots:
         Calculate(*dialog, "4k7", {1030});
         ClickRow(ResultsOf(*dialog), 2);
         QCOMPARE(Details(*dialog), DetailsOfRow(ResultsOf(*dialog), 2, 3));
-        QTest::mouseClick(dialog->control(MainControl::kCalculate), Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().calculate, Qt::LeftButton);
         // The texts go; whether a control is enabled stays as the old result left it.
         QCOMPARE(Details(*dialog), (QStringList{"", "", "", "", "", "", "", "", ""}));
     }
@@ -169,9 +171,11 @@ private slots:
     void oneResistorNetShowsOneLabel()
     {
         // The window never asks for "Nearest R", but the engine can give it.
-        Dialog details(MainDialogTemplate());
+        struct DetailsOnly : TemplateDialog<MainDialogUi> {
+            DetailsOnly() : TemplateDialog(MainDialogTemplate()) {}
+        } details;
         const BaseValueTable values;
-        ShowResultDetails(details, NetResult{NetNearest, 88, -1, -1, 4700.0, 0.0, 0.0}, values);
+        ShowResultDetails(details.ui(), NetResult{NetNearest, 88, -1, -1, 4700.0, 0.0, 0.0}, values);
         QCOMPARE(Details(details), (QStringList{"4K7", "-0.00", "-0.00", "5.00%", "5.00%", "-", "0.000000000",
                                                 "Nearest R", "5.00%"}));
     }

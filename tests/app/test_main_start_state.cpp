@@ -21,22 +21,23 @@ private slots:
         const auto dialog = ShowMainDialog();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Zorvik"));
         QVERIFY(!dialog->windowIcon().isNull());
-        QCOMPARE(dialog->controlText(MainControl::kRequiredValue), QString());
-        QCOMPARE(dialog->focusWidget(), dialog->control(MainControl::kRequiredValue));
-        QVERIFY(!dialog->isControlEnabled(MainControl::kCalculate));
-        for (const NetTypeButton& button : kNetTypeButtons) QCOMPARE(dialog->checkState(button.controlId), 0);
-        for (const ResistorPosition& position : kResistorPositions) {
-            auto* selector = dialog->controlAs<QComboBox>(position.seriesId);
+        QCOMPARE(dialog->ui().requiredValue->text(), QString());
+        QCOMPARE(dialog->focusWidget(), dialog->ui().requiredValue);
+        QVERIFY(!dialog->ui().calculate->isEnabled());
+        for (const CPictureButton* button : dialog->ui().netTypes) QVERIFY(!button->isChecked());
+        for (const QComboBox* selector : dialog->ui().series) {
             QCOMPARE(selector->count(), 3);
             QCOMPARE(selector->currentText(), QStringLiteral("24"));
             for (int n = 0; n < 3; ++n) QCOMPARE(selector->itemData(n).toInt(), selector->itemText(n).toInt());
         }
-        QCOMPARE(dialog->checkState(MainControl::kSameAsR1ForR2), 1);
-        QCOMPARE(dialog->checkState(MainControl::kSameAsR1ForR3), 1);
-        QVERIFY(dialog->isControlEnabled(MainControl::kSeriesR1));
-        QVERIFY(dialog->isControlEnabled(MainControl::kTreeR1));
-        for (int id : {MainControl::kSeriesR2, MainControl::kTreeR2, MainControl::kSeriesR3, MainControl::kTreeR3})
-            QVERIFY2(!dialog->isControlEnabled(id), qPrintable(QString::number(id)));
+        QCOMPARE(dialog->ui().sameAsR1ForR2->isChecked(), true);
+        QCOMPARE(dialog->ui().sameAsR1ForR3->isChecked(), true);
+        QVERIFY(dialog->ui().series[0]->isEnabled());
+        QVERIFY(dialog->ui().values[0]->isEnabled());
+        for (size_t position : {1, 2}) {
+            QVERIFY2(!dialog->ui().series[position]->isEnabled(), qPrintable(QString::number(position)));
+            QVERIFY2(!dialog->ui().values[position]->isEnabled(), qPrintable(QString::number(position)));
+        }
     }
 
     void everyTreeHoldsEveryValueTicked()
@@ -46,8 +47,8 @@ private slots:
             "1 - 10 Ohm",     "10 - 100 Ohm",  "100 - 1K Ohm",   "1K - 10K Ohm",   "10K - 100K Ohm",
             "100K - 1M Ohm", "1M - 10M Ohm", "10M - 100M Ohm", "100M - 1G Ohm", "1G Ohm",
         };
-        for (const ResistorPosition& position : kResistorPositions) {
-            const CheckTreeCombo& tree = *ValueTreeOf(*dialog, position.treeId);
+        for (const CheckTreeCombo* treeOfPosition : dialog->ui().values) {
+            const CheckTreeCombo& tree = *treeOfPosition;
             const TreeCensus census = CensusOf(tree);
             QCOMPARE(census.headerTexts, headers);
             QCOMPARE(census.values, 217);
@@ -66,7 +67,7 @@ private slots:
         // Calculation reads the ticked values in tree order; they must come out ascending, and
         // every decade k must start at table entry 24k.
         const auto dialog = ShowMainDialog();
-        const CheckTreeCombo& tree = *ValueTreeOf(*dialog, MainControl::kTreeR1);
+        const CheckTreeCombo& tree = *dialog->ui().values[0];
         int expected = 0;
         for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item)) {
             if (item->childCount() > 0 || item->parent() == nullptr) {
@@ -82,7 +83,7 @@ private slots:
     void resultsListIsEmptyAndSaysPressCalculateInGreen()
     {
         const auto dialog = ShowMainDialog();
-        auto* list = dialog->controlAs<CColorListCtrl>(MainControl::kResults);
+        auto* list = dialog->ui().results;
         QVERIFY(list);
         QCOMPARE(list->GetItemCount(), 0);
         QCOMPARE(list->GetColumnCount(), 7);
@@ -141,12 +142,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         const QList<int> expected{1039, 1026, 1028, 1029, 1027, 1030, 1031, 1009,
                                   1001, 1036, 1037, 1017, 1016, 2,    1000};
-        QWidget* start = dialog->control(MainControl::kRequiredValue);
+        QWidget* start = dialog->ui().requiredValue;
         start->setFocus();
         for (int id : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY2(QApplication::focusWidget() == dialog->control(id) ||
-                         dialog->control(id)->isAncestorOf(QApplication::focusWidget()),
+            QVERIFY2(QApplication::focusWidget() == ControlOf(*dialog, id) ||
+                         ControlOf(*dialog, id)->isAncestorOf(QApplication::focusWidget()),
                      qPrintable(QStringLiteral("expected the focus on %1").arg(id)));
         }
     }

@@ -4,12 +4,15 @@
 
 #include <QTreeWidget>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 #include "CZorvikApp.h"
 #include "CZorvikDlg.h"
 #include "CheckTreeCombo.h"
 #include "MainDialogControls.h"
+#include "test_control_by_id.h"
 
 // A main dialog shown as the program shows it (OnInitDialog runs on the first show).
 inline std::unique_ptr<CZorvikDlg> ShowMainDialog()
@@ -19,10 +22,8 @@ inline std::unique_ptr<CZorvikDlg> ShowMainDialog()
     return dialog;
 }
 
-inline CheckTreeCombo* ValueTreeOf(const CZorvikDlg& dialog, int treeId)
-{
-    return dialog.controlAs<CheckTreeCombo>(treeId);
-}
+// R1, R2 and R3: the indices of MainDialogUi::series and MainDialogUi::values.
+inline constexpr std::array<size_t, 3> kResistorPositions{0, 1, 2};
 
 // What a value tree holds: its top-level headers and, under them, the value items.
 struct TreeCensus {

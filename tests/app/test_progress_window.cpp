@@ -5,6 +5,7 @@
 
 #include "ProgressWindow.h"
 #include "SplashDlg.h"
+#include "test_control_by_id.h"
 
 namespace {
 // What the screen shows of `window` now, without giving the event loop a turn: a text set but
@@ -31,8 +32,8 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->parentWidget(), &mainWindow_);
         QCOMPARE(window->windowTitle(), QStringLiteral("Loading"));
-        QCOMPARE(window->controlText(1038), QStringLiteral("Init"));
-        QCOMPARE(window->controlText(2), QStringLiteral("Cancel"));
+        QCOMPARE(window->ui().status->text(), QStringLiteral("Init"));
+        QCOMPARE(window->ui().cancel->text(), QStringLiteral("Cancel"));
         QVERIFY(!window->windowIcon().isNull());
         // Centring rounds each half-size down, so the centres may differ by a pixel or two.
         QVERIFY((window->frameGeometry().center() - mainWindow_.frameGeometry().center()).manhattanLength() <= 4);
@@ -51,7 +52,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Calculating..."));
         for (const char* status : {"Collecting data...", "Select nets...", "Select resistors...", "Computing data..."}) {
             SetProgressStatus(status);
-            QCOMPARE(window->controlText(1038), QString(status));
+            QCOMPARE(window->ui().status->text(), QString(status));
             const QImage shown = OnScreen(window);
             QVERIFY2(shown == FreshlyPainted(window), status);
             QVERIFY(shown != initial);
@@ -71,7 +72,7 @@ private slots:
         ShowProgressWindow(&mainWindow_);
         QVERIFY(CurrentProgressWindow());
         QCOMPARE(CurrentProgressWindow()->windowTitle(), QStringLiteral("Loading"));
-        QCOMPARE(CurrentProgressWindow()->controlText(1038), QStringLiteral("Init"));
+        QCOMPARE(CurrentProgressWindow()->ui().status->text(), QStringLiteral("Init"));
     }
 
     void aSecondShowReplacesTheOpenWindow()
@@ -108,7 +109,7 @@ private slots:
     {
         ShowProgressWindow(&mainWindow_);
         CSplashDlg* window = CurrentProgressWindow();
-        QTest::mouseClick(window->control(2), Qt::LeftButton);
+        QTest::mouseClick(ControlOf(*window, 2), Qt::LeftButton);
         QTest::keyClick(window, Qt::Key_Escape);
         QTest::keyClick(window, Qt::Key_Return);
         window->close();

@@ -61,7 +61,7 @@ private:
 };
 
 constexpr std::array kNetButtonIds{1026, 1028, 1029, 1027, 1030, 1031};
-constexpr std::array kSameAsR1Boxes{MainControl::kSameAsR1ForR2, MainControl::kSameAsR1ForR3};
+constexpr std::array kSameAsR1Boxes{1036, 1037};
 constexpr std::array kSeriesChoices{24, 12, 6};
 constexpr std::array kDetailIds{1020, 1021, 1022, 1032, 1034, 1035, 1024, 1025, 1038};
 constexpr size_t kListedRows = 1000;
@@ -233,7 +233,7 @@ private:
             else
                 QTest::keyClick(keypad, Qt::Key_Escape);
         });
-        QTest::mouseClick(dialog_->control(MainControl::kKeypad), Qt::LeftButton);
+        QTest::mouseClick(dialog_->ui().keypad, Qt::LeftButton);
     }
 
     void ClickNetButton() { ClickOneOf(kNetButtonIds, expected_.netButtons, "net button"); }
@@ -244,7 +244,7 @@ private:
         const int position = dice_.Below(3);
         const int index = dice_.Below(3);
         Note(QStringLiteral("series %1 for R%2").arg(kSeriesChoices[static_cast<size_t>(index)]).arg(position + 1));
-        auto* selector = dialog_->controlAs<QComboBox>(kResistorPositions[static_cast<size_t>(position)].seriesId);
+        QComboBox* selector = dialog_->ui().series[static_cast<size_t>(position)];
         selector->setFocus();
         for (int presses = 0; presses < selector->count() && selector->currentIndex() != index; ++presses)
             QTest::keyClick(selector, selector->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
@@ -259,7 +259,7 @@ private:
     {
         const int position = dice_.Below(3);
         if (Locked(position)) return ClickSameAsR1();
-        CheckTreeCombo& tree = *ValueTreeOf(*dialog_, kResistorPositions[static_cast<size_t>(position)].treeId);
+        CheckTreeCombo& tree = *dialog_->ui().values[static_cast<size_t>(position)];
         QTreeWidget* widget = tree.DropDownTree();
         QTreeWidgetItem* header = widget->topLevelItem(dice_.Below(widget->topLevelItemCount()));
         QTreeWidgetItem* item = dice_.OneIn(5) ? header : header->child(dice_.Below(header->childCount()));
@@ -297,7 +297,7 @@ private:
         const qsizetype boxesBefore = watcher_->messageBoxes.size();
         QElapsedTimer clock;
         clock.start();
-        Click(MainControl::kCalculate);
+        Click(1019);
         const qint64 elapsedMs = clock.elapsed();
         const QStringList boxes = watcher_->messageBoxes.mid(boxesBefore);
         if (!enabled) {
@@ -423,7 +423,7 @@ private:
     {
         if (Field()->text() != expected_.field)
             problems_ << QStringLiteral("field shows \"%1\", expected \"%2\"").arg(Field()->text(), expected_.field);
-        if (dialog_->isControlEnabled(MainControl::kCalculate) != CalculateAllowed())
+        if (dialog_->ui().calculate->isEnabled() != CalculateAllowed())
             problems_ << QStringLiteral("Calculate is %1 for \"%2\" with net buttons %3")
                              .arg(CalculateAllowed() ? "disabled" : "enabled", expected_.field, NetButtonsText());
     }
@@ -433,32 +433,31 @@ private:
         if (!dialog_->isVisible()) problems_ << "the main window has closed";
         CheckEnablingRule();
         for (size_t i = 0; i < kNetButtonIds.size(); ++i)
-            if ((dialog_->checkState(kNetButtonIds[i]) == 1) != expected_.netButtons[i])
+            if (IsChecked(*dialog_, kNetButtonIds[i]) != expected_.netButtons[i])
                 problems_ << QStringLiteral("net button %1 is not as clicked").arg(kNetButtonIds[i]);
         for (int position = 0; position < 3; ++position) CheckPosition(position);
         CheckList(wholeList);
         QStringList details;
-        for (int id : kDetailIds) details << (dialog_->isControlEnabled(id) ? "" : "-") + dialog_->controlText(id);
+        for (int id : kDetailIds) details << (ControlOf(*dialog_, id)->isEnabled() ? "" : "-") + ControlOf<QLabel>(*dialog_, id)->text();
         if (details != expected_.details)
             problems_ << "details show " + details.join(" | ") + ", expected " + expected_.details.join(" | ");
     }
 
     void CheckPosition(int position)
     {
-        const ResistorPosition& ids = kResistorPositions[static_cast<size_t>(position)];
-        const Expectation::Position& expected = expected_.positions[static_cast<size_t>(position)];
+                const Expectation::Position& expected = expected_.positions[static_cast<size_t>(position)];
         if (position > 0) {
             const int box = kSameAsR1Boxes[static_cast<size_t>(position - 1)];
-            if ((dialog_->checkState(box) == 1) != Locked(position))
+            if (IsChecked(*dialog_, box) != Locked(position))
                 problems_ << QStringLiteral("\"= R1\" box %1 is not as clicked").arg(box);
-            if (dialog_->isControlEnabled(ids.seriesId) == Locked(position) ||
-                dialog_->isControlEnabled(ids.treeId) == Locked(position))
+            if (dialog_->ui().series[static_cast<size_t>(position)]->isEnabled() == Locked(position) ||
+                dialog_->ui().values[static_cast<size_t>(position)]->isEnabled() == Locked(position))
                 problems_ << QStringLiteral("R%1's series and tree do not follow its \"= R1\" box").arg(position + 1);
         }
-        const auto* selector = dialog_->controlAs<QComboBox>(ids.seriesId);
+        const QComboBox* selector = dialog_->ui().series[static_cast<size_t>(position)];
         if (selector->currentText().toInt() != expected.series)
             problems_ << QStringLiteral("R%1's series shows %2, expected %3").arg(position + 1).arg(selector->currentText()).arg(expected.series);
-        const CheckTreeCombo& tree = *ValueTreeOf(*dialog_, ids.treeId);
+        const CheckTreeCombo& tree = *dialog_->ui().values[static_cast<size_t>(position)];
         std::set<int> ticked;
         for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item))
             if (tree.GetItemData(item) >= 0) ticked.insert(tree.GetItemData(item));
@@ -518,7 +517,7 @@ private:
 
     void Click(int id)
     {
-        QWidget* control = dialog_->control(id);
+        QWidget* control = ControlOf(*dialog_, id);
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     }
 
@@ -530,8 +529,8 @@ private:
     }
 
     bool Locked(int position) const { return position > 0 && expected_.sameAsR1[static_cast<size_t>(position - 1)]; }
-    QLineEdit* Field() const { return dialog_->controlAs<QLineEdit>(MainControl::kRequiredValue); }
-    CColorListCtrl& Results() const { return *dialog_->controlAs<CColorListCtrl>(MainControl::kResults); }
+    QLineEdit* Field() const { return dialog_->ui().requiredValue; }
+    CColorListCtrl& Results() const { return *dialog_->ui().results; }
 
     QString NetButtonsText() const
     {

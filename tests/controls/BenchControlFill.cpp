@@ -22,9 +22,7 @@ void BenchControlFill::valueTree()
     CheckTreeCombo tree;
     tree.EnableCheckBoxes();
     int checkChanges = 0;
-    tree.setNotificationSink([&](const ControlNotification& notification) {
-        if (notification.code == CheckTreeCode::kCheckChanged) ++checkChanges;
-    });
+    QObject::connect(&tree, &CheckTreeCombo::checkChanged, &tree, [&] { ++checkChanges; });
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
 

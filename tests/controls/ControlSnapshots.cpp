@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     auto* checked = new CPictureButton;
     checked->SetBitmaps(seriesPicture(2));
     checked->setFixedSize(90, 50);
-    checked->SetCheck(1);
+    checked->setChecked(true);
 
     auto* filled = new CColorListCtrl;
     filled->setFixedSize(560, 180);

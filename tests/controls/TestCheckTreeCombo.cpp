@@ -17,6 +17,7 @@ struct ComboWindow {
     QWidget window;
     CheckTreeCombo* combo;
     QWidget* other;
+    // Destroyed before the window, so it does not hear the drop-down that closes with it.
     std::unique_ptr<NotificationLog> log;
 
     explicit ComboWindow(bool checkBoxes = true)
@@ -33,9 +34,6 @@ struct ComboWindow {
         window.move(100, 100);
         window.show();
     }
-
-    // Closing the window closes an open drop-down, which the log must not hear any more.
-    ~ComboWindow() { combo->setNotificationSink(nullptr); }
 
     void add(const QStringList& paths)
     {

@@ -43,7 +43,6 @@ struct ListWindow {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    ~ListWindow() { list->setNotificationSink(nullptr); }
 
     QRect cell(int row, int column) const { return list->visualRect(list->model()->index(row, column)); }
     void clickCell(int row, int column) const

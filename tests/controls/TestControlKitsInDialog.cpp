@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QPointer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -8,8 +10,8 @@
 #include "CColorListCtrl.h"
 #include "CPictureButton.h"
 #include "CheckTreeCombo.h"
-#include "ControlKits.h"
 #include "Dialog.h"
+#include "NotificationLog.h"
 
 namespace {
 
@@ -19,24 +21,32 @@ constexpr int kButton = 1026;
 constexpr int kList = 1017;
 constexpr int kOk = 1;
 
-DialogTemplate kitsTemplate()
+struct KitsUi {
+    QLineEdit* edit;
+    CheckTreeCombo* tree;
+    CPictureButton* button;
+    CColorListCtrl* list;
+    QPushButton* ok;
+};
+
+const DialogTemplate<KitsUi>& kitsTemplate()
 {
-    return DialogTemplate{
+    static const DialogTemplate<KitsUi> kits{
         200, "Kits", QSize(300, 200), 8, DialogStyle::kCaption,
         {
-            {kEdit, ControlKind::Edit, "", QRect(10, 10, 60, 14)},
-            {kTree, ControlKind::ComboBox, "", QRect(10, 30, 71, 120)},
-            {kButton, ControlKind::Custom, "", QRect(100, 10, 60, 33), ControlStyle::kGroupStart, "CPictureButton"},
-            {kList, ControlKind::Custom, "", QRect(100, 60, 190, 100), ControlStyle::kNone, "CColorListCtrl"},
-            {kOk, ControlKind::PushButton, "OK", QRect(240, 170, 50, 14)},
+            {kEdit, ControlKind::Edit, "", QRect(10, 10, 60, 14), ControlStyle::kNone, Bind<&KitsUi::edit>()},
+            {kTree, ControlKind::ComboBox, "", QRect(10, 30, 71, 120), ControlStyle::kNone, Bind<&KitsUi::tree>()},
+            {kButton, ControlKind::Custom, "", QRect(100, 10, 60, 33), ControlStyle::kGroupStart, Bind<&KitsUi::button>()},
+            {kList, ControlKind::Custom, "", QRect(100, 60, 190, 100), ControlStyle::kNone, Bind<&KitsUi::list>()},
+            {kOk, ControlKind::PushButton, "OK", QRect(240, 170, 50, 14), ControlStyle::kNone, Bind<&KitsUi::ok>()},
+            {-1, ControlKind::Static, "Label", QRect(10, 170, 50, 8)},
         }};
+    return kits;
 }
 
-// The kits' dialog, with its message map open to the test.
-class KitsDialog : public Dialog {
+class KitsDialog : public TemplateDialog<KitsUi> {
 public:
-    KitsDialog() : Dialog(kitsTemplate()) {}
-    using Dialog::On;
+    KitsDialog() : TemplateDialog(kitsTemplate()) {}
 };
 
 }  // namespace
@@ -44,44 +54,49 @@ public:
 class TestControlKitsInDialog : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterControlKits(); }
-    void templateBuildsTheRegisteredKits();
-    void pictureButtonClickReachesTheMessageMap();
-    void listNotificationsReachTheMessageMap();
-    void createInPlaceTakesThePlaceholdersPlace();
-    void createInPlaceWithoutPlaceholder();
+    void templateBuildsTheBoundKits();
+    void pictureButtonClickSignalsTheNewState();
+    void listSignalsReachTheDialog();
+    void treeComboTakesItsTemplatePlace();
+    void controlByIdFindsOnlyBoundRows();
 };
 
-void TestControlKitsInDialog::templateBuildsTheRegisteredKits()
+void TestControlKitsInDialog::templateBuildsTheBoundKits()
 {
     KitsDialog dialog;
-    QVERIFY(dialog.controlAs<CPictureButton>(kButton));
-    QVERIFY(dialog.controlAs<CColorListCtrl>(kList));
-}
-
-void TestControlKitsInDialog::pictureButtonClickReachesTheMessageMap()
-{
-    KitsDialog dialog;
-    QList<int> statesSeen;
-    dialog.On(kButton, NotificationCode::kClicked, [&](const ControlNotification&) { statesSeen << dialog.checkState(kButton); });
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto* button = dialog.controlAs<CPictureButton>(kButton);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(statesSeen, (QList<int>{1, 0}));
-}
-
-void TestControlKitsInDialog::listNotificationsReachTheMessageMap()
-{
-    KitsDialog dialog;
-    QList<ControlNotification> seen;
-    for (int code : {NotificationCode::kListClick, NotificationCode::kListColumnClick, NotificationCode::kListItemChanged}) {
-        dialog.On(kList, code, [&](const ControlNotification& notification) { seen << notification; });
+    QVERIFY(qobject_cast<CPictureButton*>(dialog.ui().button));
+    QVERIFY(qobject_cast<CColorListCtrl*>(dialog.ui().list));
+    QVERIFY(qobject_cast<CheckTreeCombo*>(dialog.ui().tree));
+    for (const ControlRow<KitsUi>& row : kitsTemplate().controls) {
+        if (row.id == -1) continue;
+        QWidget* control = ControlById(kitsTemplate(), dialog.ui(), row.id);
+        QVERIFY2(control, qPrintable(QString::number(row.id)));
+        QCOMPARE(control->parentWidget(), &dialog);
+        QCOMPARE(control->pos(), dialog.templateRect(control).topLeft());
     }
+}
+
+void TestControlKitsInDialog::pictureButtonClickSignalsTheNewState()
+{
+    KitsDialog dialog;
+    QList<bool> statesSeen;
+    CPictureButton* button = dialog.ui().button;
+    QObject::connect(button, &CPictureButton::clicked, &dialog, [&] { statesSeen << button->isChecked(); });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = dialog.controlAs<CColorListCtrl>(kList);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(statesSeen, (QList<bool>{true, false}));
+}
+
+void TestControlKitsInDialog::listSignalsReachTheDialog()
+{
+    KitsDialog dialog;
+    CColorListCtrl* list = dialog.ui().list;
+    NotificationLog log(*list);
+    const std::vector<ControlNotification>& seen = log.entries;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     list->InsertColumn(0, "#", 40);
     list->InsertColumn(1, "Net", 80);
     list->InsertItem(0, "1");
@@ -91,7 +106,7 @@ void TestControlKitsInDialog::listNotificationsReachTheMessageMap()
     QHeaderView* header = list->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 10, 5));
 
-    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen.size(), size_t(3));
     QCOMPARE(seen[0].code, NotificationCode::kListItemChanged);
     QCOMPARE(seen[0].item, 1);
     QCOMPARE(seen[0].newState, ItemState::kSelected | ItemState::kFocused);
@@ -101,40 +116,38 @@ void TestControlKitsInDialog::listNotificationsReachTheMessageMap()
     QCOMPARE(seen[2].subItem, 1);
 }
 
-void TestControlKitsInDialog::createInPlaceTakesThePlaceholdersPlace()
+void TestControlKitsInDialog::treeComboTakesItsTemplatePlace()
 {
     KitsDialog dialog;
-    QList<int> codes;
-    for (int code : {CheckTreeCode::kDropDownOpened, CheckTreeCode::kCheckChanged}) {
-        dialog.On(kTree, code, [&](const ControlNotification& notification) { codes << notification.code; });
-    }
-    QPointer<QWidget> placeholder = dialog.control(kTree);
-    const QRect closed = placeholder->geometry();
-    const QRect dropped = dialog.templateRect(kTree);
+    CheckTreeCombo* combo = dialog.ui().tree;
+    NotificationLog log(*combo);
+    // The closed box is as high as a drop-down list of the dialog; the template's height is
+    // that of the dropped-down tree.
+    const QComboBox plainComboBox;
+    const QRect dropped = dialog.templateRect(combo);
+    const QRect closed(dropped.topLeft(), QSize(dropped.width(), plainComboBox.sizeHint().height()));
     QVERIFY(dropped.height() > closed.height() * 3);
-
-    auto* combo = new CheckTreeCombo;
     combo->EnableCheckBoxes();
-    QVERIFY(combo->CreateInPlace(&dialog, kTree));
-    QVERIFY(placeholder.isNull());
-    QCOMPARE(dialog.control(kTree), combo);
+    combo->SetDroppedDownSize(dropped.size());
     QCOMPARE(combo->parentWidget(), &dialog);
     QCOMPARE(combo->geometry(), closed);
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // Tab from the field before it reaches the combo, and from the combo the picture button.
-    dialog.control(kEdit)->setFocus();
-    QTest::keyClick(dialog.control(kEdit), Qt::Key_Tab);
+    dialog.ui().edit->setFocus();
+    QTest::keyClick(dialog.ui().edit, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), combo);
     QTest::keyClick(combo, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.control(kButton));
+    QCOMPARE(QApplication::focusWidget(), dialog.ui().button);
 
-    // Notifications go through the dialog's message map; the drop-down has the template's size.
+    // The signals come in order; the drop-down has the template's size.
     CheckTreeCombo::Item value = combo->AddItem("1R/4R7");
     combo->SetCheck(value, CheckAction::Check);
     QTest::mouseClick(combo, Qt::LeftButton);
     QVERIFY(combo->IsDroppedDown());
+    QList<int> codes = log.codes();
+    codes.removeIf([](int code) { return code != CheckTreeCode::kCheckChanged && code != CheckTreeCode::kDropDownOpened; });
     QCOMPARE(codes, (QList<int>{CheckTreeCode::kCheckChanged, CheckTreeCode::kDropDownOpened}));
     const QWidget* dropDown = combo->DropDownTree()->window();
     QCOMPARE(dropDown->size(), QSize(dropped.width(), dropped.height() - closed.height()));
@@ -147,14 +160,13 @@ void TestControlKitsInDialog::createInPlaceTakesThePlaceholdersPlace()
     QVERIFY(!combo->DropDownTree()->horizontalScrollBar()->isVisible());
 }
 
-void TestControlKitsInDialog::createInPlaceWithoutPlaceholder()
+void TestControlKitsInDialog::controlByIdFindsOnlyBoundRows()
 {
     KitsDialog dialog;
-    CheckTreeCombo combo;
-    QVERIFY(!combo.CreateInPlace(&dialog, 4242));
-    QVERIFY(!combo.CreateInPlace(nullptr, kTree));
-    QCOMPARE(combo.parentWidget(), nullptr);
-    QVERIFY(qobject_cast<QComboBox*>(dialog.control(kTree)));
+    QCOMPARE(ControlById(kitsTemplate(), dialog.ui(), kTree), dialog.ui().tree);
+    QCOMPARE(ControlById(kitsTemplate(), dialog.ui(), kOk), dialog.ui().ok);
+    QVERIFY(!ControlById(kitsTemplate(), dialog.ui(), 4242));
+    QVERIFY(!ControlById(kitsTemplate(), dialog.ui(), -1));
 }
 
 QTEST_MAIN(TestControlKitsInDialog)

@@ -65,7 +65,6 @@ struct ButtonWindow {
         QVERIFY(QTest::qWaitForWindowActive(&window));
         other->setFocus();
     }
-    ~ButtonWindow() { button->setNotificationSink(nullptr); }
 
     QImage image() const { return button->grab().toImage(); }
 };
@@ -153,11 +152,10 @@ void TestPictureButton::toggles()
     ButtonWindow w;
     PaintWatcher watcher;
     w.button->installEventFilter(&watcher);
-    QList<int> checkSeen;
+    QList<bool> checkSeen;
     QList<bool> paintedSeen;
-    w.button->setNotificationSink([&](const ControlNotification& notification) {
-        QCOMPARE(notification.code, NotificationCode::kClicked);
-        checkSeen << w.button->GetCheck();
+    QObject::connect(w.button, &QAbstractButton::clicked, w.button, [&] {
+        checkSeen << w.button->isChecked();
         paintedSeen << watcher.paintedChecked;
     });
     if (byKeyboard) w.button->setFocus();
@@ -168,19 +166,19 @@ void TestPictureButton::toggles()
             QTest::mouseClick(w.button, Qt::LeftButton);
         }
     }
-    QCOMPARE(checkSeen, (QList<int>{1, 0, 1}));
+    QCOMPARE(checkSeen, (QList<bool>{true, false, true}));
     // What the dialog reads is on the screen already when it hears of the click.
     QCOMPARE(paintedSeen, (QList<bool>{true, false, true}));
-    QCOMPARE(w.button->GetCheck(), 1);
+    QCOMPARE(w.button->isChecked(), true);
 }
 
 void TestPictureButton::setCheckSendsNothing()
 {
     ButtonWindow w;
-    w.button->SetCheck(1);
-    QCOMPARE(w.button->GetCheck(), 1);
-    w.button->SetCheck(0);
-    QCOMPARE(w.button->GetCheck(), 0);
+    w.button->setChecked(true);
+    QCOMPARE(w.button->isChecked(), true);
+    w.button->setChecked(false);
+    QCOMPARE(w.button->isChecked(), false);
     QCOMPARE(w.log->entries.size(), 0u);
 }
 
@@ -190,7 +188,7 @@ void TestPictureButton::disabledButtonIgnoresClicks()
     const QImage enabled = w.image();
     w.button->setEnabled(false);
     QTest::mouseClick(w.button, Qt::LeftButton);
-    QCOMPARE(w.button->GetCheck(), 0);
+    QCOMPARE(w.button->isChecked(), false);
     QCOMPARE(w.log->entries.size(), 0u);
     // Still drawn, greyed.
     const QImage disabled = w.image();
@@ -202,7 +200,7 @@ void TestPictureButton::checkedLook()
 {
     ButtonWindow w;
     const QImage unchecked = w.image();
-    w.button->SetCheck(1);
+    w.button->setChecked(true);
     const QImage checked = w.image();
     const QPalette palette = w.button->palette();
     // Flat when unchecked; sunken edges on a highlight tint when checked.
@@ -243,9 +241,9 @@ void TestPictureButton::focusMark()
 void TestPictureButton::focusedButUntickedLooksUnticked()
 {
     ButtonWindow w;
-    w.button->SetCheck(1);
+    w.button->setChecked(true);
     const QColor tint = w.image().pixelColor(5, 24);
-    w.button->SetCheck(0);
+    w.button->setChecked(false);
     const QImage plain = w.image();
     QTest::keyClick(w.other, Qt::Key_Tab);
     QVERIFY(w.button->hasFocus());

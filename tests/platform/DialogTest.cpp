@@ -14,7 +14,6 @@
 
 #include <memory>
 
-#include "ComboBoxItems.h"
 #include "IconProvider.h"
 #include "SampleDialog.h"
 #include "SystemMenu.h"
@@ -43,16 +42,16 @@ private slots:
     void initTestCase();
     void controlsSitAtTheirTemplatePositions();
     void kindsAndStylesAreBuilt();
-    void textEnabledAndCheckStateById();
+    void captionsFromTheTemplateAndSilentProgramStates();
     void initDialogRunsOnceBeforeTheFirstShowAndFocusesTheFirstTabStop();
     void tabFollowsTemplateOrder();
-    void clicksReachTheMessageMap();
+    void clicksReachTheWiring();
     void editChangesNotifyAlsoWhenSetByTheProgram();
     void comboNotifiesOnlyTheUsersSelection();
     void enterAndEscapeRules_data();
     void enterAndEscapeRules();
     void closeBoxAndDoModal();
-    void replaceControlTakesThePlace();
+    void customControlsTakeTheirTemplatePlace();
     void systemMenuCommands();
     void framelessDialogHasNoSystemMenu();
     void centredOverTheParentOrTheScreenUnlessMovedAtInit();
@@ -71,17 +70,17 @@ void DialogTest::initTestCase()
 void DialogTest::controlsSitAtTheirTemplatePositions()
 {
     SampleDialog dialog;
-    const DialogTemplate sample = SampleTemplate();
+    const DialogTemplate<SampleUi> sample = SampleTemplate();
     const DialogUnits& units = dialog.dialogUnits();
     QCOMPARE(dialog.size(), units.toPixels(sample.size));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Sample"));
-    for (const ControlTemplate& control : sample.controls) {
+    for (const ControlRow<SampleUi>& control : sample.controls) {
         if (control.id == -1) continue;
         const QRect expected = units.toPixels(control.rect);
         QWidget* widget = dialog.control(control.id);
         QVERIFY2(widget, qPrintable(QString::number(control.id)));
-        QCOMPARE(dialog.templateRect(control.id), expected);
+        QCOMPARE(dialog.templateRect(widget), expected);
         QCOMPARE(widget->pos(), expected.topLeft());
         if (control.kind == ControlKind::ComboBox) {
             // The closed box keeps its own height; the template's is the list's.
@@ -94,77 +93,59 @@ void DialogTest::controlsSitAtTheirTemplatePositions()
     }
     QVERIFY(!dialog.control(-1));
     QVERIFY(!dialog.control(4242));
-    QVERIFY(dialog.templateRect(4242).isEmpty());
+    QWidget stray;
+    QVERIFY(dialog.templateRect(&stray).isEmpty());
 }
 
 void DialogTest::kindsAndStylesAreBuilt()
 {
     SampleDialog dialog;
     showActive(dialog);
-    auto* sunken = dialog.controlAs<QLabel>(kSunkenStatic);
+    auto* sunken = qobject_cast<QLabel*>(dialog.control(kSunkenStatic));
     QVERIFY(sunken);
     QCOMPARE(sunken->frameShadow(), QFrame::Sunken);
     QVERIFY(sunken->alignment() & Qt::AlignHCenter);
     QVERIFY(!dialog.control(kHiddenStatic)->isVisible());
     QVERIFY(dialog.control(kSunkenStatic)->isVisible());
-    QVERIFY(dialog.controlAs<QLineEdit>(kEdit));
-    QVERIFY(dialog.controlAs<QComboBox>(kCombo));
-    QVERIFY(dialog.controlAs<TestSwitch>(kSwitch));
+    QVERIFY(qobject_cast<QLineEdit*>(dialog.control(kEdit)));
+    QVERIFY(qobject_cast<QComboBox*>(dialog.control(kCombo)));
+    QVERIFY(qobject_cast<TestSwitch*>(dialog.control(kSwitch)));
 
     // The icon control shows the icon the application's provider gives for the caption's id.
-    auto* icon = dialog.controlAs<QLabel>(kIcon);
+    auto* icon = qobject_cast<QLabel*>(dialog.control(kIcon));
     QVERIFY(icon);
     QCOMPARE(icon->pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
 
     // The group box, listed after the check box, lies beneath it and takes none of its clicks.
     QWidget* checkBox = dialog.control(kCheckBox);
     QCOMPARE(dialog.childAt(checkBox->geometry().topLeft() + checkBoxIndicator(checkBox)), checkBox);
-    QVERIFY(dialog.controlAs<QGroupBox>(kGroupBox));
+    QVERIFY(qobject_cast<QGroupBox*>(dialog.control(kGroupBox)));
 }
 
-void DialogTest::textEnabledAndCheckStateById()
+void DialogTest::captionsFromTheTemplateAndSilentProgramStates()
 {
     SampleDialog dialog;
-    QCOMPARE(dialog.controlText(kGo), QStringLiteral("Go"));
-    QCOMPARE(dialog.controlText(kSunkenStatic), QStringLiteral("Sunken"));
-    QCOMPARE(dialog.controlText(kGroupBox), QStringLiteral("Group"));
-    dialog.setControlText(kSunkenStatic, QStringLiteral("4K7"));
-    QCOMPARE(dialog.controlAs<QLabel>(kSunkenStatic)->text(), QStringLiteral("4K7"));
-    dialog.setControlText(kGo, QStringLiteral("Stop"));
-    QCOMPARE(dialog.controlText(kGo), QStringLiteral("Stop"));
-    dialog.setControlText(kGroupBox, QStringLiteral("Results"));
-    QCOMPARE(dialog.controlAs<QGroupBox>(kGroupBox)->title(), QStringLiteral("Results"));
+    QCOMPARE(dialog.ui().go->text(), QStringLiteral("Go"));
+    QCOMPARE(dialog.ui().sunkenStatic->text(), QStringLiteral("Sunken"));
+    QCOMPARE(dialog.ui().groupBox->title(), QStringLiteral("Group"));
+    QCOMPARE(dialog.ui().checkBox->text(), QStringLiteral("Same"));
+    QVERIFY(!dialog.ui().disabledButton->isEnabled());
+    QVERIFY(dialog.ui().go->isEnabled());
 
-    QVERIFY(!dialog.isControlEnabled(kDisabledButton));
-    QVERIFY(dialog.isControlEnabled(kGo));
-    dialog.enableControl(kGo, false);
-    QVERIFY(!dialog.isControlEnabled(kGo));
-    dialog.enableControl(kDisabledButton, true);
-    QVERIFY(dialog.isControlEnabled(kDisabledButton));
-
-    struct Case {
-        int id;
-        int set;
-        int read;
-    };
-    // A check box and a custom control hold all three states; a push button has none.
-    for (const Case c : {Case{kCheckBox, 1, 1}, Case{kCheckBox, 2, 2}, Case{kCheckBox, 0, 0}, Case{kSwitch, 1, 1},
-                         Case{kSwitch, 2, 2}, Case{kSwitch, 0, 0}, Case{kGo, 1, 0}}) {
-        dialog.setCheckState(c.id, c.set);
-        QCOMPARE(dialog.checkState(c.id), c.read);
+    // States the program sets send no clicks: only the user clicks.
+    for (Qt::CheckState state : {Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked}) {
+        dialog.ui().checkBox->setCheckState(state);
+        QCOMPARE(dialog.ui().checkBox->checkState(), state);
     }
-    QCOMPARE(dialog.controlAs<QCheckBox>(kCheckBox)->checkState(), Qt::Unchecked);
-    dialog.setCheckState(kCheckBox, 1);
-    QCOMPARE(dialog.controlAs<QCheckBox>(kCheckBox)->checkState(), Qt::Checked);
-    QVERIFY2(dialog.log.isEmpty(), qPrintable(dialog.log.join('|')));  // setting states sends no clicks
+    dialog.ui().testSwitch->setChecked(true);
+    QVERIFY(dialog.ui().testSwitch->isChecked());
+    dialog.ui().checkBox->setChecked(true);
+    QVERIFY2(dialog.log.isEmpty(), qPrintable(dialog.log.join('|')));
 
-    // Unknown ids read as nothing and ignore writes.
-    QCOMPARE(dialog.controlText(4242), QString());
-    QVERIFY(!dialog.isControlEnabled(4242));
-    QCOMPARE(dialog.checkState(4242), 0);
-    dialog.setControlText(4242, QStringLiteral("x"));
-    dialog.enableControl(4242, true);
-    dialog.setCheckState(4242, 1);
+    // Ids the template does not bind find nothing.
+    QVERIFY(!dialog.control(4242));
+    QVERIFY(!dialog.control(-1));
+    QVERIFY(!dialog.control(kApply));
 }
 
 void DialogTest::initDialogRunsOnceBeforeTheFirstShowAndFocusesTheFirstTabStop()
@@ -195,7 +176,7 @@ void DialogTest::tabFollowsTemplateOrder()
     QCOMPARE(QApplication::focusWidget(), dialog.control(2));
 }
 
-void DialogTest::clicksReachTheMessageMap()
+void DialogTest::clicksReachTheWiring()
 {
     SampleDialog dialog;
     showActive(dialog);
@@ -209,12 +190,6 @@ void DialogTest::clicksReachTheMessageMap()
     pressKey(Qt::Key_Space);
     QCOMPARE(dialog.log, QStringList({"click 1001", "click 1002 state 1", "click 1002 state 0", "click 1007 state 1", "click 1001"}));
 
-    // Notify dispatches by (id, code) only; an unmapped pair does nothing.
-    dialog.log.clear();
-    dialog.Notify(kGo, ControlNotification{NotificationCode::kClicked});
-    dialog.Notify(kGo, ControlNotification{NotificationCode::kEditChanged});
-    dialog.Notify(4242, ControlNotification{NotificationCode::kClicked});
-    QCOMPARE(dialog.log, QStringList({"click 1001"}));
 }
 
 void DialogTest::editChangesNotifyAlsoWhenSetByTheProgram()
@@ -222,7 +197,7 @@ void DialogTest::editChangesNotifyAlsoWhenSetByTheProgram()
     SampleDialog dialog;
     showActive(dialog);
     QTest::keyClicks(dialog.control(kEdit), QStringLiteral("4k"));
-    dialog.setControlText(kEdit, QStringLiteral("47"));
+    dialog.ui().edit->setText(QStringLiteral("47"));
     QTest::keyClick(dialog.control(kEdit), Qt::Key_Backspace);
     QCOMPARE(dialog.log, QStringList({R"(changed 1000 "4")", R"(changed 1000 "4k")", R"(changed 1000 "47")", R"(changed 1000 "4")"}));
 }
@@ -231,20 +206,18 @@ void DialogTest::comboNotifiesOnlyTheUsersSelection()
 {
     SampleDialog dialog;
     showActive(dialog);
-    auto* combo = dialog.controlAs<QComboBox>(kCombo);
-    QCOMPARE(addComboItem(combo, QStringLiteral("24"), 24), 0);
-    QCOMPARE(addComboItem(combo, QStringLiteral("12"), 12), 1);
-    QCOMPARE(addComboItem(combo, QStringLiteral("6"), 6), 2);
-    selectComboIndex(combo, -1);
-    QCOMPARE(selectedComboItemData(combo), -1);
-    selectComboIndex(combo, 0);
-    QCOMPARE(selectedComboItemData(combo), 24);
+    auto* combo = qobject_cast<QComboBox*>(dialog.control(kCombo));
+    for (int series : {24, 12, 6}) combo->addItem(QString::number(series), series);
+    combo->setCurrentIndex(-1);
+    QVERIFY(!combo->currentData().isValid());
+    combo->setCurrentIndex(0);
+    QCOMPARE(combo->currentData().toInt(), 24);
     QCoreApplication::processEvents();
     QVERIFY(dialog.log.isEmpty());
 
     combo->setFocus();
     pressKey(Qt::Key_Down);
-    QCOMPARE(selectedComboItemData(combo), 12);
+    QCOMPARE(combo->currentData().toInt(), 12);
     QCOMPARE(dialog.log, QStringList({"selection 1003"}));
 
     // A choice from the drop-down list with the mouse.
@@ -257,12 +230,12 @@ void DialogTest::comboNotifiesOnlyTheUsersSelection()
     const QPoint lastItem = list->visualRect(combo->model()->index(2, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lastItem);
     QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(selectedComboItemData(combo), 6);
+    QCOMPARE(combo->currentData().toInt(), 6);
     QCOMPARE(dialog.log, QStringList({"selection 1003"}));
 
     // The program's selection is silent, and the user then picking that same item changes nothing.
     dialog.log.clear();
-    selectComboIndex(combo, 1);
+    combo->setCurrentIndex(1);
     QCoreApplication::processEvents();
     emit combo->activated(1);
     pressKey(Qt::Key_Up);  // 12 -> 24
@@ -310,7 +283,7 @@ void DialogTest::enterAndEscapeRules()
     pressKey(Qt::Key(key));
     QCOMPARE(dialog.log, expectedLog);
     QCOMPARE(dialog.isVisible(), stillOpen);
-    QCOMPARE(dialog.checkState(kCheckBox), 0);
+    QVERIFY(!dialog.ui().checkBox->isChecked());
 }
 
 void DialogTest::closeBoxAndDoModal()
@@ -341,39 +314,28 @@ void DialogTest::closeBoxAndDoModal()
     QCOMPARE(quit.log, QStringList{"OnCancel"});
 }
 
-void DialogTest::replaceControlTakesThePlace()
+void DialogTest::customControlsTakeTheirTemplatePlace()
 {
     SampleDialog dialog;
-    QPointer<QWidget> placeholder = dialog.control(kCombo);
-    const QRect placeholderGeometry = placeholder->geometry();
-    auto* replacement = new TestSwitch;
-    QVERIFY(dialog.replaceControl(kCombo, replacement));
-    QVERIFY(placeholder.isNull());
-    QCOMPARE(dialog.control(kCombo), replacement);
-    QCOMPARE(replacement->parentWidget(), &dialog);
-    QCOMPARE(replacement->geometry(), placeholderGeometry);
-    QCOMPARE(dialog.templateRect(kCombo), dialog.dialogUnits().toPixels(QRect(50, 24, 40, 50)));
+    TestSwitch* testSwitch = dialog.ui().testSwitch;
+    QCOMPARE(testSwitch->parentWidget(), &dialog);
+    QCOMPARE(testSwitch->geometry(), dialog.dialogUnits().toPixels(QRect(70, 62, 20, 20)));
+    QCOMPARE(dialog.templateRect(testSwitch), testSwitch->geometry());
 
-    // A disabled control's replacement starts disabled.
-    auto* disabledReplacement = new TestSwitch;
-    QVERIFY(dialog.replaceControl(kDisabledButton, disabledReplacement));
-    QVERIFY(!disabledReplacement->isEnabled());
-
-    auto stray = std::make_unique<TestSwitch>();
-    QVERIFY(!dialog.replaceControl(4242, stray.get()));
-    QVERIFY(!stray->parentWidget());
+    // A disabled custom control starts disabled and is passed over by Tab.
+    QVERIFY(!dialog.ui().disabledSwitch->isEnabled());
 
     showActive(dialog);
-    QVERIFY(replacement->isVisible());
-    dialog.control(kCheckBox)->setFocus();
+    QVERIFY(testSwitch->isVisible());
+    dialog.ui().combo->setFocus();
     pressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), replacement);
+    QCOMPARE(QApplication::focusWidget(), testSwitch);
     pressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.control(kSwitch));
+    QCOMPARE(QApplication::focusWidget(), dialog.ui().cancel);
 
-    // The replacement's notifications arrive under the id it took over.
-    QTest::mouseClick(replacement, Qt::LeftButton);
-    QCOMPARE(dialog.log, QStringList{"click 1003"});
+    // The custom control's own signal reaches the dialog's wiring.
+    QTest::mouseClick(testSwitch, Qt::LeftButton);
+    QCOMPARE(dialog.log, QStringList{"click 1007 state 1"});
 }
 
 void DialogTest::systemMenuCommands()

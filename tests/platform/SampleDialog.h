@@ -4,23 +4,31 @@
 #include <QWidget>
 
 #include "Dialog.h"
-#include "NotifyingControl.h"
 
-// A custom control as the control kits make them: it keeps an int "checkState" property,
-// toggles it on a click and tells the dialog through NotifyingControl.
-class TestSwitch : public QWidget, public NotifyingControl {
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A custom control as the control kits make them: it toggles on a click and tells its dialog
+// through a signal.
+class TestSwitch : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int checkState READ checkState WRITE setCheckState)
 public:
     explicit TestSwitch(QWidget* parent = nullptr);
-    int checkState() const { return state_; }
-    void setCheckState(int state) { state_ = state; }
+    bool isChecked() const { return checked_; }
+    void setChecked(bool checked) { checked_ = checked; }
+
+signals:
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    int state_ = 0;
+    bool checked_ = false;
 };
 
 // Ids of the sample template.
@@ -37,7 +45,25 @@ inline constexpr int kHiddenStatic = 1008;
 inline constexpr int kIcon = 1009;
 inline constexpr int kApply = 1010;  // the default push button, when the template has one
 inline constexpr int kGroupBox = 1011;
+inline constexpr int kDisabledSwitch = 1012;
 }  // namespace SampleId
+
+struct SampleUi {
+    QLineEdit* edit;
+    QPushButton* go;
+    QCheckBox* checkBox;
+    QComboBox* combo;
+    QPushButton* disabledButton;
+    QPushButton* noTabStopButton;
+    QGroupBox* groupBox;
+    QLabel* sunkenStatic;
+    TestSwitch* testSwitch;
+    TestSwitch* disabledSwitch;
+    QLabel* hiddenStatic;
+    QLabel* icon;
+    QPushButton* cancel;
+    QPushButton* apply;
+};
 
 struct SampleOptions {
     bool defaultButton = false;
@@ -46,12 +72,15 @@ struct SampleOptions {
 };
 
 // A dialog of one control of each kind; every reaction it sees is logged as a line of text.
-DialogTemplate SampleTemplate(const SampleOptions& options = {});
+DialogTemplate<SampleUi> SampleTemplate(const SampleOptions& options = {});
 
-class SampleDialog : public Dialog {
+class SampleDialog : public TemplateDialog<SampleUi> {
     Q_OBJECT
 public:
     explicit SampleDialog(const SampleOptions& options = {}, QWidget* parent = nullptr);
+
+    // The control with this id, as SampleTemplate(options) binds it; null for any other id.
+    QWidget* control(int id) const { return ControlById(template_, ui_, id); }
 
     QStringList log;
     int initCount = 0;
@@ -63,4 +92,9 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnSysCommand(unsigned commandId) override;
+
+private:
+    void ConnectReactions();
+
+    DialogTemplate<SampleUi> template_;
 };

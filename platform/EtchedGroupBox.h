@@ -7,9 +7,9 @@ class QPaintEvent;
 // A group box drawn as the dialog designs expect: an etched frame whose top line runs through
 // the middle of the title. Qt's styles put the title above the frame instead, which moves the
 // frame a whole text line down from where the template places it.
-class ClassicGroupBox : public QGroupBox {
+class EtchedGroupBox : public QGroupBox {
 public:
-    explicit ClassicGroupBox(const QString& title, QWidget* parent = nullptr);
+    explicit EtchedGroupBox(const QString& title, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

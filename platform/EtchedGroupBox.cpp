@@ -1,17 +1,17 @@
-#include "ClassicGroupBox.h"
+#include "EtchedGroupBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
 
-ClassicGroupBox::ClassicGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent)
+EtchedGroupBox::EtchedGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent)
 {
     // It is a frame behind its sibling controls, not their parent, and must not catch their clicks.
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ClassicGroupBox::paintEvent(QPaintEvent*)
+void EtchedGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
