@@ -29,9 +29,10 @@ void FillCandidates(ResistorCalculator& calculator, const CommandLine& line) {
 }
 
 void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator, std::ostream& out) {
-    const ResistorLabels labels;
+    const ResistorLabels labels(calculator.Values());
+    const ResistorTolerances tolerances(calculator.Values());
     const ResultSet& results = calculator.Results();
-    const ResultListing listing{results, labels, settings.required, settings.mask,
+    const ResultListing listing{results, labels, tolerances, settings.required, settings.mask,
                                 ListedCount(results, settings.limit)};
     switch (settings.format) {
     case OutputFormat::Table: WriteTable(listing, out); break;

@@ -32,11 +32,12 @@ QString ResultTableText(const CColorListCtrl& list)
     return text;
 }
 
-QByteArray ResultCsv(const ResultSet& results, size_t count, double required, uint32_t mask)
+QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, size_t count, double required, uint32_t mask)
 {
-    static const ResistorLabels labels;
+    const ResistorLabels labels(values);
+    const ResistorTolerances tolerances(values);
     std::ostringstream out;
-    WriteCsv(ResultListing{results, labels, required, mask, count}, out);
+    WriteCsv(ResultListing{results, labels, tolerances, required, mask, count}, out);
     return QByteArray::fromStdString(out.str());
 }
 
