@@ -1,5 +1,6 @@
 #include "CalcProgram.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -9,6 +10,7 @@
 #include "CommandLine.h"
 #include "CsvWriter.h"
 #include "JsonWriter.h"
+#include "PositionCandidates.h"
 #include "ResistorCalculator.h"
 #include "ResultListing.h"
 #include "TableWriter.h"
@@ -16,22 +18,28 @@
 
 namespace {
 
-// Fills the three candidate lists; "r1" for R2 or R3 copies R1's list as the "= R1" boxes do.
-void FillCandidates(ResistorCalculator& calculator, const CommandLine& line) {
-    const BaseValueTable& table = calculator.BaseValues();
+// Reads the three selections; "r1" for R2 or R3 copies R1's list as the "= R1" boxes do.
+std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const CommandLine& line) {
     if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2 and --r3");
-    calculator.r1Candidates = ParseCandidateSelection(line.r1, table, "--r1");
+    const PositionValues r1 = ParseCandidateSelection(line.r1, "--r1");
     const auto select = [&](const std::string& text, const char* argument) {
-        return text == kSameAsR1 ? calculator.r1Candidates : ParseCandidateSelection(text, table, argument);
+        return text == kSameAsR1 ? r1 : ParseCandidateSelection(text, argument);
     };
-    calculator.r2Candidates = select(line.r2, "--r2");
-    calculator.r3Candidates = select(line.r3, "--r3");
+    return {r1, select(line.r2, "--r2"), select(line.r3, "--r3")};
 }
 
-void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator, std::ostream& out) {
-    const ResistorLabels labels;
+void FillCandidates(ResistorCalculator& calculator, const PositionCandidates& candidates) {
+    calculator.SetValueTable(candidates.Table());
+    calculator.r1Candidates = candidates.List(0);
+    calculator.r2Candidates = candidates.List(1);
+    calculator.r3Candidates = candidates.List(2);
+}
+
+void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator,
+                  const ResistorTolerances& tolerances, std::ostream& out) {
+    const ResistorLabels labels(calculator.Values());
     const ResultSet& results = calculator.Results();
-    const ResultListing listing{results, labels, settings.required, settings.mask,
+    const ResultListing listing{results, labels, tolerances, settings.required, settings.mask,
                                 ListedCount(results, settings.limit)};
     switch (settings.format) {
     case OutputFormat::Table: WriteTable(listing, out); break;
@@ -48,13 +56,14 @@ int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std:
         const CommandLine& line = *reading.arguments;
         const CalcSettings settings = ReadCalcSettings(line);
 
+        const PositionCandidates candidates(ReadSelections(line));
         ResistorCalculator calculator;
-        FillCandidates(calculator, line);
+        FillCandidates(calculator, candidates);
         std::ostream discard(nullptr);  // no buffer: every timing line is dropped
         calculator.SetTimingStream(settings.timing ? err : discard);
         calculator.Reset();
         calculator.Calculate(settings.mask, settings.required);
-        WriteResults(settings, calculator, out);
+        WriteResults(settings, calculator, candidates.Tolerances(), out);
         return 0;
     } catch (const UsageError& error) {
         err << "zorvik-calc: " << error.what() << '\n';

@@ -1,11 +1,11 @@
 #include "CandidateSelection.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "PrintableText.h"
+#include "SeriesTables.h"
+#include "StockList.h"
 #include "TextSplit.h"
 #include "UsageError.h"
 #include "ValueReading.h"
@@ -17,16 +17,21 @@ namespace {
 constexpr double kRelativeMatch = 1e-9;
 
 const char* const kAccepted =
-    "accepted: e24, e12 or e6 with an optional range :MIN..MAX (e12:1k.., e6:..100k), "
-    "or standard values separated by commas (4k7,10k,1M)";
+    "accepted: e24, e12, e6, e48, e96 or e192 with an optional range :MIN..MAX (e12:1k.., e96:..100k), "
+    "values separated by commas (4k7,4k99,0.47) or @FILE, a stock list";
+
+// A listed value that is not an E24 value counts as a stock part of this tolerance.
+constexpr double kListedStockTolerance = 1.0;
 
 struct SeriesName {
     std::string_view name;
     SeriesKind series;
 };
 constexpr SeriesName kSeriesNames[] = {
-    {"e24", SeriesKind::E24}, {"e12", SeriesKind::E12}, {"e6", SeriesKind::E6},
-    {"E24", SeriesKind::E24}, {"E12", SeriesKind::E12}, {"E6", SeriesKind::E6},
+    {"e24", SeriesKind::E24},   {"e12", SeriesKind::E12},   {"e6", SeriesKind::E6},
+    {"e48", SeriesKind::E48},   {"e96", SeriesKind::E96},   {"e192", SeriesKind::E192},
+    {"E24", SeriesKind::E24},   {"E12", SeriesKind::E12},   {"E6", SeriesKind::E6},
+    {"E48", SeriesKind::E48},   {"E96", SeriesKind::E96},   {"E192", SeriesKind::E192},
 };
 
 std::optional<SeriesKind> FindSeries(std::string_view name) {
@@ -38,10 +43,11 @@ std::optional<SeriesKind> FindSeries(std::string_view name) {
 
 class SelectionReader {
 public:
-    SelectionReader(std::string_view text, const BaseValueTable& table, const std::string& argument)
-        : text_(text), table_(table), argument_(argument) {}
+    SelectionReader(std::string_view text, const std::string& argument) : text_(text), argument_(argument) {}
 
-    CandidateList Read() const {
+    PositionValues Read() const {
+        // A file name may hold a colon, so the file comes first.
+        if (!text_.empty() && text_.front() == '@') return StockFile(text_.substr(1));
         const size_t colon = text_.find(':');
         if (std::optional<SeriesKind> series = FindSeries(text_.substr(0, colon))) {
             if (colon == std::string_view::npos) return SeriesValues(*series, -INFINITY, INFINITY);
@@ -52,7 +58,7 @@ public:
     }
 
 private:
-    CandidateList SeriesRange(SeriesKind series, std::string_view range) const {
+    PositionValues SeriesRange(SeriesKind series, std::string_view range) const {
         const size_t dots = range.find("..");
         if (dots == std::string_view::npos) {
             Fail(Quoted(text_) + " has no range MIN..MAX after the colon; either bound may be left out "
@@ -77,52 +83,57 @@ private:
         return bound;
     }
 
-    CandidateList SeriesValues(SeriesKind series, double min, double max) const {
-        CandidateList candidates;
+    static PositionValues SeriesValues(SeriesKind series, double min, double max) {
+        const std::shared_ptr<const ValueTable> table = SeriesTable(series);
+        PositionValues values;
         // Decade kDecades is the 1 gigaohm group, which every series offers.
         for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
-            for (int index : BaseValueTable::OfferedIndices(series, decade)) {
-                const double value = table_[index].value;
+            for (int index : OfferedIndices(series, decade)) {
+                const double value = (*table)[index].value;
                 if (value >= min * (1 - kRelativeMatch) && value <= max * (1 + kRelativeMatch)) {
-                    candidates.push_back(table_[index]);
+                    values.push_back({value, table->Tolerance(index)});
                 }
             }
         }
-        return candidates;
+        return values;
     }
 
-    CandidateList ListedValues() const {
-        std::vector<int> indices;
-        for (std::string_view item : SplitAtCommas(text_)) indices.push_back(TableIndex(item));
-        std::sort(indices.begin(), indices.end());
-        indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-
-        CandidateList candidates;
-        for (int index : indices) candidates.push_back(table_[index]);
-        return candidates;
+    PositionValues ListedValues() const {
+        PositionValues values;
+        for (std::string_view item : SplitAtCommas(text_)) values.push_back(ListedValue(item));
+        return values;
     }
 
-    int TableIndex(std::string_view item) const {
+    TableValue ListedValue(std::string_view item) const {
         if (item.empty()) Fail("empty value in " + Quoted(text_) + "; " + kAccepted);
         double value = 0.0;
         if (!ReadValueText(item, value)) Fail("cannot read " + Quoted(item) + "; " + kAccepted);
-        for (int index = 0; index < table_.size(); ++index) {
-            const double stored = table_[index].value;
-            if (std::abs(stored - value) <= kRelativeMatch * stored) return index;
+        if (!(value >= ValueTable::kLowestOhms && value <= ValueTable::kHighestOhms)) {
+            Fail(Quoted(item) + " lies outside 0.01 ohm to 1G, the values a calculation takes");
         }
-        Fail(Quoted(item) + " is not a standard value; accepted: E24 values from 1 ohm to 910M, and 1G");
+        const BaseValueTable& e24 = *SharedBaseValueTable();
+        const int index = e24.IndexOf(value);
+        if (index >= 0) return {e24[index].value, e24.Tolerance(index)};
+        return {value, kListedStockTolerance};
+    }
+
+    PositionValues StockFile(std::string_view path) const {
+        try {
+            return ReadStockListFile(std::string(path));
+        } catch (const StockListError& error) {
+            const std::string where = error.Line() > 0 ? " line " + std::to_string(error.Line()) : "";
+            Fail("stock list " + Quoted(path) + where + ": " + error.Reason());
+        }
     }
 
     [[noreturn]] void Fail(const std::string& problem) const { throw UsageError(argument_, problem); }
 
     std::string_view text_;
-    const BaseValueTable& table_;
     const std::string& argument_;
 };
 
 }  // namespace
 
-CandidateList ParseCandidateSelection(std::string_view text, const BaseValueTable& table,
-                                      const std::string& argument) {
-    return SelectionReader(text, table, argument).Read();
+PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument) {
+    return SelectionReader(text, argument).Read();
 }

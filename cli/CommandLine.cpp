@@ -12,9 +12,17 @@ const char* const kProgram = "zorvik-calc";
 
 std::string Footer() {
     return "Shapes for --nets (comma-separated):\n" + NetShapesHelp() +
-           "\nSEL is SERIES[:MIN..MAX] with SERIES e24, e12 or e6, the values that series offers from\n"
-           "1 ohm to 1G whose value lies between MIN and MAX (either may be left out: e12:1k..,\n"
-           "e6:..100k), or a comma-separated list of standard values (4k7,10k,1M).\n"
+           "\nSEL is one of:\n"
+           "  SERIES[:MIN..MAX]  SERIES e24, e12, e6 (5 %), e48 (2 %), e96 (1 %) or e192 (0.5 %): the\n"
+           "                     values that series offers from 1 ohm to 1G whose value lies between\n"
+           "                     MIN and MAX (either may be left out: e12:1k.., e96:..100k)\n"
+           "  VALUE,VALUE,...    any values from 0.01 ohm to 1G (4k7,4k99,0.47): an E24 value at 5 %,\n"
+           "                     any other at 1 %\n"
+           "  @FILE              a stock list: one value a line, optionally with a tolerance such as\n"
+           "                     1% after blanks, a comma or a semicolon; # comments, blank lines\n"
+           "                     and a first header line (value,tolerance) are skipped\n"
+           "Each position keeps its own values' tolerances (--r1 e96 --r2 e24: 1k is 1 % as R1,\n"
+           "5 % as R2). csv and json also list each network's tolerance in percent.\n"
            "\nR1 and R2 form a pair only when R1 is not below R2 by position in the table of values;\n"
            "R1 values that all lie below the R2 values form no pair.\n"
            "nearest lists every R1 value, best first.\n";

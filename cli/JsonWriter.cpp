@@ -5,9 +5,12 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "BufferedOutput.h"
+#include "CsvWriter.h"
+#include "FixedDecimal.h"
 #include "NetResult.h"
 
 namespace {
@@ -27,14 +30,12 @@ void AppendInteger(std::string& out, Integer number) {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-// The JSON texts of the strings a listing repeats: 217 labels and seven net names, each made
-// once by nlohmann rather than once per result.
+// The JSON texts of the strings a listing repeats: the table's labels and seven net names, each
+// made once by nlohmann rather than once per result.
 class JsonStrings {
 public:
     explicit JsonStrings(const ResistorLabels& labels) {
-        for (int32_t index = 0; index < BaseValueTable::kSize; ++index) {
-            labels_[static_cast<size_t>(index)] = nlohmann::json(labels.Of(index)).dump();
-        }
+        for (int32_t index = 0; index < labels.size(); ++index) labels_.push_back(nlohmann::json(labels.Of(index)).dump());
     }
     // The label of table entry `index` as a JSON string, null for -1.
     const std::string& Label(int32_t index) const { return index < 0 ? null_ : labels_[static_cast<size_t>(index)]; }
@@ -45,7 +46,7 @@ public:
     }
 
 private:
-    std::array<std::string, BaseValueTable::kSize> labels_;
+    std::vector<std::string> labels_;
     std::string null_ = "null";
     std::map<int32_t, std::string> netNames_;
 };
@@ -56,7 +57,26 @@ void AppendKey(std::string& out, const char* key) {
     out += "\":";
 }
 
-void AppendResult(std::string& out, const NetResult& result, size_t rank, JsonStrings& strings) {
+// The network's tolerance as csv writes it ("%.2f", a valid JSON number), then each resistor's
+// exactly, null where the position is unused.
+void AppendTolerances(std::string& out, const NetResult& result, const ResistorTolerances& tolerances) {
+    AppendKey(out, "tolerance");
+    AppendFixed(out, tolerances.Net(result), kToleranceDecimals);
+    const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> positions{
+        {{"r1Tolerance", result.r1}, {"r2Tolerance", result.r2}, {"r3Tolerance", result.r3}}};
+    for (int position = 0; position < ResistorTolerances::kPositions; ++position) {
+        const auto& [key, index] = positions[static_cast<size_t>(position)];
+        AppendKey(out, key);
+        if (index < 0) {
+            out += "null";
+        } else {
+            AppendNumber(out, tolerances.Of(position, index));
+        }
+    }
+}
+
+void AppendResult(std::string& out, const NetResult& result, size_t rank, const ResultListing& listing,
+                  JsonStrings& strings) {
     out += "{\"rank\":";
     AppendInteger(out, rank);
     AppendKey(out, "value");
@@ -76,6 +96,7 @@ void AppendResult(std::string& out, const NetResult& result, size_t rank, JsonSt
     }
     AppendKey(out, "net");
     out += strings.NetName(result.type);
+    AppendTolerances(out, result, listing.tolerances);
     out += '}';
 }
 
@@ -94,7 +115,7 @@ void WriteJson(const ResultListing& listing, std::ostream& out) {
     text += ",\"results\":[";
     for (size_t n = 0; n < listing.count; ++n) {
         output.EndLine();
-        AppendResult(text, listing.results[n], n + 1, strings);
+        AppendResult(text, listing.results[n], n + 1, listing, strings);
         if (n + 1 < listing.count) text += ',';
     }
     text += "]}";

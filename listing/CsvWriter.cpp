@@ -20,7 +20,7 @@ void AppendCsvField(std::string& out, std::string_view field) {
 void WriteCsv(const ResultListing& listing, std::ostream& out) {
     BufferedOutput output(out);
     std::string& line = output.Text();
-    line += "rank,value,delta,r1,r2,r3,net";
+    line += "rank,value,delta,r1,r2,r3,net,tolerance";
     output.EndLine();
     for (size_t n = 0; n < listing.count; ++n) {
         const NetResult& result = listing.results[n];
@@ -35,6 +35,8 @@ void WriteCsv(const ResultListing& listing, std::ostream& out) {
         }
         line += ',';
         AppendCsvField(line, NetTypeName(result.type));
+        line += ',';
+        AppendFixed(line, listing.tolerances.Net(result), kToleranceDecimals);
         output.EndLine();
     }
 }

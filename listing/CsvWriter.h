@@ -10,6 +10,8 @@
 // line break (inner quotes doubled); any other field is written as it is.
 void AppendCsvField(std::string& out, std::string_view field);
 
-// The header "rank,value,delta,r1,r2,r3,net", then one line per listed result: rank from 1,
-// value and delta as "%.9f", the resistor labels (empty where unused) and the net name.
+// The header "rank,value,delta,r1,r2,r3,net,tolerance", then one line per listed result: rank
+// from 1, value and delta as "%.9f", the resistor labels (empty where unused), the net name and
+// the network's tolerance in percent as "%.2f".
+inline constexpr int kToleranceDecimals = 2;
 void WriteCsv(const ResultListing& listing, std::ostream& out);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "ValueText.h"
-
-ResistorLabels::ResistorLabels() {
-    for (int index = 0; index < BaseValueTable::kSize; ++index) labels_[static_cast<size_t>(index)] = BaseValueLabel(index);
+ResistorLabels::ResistorLabels(const ValueTable& values) {
+    labels_.reserve(static_cast<size_t>(values.size()));
+    for (int index = 0; index < values.size(); ++index) labels_.push_back(values.Label(index));
 }
 
 const std::string& ResistorLabels::Of(int32_t index) const {

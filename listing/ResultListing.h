@@ -1,30 +1,34 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "BaseValueTable.h"
+#include "ResistorTolerances.h"
 #include "ResultSet.h"
+#include "ValueTable.h"
 
-// The labels of all standard values (4K7, 2M2, ...), made once: the writers print hundreds of
-// thousands of them and would otherwise format the same 217 texts over and over.
+// The labels of a table's values (4K7, 2M2, 4K99, ...), made once: the writers print hundreds of
+// thousands of them and would otherwise format the same texts over and over.
 class ResistorLabels {
 public:
-    ResistorLabels();
+    explicit ResistorLabels(const ValueTable& values);
     // Label of table entry `index`; the empty text for -1 (position unused).
     const std::string& Of(int32_t index) const;
+    int size() const { return static_cast<int>(labels_.size()); }
 
 private:
-    std::array<std::string, BaseValueTable::kSize> labels_;
+    std::vector<std::string> labels_;
     std::string unused_;
 };
 
-// What an output writer prints: the first `count` results of a calculation and its request.
+// What an output writer prints: the first `count` results of a calculation and its request, with
+// the labels and tolerances of the table the results were calculated with.
 struct ResultListing {
     const ResultSet& results;
     const ResistorLabels& labels;
+    const ResistorTolerances& tolerances;
     double required;  // ohms
     uint32_t mask;
     size_t count;  // at most results.size()

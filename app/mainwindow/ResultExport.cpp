@@ -32,12 +32,13 @@ QString ResultTableText(const CColorListCtrl& list)
     return text;
 }
 
-QByteArray ResultCsv(const ResultSet& results, size_t count)
+QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, size_t count)
 {
-    static const ResistorLabels labels;
+    const ResistorLabels labels(values);
+    const ResistorTolerances tolerances(values);
     std::ostringstream out;
     // The csv format holds the rows only; the request's value and shapes are not written.
-    WriteCsv(ResultListing{results, labels, 0.0, 0, count}, out);
+    WriteCsv(ResultListing{results, labels, tolerances, 0.0, 0, count}, out);
     return QByteArray::fromStdString(out.str());
 }
 

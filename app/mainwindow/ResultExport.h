@@ -7,6 +7,7 @@
 
 class CColorListCtrl;
 class ResultSet;
+class ValueTable;
 
 // The results list as text for other programs: spreadsheets take tab-separated lines from the
 // clipboard, and files get the csv format of zorvik-calc.
@@ -17,8 +18,9 @@ QString ResultRowText(const CColorListCtrl& list, int row);
 QString ResultTableText(const CColorListCtrl& list);
 
 // The first `count` results as zorvik-calc writes them with --format csv: the header
-// "rank,value,delta,r1,r2,r3,net", "%.9f" numbers, resistor labels and net names.
-QByteArray ResultCsv(const ResultSet& results, size_t count);
+// "rank,value,delta,r1,r2,r3,net,tolerance", "%.9f" numbers, resistor labels, net names and
+// "%.2f" net tolerances. `values` is the table the results were calculated with.
+QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, size_t count);
 
 // Writes `data` to the file at `path`, replacing it. On failure returns false with the
 // system's reason in `reason`.

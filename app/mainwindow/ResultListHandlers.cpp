@@ -56,7 +56,8 @@ void CZorvikDlg::OnSaveAsCsv()
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-results.csv"),
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    const QByteArray csv = ResultCsv(calculator_.Results(), static_cast<size_t>(ui_.results->GetItemCount()));
+    const QByteArray csv =
+        ResultCsv(calculator_.Results(), calculator_.Values(), static_cast<size_t>(ui_.results->GetItemCount()));
     QString reason;
     if (!WriteWholeFile(path, csv, reason))
         showMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),

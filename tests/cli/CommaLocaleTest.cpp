@@ -55,7 +55,7 @@ TEST_F(CommaLocale, ReadsTheCommaButPrintsTheFullStop) {
     const CalcRun run = Run({"4,7k", "--nets", "nearest", "--r1", "e24:1,5..4k7", "--limit", "1", "--format", "csv",
                              "--timing"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net\n1,4700.000000000,0.000000000,4K7,,,Nearest R\n");
+    EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net,tolerance\n1,4700.000000000,0.000000000,4K7,,,Nearest R,5.00\n");
     for (const std::string& line : LinesOf(run.err)) {
         EXPECT_EQ(line.find(','), std::string::npos) << line;  // timing numbers keep the full stop too
         EXPECT_NE(line.find('.'), std::string::npos) << line;

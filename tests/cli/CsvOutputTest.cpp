@@ -15,7 +15,7 @@ TEST(CsvOutput, EveryLineOfTheFullCalculationMatchesTheEngine) {
     const EngineResults engine(kAllWindowShapes, 4700, AllIndices());
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), engine.Results().size() + 1);
-    EXPECT_EQ(lines[0], "rank,value,delta,r1,r2,r3,net");
+    EXPECT_EQ(lines[0], "rank,value,delta,r1,r2,r3,net,tolerance");
     size_t mismatches = 0;
     for (size_t n = 0; n < engine.Results().size(); ++n) {
         if (lines[n + 1] != engine.CsvLine(n) && ++mismatches <= 5) {
@@ -29,16 +29,16 @@ TEST(CsvOutput, UnusedPositionsAreEmptyFields) {
     const CalcRun run = RunCalc({"4k7", "--nets", "nearest", "--r1", "3k3,4k7", "--format", "csv"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out,
-              "rank,value,delta,r1,r2,r3,net\n"
-              "1,4700.000000000,0.000000000,4K7,,,Nearest R\n"
-              "2,3300.000000000,-1400.000000000,3K3,,,Nearest R\n");
+              "rank,value,delta,r1,r2,r3,net,tolerance\n"
+              "1,4700.000000000,0.000000000,4K7,,,Nearest R,5.00\n"
+              "2,3300.000000000,-1400.000000000,3K3,,,Nearest R,5.00\n");
 }
 
 TEST(CsvOutput, NoMatchGivesTheHeaderAlone) {
     // A pair needs R1 not below R2, so these lists meet nowhere.
     const CalcRun run = RunCalc({"4k7", "--nets", "parallel,series", "--r1", "1k", "--r2", "2k2", "--format", "csv"});
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net\n");
+    EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net,tolerance\n");
 }
 
 struct CsvFieldCase {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "NetTolerance.h"
 #include "ValueText.h"
 
 namespace {
@@ -32,8 +33,10 @@ std::string EngineResults::CsvLine(size_t n) const {
     const NetResult& result = Results()[n];
     char numbers[800];
     std::snprintf(numbers, sizeof numbers, "%zu,%.9f,%.9f,", n + 1, result.value, result.delta);
+    char tolerance[400];
+    std::snprintf(tolerance, sizeof tolerance, ",%.2f", NetTolerance(result, calculator_->Values()));
     return numbers + LabelOrEmpty(result.r1) + "," + LabelOrEmpty(result.r2) + "," + LabelOrEmpty(result.r3) + "," +
-           NetTypeName(result.type);
+           NetTypeName(result.type) + tolerance;
 }
 
 std::vector<int> AllIndices() {

@@ -19,7 +19,8 @@ public:
 
     const ResultSet& Results() const { return calculator_->Results(); }
 
-    // Result n as zorvik-calc's csv writes it, formatted here with snprintf("%.9f").
+    // Result n as zorvik-calc's csv writes it, formatted here with snprintf("%.9f") and, for the
+    // net tolerance, snprintf("%.2f").
     std::string CsvLine(size_t n) const;
 
 private:

@@ -10,11 +10,21 @@
 #include "CalcProcess.h"
 #include "EngineResults.h"
 #include "NetResult.h"
+#include "NetTolerance.h"
 #include "ValueText.h"
 
 namespace {
 
 using Json = nlohmann::json;
+
+// A resistor's tolerance: null where the position is unused, else the E24 table's 5 %.
+void ExpectE24Tolerance(const Json& field, int32_t index) {
+    if (index < 0) {
+        EXPECT_TRUE(field.is_null()) << field;
+    } else {
+        EXPECT_EQ(field, Json(5.0));
+    }
+}
 
 void ExpectLabel(const Json& field, int32_t index) {
     if (index < 0) {
@@ -46,11 +56,12 @@ TEST(JsonOutput, FieldsAndTypesMatchTheEngine) {
     ASSERT_EQ(results.size(), 300u);
 
     std::set<int32_t> typesSeen;
+    const BaseValueTable e24;
     for (size_t n = 0; n < results.size(); ++n) {
         SCOPED_TRACE("result " + std::to_string(n + 1));
         const Json& result = results[n];
         const NetResult& expected = engine.Results()[n];
-        EXPECT_EQ(result.size(), 10u);
+        EXPECT_EQ(result.size(), 14u);
         EXPECT_EQ(result["rank"].get<size_t>(), n + 1);
         ASSERT_TRUE(result["value"].is_number());
         ASSERT_TRUE(result["delta"].is_number());
@@ -64,6 +75,14 @@ TEST(JsonOutput, FieldsAndTypesMatchTheEngine) {
         EXPECT_EQ(result["r2Index"].get<int32_t>(), expected.r2);
         EXPECT_EQ(result["r3Index"].get<int32_t>(), expected.r3);
         EXPECT_EQ(result["net"].get<std::string>(), NetTypeName(expected.type));
+        // The net tolerance as the csv writes it, "%.2f", read back as a number.
+        char tolerance[400];
+        std::snprintf(tolerance, sizeof tolerance, "%.2f", NetTolerance(expected, e24));
+        ASSERT_TRUE(result["tolerance"].is_number());
+        EXPECT_EQ(result["tolerance"].get<double>(), std::strtod(tolerance, nullptr));
+        ExpectE24Tolerance(result["r1Tolerance"], expected.r1);
+        ExpectE24Tolerance(result["r2Tolerance"], expected.r2);
+        ExpectE24Tolerance(result["r3Tolerance"], expected.r3);
         typesSeen.insert(expected.type);
     }
     // One, two and three resistors must all be in the listing for the null and -1 checks to bite.

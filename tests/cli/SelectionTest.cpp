@@ -76,10 +76,10 @@ TEST(R1Selection, ListsComeInAscendingOrderWithoutRepeats) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     // With required 0 each delta is the value itself, so the listing order is the value order.
     EXPECT_EQ(LinesOf(run.out), (std::vector<std::string>{
-                                    "rank,value,delta,r1,r2,r3,net",
-                                    "1,4700.000000000,4700.000000000,4K7,,,Nearest R",
-                                    "2,10000.000000000,10000.000000000,10K,,,Nearest R",
-                                    "3,1000000.000000000,1000000.000000000,1M,,,Nearest R",
+                                    "rank,value,delta,r1,r2,r3,net,tolerance",
+                                    "1,4700.000000000,4700.000000000,4K7,,,Nearest R,5.00",
+                                    "2,10000.000000000,10000.000000000,10K,,,Nearest R,5.00",
+                                    "3,1000000.000000000,1000000.000000000,1M,,,Nearest R,5.00",
                                 }));
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "CandidateSelection.h"
+#include "ResistorTolerances.h"
+#include "ValueTable.h"
+
+// The table one calculation uses, the three candidate lists drawn from it and each position's
+// tolerances. The table is the E24 table when every value is one of its entries, so that E24
+// runs keep the indices they always had; else the first of the E48, E96 and E192 tables that
+// holds every value; else a table made of all the values. Each list is ascending without
+// repeats; each position keeps the tolerances its own values came with, a value given twice for
+// one position counting with the wider of its two, so that the net tolerance stays a worst case.
+class PositionCandidates {
+public:
+    static constexpr int kPositions = ResistorTolerances::kPositions;
+
+    // Throws UsageError when the values together are more than a table holds.
+    explicit PositionCandidates(const std::array<PositionValues, kPositions>& positions);
+    PositionCandidates(const PositionCandidates&) = delete;
+    PositionCandidates& operator=(const PositionCandidates&) = delete;
+
+    const std::shared_ptr<const ValueTable>& Table() const { return table_; }
+    // The list of `position`, 0 for R1 to 2 for R3.
+    const CandidateList& List(int position) const { return lists_[static_cast<size_t>(position)]; }
+    const ResistorTolerances& Tolerances() const { return tolerances_; }
+
+private:
+    std::shared_ptr<const ValueTable> table_;
+    std::array<CandidateList, kPositions> lists_;
+    ResistorTolerances tolerances_;  // refers to *table_
+};
