@@ -58,7 +58,11 @@ TEST_F(CommaLocale, ReadsTheCommaButPrintsTheFullStop) {
     EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net,tolerance\n1,4700.000000000,0.000000000,4K7,,,Nearest R,5.00\n");
     for (const std::string& line : LinesOf(run.err)) {
         EXPECT_EQ(line.find(','), std::string::npos) << line;  // timing numbers keep the full stop too
-        EXPECT_NE(line.find('.'), std::string::npos) << line;
+        // The closing "Time for" line writes its number in the shorter of fixed and scientific
+        // form, which for a very fast run (2e-05) has no separator at all; the others are fixed.
+        if (line.rfind("Time for ", 0) != 0) {
+            EXPECT_NE(line.find('.'), std::string::npos) << line;
+        }
     }
 
     const CalcRun small = Run({"2,2", "--nets", "nearest", "--r1", "e24:2,2..2,2", "--format", "json"});
