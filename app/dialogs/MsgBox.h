@@ -15,6 +15,7 @@ public:
     static constexpr unsigned kAutoCloseTimer = 100;
 
     CMsgBox() = default;
+    ~CMsgBox();
     CMsgBox(const CMsgBox&) = delete;
     CMsgBox& operator=(const CMsgBox&) = delete;
 
@@ -38,7 +39,9 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    // A child of the hidden window, destroyed with it.
+    // A child of the hidden window, whose callback calls into this object. The window can
+    // outlive this object (the main dialog destroys its child windows after its members), so
+    // the destructor deletes the timers with it; the window's end deletes them too.
     QPointer<WindowTimers> timers_;
     QString captionToClose_;
     bool created_ = false;

@@ -104,6 +104,31 @@ private slots:
         QVERIFY(mainDialog_->isVisible());
     }
 
+    // The main dialog destroys its members before its child windows, so a notice can end while
+    // its hidden window and a pending timer still live. The timer must go with the notice: a
+    // box shown later under the same caption stays open, and nothing calls into the freed notice.
+    void aNoticeDestroyedBeforeItsTimerClosesNothing()
+    {
+        WhenModalWindowOpens([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+        QVERIFY(notice_->IsAutoCloseTimerActive());
+        const QPointer<QWidget> hiddenWindow = notice_->Window();
+        notice_.reset();
+        QVERIFY(hiddenWindow);
+        // Nothing of the notice stays on the window to call into it later.
+        QCOMPARE(hiddenWindow->children().size(), 0);
+
+        QMessageBox sameCaption(QMessageBox::Information, kCaption, kText, QMessageBox::Ok, mainDialog_);
+        sameCaption.show();
+        QTest::qWait(3 * kDelayMs);
+        QVERIFY(sameCaption.isVisible());
+        QVERIFY(mainDialog_->isVisible());
+    }
+
     void withoutAutoCloseItWaitsForTheUser()
     {
         bool stillOpen = false;
