@@ -8,8 +8,8 @@ class QWidget;
 // "Init"); the setters and CloseProgressWindow act on the current one and do nothing while
 // there is none, so a calculation runs on without the window when it is missing.
 //
-// The user-interface thread does not return to its event loop while a calculation runs, so
-// every change is painted at once (repaintNow); user input stays queued meanwhile.
+// Every change is painted at once (repaintNow): a calculation runs them outside the event loop,
+// as WorkerWait.h explains.
 
 // Closes a progress window still open, then shows a new one centred over `parent`.
 void ShowProgressWindow(QWidget* parent);

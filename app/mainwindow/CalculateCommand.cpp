@@ -6,36 +6,28 @@
 #include <QLineEdit>
 #include <QString>
 
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <new>
 #include <optional>
 #include <ostream>
-#include <thread>
 
 #include "CColorListCtrl.h"
 #include "CPictureButton.h"
 #include "CZorvikDlg.h"
-#include "CalcRunning.h"
 #include "DetachedThread.h"
 #include "MainDialogControls.h"
 #include "MessageBox.h"
 #include "PersistentWaitCursor.h"
 #include "ProgressWindow.h"
-#include "RepaintNow.h"
 #include "ResultDetails.h"
 #include "ResultList.h"
-#include "SplashDlg.h"
 #include "StringTable.h"
-#include "TickCount.h"
 #include "ValueText.h"
-
-std::atomic<bool> g_calcRunning{false};
+#include "WorkerWait.h"
 
 namespace {
 const QColor kCalculatingColor(220, 70, 0);
-constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr int kNoticeDelayMs = 2000;
 // Codes of 8 and above are the three-resistor shapes, the only ones that read R3.
 constexpr uint32_t kFirstThreeResistorShape = NetSeries3;
@@ -62,9 +54,8 @@ void CZorvikDlg::OnCalculate()
     PrepareCalculation();
 
     std::optional<CPersistentWaitCursor> waitCursor(std::in_place);
-    const uint32_t start = tickCountMs();
     calculationFailure_ = nullptr;
-    g_calcRunning.store(true, std::memory_order_relaxed);
+    const WorkerWait wait;
     if (!startDetachedThread(&CZorvikDlg::CalculationThreadProc, this)) {
         CloseProgressWindow();
         showMessageBox(nullptr, QStringLiteral("pthread_create() failed for processing thread"), QStringLiteral("Failed"),
@@ -78,12 +69,7 @@ void CZorvikDlg::OnCalculate()
     }
     SetProgressStatus(QStringLiteral("Computing data..."));
 
-    // No input is taken while the worker runs; the windows are only kept painted.
-    while (g_calcRunning.load(std::memory_order_acquire)) {
-        std::this_thread::sleep_for(kPollInterval);
-        QWidget* progress = CurrentProgressWindow();
-        repaintNow(progress ? progress : this);
-    }
+    wait.UntilWorkerFinished(this);
     CloseProgressWindow();
 
     if (calculationFailure_) {
@@ -93,7 +79,7 @@ void CZorvikDlg::OnCalculate()
         showMessageBox(this, FailureText(calculationFailure_), QStringLiteral("Calculation failed"),
                        MessageBoxStyle::kIconError);
     } else {
-        const double seconds = ElapsedTicks(start, tickCountMs()) / 1000.0;
+        const double seconds = wait.ElapsedMs() / 1000.0;
         notice_.ShowTimed(QString::asprintf("Calculation time: %f", seconds), QStringLiteral("Calculation finished"),
                           MessageBoxStyle::kIconInformation, true, kNoticeDelayMs);
         ShowResults();
@@ -145,7 +131,7 @@ unsigned CZorvikDlg::CalculationThreadProc(void* argument)
         dialog->calculationFailure_ = std::current_exception();
     }
     dialog->timingStream_->flush();
-    g_calcRunning.store(false, std::memory_order_release);
+    WorkerFinished();
     return 1;
 }
 

@@ -1,0 +1,30 @@
+#include "WorkerWait.h"
+
+#include <chrono>
+#include <thread>
+
+#include "ProgressWindow.h"
+#include "RepaintNow.h"
+#include "SplashDlg.h"
+#include "TickCount.h"
+
+std::atomic<bool> g_calcRunning{false};
+
+namespace {
+constexpr auto kPaintInterval = std::chrono::milliseconds(100);
+}  // namespace
+
+WorkerWait::WorkerWait() : start_(tickCountMs()) { g_calcRunning.store(true, std::memory_order_relaxed); }
+
+void WorkerWait::UntilWorkerFinished(QWidget* window) const
+{
+    while (g_calcRunning.load(std::memory_order_acquire)) {
+        std::this_thread::sleep_for(kPaintInterval);
+        QWidget* progress = CurrentProgressWindow();
+        repaintNow(progress ? progress : window);
+    }
+}
+
+uint32_t WorkerWait::ElapsedMs() const { return ElapsedTicks(start_, tickCountMs()); }
+
+void WorkerFinished() { g_calcRunning.store(false, std::memory_order_release); }
