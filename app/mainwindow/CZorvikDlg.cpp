@@ -17,7 +17,6 @@
 #include "Icons.h"
 #include "KbdDilaog.h"
 #include "MainDialogControls.h"
-#include "PersistentWaitCursor.h"
 #include "ResultList.h"
 #include "StringTable.h"
 #include "SystemMenu.h"
@@ -142,7 +141,7 @@ bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
 
 bool CZorvikDlg::OnSetCursor()
 {
-    if (!WaitCursorActive()) return false;
+    if (!BusyCursor::IsActive()) return false;
     BusyCursor::Reapply();
     return true;
 }

@@ -12,13 +12,13 @@
 #include <optional>
 #include <ostream>
 
+#include "BusyCursor.h"
 #include "CColorListCtrl.h"
 #include "CPictureButton.h"
 #include "CZorvikDlg.h"
 #include "DetachedThread.h"
 #include "MainDialogControls.h"
 #include "MessageBox.h"
-#include "PersistentWaitCursor.h"
 #include "ProgressWindow.h"
 #include "ResultDetails.h"
 #include "ResultList.h"

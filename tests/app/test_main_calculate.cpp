@@ -18,10 +18,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "BusyCursor.h"
 #include "CColorListCtrl.h"
 #include "DecimalSeparator.h"
 #include "DetachedThread.h"
-#include "PersistentWaitCursor.h"
 #include "ResultList.h"
 #include "ValueText.h"
 #include "test_main_calculation_support.h"
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(dialog->ui().results->GetItemCount(), 0);
         QCOMPARE(dialog->ui().netType->text(), QString());
         QVERIFY(!CurrentProgressWindow());
-        QVERIFY(!WaitCursorActive());
+        QVERIFY(!BusyCursor::IsActive());
         // The calculator still holds the earlier results; a header click lists them again.
         QTest::mouseClick(dialog->ui().results->horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(dialog->ui().results->columnViewportPosition(2) + 5, 5));
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(dialog.ui().results->GetItemCount(), 0);
         QTest::mouseClick(dialog.ui().results->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(dialog.ui().results->GetItemCount(), 0);
-        QVERIFY(!WaitCursorActive());
+        QVERIFY(!BusyCursor::IsActive());
     }
 
     void workerExceptionIsReportedAndEndsNothingElse_data()
@@ -427,7 +427,7 @@ private slots:
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(watcher.messageBoxes, QStringList{message});
         QCOMPARE(dialog.ui().results->GetItemCount(), 0);
-        QVERIFY(!WaitCursorActive());
+        QVERIFY(!BusyCursor::IsActive());
         // The window goes on: the next calculation runs normally.
         dialog.Throw = [] {};
         QTest::mouseClick(dialog.ui().calculate, Qt::LeftButton);
