@@ -93,12 +93,7 @@ private slots:
     // nothing else and stops.
     void closedByHandBeforeTheTimer()
     {
-        WhenModalWindowOpens([](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+        ShowNoticeThatTheUserCloses();
         QVERIFY(notice_->IsAutoCloseTimerActive());
         QTRY_VERIFY_WITH_TIMEOUT(!notice_->IsAutoCloseTimerActive(), 10 * kDelayMs);
         QVERIFY(mainDialog_->isVisible());
@@ -109,12 +104,7 @@ private slots:
     // box shown later under the same caption stays open, and nothing calls into the freed notice.
     void aNoticeDestroyedBeforeItsTimerClosesNothing()
     {
-        WhenModalWindowOpens([](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+        ShowNoticeThatTheUserCloses();
         QVERIFY(notice_->IsAutoCloseTimerActive());
         const QPointer<QWidget> hiddenWindow = notice_->Window();
         notice_.reset();
@@ -155,6 +145,17 @@ private slots:
     }
 
 private:
+    // Shows the timed notice and presses its OK button as soon as it is up, before its timer runs out.
+    void ShowNoticeThatTheUserCloses()
+    {
+        WhenModalWindowOpens([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+    }
+
     QPointer<QDialog> mainDialog_;
     std::unique_ptr<CMsgBox> notice_;
     QTimer rescue_;
