@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string_view>
 
-#include "PairTable.h"
-#include "ResistorCalculator.h"
-#include "SeriesTables.h"
-#include "ValueText.h"
+#include "engine/PairTable.h"
+#include "engine/ResistorCalculator.h"
+#include "engine/SeriesTables.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
-#include "CalcProgram.h"
+#include "cli/CalcProgram.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
 
-#include "CalcSettings.h"
-#include "CandidateSelection.h"
-#include "CommandLine.h"
-#include "CsvWriter.h"
-#include "JsonWriter.h"
-#include "PositionCandidates.h"
-#include "ResistorCalculator.h"
-#include "ResultListing.h"
-#include "TableWriter.h"
-#include "UsageError.h"
+#include "cli/CalcSettings.h"
+#include "cli/CandidateSelection.h"
+#include "cli/CommandLine.h"
+#include "listing/CsvWriter.h"
+#include "cli/JsonWriter.h"
+#include "cli/PositionCandidates.h"
+#include "engine/ResistorCalculator.h"
+#include "listing/ResultListing.h"
+#include "cli/TableWriter.h"
+#include "cli/UsageError.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "CalcSettings.h"
+#include "cli/CalcSettings.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "NetShapes.h"
-#include "PrintableText.h"
-#include "UsageError.h"
-#include "ValueReading.h"
+#include "cli/NetShapes.h"
+#include "engine/PrintableText.h"
+#include "cli/UsageError.h"
+#include "engine/ValueReading.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 enum class OutputFormat { Table, Csv, Json };
 

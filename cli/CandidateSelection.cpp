@@ -1,14 +1,14 @@
-#include "CandidateSelection.h"
+#include "cli/CandidateSelection.h"
 
 #include <cmath>
 #include <optional>
 
-#include "PrintableText.h"
-#include "SeriesTables.h"
-#include "StockList.h"
-#include "TextSplit.h"
-#include "UsageError.h"
-#include "ValueReading.h"
+#include "engine/PrintableText.h"
+#include "engine/SeriesTables.h"
+#include "engine/StockList.h"
+#include "cli/TextSplit.h"
+#include "cli/UsageError.h"
+#include "engine/ValueReading.h"
 
 namespace {
 

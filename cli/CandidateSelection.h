@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ValueTable.h"
+#include "engine/ValueTable.h"
 
 // The values one resistor position may use, each with its tolerance, before the calculation's
 // table is chosen (PositionCandidates).

@@ -1,10 +1,10 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
-#include "NetShapes.h"
-#include "PrintableText.h"
-#include "UsageError.h"
+#include "cli/NetShapes.h"
+#include "engine/PrintableText.h"
+#include "cli/UsageError.h"
 
 namespace {
 

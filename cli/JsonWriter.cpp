@@ -1,4 +1,4 @@
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 
 #include <array>
 #include <charconv>
@@ -8,10 +8,10 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
-#include "BufferedOutput.h"
-#include "CsvWriter.h"
-#include "FixedDecimal.h"
-#include "NetResult.h"
+#include "listing/BufferedOutput.h"
+#include "listing/CsvWriter.h"
+#include "listing/FixedDecimal.h"
+#include "engine/NetResult.h"
 
 namespace {
 

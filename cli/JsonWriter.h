@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "ResultListing.h"
+#include "listing/ResultListing.h"
 
 // One JSON object: "required", "mask", "total" (all results held) and "results", the listed
 // results with "rank", "value", "delta", "r1", "r2", "r3" (labels, null where unused),

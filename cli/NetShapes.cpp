@@ -1,11 +1,11 @@
-#include "NetShapes.h"
+#include "cli/NetShapes.h"
 
 #include <array>
 
-#include "NetResult.h"
-#include "PrintableText.h"
-#include "TextSplit.h"
-#include "UsageError.h"
+#include "engine/NetResult.h"
+#include "engine/PrintableText.h"
+#include "cli/TextSplit.h"
+#include "cli/UsageError.h"
 
 namespace {
 

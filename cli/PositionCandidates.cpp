@@ -1,11 +1,11 @@
-#include "PositionCandidates.h"
+#include "cli/PositionCandidates.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
-#include "SeriesTables.h"
-#include "UsageError.h"
+#include "engine/SeriesTables.h"
+#include "cli/UsageError.h"
 
 namespace {
 

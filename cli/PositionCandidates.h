@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "CandidateSelection.h"
-#include "ResistorTolerances.h"
-#include "ValueTable.h"
+#include "cli/CandidateSelection.h"
+#include "listing/ResistorTolerances.h"
+#include "engine/ValueTable.h"
 
 // The table one calculation uses, the three candidate lists drawn from it and each position's
 // tolerances. The table is the E24 table when every value is one of its entries, so that E24

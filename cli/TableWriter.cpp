@@ -1,13 +1,13 @@
-#include "TableWriter.h"
+#include "cli/TableWriter.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "BufferedOutput.h"
-#include "FixedDecimal.h"
-#include "NetResult.h"
+#include "listing/BufferedOutput.h"
+#include "listing/FixedDecimal.h"
+#include "engine/NetResult.h"
 
 namespace {
 

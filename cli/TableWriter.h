@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "ResultListing.h"
+#include "listing/ResultListing.h"
 
 // The columns of the main window's results list (#, Value, Delta, R1, R2, R3, Net) as aligned
 // text for a terminal: numbers right-aligned, labels and names left-aligned. Says so when no

@@ -1,4 +1,4 @@
-#include "TextSplit.h"
+#include "cli/TextSplit.h"
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     std::vector<std::string_view> pieces;

@@ -1,7 +1,7 @@
 #include <csignal>
 #include <iostream>
 
-#include "CalcProgram.h"
+#include "cli/CalcProgram.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

@@ -1,4 +1,4 @@
-#include "CColorListCtrl.h"
+#include "controls/CColorListCtrl.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 
-#include "ColorListDelegate.h"
-#include "ColorListModel.h"
+#include "controls/ColorListDelegate.h"
+#include "controls/ColorListModel.h"
 
 namespace {
 constexpr int kEmptyMessageTop = 10;  // pixels below the header

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTableView>
 
-#include "ListRowStates.h"
+#include "controls/ListRowStates.h"
 
 class ColorListDelegate;
 class ColorListModel;

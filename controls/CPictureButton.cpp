@@ -1,4 +1,4 @@
-#include "CPictureButton.h"
+#include "controls/CPictureButton.h"
 
 #include <QPainter>
 #include <QPen>

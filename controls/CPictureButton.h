@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QColor>
 
-#include "TransparentPicture.h"
+#include "controls/TransparentPicture.h"
 
 // A flat check button that shows one picture. A click or the space bar toggles the checked
 // state and repaints the button before QAbstractButton emits clicked, so a handler that reads

@@ -1,4 +1,4 @@
-#include "CheckTreeCombo.h"
+#include "controls/CheckTreeCombo.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-#include "CheckTreeDropDown.h"
-#include "CheckTreeItems.h"
+#include "controls/CheckTreeDropDown.h"
+#include "controls/CheckTreeItems.h"
 
 namespace {
 constexpr int kItemDataRole = Qt::UserRole;

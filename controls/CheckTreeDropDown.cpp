@@ -1,4 +1,4 @@
-#include "CheckTreeDropDown.h"
+#include "controls/CheckTreeDropDown.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "CheckTreeItems.h"
+#include "controls/CheckTreeItems.h"
 
 #include <QStringList>
 #include <QTreeWidget>

@@ -1,4 +1,4 @@
-#include "ColorListDelegate.h"
+#include "controls/ColorListDelegate.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ColorListModel.h"
+#include "controls/ColorListModel.h"
 
 #include <algorithm>
 

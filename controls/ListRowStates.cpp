@@ -1,4 +1,4 @@
-#include "ListRowStates.h"
+#include "controls/ListRowStates.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TransparentPicture.h"
+#include "controls/TransparentPicture.h"
 
 #include <QImage>
 

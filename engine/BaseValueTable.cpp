@@ -1,8 +1,8 @@
-#include "BaseValueTable.h"
+#include "engine/BaseValueTable.h"
 
 #include <array>
 
-#include "SeriesTables.h"
+#include "engine/SeriesTables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ValueTable.h"
+#include "engine/ValueTable.h"
 
 // Preferred-number series, given as values per decade. E24, E12 and E6 draw their values from
 // the BaseValueTable; E48, E96 and E192 each from a table of their own (SeriesTable).

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ValueTable.h"
+#include "engine/ValueTable.h"
 
 // The inputs of one calculation, as the searches see them: the candidate lists and the value
 // table they are drawn from, whose pair tables the pair searches use. The request only refers to

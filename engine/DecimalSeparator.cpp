@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "ValueText.h"
+#include "engine/ValueText.h"
 
 namespace {
 

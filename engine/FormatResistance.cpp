@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "BaseValueTable.h"
-#include "ValueText.h"
+#include "engine/BaseValueTable.h"
+#include "engine/ValueText.h"
 
 namespace {
 

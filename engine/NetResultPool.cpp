@@ -1,4 +1,4 @@
-#include "NetResultPool.h"
+#include "engine/NetResultPool.h"
 
 NetResult* NetResultPool::Acquire(const NetResult& contents)
 {

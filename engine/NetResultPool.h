@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "NetResult.h"
+#include "engine/NetResult.h"
 
 // Idle result records, handed out first in, first out. Records are created in large chunks that
 // stay where they are until the pool is destroyed, so a pointer to a record stays valid for the

@@ -1,4 +1,4 @@
-#include "NetTolerance.h"
+#include "engine/NetTolerance.h"
 
 namespace {
 

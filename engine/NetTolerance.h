@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NetResult.h"
-#include "ValueTable.h"
+#include "engine/NetResult.h"
+#include "engine/ValueTable.h"
 
 // Worst-case tolerances of resistor networks, to first order. Resistances in ohms, tolerances
 // in percent. Both rules give tx back when tx equals ty.

@@ -1,4 +1,4 @@
-#include "NetResult.h"
+#include "engine/NetResult.h"
 
 const char* NetTypeName(int32_t code)
 {

@@ -1,10 +1,10 @@
-#include "PairCandidateSet.h"
+#include "engine/PairCandidateSet.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
-#include "StableRadixSort.h"
+#include "engine/StableRadixSort.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "ValueTable.h"
-#include "PairTable.h"
+#include "engine/ValueTable.h"
+#include "engine/PairTable.h"
 
 // The pairs the R1 and R2 candidate lists form in one pair table, ascending by value; equal
 // values keep the order of the lists (by R1 candidate, then by R2 candidate), which decides the

@@ -1,6 +1,6 @@
-#include "PairTable.h"
+#include "engine/PairTable.h"
 
-#include "StableRadixSort.h"
+#include "engine/StableRadixSort.h"
 
 SeriesPairTable::SeriesPairTable(const ValueTable& values)
     : PairTable(values, NetSeries, [](double smaller, double larger) { return smaller + larger; })

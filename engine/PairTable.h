@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "NetResult.h"
-#include "ValueTable.h"
+#include "engine/NetResult.h"
+#include "engine/ValueTable.h"
 
 // One pair by value: what the three-resistor search needs of a pair-table record.
 struct PairCandidate {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "ValueText.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PrintableText.h"
+#include "engine/PrintableText.h"
 
 namespace {
 

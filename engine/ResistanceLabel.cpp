@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "SeriesTables.h"
-#include "ValueText.h"
+#include "engine/SeriesTables.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ResistorCalculator.h"
+#include "engine/ResistorCalculator.h"
 
 #include <array>
 #include <bit>
@@ -9,16 +9,16 @@
 #include <utility>
 #include <string_view>
 
-#include "CalcRequest.h"
-#include "NetResultPool.h"
-#include "PairCandidateSet.h"
-#include "PairTable.h"
-#include "SeriesTables.h"
-#include "ShapeResultSet.h"
-#include "Stopwatch.h"
-#include "ThreeResistorSearch.h"
-#include "TripleKeySet.h"
-#include "TwoResistorSearches.h"
+#include "engine/CalcRequest.h"
+#include "engine/NetResultPool.h"
+#include "engine/PairCandidateSet.h"
+#include "engine/PairTable.h"
+#include "engine/SeriesTables.h"
+#include "engine/ShapeResultSet.h"
+#include "engine/Stopwatch.h"
+#include "engine/ThreeResistorSearch.h"
+#include "engine/TripleKeySet.h"
+#include "engine/TwoResistorSearches.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <iosfwd>
 #include <memory>
 
-#include "BaseValueTable.h"
-#include "ValueTable.h"
-#include "NetResult.h"
-#include "ResultSet.h"
+#include "engine/BaseValueTable.h"
+#include "engine/ValueTable.h"
+#include "engine/NetResult.h"
+#include "engine/ResultSet.h"
 
 // Finds networks of one, two or three resistors whose equivalent resistance (ohms) comes nearest
 // a required value. The candidate lists are drawn from one value table (the BaseValueTable of

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "NetResult.h"
+#include "engine/NetResult.h"
 
 // Read view of the results of a calculation in ascending order of |delta|; equal keys keep the
 // order in which the searches produced them. The records belong to the ResistorCalculator; the

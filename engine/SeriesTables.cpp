@@ -1,4 +1,4 @@
-#include "SeriesTables.h"
+#include "engine/SeriesTables.h"
 
 #include <array>
 

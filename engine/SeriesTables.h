@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "BaseValueTable.h"
-#include "ValueTable.h"
+#include "engine/BaseValueTable.h"
+#include "engine/ValueTable.h"
 
 // The table a series draws its values from, one per process, made on first use: the
 // BaseValueTable for E24, E12 and E6; for E48, E96 and E192 a table of the IEC 60063 three-digit

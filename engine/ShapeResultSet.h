@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "NetResult.h"
-#include "NetResultPool.h"
-#include "StableRadixSort.h"
+#include "engine/NetResult.h"
+#include "engine/NetResultPool.h"
+#include "engine/StableRadixSort.h"
 
 // A result and its sort key (|delta|), side by side so that ordering never touches the record.
 struct KeyedResult {

@@ -1,4 +1,4 @@
-#include "StockList.h"
+#include "engine/StockList.h"
 
 #include <cctype>
 #include <cerrno>
@@ -7,9 +7,9 @@
 #include <fstream>
 #include <optional>
 
-#include "PrintableText.h"
-#include "ValueReading.h"
-#include "ValueText.h"
+#include "engine/PrintableText.h"
+#include "engine/ValueReading.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ValueTable.h"
+#include "engine/ValueTable.h"
 
 // A stock list is a text or CSV file of the resistor values a user has, one value a line:
 //   4k99          a value written like the required value (ReadValueText), a 1 % part

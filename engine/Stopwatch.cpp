@@ -1,4 +1,4 @@
-#include "Stopwatch.h"
+#include "engine/Stopwatch.h"
 
 #include <charconv>
 #include <chrono>

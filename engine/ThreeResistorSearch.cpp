@@ -1,4 +1,4 @@
-#include "ThreeResistorSearch.h"
+#include "engine/ThreeResistorSearch.h"
 
 #include <algorithm>
 #include <cmath>

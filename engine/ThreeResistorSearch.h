@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ValueTable.h"
-#include "NetResult.h"
-#include "NetResultPool.h"
-#include "PairCandidateSet.h"
-#include "ShapeResultSet.h"
-#include "TripleKeySet.h"
+#include "engine/ValueTable.h"
+#include "engine/NetResult.h"
+#include "engine/NetResultPool.h"
+#include "engine/PairCandidateSet.h"
+#include "engine/ShapeResultSet.h"
+#include "engine/TripleKeySet.h"
 
 // The search shared by the four three-resistor shapes: a pair of R1 and R2 (from a pair table)
 // joined with R3 in series or in parallel. For each R3 candidate it works out the pair value

@@ -1,4 +1,4 @@
-#include "TripleKeySet.h"
+#include "engine/TripleKeySet.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TripleKey.h"
+#include "engine/TripleKey.h"
 
 // The triples a symmetric three-resistor search has produced so far. An open-addressing hash set
 // rather than a tree: inserting is a multiplication and, nearly always, one memory access. A

@@ -1,4 +1,4 @@
-#include "TwoResistorSearches.h"
+#include "engine/TwoResistorSearches.h"
 
 #include <algorithm>
 #include <cmath>

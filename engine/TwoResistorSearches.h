@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ValueTable.h"
-#include "NetResultPool.h"
-#include "PairCandidateSet.h"
-#include "PairTable.h"
-#include "ShapeResultSet.h"
+#include "engine/ValueTable.h"
+#include "engine/NetResultPool.h"
+#include "engine/PairCandidateSet.h"
+#include "engine/PairTable.h"
+#include "engine/ShapeResultSet.h"
 
 // The searches of at most two resistors. Their delta is value - required: positive when the
 // network is too large. Equally good results keep the order in which the lists produce them:

@@ -1,6 +1,6 @@
-#include "ValueReading.h"
+#include "engine/ValueReading.h"
 
-#include "ValueText.h"
+#include "engine/ValueText.h"
 
 namespace {
 

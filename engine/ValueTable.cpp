@@ -1,12 +1,12 @@
-#include "ValueTable.h"
+#include "engine/ValueTable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
 
-#include "PairTable.h"
-#include "ValueText.h"
+#include "engine/PairTable.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "CalcProgram.h"
-#include "FuzzCheck.h"
+#include "cli/CalcProgram.h"
+#include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

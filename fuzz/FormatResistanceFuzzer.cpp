@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzCheck.h"
-#include "ValueText.h"
+#include "fuzz/FuzzCheck.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "FuzzCheck.h"
-#include "RequiredValueReference.h"
-#include "ValueText.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/RequiredValueReference.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RequiredValueReference.h"
+#include "fuzz/RequiredValueReference.h"
 
 #include <algorithm>
 #include <cstdlib>

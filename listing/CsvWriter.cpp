@@ -1,8 +1,8 @@
-#include "CsvWriter.h"
+#include "listing/CsvWriter.h"
 
-#include "BufferedOutput.h"
-#include "FixedDecimal.h"
-#include "NetResult.h"
+#include "listing/BufferedOutput.h"
+#include "listing/FixedDecimal.h"
+#include "engine/NetResult.h"
 
 void AppendCsvField(std::string& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {

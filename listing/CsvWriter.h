@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ResultListing.h"
+#include "listing/ResultListing.h"
 
 // Appends one CSV field, quoted as RFC 4180 asks when it holds a comma, a double quote or a
 // line break (inner quotes doubled); any other field is written as it is.

@@ -1,4 +1,4 @@
-#include "FixedDecimal.h"
+#include "listing/FixedDecimal.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "ResistorTolerances.h"
+#include "listing/ResistorTolerances.h"
 
-#include "NetTolerance.h"
+#include "engine/NetTolerance.h"
 
 ResistorTolerances::ResistorTolerances(const ValueTable& values) : values_(values) {
     for (std::vector<double>& tolerances : byPosition_) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "NetResult.h"
-#include "ValueTable.h"
+#include "engine/NetResult.h"
+#include "engine/ValueTable.h"
 
 // The tolerance of each resistor of a result, in percent, by position. A table holds one
 // tolerance per value, but the positions of one calculation may draw the same value from sources

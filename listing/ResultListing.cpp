@@ -1,4 +1,4 @@
-#include "ResultListing.h"
+#include "listing/ResultListing.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ResistorTolerances.h"
-#include "ResultSet.h"
-#include "ValueTable.h"
+#include "listing/ResistorTolerances.h"
+#include "engine/ResultSet.h"
+#include "engine/ValueTable.h"
 
 // The labels of a table's values (4K7, 2M2, 4K99, ...), made once: the writers print hundreds of
 // thousands of them and would otherwise format the same texts over and over.

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "SvgRendering.h"
+#include "resources/SvgRendering.h"
 
 int main(int argc, char* argv[]) {
     // A build machine may have no display; the drawing needs fonts at most.

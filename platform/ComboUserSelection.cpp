@@ -1,4 +1,4 @@
-#include "ComboUserSelection.h"
+#include "platform/ComboUserSelection.h"
 
 #include <QComboBox>
 #include <QTimer>

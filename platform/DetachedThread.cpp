@@ -1,4 +1,4 @@
-#include "DetachedThread.h"
+#include "platform/DetachedThread.h"
 
 #include <atomic>
 #include <system_error>

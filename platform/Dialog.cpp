@@ -1,12 +1,12 @@
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
-#include "SystemMenu.h"
-#include "TemplateControls.h"
+#include "platform/SystemMenu.h"
+#include "platform/TemplateControls.h"
 
 namespace {
 Qt::WindowFlags windowFlagsFor(unsigned dialogStyle)

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "DialogTemplate.h"
-#include "DialogUnits.h"
+#include "platform/DialogTemplate.h"
+#include "platform/DialogUnits.h"
 
 class QAbstractButton;
 class QCloseEvent;

@@ -1,4 +1,4 @@
-#include "EtchedGroupBox.h"
+#include "platform/EtchedGroupBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>

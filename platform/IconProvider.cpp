@@ -1,4 +1,4 @@
-#include "IconProvider.h"
+#include "platform/IconProvider.h"
 
 namespace {
 IconProviderFunction& installedProvider()

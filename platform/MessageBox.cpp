@@ -1,10 +1,10 @@
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 
-#include "BusyCursor.h"
+#include "platform/BusyCursor.h"
 
 int showMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
 {

@@ -1,4 +1,4 @@
-#include "RepaintNow.h"
+#include "platform/RepaintNow.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

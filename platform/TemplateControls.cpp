@@ -1,4 +1,4 @@
-#include "TemplateControls.h"
+#include "platform/TemplateControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +10,9 @@
 #include <QWheelEvent>
 #include <QtDebug>
 
-#include "DialogTemplate.h"
-#include "EtchedGroupBox.h"
-#include "IconProvider.h"
+#include "platform/DialogTemplate.h"
+#include "platform/EtchedGroupBox.h"
+#include "platform/IconProvider.h"
 
 namespace {
 bool has(const ControlTemplate& control, unsigned style) { return (control.style & style) != 0; }

@@ -1,9 +1,9 @@
-#include "Icons.h"
+#include "resources/Icons.h"
 
 #include <QPixmap>
 #include <QString>
 
-#include "SvgRendering.h"
+#include "resources/SvgRendering.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "resources/Pictures.h"
 
 #include <QImage>
 #include <QString>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "SvgRendering.h"
+#include "resources/SvgRendering.h"
 
 namespace {
 

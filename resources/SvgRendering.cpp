@@ -1,4 +1,4 @@
-#include "SvgRendering.h"
+#include "resources/SvgRendering.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

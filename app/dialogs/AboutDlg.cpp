@@ -1,8 +1,8 @@
-#include "AboutDlg.h"
+#include "app/dialogs/AboutDlg.h"
 
 #include <QLabel>
 
-#include "Icons.h"
+#include "resources/Icons.h"
 
 namespace {
 constexpr const char* kVersion = "3.0.0.101";

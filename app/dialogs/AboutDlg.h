@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "Dialog.h"
-#include "DialogTemplates.h"
+#include "platform/Dialog.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
-#include "KbdDilaog.h"
+#include "app/dialogs/KbdDilaog.h"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
-#include "DecimalSeparator.h"
+#include "platform/DecimalSeparator.h"
 
 CKbdDilaog::CKbdDilaog(QLineEdit* target, QWidget* parent)
     : TemplateDialog(KeypadDialogTemplate(), parent),

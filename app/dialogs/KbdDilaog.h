@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "Dialog.h"
-#include "DialogTemplates.h"
+#include "platform/Dialog.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 class QLineEdit;
 class QWidget;

@@ -1,10 +1,10 @@
-#include "MsgBox.h"
+#include "app/dialogs/MsgBox.h"
 
 #include <QWidget>
 
-#include "MessageBox.h"
-#include "TopLevelWindows.h"
-#include "WindowTimers.h"
+#include "platform/MessageBox.h"
+#include "platform/TopLevelWindows.h"
+#include "platform/WindowTimers.h"
 
 const QString CMsgBox::kWindowTitle = QStringLiteral("{62BAB41D-B6BB-402C-89EF-5B86830DF68C}");
 

@@ -1,11 +1,11 @@
-#include "ProgressWindow.h"
+#include "app/dialogs/ProgressWindow.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include "RepaintNow.h"
-#include "SplashDlg.h"
+#include "platform/RepaintNow.h"
+#include "app/dialogs/SplashDlg.h"
 
 namespace {
 // A guarded pointer: the window is a child of the main dialog and goes with it should the

@@ -1,8 +1,8 @@
-#include "SplashDlg.h"
+#include "app/dialogs/SplashDlg.h"
 
 #include <QLabel>
 
-#include "Icons.h"
+#include "resources/Icons.h"
 
 CSplashDlg::CSplashDlg(QWidget* parent) : TemplateDialog(ProgressDialogTemplate(), parent) {}
 

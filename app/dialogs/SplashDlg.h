@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialog.h"
-#include "DialogTemplates.h"
+#include "platform/Dialog.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 class QWidget;
 

@@ -1,12 +1,12 @@
-#include "WorkerWait.h"
+#include "app/dialogs/WorkerWait.h"
 
 #include <chrono>
 #include <thread>
 
-#include "ProgressWindow.h"
-#include "RepaintNow.h"
-#include "SplashDlg.h"
-#include "TickCount.h"
+#include "app/dialogs/ProgressWindow.h"
+#include "platform/RepaintNow.h"
+#include "app/dialogs/SplashDlg.h"
+#include "platform/TickCount.h"
 
 std::atomic<bool> g_calcRunning{false};
 

@@ -1,12 +1,12 @@
-#include "CZorvikApp.h"
+#include "app/mainwindow/CZorvikApp.h"
 
 #include <QApplication>
 
-#include "CZorvikDlg.h"
-#include "DecimalSeparator.h"
-#include "IconProvider.h"
-#include "Icons.h"
-#include "ValueText.h"
+#include "app/mainwindow/CZorvikDlg.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/IconProvider.h"
+#include "resources/Icons.h"
+#include "engine/ValueText.h"
 
 CZorvikApp theApp;
 

@@ -1,4 +1,4 @@
-#include "CZorvikDlg.h"
+#include "app/mainwindow/CZorvikDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,17 +9,17 @@
 
 #include <iostream>
 
-#include "AboutDlg.h"
-#include "BusyCursor.h"
-#include "CColorListCtrl.h"
-#include "CPictureButton.h"
-#include "ComboUserSelection.h"
-#include "Icons.h"
-#include "KbdDilaog.h"
-#include "MainDialogControls.h"
-#include "ResultList.h"
-#include "StringTable.h"
-#include "SystemMenu.h"
+#include "app/dialogs/AboutDlg.h"
+#include "platform/BusyCursor.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CPictureButton.h"
+#include "platform/ComboUserSelection.h"
+#include "resources/Icons.h"
+#include "app/dialogs/KbdDilaog.h"
+#include "app/mainwindow/MainDialogControls.h"
+#include "app/mainwindow/ResultList.h"
+#include "resources/dialogs/StringTable.h"
+#include "platform/SystemMenu.h"
 
 namespace {
 const QColor kPressCalculateColor(0, 220, 120);

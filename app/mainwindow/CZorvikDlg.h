@@ -7,12 +7,12 @@
 #include <exception>
 #include <iosfwd>
 
-#include "BaseValueTable.h"
-#include "CheckTreeCombo.h"
-#include "Dialog.h"
-#include "DialogTemplates.h"
-#include "MsgBox.h"
-#include "ResistorCalculator.h"
+#include "engine/BaseValueTable.h"
+#include "controls/CheckTreeCombo.h"
+#include "platform/Dialog.h"
+#include "resources/dialogs/DialogTemplates.h"
+#include "app/dialogs/MsgBox.h"
+#include "engine/ResistorCalculator.h"
 
 class QCheckBox;
 class QComboBox;

@@ -12,19 +12,19 @@
 #include <optional>
 #include <ostream>
 
-#include "BusyCursor.h"
-#include "CColorListCtrl.h"
-#include "CPictureButton.h"
-#include "CZorvikDlg.h"
-#include "DetachedThread.h"
-#include "MainDialogControls.h"
-#include "MessageBox.h"
-#include "ProgressWindow.h"
-#include "ResultDetails.h"
-#include "ResultList.h"
-#include "StringTable.h"
-#include "ValueText.h"
-#include "WorkerWait.h"
+#include "platform/BusyCursor.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CPictureButton.h"
+#include "app/mainwindow/CZorvikDlg.h"
+#include "platform/DetachedThread.h"
+#include "app/mainwindow/MainDialogControls.h"
+#include "platform/MessageBox.h"
+#include "app/dialogs/ProgressWindow.h"
+#include "app/mainwindow/ResultDetails.h"
+#include "app/mainwindow/ResultList.h"
+#include "resources/dialogs/StringTable.h"
+#include "engine/ValueText.h"
+#include "app/dialogs/WorkerWait.h"
 
 namespace {
 const QColor kCalculatingColor(220, 70, 0);

@@ -1,4 +1,4 @@
-#include "GraphicalSession.h"
+#include "app/mainwindow/GraphicalSession.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "CPictureButton.h"
-#include "CZorvikDlg.h"
-#include "ValueText.h"
+#include "controls/CPictureButton.h"
+#include "app/mainwindow/CZorvikDlg.h"
+#include "engine/ValueText.h"
 
 void CZorvikDlg::UpdateCalculateState()
 {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "NetResult.h"
-#include "Pictures.h"
+#include "engine/NetResult.h"
+#include "resources/Pictures.h"
 
 // A net-type picture button (MainDialogUi::netTypes): its picture and the shape it selects.
 struct NetTypeButton {

@@ -1,13 +1,13 @@
-#include "ResultDetails.h"
+#include "app/mainwindow/ResultDetails.h"
 
 #include <QLabel>
 #include <QString>
 
-#include "BaseValueTable.h"
-#include "DialogTemplates.h"
-#include "NetResult.h"
-#include "NetTolerance.h"
-#include "ValueText.h"
+#include "engine/BaseValueTable.h"
+#include "resources/dialogs/DialogTemplates.h"
+#include "engine/NetResult.h"
+#include "engine/NetTolerance.h"
+#include "engine/ValueText.h"
 
 namespace {
 int ResistorCount(int32_t type)

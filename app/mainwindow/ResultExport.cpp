@@ -1,4 +1,4 @@
-#include "ResultExport.h"
+#include "app/mainwindow/ResultExport.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -6,10 +6,10 @@
 
 #include <sstream>
 
-#include "CColorListCtrl.h"
-#include "CsvWriter.h"
-#include "ResultListing.h"
-#include "ResultSet.h"
+#include "controls/CColorListCtrl.h"
+#include "listing/CsvWriter.h"
+#include "listing/ResultListing.h"
+#include "engine/ResultSet.h"
 
 namespace {
 QString TabSeparatedLine(const QStringList& cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }

@@ -1,4 +1,4 @@
-#include "ResultList.h"
+#include "app/mainwindow/ResultList.h"
 
 #include <QStringList>
 #include <QStyle>
@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <array>
 
-#include "BaseValueTable.h"
-#include "CColorListCtrl.h"
-#include "NetResult.h"
-#include "ResultSet.h"
-#include "StringTable.h"
-#include "ValueText.h"
+#include "engine/BaseValueTable.h"
+#include "controls/CColorListCtrl.h"
+#include "engine/NetResult.h"
+#include "engine/ResultSet.h"
+#include "resources/dialogs/StringTable.h"
+#include "engine/ValueText.h"
 
 namespace {
 const QStringList kColumnTitles{

@@ -7,12 +7,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "CColorListCtrl.h"
-#include "CZorvikDlg.h"
-#include "MessageBox.h"
-#include "ResultDetails.h"
-#include "ResultExport.h"
-#include "ResultList.h"
+#include "controls/CColorListCtrl.h"
+#include "app/mainwindow/CZorvikDlg.h"
+#include "platform/MessageBox.h"
+#include "app/mainwindow/ResultDetails.h"
+#include "app/mainwindow/ResultExport.h"
+#include "app/mainwindow/ResultList.h"
 
 void CZorvikDlg::OnResultsColumnClick()
 {

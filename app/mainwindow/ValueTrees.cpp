@@ -2,9 +2,9 @@
 #include <QComboBox>
 #include <QStringList>
 
-#include "BaseValueTable.h"
-#include "CZorvikDlg.h"
-#include "ValueText.h"
+#include "engine/BaseValueTable.h"
+#include "app/mainwindow/CZorvikDlg.h"
+#include "engine/ValueText.h"
 
 namespace {
 // The nine full decades; the table's last value, 1 gigaohm, has a header of its own.

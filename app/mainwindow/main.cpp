@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "CZorvikApp.h"
-#include "GraphicalSession.h"
+#include "app/mainwindow/CZorvikApp.h"
+#include "app/mainwindow/GraphicalSession.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "DialogTemplates.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 // Template 100, widened from the 211 units it was drawn with: the version text
 // "Zorvik Version 3.0.0.101 b 11.10.2016" needs about 132 units in common Linux desktop fonts,

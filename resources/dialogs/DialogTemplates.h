@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 class CColorListCtrl;
 class CPictureButton;

@@ -1,6 +1,6 @@
 #include <QPushButton>
 
-#include "DialogTemplates.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 // Template 141: the value keypad, a frameless pop-up. Controls in tab order.
 const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()

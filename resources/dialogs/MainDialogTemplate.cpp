@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "CColorListCtrl.h"
-#include "CPictureButton.h"
-#include "CheckTreeCombo.h"
-#include "DialogTemplates.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CPictureButton.h"
+#include "controls/CheckTreeCombo.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 // Template 102: the main window. The group boxes come first so that they lie beneath the
 // controls they frame and never catch their clicks; the other controls follow in tab order.

@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "DialogTemplates.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 // Template 150: the progress window shown while a calculation runs.
 const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate()

@@ -1,4 +1,4 @@
-#include "StringTable.h"
+#include "resources/dialogs/StringTable.h"
 
 QString LoadString(int id)
 {

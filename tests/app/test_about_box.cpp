@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "AboutDlg.h"
-#include "IconProvider.h"
-#include "Icons.h"
-#include "test_control_by_id.h"
-#include "test_modal_run.h"
+#include "app/dialogs/AboutDlg.h"
+#include "platform/IconProvider.h"
+#include "resources/Icons.h"
+#include "tests/app/test_control_by_id.h"
+#include "tests/app/test_modal_run.h"
 
 class AboutBoxTest : public QObject {
     Q_OBJECT

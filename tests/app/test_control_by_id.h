@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "CColorListCtrl.h"
-#include "CPictureButton.h"
-#include "CheckTreeCombo.h"
-#include "Dialog.h"
-#include "DialogTemplates.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CPictureButton.h"
+#include "controls/CheckTreeCombo.h"
+#include "platform/Dialog.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 inline const DialogTemplate<AboutDialogUi>& TemplateOf(const AboutDialogUi&) { return AboutDialogTemplate(); }
 inline const DialogTemplate<MainDialogUi>& TemplateOf(const MainDialogUi&) { return MainDialogTemplate(); }

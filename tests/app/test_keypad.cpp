@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "DecimalSeparator.h"
-#include "KbdDilaog.h"
-#include "test_control_by_id.h"
-#include "test_modal_run.h"
+#include "platform/DecimalSeparator.h"
+#include "app/dialogs/KbdDilaog.h"
+#include "tests/app/test_control_by_id.h"
+#include "tests/app/test_modal_run.h"
 
 using KeyList = QList<int>;
 

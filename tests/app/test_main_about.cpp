@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "AboutDlg.h"
-#include "SystemMenu.h"
-#include "test_main_support.h"
-#include "test_modal_run.h"
+#include "app/dialogs/AboutDlg.h"
+#include "platform/SystemMenu.h"
+#include "tests/app/test_main_support.h"
+#include "tests/app/test_modal_run.h"
 
 namespace {
 // The version text an action showed in an About box, or the empty text when none opened.

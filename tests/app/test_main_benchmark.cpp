@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "CColorListCtrl.h"
-#include "ProgressWindow.h"
-#include "test_main_support.h"
+#include "controls/CColorListCtrl.h"
+#include "app/dialogs/ProgressWindow.h"
+#include "tests/app/test_main_support.h"
 
 namespace {
 // The main window with the stages of its Calculate command within reach.

@@ -18,13 +18,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "BusyCursor.h"
-#include "CColorListCtrl.h"
-#include "DecimalSeparator.h"
-#include "DetachedThread.h"
-#include "ResultList.h"
-#include "ValueText.h"
-#include "test_main_calculation_support.h"
+#include "platform/BusyCursor.h"
+#include "controls/CColorListCtrl.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/DetachedThread.h"
+#include "app/mainwindow/ResultList.h"
+#include "engine/ValueText.h"
+#include "tests/app/test_main_calculation_support.h"
 
 namespace {
 // What row `row` of the list must show for result `result`.

@@ -13,10 +13,10 @@
 
 #include <functional>
 
-#include "EngineTestSupport.h"
-#include "ProgressWindow.h"
-#include "SplashDlg.h"
-#include "test_main_support.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "app/dialogs/ProgressWindow.h"
+#include "app/dialogs/SplashDlg.h"
+#include "tests/app/test_main_support.h"
 
 // Looks at the top-level windows on every turn of any event loop, including the calculation's
 // waits and the message boxes' own loops: records each message box ("caption|text") and each

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CColorListCtrl.h"
-#include "DecimalSeparator.h"
-#include "test_main_calculation_support.h"
+#include "controls/CColorListCtrl.h"
+#include "platform/DecimalSeparator.h"
+#include "tests/app/test_main_calculation_support.h"
 
 namespace {
 CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "CPictureButton.h"
-#include "DecimalSeparator.h"
-#include "test_main_support.h"
+#include "controls/CPictureButton.h"
+#include "platform/DecimalSeparator.h"
+#include "tests/app/test_main_support.h"
 
 namespace {
 void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); }

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "DecimalSeparator.h"
-#include "test_main_support.h"
-#include "test_modal_run.h"
+#include "platform/DecimalSeparator.h"
+#include "tests/app/test_main_support.h"
+#include "tests/app/test_modal_run.h"
 
 namespace {
 struct KeyPress {

@@ -4,13 +4,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "CColorListCtrl.h"
-#include "DecimalSeparator.h"
-#include "DialogTemplates.h"
-#include "NetTolerance.h"
-#include "ResultDetails.h"
-#include "ValueText.h"
-#include "test_main_calculation_support.h"
+#include "controls/CColorListCtrl.h"
+#include "platform/DecimalSeparator.h"
+#include "resources/dialogs/DialogTemplates.h"
+#include "engine/NetTolerance.h"
+#include "app/mainwindow/ResultDetails.h"
+#include "engine/ValueText.h"
+#include "tests/app/test_main_calculation_support.h"
 
 namespace {
 CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }

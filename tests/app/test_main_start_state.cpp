@@ -6,10 +6,10 @@
 #include <QMenu>
 #include <QTest>
 
-#include "CColorListCtrl.h"
-#include "ResultList.h"
-#include "SystemMenu.h"
-#include "test_main_support.h"
+#include "controls/CColorListCtrl.h"
+#include "app/mainwindow/ResultList.h"
+#include "platform/SystemMenu.h"
+#include "tests/app/test_main_support.h"
 
 class TestMainStartState : public QObject {
     Q_OBJECT

@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <memory>
 
-#include "CZorvikApp.h"
-#include "CZorvikDlg.h"
-#include "CheckTreeCombo.h"
-#include "MainDialogControls.h"
-#include "test_control_by_id.h"
+#include "app/mainwindow/CZorvikApp.h"
+#include "app/mainwindow/CZorvikDlg.h"
+#include "controls/CheckTreeCombo.h"
+#include "app/mainwindow/MainDialogControls.h"
+#include "tests/app/test_control_by_id.h"
 
 // A main dialog shown as the program shows it (OnInitDialog runs on the first show).
 inline std::unique_ptr<CZorvikDlg> ShowMainDialog()

@@ -3,9 +3,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ProgressWindow.h"
-#include "SplashDlg.h"
-#include "test_control_by_id.h"
+#include "app/dialogs/ProgressWindow.h"
+#include "app/dialogs/SplashDlg.h"
+#include "tests/app/test_control_by_id.h"
 
 namespace {
 // What the screen shows of `window` now, without giving the event loop a turn: a text set but

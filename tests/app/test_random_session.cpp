@@ -17,11 +17,11 @@
 #include <set>
 #include <vector>
 
-#include "CColorListCtrl.h"
-#include "DecimalSeparator.h"
-#include "ValueText.h"
-#include "test_main_calculation_support.h"
-#include "test_modal_run.h"
+#include "controls/CColorListCtrl.h"
+#include "platform/DecimalSeparator.h"
+#include "engine/ValueText.h"
+#include "tests/app/test_main_calculation_support.h"
+#include "tests/app/test_modal_run.h"
 
 namespace {
 

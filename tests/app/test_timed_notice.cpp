@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "MessageBox.h"
-#include "MsgBox.h"
-#include "TopLevelWindows.h"
-#include "test_modal_run.h"
+#include "platform/MessageBox.h"
+#include "app/dialogs/MsgBox.h"
+#include "platform/TopLevelWindows.h"
+#include "tests/app/test_modal_run.h"
 
 namespace {
 const QString kCaption = QStringLiteral("Calculation finished");

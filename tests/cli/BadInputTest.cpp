@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CalcProcess.h"
-#include "CaseName.h"
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/CaseName.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CalcProcess.h"
+#include "tests/cli/CalcProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -7,7 +7,7 @@
 #include <locale>
 #include <optional>
 
-#include "CalcProcess.h"
+#include "tests/cli/CalcProcess.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CalcProcess.h"
+#include "tests/cli/CalcProcess.h"
 
 namespace {
 

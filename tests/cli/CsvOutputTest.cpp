@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CalcProcess.h"
-#include "CsvWriter.h"
-#include "EngineResults.h"
-#include "NetResult.h"
+#include "tests/cli/CalcProcess.h"
+#include "listing/CsvWriter.h"
+#include "tests/cli/EngineResults.h"
+#include "engine/NetResult.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "EngineResults.h"
+#include "tests/cli/EngineResults.h"
 
 #include <cstdio>
 #include <numeric>
 
-#include "NetTolerance.h"
-#include "ValueText.h"
+#include "engine/NetTolerance.h"
+#include "engine/ValueText.h"
 
 namespace {
 

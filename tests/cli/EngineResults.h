@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ResistorCalculator.h"
+#include "engine/ResistorCalculator.h"
 
 // The engine's own answer to a request, for comparing the command line's output against.
 // R2 and R3 use R1's list unless lists are given for them.

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "CalcProcess.h"
-#include "CaseName.h"
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/CaseName.h"
 
 namespace {
 

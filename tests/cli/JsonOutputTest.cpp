@@ -7,11 +7,11 @@
 #include <set>
 #include <string_view>
 
-#include "CalcProcess.h"
-#include "EngineResults.h"
-#include "NetResult.h"
-#include "NetTolerance.h"
-#include "ValueText.h"
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/EngineResults.h"
+#include "engine/NetResult.h"
+#include "engine/NetTolerance.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "CalcProcess.h"
-#include "CaseName.h"
-#include "PrintableText.h"
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/CaseName.h"
+#include "engine/PrintableText.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "BaseValueTable.h"
-#include "CalcProcess.h"
+#include "engine/BaseValueTable.h"
+#include "tests/cli/CalcProcess.h"
 
 namespace {
 

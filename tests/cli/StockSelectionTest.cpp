@@ -10,8 +10,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "CalcProcess.h"
-#include "SeriesTables.h"
+#include "tests/cli/CalcProcess.h"
+#include "engine/SeriesTables.h"
 
 namespace {
 

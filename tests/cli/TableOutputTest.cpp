@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "CalcProcess.h"
-#include "EngineResults.h"
-#include "NetResult.h"
-#include "ValueText.h"
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/EngineResults.h"
+#include "engine/NetResult.h"
+#include "engine/ValueText.h"
 
 namespace {
 

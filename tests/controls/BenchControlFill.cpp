@@ -2,9 +2,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "CColorListCtrl.h"
-#include "CheckTreeCombo.h"
-#include "SampleFills.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CheckTreeCombo.h"
+#include "tests/controls/SampleFills.h"
 
 // How long the main window's two big fills take: a value tree of 217 values under 10 headers
 // and a results list of 1000 rows of 7 columns, each driven the way the window drives it.

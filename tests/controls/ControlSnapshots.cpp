@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "CColorListCtrl.h"
-#include "CPictureButton.h"
-#include "CheckTreeCombo.h"
-#include "SampleFills.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CPictureButton.h"
+#include "controls/CheckTreeCombo.h"
+#include "tests/controls/SampleFills.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "CColorListCtrl.h"
-#include "CheckTreeCombo.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CheckTreeCombo.h"
 
 // The codes under which the log records each signal of the kits, so that a test compares one
 // list of numbers for a sequence of signals.

@@ -1,11 +1,11 @@
-#include "SampleFills.h"
+#include "tests/controls/SampleFills.h"
 
 #include <QString>
 
 #include <array>
 
-#include "CColorListCtrl.h"
-#include "CheckTreeCombo.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CheckTreeCombo.h"
 
 namespace {
 

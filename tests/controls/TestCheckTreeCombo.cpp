@@ -6,8 +6,8 @@
 #include <limits>
 #include <memory>
 
-#include "CheckTreeCombo.h"
-#include "NotificationLog.h"
+#include "controls/CheckTreeCombo.h"
+#include "tests/controls/NotificationLog.h"
 
 namespace {
 

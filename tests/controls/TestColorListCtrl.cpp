@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "CColorListCtrl.h"
-#include "NotificationLog.h"
+#include "controls/CColorListCtrl.h"
+#include "tests/controls/NotificationLog.h"
 
 namespace {
 

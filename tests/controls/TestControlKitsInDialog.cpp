@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "CColorListCtrl.h"
-#include "CPictureButton.h"
-#include "CheckTreeCombo.h"
-#include "Dialog.h"
-#include "NotificationLog.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CPictureButton.h"
+#include "controls/CheckTreeCombo.h"
+#include "platform/Dialog.h"
+#include "tests/controls/NotificationLog.h"
 
 namespace {
 

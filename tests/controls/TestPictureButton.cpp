@@ -6,9 +6,9 @@
 #include <memory>
 #include <set>
 
-#include "CPictureButton.h"
-#include "NotificationLog.h"
-#include "TransparentPicture.h"
+#include "controls/CPictureButton.h"
+#include "tests/controls/NotificationLog.h"
+#include "controls/TransparentPicture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdio>
 
-#include "EngineTestSupport.h"
-#include "NetResult.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "engine/NetResult.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "BaseValueTable.h"
+#include "engine/BaseValueTable.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "LiteralModel.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/LiteralModel.h"
 
 namespace {
 

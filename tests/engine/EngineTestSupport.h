@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "BaseValueTable.h"
-#include "ResistorCalculator.h"
-#include "SeriesTables.h"
-#include "ValueTable.h"
+#include "engine/BaseValueTable.h"
+#include "engine/ResistorCalculator.h"
+#include "engine/SeriesTables.h"
+#include "engine/ValueTable.h"
 
 namespace engine_test {
 

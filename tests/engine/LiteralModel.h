@@ -9,9 +9,9 @@
 #include <set>
 #include <vector>
 
-#include "NetResult.h"
-#include "SeriesTables.h"
-#include "ValueTable.h"
+#include "engine/NetResult.h"
+#include "engine/SeriesTables.h"
+#include "engine/ValueTable.h"
 
 namespace engine_test {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "NetResultPool.h"
+#include "engine/NetResultPool.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 namespace {
 

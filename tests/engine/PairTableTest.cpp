@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "EngineTestSupport.h"
-#include "PairTable.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "engine/PairTable.h"
 
 namespace {
 

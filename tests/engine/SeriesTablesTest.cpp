@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "SeriesTables.h"
+#include "engine/SeriesTables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "StableRadixSort.h"
+#include "engine/StableRadixSort.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "StockList.h"
-#include "ValueText.h"
+#include "engine/StockList.h"
+#include "engine/ValueText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "Stopwatch.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "engine/Stopwatch.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BaseValueTable.h"
-#include "TripleKeySet.h"
+#include "engine/BaseValueTable.h"
+#include "engine/TripleKeySet.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 namespace {
 

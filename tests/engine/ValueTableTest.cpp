@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "NetTolerance.h"
-#include "SeriesTables.h"
-#include "ValueTable.h"
-#include "ValueText.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "engine/NetTolerance.h"
+#include "engine/SeriesTables.h"
+#include "engine/ValueTable.h"
+#include "engine/ValueText.h"
 
 namespace {
 

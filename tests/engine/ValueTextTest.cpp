@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "BaseValueTable.h"
-#include "ValueText.h"
+#include "engine/BaseValueTable.h"
+#include "engine/ValueText.h"
 
 namespace {
 

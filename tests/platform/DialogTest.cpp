@@ -14,9 +14,9 @@
 
 #include <memory>
 
-#include "IconProvider.h"
-#include "SampleDialog.h"
-#include "SystemMenu.h"
+#include "platform/IconProvider.h"
+#include "tests/platform/SampleDialog.h"
+#include "platform/SystemMenu.h"
 
 using namespace SampleId;
 

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "DialogUnits.h"
+#include "platform/DialogUnits.h"
 
 class DialogUnitsTest : public QObject {
     Q_OBJECT

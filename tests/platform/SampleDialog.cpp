@@ -1,4 +1,4 @@
-#include "SampleDialog.h"
+#include "tests/platform/SampleDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ComboUserSelection.h"
+#include "platform/ComboUserSelection.h"
 
 TestSwitch::TestSwitch(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "BusyCursor.h"
-#include "DecimalSeparator.h"
-#include "DetachedThread.h"
-#include "TickCount.h"
-#include "WindowTimers.h"
+#include "platform/BusyCursor.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/DetachedThread.h"
+#include "platform/TickCount.h"
+#include "platform/WindowTimers.h"
 
 class ServicesTest : public QObject {
     Q_OBJECT

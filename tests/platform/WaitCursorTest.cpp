@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "BusyCursor.h"
+#include "platform/BusyCursor.h"
 
 namespace {
 bool BusyCursorShown()

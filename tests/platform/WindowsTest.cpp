@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "MessageBox.h"
-#include "RepaintNow.h"
-#include "TopLevelWindows.h"
+#include "platform/MessageBox.h"
+#include "platform/RepaintNow.h"
+#include "platform/TopLevelWindows.h"
 
 namespace {
 // Remembers the text it last painted, to tell a real repaint from a scheduled one.

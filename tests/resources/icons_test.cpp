@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "Icons.h"
+#include "resources/Icons.h"
 
 namespace {
 

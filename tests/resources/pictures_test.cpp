@@ -1,7 +1,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "Pictures.h"
+#include "resources/Pictures.h"
 
 namespace {
 
