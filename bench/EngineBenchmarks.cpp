@@ -9,6 +9,8 @@
 #include "engine/SeriesTables.h"
 #include "engine/ValueText.h"
 
+using namespace zorvik;
+
 namespace {
 
 // Timing lines would cost more than some of what is measured here; they go nowhere.

@@ -16,6 +16,8 @@
 #include "cli/TableWriter.h"
 #include "cli/UsageError.h"
 
+namespace zorvik {
+
 namespace {
 
 // Reads the three selections; "r1" for R2 or R3 copies R1's list as the "= R1" boxes do.
@@ -91,3 +93,5 @@ int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::os
     if (!out.flush()) return ReportFailedOutput(err);
     return status;
 }
+
+}  // namespace zorvik

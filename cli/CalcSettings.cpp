@@ -9,6 +9,8 @@
 #include "cli/UsageError.h"
 #include "engine/ValueReading.h"
 
+namespace zorvik {
+
 namespace {
 
 double ReadRequired(const std::string& text) {
@@ -60,3 +62,5 @@ CalcSettings ReadCalcSettings(const CommandLine& line) {
     settings.timing = line.timing;
     return settings;
 }
+
+}  // namespace zorvik

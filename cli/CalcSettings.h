@@ -5,6 +5,8 @@
 
 #include "cli/CommandLine.h"
 
+namespace zorvik {
+
 enum class OutputFormat { Table, Csv, Json };
 
 // Everything the command line asks for besides the candidate values.
@@ -18,3 +20,5 @@ struct CalcSettings {
 
 // Throws UsageError for a rejected REQUIRED, an unknown shape or format, or a bad --limit.
 CalcSettings ReadCalcSettings(const CommandLine& line);
+
+}  // namespace zorvik

@@ -10,6 +10,8 @@
 #include "cli/UsageError.h"
 #include "engine/ValueReading.h"
 
+namespace zorvik {
+
 namespace {
 
 // Decimal texts and the stored table values differ in the last bits (1R2 is stored as
@@ -137,3 +139,5 @@ private:
 PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument) {
     return SelectionReader(text, argument).Read();
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // The values one resistor position may use, each with its tolerance, before the calculation's
 // table is chosen (PositionCandidates).
 using PositionValues = std::vector<TableValue>;
@@ -23,3 +25,5 @@ using PositionValues = std::vector<TableValue>;
 // Throws UsageError naming `argument` when the text is none of these, for a listed value outside
 // the stock range and for a stock list that cannot be read, naming its file and line.
 PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument);
+
+}  // namespace zorvik

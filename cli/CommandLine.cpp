@@ -6,6 +6,8 @@
 #include "engine/PrintableText.h"
 #include "cli/UsageError.h"
 
+namespace zorvik {
+
 namespace {
 
 const char* const kProgram = "zorvik-calc";
@@ -118,3 +120,5 @@ CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostre
     line.timing = app.count("--timing") > 0;
     return {line, 0};
 }
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+namespace zorvik {
+
 // The arguments of zorvik-calc as typed; CalcSettings and CandidateSelection give them meaning.
 struct CommandLine {
     std::string required;
@@ -29,3 +31,5 @@ struct CommandLineReading {
 // Reads argv with CLI11. Throws UsageError for anything CLI11 rejects, so that every usage
 // error leaves the program the same way.
 CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostream& out);
+
+}  // namespace zorvik

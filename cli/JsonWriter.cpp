@@ -13,6 +13,8 @@
 #include "listing/FixedDecimal.h"
 #include "engine/NetResult.h"
 
+namespace zorvik {
+
 namespace {
 
 void AppendNumber(std::string& out, double number) {
@@ -121,3 +123,5 @@ void WriteJson(const ResultListing& listing, std::ostream& out) {
     text += "]}";
     output.EndLine();
 }
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 
 #include "listing/ResultListing.h"
 
+namespace zorvik {
+
 // One JSON object: "required", "mask", "total" (all results held) and "results", the listed
 // results with "rank", "value", "delta", "r1", "r2", "r3" (labels, null where unused),
 // "r1Index", "r2Index", "r3Index" (-1 where unused), "net", "tolerance" (the network's, in
@@ -15,3 +17,5 @@
 // thousand. A number that is not finite becomes null, as nlohmann writes it. nlohmann writes
 // every string, so escaping stays its business.
 void WriteJson(const ResultListing& listing, std::ostream& out);
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 #include "cli/TextSplit.h"
 #include "cli/UsageError.h"
 
+namespace zorvik {
+
 namespace {
 
 // A network shape as the command line names it (--nets) and the engine codes it.
@@ -72,3 +74,5 @@ std::string NetShapesHelp() {
     }
     return help;
 }
+
+}  // namespace zorvik

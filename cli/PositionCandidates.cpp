@@ -7,6 +7,8 @@
 #include "engine/SeriesTables.h"
 #include "cli/UsageError.h"
 
+namespace zorvik {
+
 namespace {
 
 using Positions = std::array<PositionValues, PositionCandidates::kPositions>;
@@ -50,3 +52,5 @@ PositionCandidates::PositionCandidates(const Positions& positions)
         }
     }
 }
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 #include "listing/ResistorTolerances.h"
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // The table one calculation uses, the three candidate lists drawn from it and each position's
 // tolerances. The table is the E24 table when every value is one of its entries, so that E24
 // runs keep the indices they always had; else the first of the E48, E96 and E192 tables that
@@ -32,3 +34,5 @@ private:
     std::array<CandidateList, kPositions> lists_;
     ResistorTolerances tolerances_;  // refers to *table_
 };
+
+}  // namespace zorvik

@@ -9,6 +9,8 @@
 #include "listing/FixedDecimal.h"
 #include "engine/NetResult.h"
 
+namespace zorvik {
+
 namespace {
 
 constexpr size_t kColumns = 7;
@@ -74,3 +76,5 @@ void WriteTable(const ResultListing& listing, std::ostream& out) {
         output.EndLine();
     }
 }
+
+}  // namespace zorvik

@@ -1,5 +1,7 @@
 #include "cli/TextSplit.h"
 
+namespace zorvik {
+
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     std::vector<std::string_view> pieces;
     for (;;) {
@@ -9,3 +11,5 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
         text.remove_prefix(comma + 1);
     }
 }
+
+}  // namespace zorvik

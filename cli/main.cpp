@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     // Without this a closed pipe would end the process by a signal, without a word; ignored, the
     // write fails with EPIPE, which RunCalcProgram reports like any other failed write.
     std::signal(SIGPIPE, SIG_IGN);
-    return RunCalcProgram(argc, argv, std::cout, std::cerr);
+    return zorvik::RunCalcProgram(argc, argv, std::cout, std::cerr);
 }

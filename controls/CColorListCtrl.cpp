@@ -10,6 +10,8 @@
 #include "controls/ColorListDelegate.h"
 #include "controls/ColorListModel.h"
 
+namespace zorvik {
+
 namespace {
 constexpr int kEmptyMessageTop = 10;  // pixels below the header
 constexpr int kEmptyMessageSide = 4;
@@ -214,3 +216,5 @@ void CColorListCtrl::paintEvent(QPaintEvent* event)
     painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                      useDefault ? DefaultEmptyMessage() : emptyText_);
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 
 #include "controls/ListRowStates.h"
 
+namespace zorvik {
+
 class ColorListDelegate;
 class ColorListModel;
 
@@ -99,3 +101,5 @@ private:
     // after the other, and the row should report the outcome once.
     bool holdingReports_ = false;
 };
+
+}  // namespace zorvik

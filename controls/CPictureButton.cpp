@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace zorvik {
+
 namespace {
 constexpr int kMargin = 4;       // between the border and the picture
 constexpr int kFocusInset = 3;
@@ -81,3 +83,5 @@ void CPictureButton::drawPicture(QPainter& painter, bool sunken) const
     const qreal y = (height() - size.height()) / 2 + shift;
     painter.drawPixmap(QPointF(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio), picture);
 }
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 
 #include "controls/TransparentPicture.h"
 
+namespace zorvik {
+
 // A flat check button that shows one picture. A click or the space bar toggles the checked
 // state and repaints the button before QAbstractButton emits clicked, so a handler that reads
 // isChecked sees the state that is on screen.
@@ -29,3 +31,5 @@ private:
 
     TransparentPicture picture_;
 };
+
+}  // namespace zorvik

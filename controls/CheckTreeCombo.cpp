@@ -16,6 +16,8 @@
 #include "controls/CheckTreeDropDown.h"
 #include "controls/CheckTreeItems.h"
 
+namespace zorvik {
+
 namespace {
 constexpr int kItemDataRole = Qt::UserRole;
 constexpr int kDefaultDropDownRows = 16;
@@ -316,3 +318,5 @@ void CheckTreeCombo::hideEvent(QHideEvent* event)
     closeDropDown(false);
     QWidget::hideEvent(event);
 }
+
+}  // namespace zorvik

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
-class CheckTreeDropDown;
 class QStyleOptionComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace zorvik {
+
+class CheckTreeDropDown;
 
 // What CheckTreeCombo::SetCheck does to an item.
 enum class CheckAction {
@@ -117,3 +120,5 @@ private:
     // taken as the user's only when they are.
     bool changingItems_ = false;
 };
+
+}  // namespace zorvik

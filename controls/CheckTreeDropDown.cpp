@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace zorvik {
+
 CheckTreeDropDown::CheckTreeDropDown(QWidget* owner)
     : QFrame(owner, Qt::Popup), owner_(owner), tree_(new QTreeWidget(this))
 {
@@ -84,3 +86,5 @@ void CheckTreeDropDown::hideEvent(QHideEvent* event)
     QFrame::hideEvent(event);
     emit hidden();
 }
+
+}  // namespace zorvik

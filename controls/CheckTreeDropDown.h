@@ -4,6 +4,8 @@
 
 class QTreeWidget;
 
+namespace zorvik {
+
 // The drop-down window of CheckTreeCombo: a pop-up frame around the tree. It turns the keys
 // that end a drop-down into accept and cancel requests and reports when it disappears for any
 // other reason (a click outside); the combo decides what each of them means.
@@ -33,3 +35,5 @@ private:
     QWidget* owner_;
     QTreeWidget* tree_;
 };
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+namespace zorvik {
+
 namespace CheckTreeItems {
 
 QTreeWidgetItem* FindChild(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text)
@@ -62,3 +64,5 @@ QString PathOf(const QTreeWidgetItem* item)
 }
 
 }  // namespace CheckTreeItems
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@ class QString;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace zorvik {
+
 // The rules of a check tree's items, kept apart from the widget so they read in one place:
 // a node's check passes to all its descendants, and a node with children shows checked when
 // all of them are, unchecked when none is, and partly checked otherwise. Column 0 only.
@@ -28,3 +30,5 @@ QTreeWidgetItem* NextInTreeOrder(QTreeWidgetItem* item);
 QString PathOf(const QTreeWidgetItem* item);
 
 }  // namespace CheckTreeItems
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace zorvik {
+
 void ColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem cell(option);
@@ -13,3 +15,5 @@ void ColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     QStyledItemDelegate::paint(painter, cell, index);
 }
+
+}  // namespace zorvik

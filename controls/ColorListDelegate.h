@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace zorvik {
+
 // Draws the cells of CColorListCtrl as a report list does: the selection highlights the whole
 // row only in full-row mode (otherwise just the first column), and the focus shows as the
 // selected row, never as a frame around a single cell.
@@ -17,3 +19,5 @@ public:
 private:
     bool fullRow_ = false;
 };
+
+}  // namespace zorvik

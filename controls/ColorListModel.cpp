@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zorvik {
+
 int ColorListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -141,3 +143,5 @@ bool ColorListModel::setEditable(int row, int column, bool editable)
     rows_[row][column].editable = editable;
     return true;
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace zorvik {
+
 // The content of CColorListCtrl: per cell a text, a text colour, a background colour and
 // whether the cell may be edited in place; per column a title, an alignment (of the caption
 // and of the cells) and a caption colour. An invalid colour means the view's default.
@@ -59,3 +61,5 @@ private:
     QColor allHeadersTextColor_;
     bool newCellsEditable_ = true;
 };
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zorvik {
+
 std::vector<ListRowStates::Change> ListRowStates::update(int focusedRow, const std::vector<int>& selectedRows)
 {
     std::map<int, unsigned> now;
@@ -29,3 +31,5 @@ void ListRowStates::rowInserted(int row)
     for (const auto& [each, state] : states_) moved[each >= row ? each + 1 : each] = state;
     states_ = std::move(moved);
 }
+
+}  // namespace zorvik

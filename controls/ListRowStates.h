@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+namespace zorvik {
+
 // States of a list row, as CColorListCtrl::itemChanged carries them.
 namespace ItemState {
 inline constexpr unsigned kFocused = 0x0001;
@@ -30,3 +32,5 @@ public:
 private:
     std::map<int, unsigned> states_;  // only rows whose state is not 0
 };
+
+}  // namespace zorvik

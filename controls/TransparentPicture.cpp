@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace zorvik {
+
 TransparentPicture::TransparentPicture(const QPixmap& picture, QColor transparent)
 {
     if (picture.isNull()) return;
@@ -32,3 +34,5 @@ QPixmap TransparentPicture::forRatio(qreal ratio) const
     rescaled_.setDevicePixelRatio(ratio);
     return rescaled_;
 }
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QSizeF>
 
+namespace zorvik {
+
 // A picture whose pixels of one colour are see-through (the bitmap convention of the dialog
 // resources), ready to be drawn pixel for pixel on a screen of any device pixel ratio.
 class TransparentPicture {
@@ -25,3 +27,5 @@ private:
     QPixmap picture_;
     mutable QPixmap rescaled_;
 };
+
+}  // namespace zorvik

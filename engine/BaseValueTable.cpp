@@ -4,6 +4,8 @@
 
 #include "engine/SeriesTables.h"
 
+namespace zorvik {
+
 namespace {
 
 // Position m of this list is a value's position within its decade (IEC 60063, E24).
@@ -43,5 +45,7 @@ BaseValueTable::BaseValueTable() : ValueTable(E24Entries(), std::vector<double>(
 
 std::vector<int> BaseValueTable::OfferedIndices(SeriesKind series, int decade)
 {
-    return ::OfferedIndices(series, decade);
+    return zorvik::OfferedIndices(series, decade);
 }
+
+}  // namespace zorvik

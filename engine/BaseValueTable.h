@@ -4,6 +4,8 @@
 
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // Preferred-number series, given as values per decade. E24, E12 and E6 draw their values from
 // the BaseValueTable; E48, E96 and E192 each from a table of their own (SeriesTable).
 enum class SeriesKind : int { E24 = 24, E12 = 12, E6 = 6, E48 = 48, E96 = 96, E192 = 192 };
@@ -29,3 +31,5 @@ public:
     // kDecades stands for the 1 gigaohm group, which offers index 216 in every series.
     static std::vector<int> OfferedIndices(SeriesKind series, int decade);
 };
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // The inputs of one calculation, as the searches see them: the candidate lists and the value
 // table they are drawn from, whose pair tables the pair searches use. The request only refers to
 // them for the length of one Calculate.
@@ -15,3 +17,5 @@ struct CalcRequest {
     const CandidateList& r2Candidates;  // read by the two- and three-resistor shapes
     const CandidateList& r3Candidates;  // read by the three-resistor shapes only
 };
+
+}  // namespace zorvik

@@ -8,6 +8,8 @@
 
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 // The variables that name the numeric locale, in the order they take precedence.
@@ -55,3 +57,5 @@ char UserDecimalSeparator()
 {
     return g_separatorSource.load()();
 }
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 #include "engine/BaseValueTable.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 // The small additions make every stored table value format as its decimal name although some
@@ -71,3 +73,5 @@ std::string BaseValueLabel(int index)
     static const BaseValueTable table;
     return FormatResistance(table[index].value);
 }
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorvik {
+
 // Network shapes; each code is also the shape's bit in a request mask.
 enum NetType : int32_t {
     NetUnset = 0,
@@ -33,3 +35,5 @@ struct NetResult {
     double delta = 0.0;
     double absDelta = 0.0;
 };
+
+}  // namespace zorvik

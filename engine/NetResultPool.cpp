@@ -1,5 +1,7 @@
 #include "engine/NetResultPool.h"
 
+namespace zorvik {
+
 NetResult* NetResultPool::Acquire(const NetResult& contents)
 {
     if (idleCount_ == 0) {
@@ -49,3 +51,5 @@ void NetResultPool::AddChunk()
     }
     idleCount_ = kChunkSize;
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 
 #include "engine/NetResult.h"
 
+namespace zorvik {
+
 // Idle result records, handed out first in, first out. Records are created in large chunks that
 // stay where they are until the pool is destroyed, so a pointer to a record stays valid for the
 // pool's whole life and a calculation that reuses the pool allocates nothing.
@@ -47,3 +49,5 @@ private:
     size_t head_ = 0;
     size_t idleCount_ = 0;
 };
+
+}  // namespace zorvik

@@ -1,5 +1,7 @@
 #include "engine/NetTolerance.h"
 
+namespace zorvik {
+
 namespace {
 
 double ValueAt(const ValueTable& values, int32_t index)
@@ -53,3 +55,5 @@ double NetTolerance(const NetResult& result, const ValueTable& values)
     return NetTolerance(result, values, ToleranceAt(values, result.r1), ToleranceAt(values, result.r2),
                         ToleranceAt(values, result.r3));
 }
+
+}  // namespace zorvik

@@ -3,6 +3,8 @@
 #include "engine/NetResult.h"
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // Worst-case tolerances of resistor networks, to first order. Resistances in ohms, tolerances
 // in percent. Both rules give tx back when tx equals ty.
 
@@ -18,3 +20,5 @@ double NetTolerance(const NetResult& result, const ValueTable& values, double t1
 
 // The same with each resistor's own tolerance from `values`.
 double NetTolerance(const NetResult& result, const ValueTable& values);
+
+}  // namespace zorvik

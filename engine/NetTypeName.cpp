@@ -1,5 +1,7 @@
 #include "engine/NetResult.h"
 
+namespace zorvik {
+
 const char* NetTypeName(int32_t code)
 {
     switch (code) {
@@ -13,3 +15,5 @@ const char* NetTypeName(int32_t code)
     default: return "Unset";
     }
 }
+
+}  // namespace zorvik

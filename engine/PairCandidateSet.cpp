@@ -6,6 +6,8 @@
 
 #include "engine/StableRadixSort.h"
 
+namespace zorvik {
+
 namespace {
 
 bool StrictlyAscending(const CandidateList& list)
@@ -78,3 +80,5 @@ size_t PairCandidateSet::LowerBound(double target) const
                                         [](const PairCandidate& pair, double t) { return pair.value < t; });
     return static_cast<size_t>(found - view_.begin());
 }
+
+}  // namespace zorvik

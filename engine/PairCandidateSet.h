@@ -8,6 +8,8 @@
 #include "engine/ValueTable.h"
 #include "engine/PairTable.h"
 
+namespace zorvik {
+
 // The pairs the R1 and R2 candidate lists form in one pair table, ascending by value; equal
 // values keep the order of the lists (by R1 candidate, then by R2 candidate), which decides the
 // order of equally good three-resistor results.
@@ -39,3 +41,5 @@ private:
     std::vector<PairCandidate> pairs_;
     std::vector<PairCandidate> scratch_;
 };
+
+}  // namespace zorvik

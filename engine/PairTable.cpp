@@ -2,6 +2,8 @@
 
 #include "engine/StableRadixSort.h"
 
+namespace zorvik {
+
 SeriesPairTable::SeriesPairTable(const ValueTable& values)
     : PairTable(values, NetSeries, [](double smaller, double larger) { return smaller + larger; })
 {
@@ -26,3 +28,5 @@ void PairTable::SortByValue()
     std::vector<PairCandidate> scratch;
     StableRadixSort(byValue_, scratch, [](const PairCandidate& pair) { return pair.value; });
 }
+
+}  // namespace zorvik

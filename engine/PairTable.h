@@ -8,6 +8,8 @@
 #include "engine/NetResult.h"
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // One pair by value: what the three-resistor search needs of a pair-table record.
 struct PairCandidate {
     double value;
@@ -97,3 +99,5 @@ public:
     const SeriesPairTable series;
     const ParallelPairTable parallel;
 };
+
+}  // namespace zorvik

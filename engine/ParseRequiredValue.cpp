@@ -5,6 +5,8 @@
 
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 constexpr std::string_view kMultiplierLetters = "kmgKMG";
@@ -93,3 +95,5 @@ bool ParseRequiredValue(std::string_view text, double& value, char decimalSepara
     value = ReadLeadingNumber(number) * multiplier;
     return true;
 }
+
+}  // namespace zorvik

@@ -1,5 +1,7 @@
 #include "engine/PrintableText.h"
 
+namespace zorvik {
+
 namespace {
 
 // The lead bytes of multi-byte UTF-8 sequences: (lead & mask) == bits starts a sequence of
@@ -84,3 +86,5 @@ std::string Quoted(std::string_view argument) {
     quoted += '\'';
     return quoted;
 }
+
+}  // namespace zorvik

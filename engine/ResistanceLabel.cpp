@@ -7,6 +7,8 @@
 #include "engine/SeriesTables.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 // The unit letters, largest first, each with the power of ten it stands for.
@@ -57,3 +59,5 @@ std::string ResistanceLabel(double ohms)
     const int index = e24.IndexOf(ohms);
     return index >= 0 ? FormatResistance(e24[index].value) : ExactLabel(ohms);
 }
+
+}  // namespace zorvik

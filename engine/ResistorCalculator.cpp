@@ -20,6 +20,8 @@
 #include "engine/TripleKeySet.h"
 #include "engine/TwoResistorSearches.h"
 
+namespace zorvik {
+
 namespace {
 
 constexpr size_t kShapeCount = 7;
@@ -224,3 +226,5 @@ const ValueTable& ResistorCalculator::Values() const
 {
     return *impl_->values;
 }
+
+}  // namespace zorvik

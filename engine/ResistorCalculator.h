@@ -10,6 +10,8 @@
 #include "engine/NetResult.h"
 #include "engine/ResultSet.h"
 
+namespace zorvik {
+
 // Finds networks of one, two or three resistors whose equivalent resistance (ohms) comes nearest
 // a required value. The candidate lists are drawn from one value table (the BaseValueTable of
 // E24 values unless SetValueTable says otherwise), whose pair tables the searches look pairs up
@@ -69,3 +71,5 @@ private:
     std::unique_ptr<Impl> impl_;  // behind a pointer so the search data structures stay private
     ResultSet results_;
 };
+
+}  // namespace zorvik

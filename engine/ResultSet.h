@@ -6,6 +6,8 @@
 
 #include "engine/NetResult.h"
 
+namespace zorvik {
+
 // Read view of the results of a calculation in ascending order of |delta|; equal keys keep the
 // order in which the searches produced them. The records belong to the ResistorCalculator; the
 // view holds only pointers to them, the sort keys having done their work.
@@ -61,3 +63,5 @@ private:
 
 inline ResultSet::const_iterator ResultSet::begin() const { return const_iterator(entries_.begin()); }
 inline ResultSet::const_iterator ResultSet::end() const { return const_iterator(entries_.end()); }
+
+}  // namespace zorvik

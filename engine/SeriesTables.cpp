@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace zorvik {
+
 namespace {
 
 // The E192 numbers of one decade (IEC 60063). E96 is every second of them and E48 every fourth;
@@ -90,3 +92,5 @@ std::vector<int> OfferedIndices(SeriesKind series, int decade)
     }
     return indices;
 }
+
+}  // namespace zorvik

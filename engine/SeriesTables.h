@@ -6,6 +6,8 @@
 #include "engine/BaseValueTable.h"
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // The table a series draws its values from, one per process, made on first use: the
 // BaseValueTable for E24, E12 and E6; for E48, E96 and E192 a table of the IEC 60063 three-digit
 // values of each decade from 1 ohm to 100 megohms (decade k holds indices nk to nk + n - 1, n
@@ -20,3 +22,5 @@ std::shared_ptr<const BaseValueTable> SharedBaseValueTable();
 // Indices a series offers in decade k (0 to 8) of its table, ascending; decade
 // BaseValueTable::kDecades stands for the 1 gigaohm group, its last index.
 std::vector<int> OfferedIndices(SeriesKind series, int decade);
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 #include "engine/NetResultPool.h"
 #include "engine/StableRadixSort.h"
 
+namespace zorvik {
+
 // A result and its sort key (|delta|), side by side so that ordering never touches the record.
 struct KeyedResult {
     double key;
@@ -46,3 +48,5 @@ private:
 
     std::vector<KeyedResult> entries_;
 };
+
+}  // namespace zorvik

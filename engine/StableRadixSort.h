@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace zorvik {
+
 // Sorts `entries` by a double key, ascending; entries with equal keys keep their order. This is
 // what lets the engine append results in the order its searches produce them and order them
 // afterwards, instead of keeping an ordered multiset up to date on every insertion.
@@ -64,3 +66,5 @@ void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, K
         entries.swap(scratch);
     }
 }
+
+}  // namespace zorvik

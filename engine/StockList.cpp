@@ -11,6 +11,8 @@
 #include "engine/ValueReading.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\v\f\r";
@@ -137,3 +139,5 @@ std::vector<TableValue> ReadStockListFile(const std::string& path) {
     if (!file) throw StockListError(0, std::string("cannot be opened: ") + std::strerror(errno));
     return ReadStockList(file);
 }
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // A stock list is a text or CSV file of the resistor values a user has, one value a line:
 //   4k99          a value written like the required value (ReadValueText), a 1 % part
 //   10k2 0.5%     optionally followed by its tolerance in percent, the % sign optional,
@@ -41,3 +43,5 @@ std::vector<TableValue> ReadStockList(std::istream& text);
 // ReadStockList of the file at `path`; a file that cannot be opened or read is a StockListError
 // with line 0 and the system's reason.
 std::vector<TableValue> ReadStockListFile(const std::string& path);
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <utility>
 
+namespace zorvik {
+
 namespace {
 
 // Numbers are formatted with to_chars rather than printf or the stream's own conversion, so the
@@ -59,3 +61,5 @@ int64_t Stopwatch::NowMicroseconds()
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
 }
+
+}  // namespace zorvik

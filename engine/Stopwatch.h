@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorvik {
+
 // A named timer that adds up the time of the sections between Start and Stop, on the system
 // wall clock in whole microseconds since 1970-01-01 00:00 UTC.
 class Stopwatch {
@@ -36,3 +38,5 @@ private:
     int64_t start_ = 0;
     bool running_ = false;
 };
+
+}  // namespace zorvik

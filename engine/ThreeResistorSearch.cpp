@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace zorvik {
+
 namespace {
 
 bool JoinsR3InSeries(NetType shape)
@@ -88,3 +90,5 @@ void ThreeResistorSearch::Run(NetType shape, const PairCandidateSet& pairs, cons
         }
     }
 }
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 #include "engine/ShapeResultSet.h"
 #include "engine/TripleKeySet.h"
 
+namespace zorvik {
+
 // The search shared by the four three-resistor shapes: a pair of R1 and R2 (from a pair table)
 // joined with R3 in series or in parallel. For each R3 candidate it works out the pair value
 // that would hit the required value exactly and evaluates only a window of 100 pairs around that
@@ -34,3 +36,5 @@ private:
     NetResultPool& pool_;
     TripleKeySet& tripleKeys_;
 };
+
+}  // namespace zorvik

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace zorvik {
+
 namespace {
 
 // Room for the keys of a full E24 calculation's R3 list (217 * 100) without growing.
@@ -74,3 +76,5 @@ void TripleKeySet::Clear()
     std::fill(slots_.begin(), slots_.end(), kEmptySlot);
     count_ = 0;
 }
+
+}  // namespace zorvik

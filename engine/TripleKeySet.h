@@ -6,6 +6,8 @@
 
 #include "engine/TripleKey.h"
 
+namespace zorvik {
+
 // The triples a symmetric three-resistor search has produced so far. An open-addressing hash set
 // rather than a tree: inserting is a multiplication and, nearly always, one memory access. A
 // bitmap over every multiset of three values would be smaller per entry but grows with the cube
@@ -36,3 +38,5 @@ private:
     int shift_;                     // 64 - log2(slots_.size()): takes the top bits of the hash
     size_t count_ = 0;
 };
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace zorvik {
+
 void SearchNearest(const CandidateList& r1, double required, NetResultPool& pool, ShapeResultSet& results)
 {
     for (const BaseValue& candidate : r1) {
@@ -68,3 +70,5 @@ void SearchPairsByDeviation(const PairCandidateSet& pairs, NetType type, double 
         }
     }
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 #include "engine/PairTable.h"
 #include "engine/ShapeResultSet.h"
 
+namespace zorvik {
+
 // The searches of at most two resistors. Their delta is value - required: positive when the
 // network is too large. Equally good results keep the order in which the lists produce them:
 // by R1 candidate, then by R2 candidate.
@@ -24,3 +26,5 @@ void SearchPairs(const CandidateList& r1, const CandidateList& r2, const PairTab
 // the table the pair set was built from.
 void SearchPairsByDeviation(const PairCandidateSet& pairs, NetType type, double required, NetResultPool& pool,
                             ShapeResultSet& results);
+
+}  // namespace zorvik

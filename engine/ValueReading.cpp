@@ -2,6 +2,8 @@
 
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 constexpr char kScriptSeparator = '.';
@@ -24,3 +26,5 @@ std::string AcceptedSeparators() {
     if (own != kScriptSeparator) separators += " or " + QuotedCharacter(own);
     return separators;
 }
+
+}  // namespace zorvik

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorvik {
+
 // Values that every reader of a value accepts in every locale, for messages.
 inline constexpr const char* kValueExamples = "4k7, 4.7k, 4700, 2M2";
 
@@ -13,3 +15,5 @@ bool ReadValueText(std::string_view text, double& value);
 
 // The decimal separators ReadValueText accepts, quoted for a message: '.' or '.' or ','.
 std::string AcceptedSeparators();
+
+}  // namespace zorvik

@@ -8,6 +8,8 @@
 #include "engine/PairTable.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 // Decimal texts and computed values differ in the last bits (1R2 is stored as
@@ -83,3 +85,5 @@ const PairTables& ValueTable::Pairs() const
     }
     return *pairs_;
 }
+
+}  // namespace zorvik

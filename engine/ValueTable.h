@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace zorvik {
+
 // One resistor value of a table: its position in the table and its resistance in ohms.
 struct BaseValue {
     int32_t index;
@@ -81,3 +83,5 @@ private:
     mutable std::mutex pairsMutex_;
     mutable std::unique_ptr<const PairTables> pairs_;
 };
+
+}  // namespace zorvik

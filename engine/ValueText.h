@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorvik {
+
 // Where ParseRequiredValue reads the user's decimal separator from. The default reads the
 // user's C++ locale (LC_ALL / LC_NUMERIC / LANG) on every call without touching the process's
 // global C locale (a locale name the system lacks gives '.'); the desktop program installs its
@@ -31,3 +33,5 @@ void SetDecimalSeparatorSource(DecimalSeparatorSource source);
 // with as many significant digits as it has, up to four: 4990 gives 4K99, 10200 10K2, 1.02 1R02,
 // 102000 102K, 1050000 1M05, 4999 4K999; below 1 ohm "0." and the digits, 0.47 giving 0.47.
 [[nodiscard]] std::string ResistanceLabel(double ohms);
+
+}  // namespace zorvik

@@ -10,6 +10,8 @@
 #include "cli/CalcProgram.h"
 #include "fuzz/FuzzCheck.h"
 
+using namespace zorvik;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<std::string> arguments{"zorvik-calc"};

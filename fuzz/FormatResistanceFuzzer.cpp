@@ -12,6 +12,8 @@
 #include "fuzz/FuzzCheck.h"
 #include "engine/ValueText.h"
 
+using namespace zorvik;
+
 namespace {
 
 constexpr size_t kMaxLabelLength = 12;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace zorvik {
+
 // A broken promise ends the run at once, with the input saved by the fuzzer (or named by the
 // corpus replay), so that it can be turned into a test.
 inline void FuzzCheck(bool holds, std::string_view promise)
@@ -13,3 +15,5 @@ inline void FuzzCheck(bool holds, std::string_view promise)
         std::abort();
     }
 }
+
+}  // namespace zorvik

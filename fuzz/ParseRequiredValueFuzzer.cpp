@@ -9,6 +9,8 @@
 #include "fuzz/RequiredValueReference.h"
 #include "engine/ValueText.h"
 
+using namespace zorvik;
+
 namespace {
 
 char g_separator = '.';

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace zorvik {
+
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
@@ -54,3 +56,5 @@ std::optional<double> ReferenceRequiredValue(std::string_view text, char separat
     const double value = std::strtod(number.c_str(), nullptr);
     return letters == 1 ? value * LetterFactor(text[letterAt])->second : value;
 }
+
+}  // namespace zorvik

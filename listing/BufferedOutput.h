@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+namespace zorvik {
+
 // Collects output text and hands it to the stream in large blocks: a full listing has over a
 // hundred thousand lines, and one stream call per field would dominate its cost.
 class BufferedOutput {
@@ -28,3 +30,5 @@ private:
     std::ostream& stream_;
     std::string text_;
 };
+
+}  // namespace zorvik

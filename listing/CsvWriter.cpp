@@ -4,6 +4,8 @@
 #include "listing/FixedDecimal.h"
 #include "engine/NetResult.h"
 
+namespace zorvik {
+
 void AppendCsvField(std::string& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out += field;
@@ -40,3 +42,5 @@ void WriteCsv(const ResultListing& listing, std::ostream& out) {
         output.EndLine();
     }
 }
+
+}  // namespace zorvik

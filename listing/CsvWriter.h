@@ -6,6 +6,8 @@
 
 #include "listing/ResultListing.h"
 
+namespace zorvik {
+
 // Appends one CSV field, quoted as RFC 4180 asks when it holds a comma, a double quote or a
 // line break (inner quotes doubled); any other field is written as it is.
 void AppendCsvField(std::string& out, std::string_view field);
@@ -15,3 +17,5 @@ void AppendCsvField(std::string& out, std::string_view field);
 // the network's tolerance in percent as "%.2f".
 inline constexpr int kToleranceDecimals = 2;
 void WriteCsv(const ResultListing& listing, std::ostream& out);
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace zorvik {
+
 void AppendFixed(std::string& out, double value, int decimals) {
     // The largest double has 309 integer digits; sign, point and the nine decimals of a value
     // fit with room.
@@ -10,3 +12,5 @@ void AppendFixed(std::string& out, double value, int decimals) {
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     out.append(digits, written.ptr);
 }
+
+}  // namespace zorvik

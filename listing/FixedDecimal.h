@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace zorvik {
+
 // Appends `value` exactly as printf's "%.Nf" writes it in the C locale, N being `decimals`
 // (at most 9).
 // std::to_chars is specified by printf's formats but never looks at a locale, so the full stop
@@ -10,3 +12,5 @@ void AppendFixed(std::string& out, double value, int decimals);
 
 // AppendFixed with nine decimals, the form of values and deltas.
 inline void AppendFixed9(std::string& out, double value) { AppendFixed(out, value, 9); }
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include "engine/NetTolerance.h"
 
+namespace zorvik {
+
 ResistorTolerances::ResistorTolerances(const ValueTable& values) : values_(values) {
     for (std::vector<double>& tolerances : byPosition_) {
         for (int index = 0; index < values.size(); ++index) tolerances.push_back(values.Tolerance(index));
@@ -19,3 +21,5 @@ double ResistorTolerances::Of(int position, int32_t index) const {
 double ResistorTolerances::Net(const NetResult& result) const {
     return NetTolerance(result, values_, Of(0, result.r1), Of(1, result.r2), Of(2, result.r3));
 }
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 #include "engine/NetResult.h"
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // The tolerance of each resistor of a result, in percent, by position. A table holds one
 // tolerance per value, but the positions of one calculation may draw the same value from sources
 // of different tolerance (E96 values for R1 at 1 %, E24 values for R2 at 5 %, both holding 1k);
@@ -32,3 +34,5 @@ private:
     const ValueTable& values_;
     std::array<std::vector<double>, kPositions> byPosition_;
 };
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zorvik {
+
 ResistorLabels::ResistorLabels(const ValueTable& values) {
     labels_.reserve(static_cast<size_t>(values.size()));
     for (int index = 0; index < values.size(); ++index) labels_.push_back(values.Label(index));
@@ -14,3 +16,5 @@ const std::string& ResistorLabels::Of(int32_t index) const {
 size_t ListedCount(const ResultSet& results, size_t limit) {
     return limit == 0 ? results.size() : std::min(limit, results.size());
 }
+
+}  // namespace zorvik

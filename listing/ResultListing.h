@@ -9,6 +9,8 @@
 #include "engine/ResultSet.h"
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 // The labels of a table's values (4K7, 2M2, 4K99, ...), made once: the writers print hundreds of
 // thousands of them and would otherwise format the same texts over and over.
 class ResistorLabels {
@@ -36,3 +38,5 @@ struct ResultListing {
 
 // The number of results to print for `limit` (0 means all).
 size_t ListedCount(const ResultSet& results, size_t limit);
+
+}  // namespace zorvik

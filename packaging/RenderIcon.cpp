@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    const QImage icon = RenderSvg(arguments[1], QSize(size, size));
+    const QImage icon = zorvik::RenderSvg(arguments[1], QSize(size, size));
     if (icon.isNull()) {
         std::fprintf(stderr, "zorvik-render-icon: cannot read %s\n", qPrintable(arguments[1]));
         return 1;

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+namespace zorvik {
+
 namespace {
 // Live BusyCursor objects. Qt's override-cursor stack nests on its own; the count answers
 // IsActive without guessing who pushed what onto that stack.
@@ -50,3 +52,5 @@ BusyCursorConfinedTo::~BusyCursorConfinedTo()
     }
     for (int n = 0; n < lifted_; ++n) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
+
+}  // namespace zorvik

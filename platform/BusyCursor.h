@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace zorvik {
+
 // Shows the busy (wait) cursor over the whole application for the object's lifetime. Busy
 // cursors nest: the normal cursor comes back when the last live one is destroyed. User-interface
 // thread only.
@@ -44,3 +46,5 @@ private:
     bool windowHadCursor_ = false;
     QCursor windowCursor_;
 };
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace zorvik {
+
 void ConnectUserSelection(QComboBox* comboBox, QObject* context, std::function<void()> onSelection)
 {
     // Qt reports a new current index the same way whether the user or the program chose it;
@@ -24,3 +26,5 @@ void ConnectUserSelection(QComboBox* comboBox, QObject* context, std::function<v
                          onSelection();
                      });
 }
+
+}  // namespace zorvik

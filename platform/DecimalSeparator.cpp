@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace zorvik {
+
 namespace {
 std::optional<char>& separatorOverride()
 {
@@ -24,3 +26,5 @@ char userDecimalSeparator()
 }
 
 void overrideUserDecimalSeparator(std::optional<char> separator) { separatorOverride() = separator; }
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 
 class QLocale;
 
+namespace zorvik {
+
 // The user's decimal separator as one character, from the system locale. The engine's value
 // parser works on 8-bit text, so a separator that is not a single ASCII character (an Arabic
 // decimal sign, say) is reported as '.', which the parser then accepts.
@@ -15,3 +17,5 @@ char DecimalSeparatorOf(const QLocale& locale);
 // Makes userDecimalSeparator return `separator` until called with std::nullopt; for tests that
 // must see a comma or a full stop whatever the machine's locale.
 void overrideUserDecimalSeparator(std::optional<char> separator);
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <thread>
 
+namespace zorvik {
+
 namespace {
 std::atomic<bool> failNextStart{false};
 }  // namespace
@@ -21,3 +23,5 @@ bool startDetachedThread(unsigned (*procedure)(void*), void* argument)
 }
 
 void failNextThreadStartForTesting() { failNextStart = true; }
+
+}  // namespace zorvik

@@ -8,6 +8,8 @@
 #include "platform/SystemMenu.h"
 #include "platform/TemplateControls.h"
 
+namespace zorvik {
+
 namespace {
 Qt::WindowFlags windowFlagsFor(unsigned dialogStyle)
 {
@@ -140,3 +142,5 @@ void Dialog::contextMenuEvent(QContextMenuEvent* event)
     systemMenu_->popup(event->globalPos());
     event->accept();
 }
+
+}  // namespace zorvik

@@ -14,6 +14,9 @@ class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
 class QWidget;
+
+namespace zorvik {
+
 class SystemMenu;
 
 // Ids of the OK and Cancel buttons, which are also the results of DoModal: a push button with
@@ -113,3 +116,5 @@ protected:
 
     Ui ui_{};
 };
+
+}  // namespace zorvik

@@ -19,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace zorvik {
+
 // Kinds of control a dialog template can hold. The kind decides how a control is placed; which
 // class it is made of follows from the member it is bound to (see ControlBinding).
 enum class ControlKind {
@@ -159,3 +161,5 @@ QWidget* ControlById(const DialogTemplate<Ui>& dialogTemplate, const Ui& ui, int
     }
     return nullptr;
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace zorvik {
+
 namespace {
 // The average-width sample: all 52 Latin letters, so that a font's narrow and wide
 // letters weigh in as they do in ordinary text.
@@ -59,3 +61,5 @@ QFont DialogFont(int pointSize)
         font.setPixelSize(qRound(font.pixelSize() * scale));
     return font;
 }
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 
 class QFont;
 
+namespace zorvik {
+
 // Dialog units of a dialog font, in which the templates give every position and size: the
 // horizontal base unit is the font's average character width over the 52 Latin letters, the
 // vertical one its height; a dialog unit is a quarter of the first and an eighth of the second. Layouts given in
@@ -35,3 +37,5 @@ QFont DialogFont(int pointSize);
 
 // number * numerator / denominator, rounded half away from zero; 0 when denominator is 0.
 int MulDiv(int number, int numerator, int denominator);
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+namespace zorvik {
+
 EtchedGroupBox::EtchedGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent)
 {
     // It is a frame behind its sibling controls, not their parent, and must not catch their clicks.
@@ -25,3 +27,5 @@ void EtchedGroupBox::paintEvent(QPaintEvent*)
     style()->drawItemText(&painter, titleRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
                           QPalette::WindowText);
 }
+
+}  // namespace zorvik

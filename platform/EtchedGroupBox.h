@@ -4,6 +4,8 @@
 
 class QPaintEvent;
 
+namespace zorvik {
+
 // A group box drawn as the dialog designs expect: an etched frame whose top line runs through
 // the middle of the title. Qt's styles put the title above the frame instead, which moves the
 // frame a whole text line down from where the template places it.
@@ -14,3 +16,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace zorvik

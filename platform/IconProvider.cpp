@@ -1,5 +1,7 @@
 #include "platform/IconProvider.h"
 
+namespace zorvik {
+
 namespace {
 IconProviderFunction& installedProvider()
 {
@@ -15,3 +17,5 @@ QIcon IconResource(int iconId)
     const IconProviderFunction& provider = installedProvider();
     return provider ? provider(iconId) : QIcon();
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 
 #include "platform/BusyCursor.h"
 
+namespace zorvik {
+
 int showMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
 {
     QMessageBox box(owner);
@@ -25,3 +27,5 @@ int showMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     box.exec();
     return MessageBoxResult::kOk;
 }
+
+}  // namespace zorvik

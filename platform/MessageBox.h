@@ -3,6 +3,8 @@
 class QString;
 class QWidget;
 
+namespace zorvik {
+
 // Style bits of showMessageBox: which icon the box shows. Every box has exactly one button, OK.
 namespace MessageBoxStyle {
 inline constexpr unsigned kOk = 0x00000000;
@@ -19,3 +21,5 @@ inline constexpr int kOk = 1;
 // close box, by Escape or by postCloseRequest. With no owner it is modal for the application.
 // While it is up, a busy cursor shows over the owner's window only (BusyCursorConfinedTo).
 int showMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style);
+
+}  // namespace zorvik

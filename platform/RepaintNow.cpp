@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace zorvik {
+
 void repaintNow(QWidget* window)
 {
     if (!window) return;
@@ -14,3 +16,5 @@ void repaintNow(QWidget* window)
     // What ran meanwhile may have destroyed the window.
     if (stillThere) stillThere->repaint();
 }
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace zorvik {
+
 // Paints `window` and its children at once, for a window that must show new texts while the
 // user-interface thread is busy and does not return to its event loop (the progress window
 // during a calculation).
@@ -12,3 +14,5 @@ class QWidget;
 // stays queued until the event loop runs again, so the user cannot act during the wait, but
 // queued calls and timers of other objects can run here. A window they destroy is not painted.
 void repaintNow(QWidget* window);
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QWidget>
 
+namespace zorvik {
+
 SystemMenu::SystemMenu(QWidget* window, CommandCallback onCommand)
     : QObject(window), window_(window), menu_(new QMenu(window))
 {
@@ -42,3 +44,5 @@ void SystemMenu::appendCommand(unsigned commandId, const QString& text)
 void SystemMenu::popup(const QPoint& globalPosition) { menu_->popup(globalPosition); }
 
 void SystemMenu::popupAtWindowCorner() { popup(window_->mapToGlobal(QPoint(0, 0))); }
+
+}  // namespace zorvik

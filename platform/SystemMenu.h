@@ -8,6 +8,8 @@ class QMenu;
 class QPoint;
 class QWidget;
 
+namespace zorvik {
+
 namespace SystemCommand {
 // Command of the "Close" entry that every system menu starts with.
 inline constexpr unsigned kClose = 0xF060;
@@ -44,3 +46,5 @@ private:
     QWidget* window_;
     QMenu* menu_;
 };
+
+}  // namespace zorvik

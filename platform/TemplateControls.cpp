@@ -14,6 +14,8 @@
 #include "platform/EtchedGroupBox.h"
 #include "platform/IconProvider.h"
 
+namespace zorvik {
+
 namespace {
 bool has(const ControlTemplate& control, unsigned style) { return (control.style & style) != 0; }
 
@@ -145,3 +147,5 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixe
     if (has(control, ControlStyle::kHidden)) widget->hide();
     return widget;
 }
+
+}  // namespace zorvik

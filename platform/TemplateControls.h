@@ -3,6 +3,9 @@
 #include <QRect>
 
 class QWidget;
+
+namespace zorvik {
+
 struct ControlTemplate;
 
 // Makes the widget for one control of a dialog template at `pixelRect` in `parent`, with the
@@ -15,3 +18,5 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixe
 
 // Whether a control of this template takes the focus with Tab.
 bool IsTabStop(const ControlTemplate& control);
+
+}  // namespace zorvik

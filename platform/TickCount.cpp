@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 
+namespace zorvik {
+
 namespace {
 std::atomic<uint32_t> testOffset{0};
 
@@ -19,3 +21,5 @@ uint32_t tickCountMs() { return steadyMilliseconds() + testOffset.load(std::memo
 uint32_t ElapsedTicks(uint32_t start, uint32_t end) { return end - start; }
 
 void setTickCountForTesting(uint32_t now) { testOffset.store(now - steadyMilliseconds(), std::memory_order_relaxed); }
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorvik {
+
 // A 32-bit millisecond counter on the steady clock. It wraps to 0 after 2^32 ms (about 49.7
 // days), so elapsed times must be taken with ElapsedTicks, never by comparing two readings.
 uint32_t tickCountMs();
@@ -13,3 +15,5 @@ uint32_t ElapsedTicks(uint32_t start, uint32_t end);
 // Shifts the counter so that it reads `now` at this moment and goes on counting from there.
 // Lets tests put the counter just before its wrap.
 void setTickCountForTesting(uint32_t now);
+
+}  // namespace zorvik

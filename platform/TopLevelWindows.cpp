@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace zorvik {
+
 QWidget* findTopLevelWindow(const QString& title)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -19,3 +21,5 @@ void postCloseRequest(QWidget* window)
     // The window as context object drops the request if it is destroyed first.
     QTimer::singleShot(0, window, [window] { window->close(); });
 }
+
+}  // namespace zorvik

@@ -3,6 +3,8 @@
 class QString;
 class QWidget;
 
+namespace zorvik {
+
 // A visible top-level window of this process whose title is exactly `title` (message boxes
 // included), or nullptr. With several, the first Qt lists.
 QWidget* findTopLevelWindow(const QString& title);
@@ -11,3 +13,5 @@ QWidget* findTopLevelWindow(const QString& title);
 // would; a message box with only an OK button closes as if OK had been pressed. Safe when the
 // window is destroyed before the request is handled.
 void postCloseRequest(QWidget* window);
+
+}  // namespace zorvik

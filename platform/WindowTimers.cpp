@@ -3,6 +3,8 @@
 #include <QTimerEvent>
 #include <QWidget>
 
+namespace zorvik {
+
 WindowTimers::WindowTimers(QWidget* window, Callback onTimer) : QObject(window), onTimer_(std::move(onTimer)) {}
 
 void WindowTimers::start(unsigned timerId, int intervalMs)
@@ -35,3 +37,5 @@ void WindowTimers::timerEvent(QTimerEvent* event)
         }
     }
 }
+
+}  // namespace zorvik

@@ -8,6 +8,8 @@
 class QTimerEvent;
 class QWidget;
 
+namespace zorvik {
+
 // Numbered repeating timers on one window: starting id 100 again
 // restarts timer 100 with the new interval, and each expiry calls the callback with the id.
 // The timers stop when the window is destroyed.
@@ -29,3 +31,5 @@ private:
     Callback onTimer_;
     std::map<unsigned, int> qtTimerIds_;  // our id -> QObject timer id
 };
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 
 #include "resources/SvgRendering.h"
 
+namespace zorvik {
+
 namespace {
 
 QString IconPath(int id)
@@ -33,3 +35,5 @@ QIcon LoadIcon(int id)
         icon.addPixmap(QPixmap::fromImage(RenderSvg(path, QSize(size, size))));
     return icon;
 }
+
+}  // namespace zorvik

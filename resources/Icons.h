@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+namespace zorvik {
+
 // The program's icons, by resource id.
 namespace IconId {
 inline constexpr int kApplication = 128;
@@ -12,3 +14,5 @@ inline constexpr int kProgress = 152;
 // pixels, all rendered from its vector drawing; QIcon picks among them for the size and the
 // screen's pixel ratio asked for. A null icon for an unknown id.
 QIcon LoadIcon(int id);
+
+}  // namespace zorvik

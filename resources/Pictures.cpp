@@ -8,6 +8,8 @@
 
 #include "resources/SvgRendering.h"
 
+namespace zorvik {
+
 namespace {
 
 struct PictureFile {
@@ -64,3 +66,5 @@ QPixmap LoadBitmap(int id, qreal devicePixelRatio)
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
+
+}  // namespace zorvik

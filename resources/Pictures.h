@@ -4,6 +4,8 @@
 #include <QRgb>
 #include <QSize>
 
+namespace zorvik {
+
 // The pictures of the six net-shape buttons, by resource id.
 namespace PictureId {
 inline constexpr int kSeriesParallel = 135;  // (R1 + R2) || R3
@@ -26,3 +28,5 @@ QSize BitmapSize(int id);
 // ratios every other pixel is opaque; at fractional ratios edge pixels are partly transparent
 // rather than tinted with the background colour. Null for an unknown id or a ratio <= 0.
 QPixmap LoadBitmap(int id, qreal devicePixelRatio = 1.0);
+
+}  // namespace zorvik

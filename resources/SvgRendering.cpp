@@ -15,6 +15,8 @@ static void RegisterEmbeddedFiles()
     (void)registered;
 }
 
+namespace zorvik {
+
 QImage RenderSvg(const QString& svgPath, QSize pixelSize)
 {
     RegisterEmbeddedFiles();
@@ -27,3 +29,5 @@ QImage RenderSvg(const QString& svgPath, QSize pixelSize)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
     return image;
 }
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 
 #include "resources/Icons.h"
 
+namespace zorvik {
+
 namespace {
 constexpr const char* kVersion = "3.0.0.101";
 constexpr const char* kBuildDate = "11.10.2016";
@@ -30,3 +32,5 @@ void ShowAboutBox(QWidget* parent, AboutOpener opener)
     about.SetVersionText(AboutVersionText(opener));
     about.DoModal();
 }
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace zorvik {
+
 // The About box (template 100): the program's name with version and build date, the
 // application icon and the credit lines. Made for one modal run.
 class CAboutDlg : public TemplateDialog<AboutDialogUi> {
@@ -33,3 +35,5 @@ QString AboutVersionText(AboutOpener opener);
 
 // Runs a new About box for `opener` modally over `parent` and returns when it is closed.
 void ShowAboutBox(QWidget* parent, AboutOpener opener);
+
+}  // namespace zorvik

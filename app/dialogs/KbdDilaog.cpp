@@ -6,6 +6,8 @@
 
 #include "platform/DecimalSeparator.h"
 
+namespace zorvik {
+
 CKbdDilaog::CKbdDilaog(QLineEdit* target, QWidget* parent)
     : TemplateDialog(KeypadDialogTemplate(), parent),
       target_(target),
@@ -70,3 +72,5 @@ void CKbdDilaog::WriteTarget()
 {
     if (target_) target_->setText(workingText_);
 }
+
+}  // namespace zorvik

@@ -9,6 +9,8 @@
 class QLineEdit;
 class QWidget;
 
+namespace zorvik {
+
 // The value keypad (template 141): a frameless pad that composes the required value. It edits
 // a copy of the target's text and writes the whole copy back into the target after every key,
 // so the target's textChanged follows each key. It validates nothing.
@@ -38,3 +40,5 @@ private:
     QString workingText_;
     char decimalSeparator_ = '.';
 };
+
+}  // namespace zorvik

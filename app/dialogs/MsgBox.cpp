@@ -6,6 +6,8 @@
 #include "platform/TopLevelWindows.h"
 #include "platform/WindowTimers.h"
 
+namespace zorvik {
+
 const QString CMsgBox::kWindowTitle = QStringLiteral("{62BAB41D-B6BB-402C-89EF-5B86830DF68C}");
 
 void CMsgBox::Create(QWidget* parent)
@@ -37,3 +39,5 @@ void CMsgBox::OnTimer(unsigned /*timerId*/)
     postCloseRequest(findTopLevelWindow(captionToClose_));
     if (timers_) timers_->stop(kAutoCloseTimer);
 }
+
+}  // namespace zorvik

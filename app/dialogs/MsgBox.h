@@ -4,6 +4,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace zorvik {
+
 class WindowTimers;
 
 // The timed notice: a hidden child window of the main dialog that shows a standard message box
@@ -46,3 +49,5 @@ private:
     QString captionToClose_;
     bool created_ = false;
 };
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 #include "platform/RepaintNow.h"
 #include "app/dialogs/SplashDlg.h"
 
+namespace zorvik {
+
 namespace {
 // A guarded pointer: the window is a child of the main dialog and goes with it should the
 // dialog be destroyed first.
@@ -50,3 +52,5 @@ void CloseProgressWindow()
 }
 
 CSplashDlg* CurrentProgressWindow() { return current(); }
+
+}  // namespace zorvik

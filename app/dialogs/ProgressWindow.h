@@ -1,8 +1,11 @@
 #pragma once
 
-class CSplashDlg;
 class QString;
 class QWidget;
+
+namespace zorvik {
+
+class CSplashDlg;
 
 // The one progress window of the process. Each ShowProgressWindow makes a new window (status
 // "Init"); the setters and CloseProgressWindow act on the current one and do nothing while
@@ -21,3 +24,5 @@ void SetProgressStatus(const QString& text);
 void CloseProgressWindow();
 // The current progress window, or nullptr.
 CSplashDlg* CurrentProgressWindow();
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 
 #include "resources/Icons.h"
 
+namespace zorvik {
+
 CSplashDlg::CSplashDlg(QWidget* parent) : TemplateDialog(ProgressDialogTemplate(), parent) {}
 
 void CSplashDlg::SetStatus(const QString& text) { ui_.status->setText(text); }
@@ -13,3 +15,5 @@ bool CSplashDlg::OnInitDialog()
     setWindowIcon(LoadIcon(IconId::kProgress));
     return true;
 }
+
+}  // namespace zorvik

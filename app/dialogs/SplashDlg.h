@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace zorvik {
+
 // The progress window (template 150): a modeless "Loading" window with a status line that the
 // Calculate command rewrites step by step. Use it through ProgressWindow.h.
 class CSplashDlg : public TemplateDialog<ProgressDialogUi> {
@@ -20,3 +22,5 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
 };
+
+}  // namespace zorvik

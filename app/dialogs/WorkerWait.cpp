@@ -8,6 +8,8 @@
 #include "app/dialogs/SplashDlg.h"
 #include "platform/TickCount.h"
 
+namespace zorvik {
+
 std::atomic<bool> g_calcRunning{false};
 
 namespace {
@@ -28,3 +30,5 @@ void WorkerWait::UntilWorkerFinished(QWidget* window) const
 uint32_t WorkerWait::ElapsedMs() const { return ElapsedTicks(start_, tickCountMs()); }
 
 void WorkerFinished() { g_calcRunning.store(false, std::memory_order_release); }
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace zorvik {
+
 // How the user-interface thread waits for a calculation's worker thread.
 //
 // The worker reads the calculator and its candidate lists, which the main window's handlers
@@ -41,3 +43,5 @@ private:
 
 // The worker's side: its last act, after everything it writes for the user-interface thread.
 void WorkerFinished();
+
+}  // namespace zorvik

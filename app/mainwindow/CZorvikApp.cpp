@@ -8,6 +8,8 @@
 #include "resources/Icons.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 CZorvikApp theApp;
 
 void CZorvikApp::SetUpWindowServices()
@@ -31,3 +33,5 @@ int CZorvikApp::ExitInstance()
 {
     return 0;
 }
+
+}  // namespace zorvik

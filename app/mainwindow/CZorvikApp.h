@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zorvik {
+
 // The application object. The program's entry (main.cpp) makes the toolkit's application
 // object and then runs InitInstance and ExitInstance, in that order, once each.
 class CZorvikApp {
@@ -19,3 +21,5 @@ public:
 };
 
 extern CZorvikApp theApp;
+
+}  // namespace zorvik

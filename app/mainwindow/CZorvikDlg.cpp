@@ -21,6 +21,8 @@
 #include "resources/dialogs/StringTable.h"
 #include "platform/SystemMenu.h"
 
+namespace zorvik {
+
 namespace {
 const QColor kPressCalculateColor(0, 220, 120);
 }  // namespace
@@ -145,3 +147,5 @@ bool CZorvikDlg::OnSetCursor()
     BusyCursor::Reapply();
     return true;
 }
+
+}  // namespace zorvik

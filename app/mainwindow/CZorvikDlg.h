@@ -19,6 +19,8 @@ class QComboBox;
 class QEvent;
 class QPoint;
 
+namespace zorvik {
+
 // The main window (template 102): the required value, the series and value trees of R1, R2 and
 // R3, the net-type buttons, the results list and the details of the selected result. Owns the
 // calculator, whose tables are built once, when the dialog is constructed.
@@ -110,3 +112,5 @@ private:
     // the calculator or the results list ignore them meanwhile.
     bool calculating_ = false;
 };
+
+}  // namespace zorvik

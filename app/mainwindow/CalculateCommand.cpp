@@ -26,6 +26,8 @@
 #include "engine/ValueText.h"
 #include "app/dialogs/WorkerWait.h"
 
+namespace zorvik {
+
 namespace {
 const QColor kCalculatingColor(220, 70, 0);
 constexpr int kNoticeDelayMs = 2000;
@@ -181,3 +183,5 @@ void CZorvikDlg::OnCancel()
 {
     if (!calculating_) TemplateDialog::OnCancel();
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace zorvik {
+
 namespace {
 
 bool EnvironmentNames(const char* variable)
@@ -63,3 +65,5 @@ std::unique_ptr<QApplication> CreateApplicationOrExit(int& argc, char** argv)
     heldMessages.clear();
     return application;
 }
+
+}  // namespace zorvik

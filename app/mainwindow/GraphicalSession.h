@@ -4,6 +4,8 @@
 
 class QApplication;
 
+namespace zorvik {
+
 // The window needs a display server. Without one the toolkit aborts the process, so the program
 // checks first and points at the command-line calculator instead.
 
@@ -22,3 +24,5 @@ const char* ToolkitFailedMessage();
 // instead of an abort: first the toolkit's own messages, which say what failed, then
 // ToolkitFailedMessage. Warnings of a start that succeeds are passed on once it has.
 std::unique_ptr<QApplication> CreateApplicationOrExit(int& argc, char** argv);
+
+}  // namespace zorvik

@@ -8,6 +8,8 @@
 #include "app/mainwindow/CZorvikDlg.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 void CZorvikDlg::UpdateCalculateState()
 {
     // Parsed into a local: the dialog's required value is written only by a calculation.
@@ -41,3 +43,5 @@ void CZorvikDlg::OnSeriesChanged(int position)
     const int series = ui_.series[static_cast<size_t>(position)]->currentData().toInt();
     FillValueTree(ValueTree(position), series);
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 #include "engine/NetResult.h"
 #include "resources/Pictures.h"
 
+namespace zorvik {
+
 // A net-type picture button (MainDialogUi::netTypes): its picture and the shape it selects.
 struct NetTypeButton {
     int pictureId;
@@ -24,3 +26,5 @@ inline constexpr std::array<NetTypeButton, 6> kNetTypeButtons{{
 
 // The system-menu command that opens the About box; the window system keeps the low four bits.
 inline constexpr unsigned kAboutSystemCommand = 0x0010;
+
+}  // namespace zorvik

@@ -9,6 +9,8 @@
 #include "engine/NetTolerance.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 int ResistorCount(int32_t type)
 {
@@ -58,3 +60,5 @@ void ClearResultDetails(const MainDialogUi& ui)
         for (QLabel* label : row) label->clear();
     for (QLabel* label : {ui.error, ui.netType, ui.netTolerance}) label->clear();
 }
+
+}  // namespace zorvik

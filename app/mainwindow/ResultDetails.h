@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zorvik {
+
 class BaseValueTable;
 struct MainDialogUi;
 struct NetResult;
@@ -15,3 +17,5 @@ void ShowResultDetails(const MainDialogUi& ui, const NetResult& result, const Ba
 // Empties every text of the details area, for a calculation that makes the shown result stale;
 // the enabled states stay.
 void ClearResultDetails(const MainDialogUi& ui);
+
+}  // namespace zorvik

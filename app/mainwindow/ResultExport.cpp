@@ -11,6 +11,8 @@
 #include "listing/ResultListing.h"
 #include "engine/ResultSet.h"
 
+namespace zorvik {
+
 namespace {
 QString TabSeparatedLine(const QStringList& cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
 }  // namespace
@@ -52,3 +54,5 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason
     }
     return true;
 }
+
+}  // namespace zorvik

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace zorvik {
+
 class CColorListCtrl;
 class ResultSet;
 class ValueTable;
@@ -25,3 +27,5 @@ QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, size_t 
 // Writes `data` to the file at `path`, replacing it. On failure returns false with the
 // system's reason in `reason`.
 bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason);
+
+}  // namespace zorvik

@@ -13,6 +13,8 @@
 #include "resources/dialogs/StringTable.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 const QStringList kColumnTitles{
     QStringLiteral("#"),  QStringLiteral("Vaule"), QStringLiteral("Delta"), QStringLiteral("R1"),
@@ -72,3 +74,5 @@ void SetEmptyMessageFromString(CColorListCtrl& list, int stringId, const QColor&
     const QString text = LoadString(stringId);
     if (!text.isEmpty()) list.SetEmptyMessage(text, color);
 }
+
+}  // namespace zorvik

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 
+class QColor;
+
+namespace zorvik {
+
 class BaseValueTable;
 class CColorListCtrl;
-class QColor;
 class ResultSet;
 
 // The results list of the main dialog (control 1017).
@@ -23,3 +26,5 @@ void FillResultList(CColorListCtrl& list, const ResultSet& results, const BaseVa
 // Shows string `stringId` in `color` while the list is empty; a missing string leaves the
 // message as it was.
 void SetEmptyMessageFromString(CColorListCtrl& list, int stringId, const QColor& color);
+
+}  // namespace zorvik

@@ -14,6 +14,8 @@
 #include "app/mainwindow/ResultExport.h"
 #include "app/mainwindow/ResultList.h"
 
+namespace zorvik {
+
 void CZorvikDlg::OnResultsColumnClick()
 {
     if (calculating_) return;
@@ -63,3 +65,5 @@ void CZorvikDlg::OnSaveAsCsv()
         showMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),
                        MessageBoxStyle::kIconError);
 }
+
+}  // namespace zorvik

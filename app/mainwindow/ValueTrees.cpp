@@ -6,6 +6,8 @@
 #include "app/mainwindow/CZorvikDlg.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 // The nine full decades; the table's last value, 1 gigaohm, has a header of its own.
 const QStringList kDecadeLabels{
@@ -55,3 +57,5 @@ void CZorvikDlg::FillValueTree(CheckTreeCombo& tree, int series)
     MakeChecked(tree, gigaohm);
     tree.SetItemData(gigaohm, BaseValueTable::kLastIndex);
 }
+
+}  // namespace zorvik

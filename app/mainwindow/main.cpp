@@ -7,11 +7,11 @@
 
 int main(int argc, char** argv)
 {
-    if (!GraphicalSessionAvailable()) {
-        std::fprintf(stderr, "%s\n", NoGraphicalSessionMessage());
+    if (!zorvik::GraphicalSessionAvailable()) {
+        std::fprintf(stderr, "%s\n", zorvik::NoGraphicalSessionMessage());
         return 1;
     }
-    const auto application = CreateApplicationOrExit(argc, argv);
-    theApp.InitInstance();
-    return theApp.ExitInstance();
+    const auto application = zorvik::CreateApplicationOrExit(argc, argv);
+    zorvik::theApp.InitInstance();
+    return zorvik::theApp.ExitInstance();
 }

@@ -3,6 +3,8 @@
 
 #include "resources/dialogs/DialogTemplates.h"
 
+namespace zorvik {
+
 // Template 100, widened from the 211 units it was drawn with: the version text
 // "Zorvik Version 3.0.0.101 b 11.10.2016" needs about 132 units in common Linux desktop fonts,
 // whose digits are wider than the design font's, so static 1037 gets that width and the OK
@@ -39,3 +41,5 @@ const DialogTemplate<AboutDialogUi>& AboutDialogTemplate()
     };
     return about;
 }
+
+}  // namespace zorvik

@@ -4,14 +4,17 @@
 
 #include "platform/DialogTemplate.h"
 
-class CColorListCtrl;
-class CPictureButton;
-class CheckTreeCombo;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace zorvik {
+
+class CColorListCtrl;
+class CPictureButton;
+class CheckTreeCombo;
 
 // The controls of each dialog, as its template binds them; the template gives each one's id,
 // place and style.
@@ -62,3 +65,5 @@ const DialogTemplate<AboutDialogUi>& AboutDialogTemplate();        // 100
 const DialogTemplate<MainDialogUi>& MainDialogTemplate();          // 102
 const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate();      // 141
 const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate();  // 150
+
+}  // namespace zorvik

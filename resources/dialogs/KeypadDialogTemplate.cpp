@@ -2,6 +2,8 @@
 
 #include "resources/dialogs/DialogTemplates.h"
 
+namespace zorvik {
+
 // Template 141: the value keypad, a frameless pop-up. Controls in tab order.
 const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()
 {
@@ -41,3 +43,5 @@ const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()
     };
     return keypad;
 }
+
+}  // namespace zorvik

@@ -9,6 +9,8 @@
 #include "controls/CheckTreeCombo.h"
 #include "resources/dialogs/DialogTemplates.h"
 
+namespace zorvik {
+
 // Template 102: the main window. The group boxes come first so that they lie beneath the
 // controls they frame and never catch their clicks; the other controls follow in tab order.
 // Labels without an id carry no size in the design, so theirs run to the next control. The value
@@ -88,3 +90,5 @@ const DialogTemplate<MainDialogUi>& MainDialogTemplate()
     };
     return main;
 }
+
+}  // namespace zorvik

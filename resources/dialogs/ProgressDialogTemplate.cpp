@@ -3,6 +3,8 @@
 
 #include "resources/dialogs/DialogTemplates.h"
 
+namespace zorvik {
+
 // Template 150: the progress window shown while a calculation runs.
 const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate()
 {
@@ -21,3 +23,5 @@ const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate()
     };
     return progress;
 }
+
+}  // namespace zorvik

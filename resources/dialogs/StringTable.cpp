@@ -1,5 +1,7 @@
 #include "resources/dialogs/StringTable.h"
 
+namespace zorvik {
+
 QString LoadString(int id)
 {
     switch (id) {
@@ -10,3 +12,5 @@ QString LoadString(int id)
     default: return {};
     }
 }
+
+}  // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace zorvik {
+
 // Texts the program looks up by number.
 namespace StringId {
 inline constexpr int kAboutMenuEntry = 101;
@@ -12,3 +14,5 @@ inline constexpr int kNoMatch = 104;
 
 // The text of string `id`, or the empty text when there is none.
 QString LoadString(int id);
+
+}  // namespace zorvik

@@ -9,6 +9,8 @@
 #include "tests/app/test_control_by_id.h"
 #include "tests/app/test_modal_run.h"
 
+using namespace zorvik;
+
 class AboutBoxTest : public QObject {
     Q_OBJECT
 private slots:

@@ -18,6 +18,8 @@
 #include "platform/Dialog.h"
 #include "resources/dialogs/DialogTemplates.h"
 
+namespace zorvik {
+
 inline const DialogTemplate<AboutDialogUi>& TemplateOf(const AboutDialogUi&) { return AboutDialogTemplate(); }
 inline const DialogTemplate<MainDialogUi>& TemplateOf(const MainDialogUi&) { return MainDialogTemplate(); }
 inline const DialogTemplate<KeypadDialogUi>& TemplateOf(const KeypadDialogUi&) { return KeypadDialogTemplate(); }
@@ -37,3 +39,5 @@ bool IsChecked(const TemplateDialog<Ui>& dialog, int id)
 {
     return ControlOf<QAbstractButton>(dialog, id)->isChecked();
 }
+
+}  // namespace zorvik

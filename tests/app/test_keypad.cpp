@@ -11,6 +11,8 @@
 #include "tests/app/test_control_by_id.h"
 #include "tests/app/test_modal_run.h"
 
+using namespace zorvik;
+
 using KeyList = QList<int>;
 
 namespace KeyId {

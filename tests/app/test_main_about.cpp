@@ -11,6 +11,8 @@
 #include "tests/app/test_main_support.h"
 #include "tests/app/test_modal_run.h"
 
+using namespace zorvik;
+
 namespace {
 // The version text an action showed in an About box, or the empty text when none opened.
 QString AboutTextShownBy(const std::function<void()>& action)

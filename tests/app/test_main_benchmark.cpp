@@ -8,6 +8,8 @@
 #include "app/dialogs/ProgressWindow.h"
 #include "tests/app/test_main_support.h"
 
+using namespace zorvik;
+
 namespace {
 // The main window with the stages of its Calculate command within reach.
 class StagedDlg : public CZorvikDlg {

@@ -26,6 +26,8 @@
 #include "engine/ValueText.h"
 #include "tests/app/test_main_calculation_support.h"
 
+using namespace zorvik;
+
 namespace {
 // What row `row` of the list must show for result `result`.
 QStringList ExpectedRow(int row, const NetResult& result, const BaseValueTable& values)

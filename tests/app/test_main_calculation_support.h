@@ -18,6 +18,8 @@
 #include "app/dialogs/SplashDlg.h"
 #include "tests/app/test_main_support.h"
 
+namespace zorvik {
+
 // Looks at the top-level windows on every turn of any event loop, including the calculation's
 // waits and the message boxes' own loops: records each message box ("caption|text") and each
 // state of the progress window ("caption|status"), and hands every new message box to a policy.
@@ -94,3 +96,5 @@ public:
 private:
     engine_test::QuietCalculator calculator_;
 };
+
+}  // namespace zorvik

@@ -13,6 +13,8 @@
 #include "platform/DecimalSeparator.h"
 #include "tests/app/test_main_calculation_support.h"
 
+using namespace zorvik;
+
 namespace {
 CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
 

@@ -11,6 +11,8 @@
 #include "platform/DecimalSeparator.h"
 #include "tests/app/test_main_support.h"
 
+using namespace zorvik;
+
 namespace {
 void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); }
 

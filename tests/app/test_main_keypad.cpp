@@ -9,6 +9,8 @@
 #include "tests/app/test_main_support.h"
 #include "tests/app/test_modal_run.h"
 
+using namespace zorvik;
+
 namespace {
 struct KeyPress {
     QString key;           // caption of the keypad key

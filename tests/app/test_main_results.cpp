@@ -12,6 +12,8 @@
 #include "engine/ValueText.h"
 #include "tests/app/test_main_calculation_support.h"
 
+using namespace zorvik;
+
 namespace {
 CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
 

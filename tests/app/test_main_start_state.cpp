@@ -11,6 +11,8 @@
 #include "platform/SystemMenu.h"
 #include "tests/app/test_main_support.h"
 
+using namespace zorvik;
+
 class TestMainStartState : public QObject {
     Q_OBJECT
 private slots:

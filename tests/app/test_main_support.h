@@ -14,6 +14,8 @@
 #include "app/mainwindow/MainDialogControls.h"
 #include "tests/app/test_control_by_id.h"
 
+namespace zorvik {
+
 // A main dialog shown as the program shows it (OnInitDialog runs on the first show).
 inline std::unique_ptr<CZorvikDlg> ShowMainDialog()
 {
@@ -55,3 +57,5 @@ inline QTreeWidgetItem* HeaderOf(const CheckTreeCombo& tree, const QString& text
     const QList<QTreeWidgetItem*> found = tree.DropDownTree()->findItems(text, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.first();
 }
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace zorvik {
+
 // Modal runs (DoModal, message boxes) return only when their window closes, so a test acts on
 // the window from inside the run. Call this just before starting the run: `action` gets the
 // modal window once it is up and must close it; a window it leaves open (after a failed check,
@@ -18,3 +20,5 @@ inline void WhenModalWindowOpens(std::function<void(QWidget*)> action)
         if (modal && modal->isVisible()) QTimer::singleShot(0, modal, [modal] { modal->close(); });
     });
 }
+
+}  // namespace zorvik

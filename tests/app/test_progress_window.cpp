@@ -7,6 +7,8 @@
 #include "app/dialogs/SplashDlg.h"
 #include "tests/app/test_control_by_id.h"
 
+using namespace zorvik;
+
 namespace {
 // What the screen shows of `window` now, without giving the event loop a turn: a text set but
 // never painted still shows its old look here.

@@ -23,6 +23,8 @@
 #include "tests/app/test_main_calculation_support.h"
 #include "tests/app/test_modal_run.h"
 
+using namespace zorvik;
+
 namespace {
 
 struct SessionSettings {

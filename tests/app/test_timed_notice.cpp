@@ -10,6 +10,8 @@
 #include "platform/TopLevelWindows.h"
 #include "tests/app/test_modal_run.h"
 
+using namespace zorvik;
+
 namespace {
 const QString kCaption = QStringLiteral("Calculation finished");
 const QString kText = QStringLiteral("Calculation time: 0.015000");

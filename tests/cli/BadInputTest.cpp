@@ -3,6 +3,8 @@
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/CaseName.h"
 
+using namespace zorvik;
+
 namespace {
 
 struct BadInputCase {

@@ -11,6 +11,8 @@
 
 extern char** environ;
 
+namespace zorvik {
+
 namespace {
 
 // Replaces the variable of the same name, or adds it.
@@ -134,3 +136,5 @@ std::vector<std::string> LinesOf(const std::string& text) {
     }
     return lines;
 }
+
+}  // namespace zorvik

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace zorvik {
+
 // What one run of the built zorvik-calc left behind.
 struct CalcRun {
     int exitStatus = -1;
@@ -28,3 +30,5 @@ CalcRun RunCalc(const std::vector<std::string>& arguments, const std::vector<Env
 
 // The lines of a text, each without its line break; a final line break ends the last line.
 std::vector<std::string> LinesOf(const std::string& text);
+
+}  // namespace zorvik

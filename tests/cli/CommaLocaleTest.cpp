@@ -9,6 +9,8 @@
 
 #include "tests/cli/CalcProcess.h"
 
+using namespace zorvik;
+
 namespace {
 
 bool HasCommaDecimal(const char* name) {

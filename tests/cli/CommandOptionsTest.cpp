@@ -2,6 +2,8 @@
 
 #include "tests/cli/CalcProcess.h"
 
+using namespace zorvik;
+
 namespace {
 
 // parallel and series over all 217 values: 23,653 pairs each.

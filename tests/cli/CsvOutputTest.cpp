@@ -5,6 +5,8 @@
 #include "tests/cli/EngineResults.h"
 #include "engine/NetResult.h"
 
+using namespace zorvik;
+
 namespace {
 
 TEST(CsvOutput, EveryLineOfTheFullCalculationMatchesTheEngine) {

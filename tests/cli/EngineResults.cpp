@@ -6,6 +6,8 @@
 #include "engine/NetTolerance.h"
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 void Fill(const BaseValueTable& table, const std::vector<int>& indices, CandidateList& list) {
@@ -44,3 +46,5 @@ std::vector<int> AllIndices() {
     std::iota(indices.begin(), indices.end(), 0);
     return indices;
 }
+
+}  // namespace zorvik

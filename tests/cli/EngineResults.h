@@ -8,6 +8,8 @@
 
 #include "engine/ResistorCalculator.h"
 
+namespace zorvik {
+
 // The engine's own answer to a request, for comparing the command line's output against.
 // R2 and R3 use R1's list unless lists are given for them.
 class EngineResults {
@@ -30,3 +32,5 @@ private:
 
 // Every index of the value table, 0 to 216.
 std::vector<int> AllIndices();
+
+}  // namespace zorvik

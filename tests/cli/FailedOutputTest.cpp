@@ -5,6 +5,8 @@
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/CaseName.h"
 
+using namespace zorvik;
+
 namespace {
 
 struct OutputCase {

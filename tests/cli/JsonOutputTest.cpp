@@ -13,6 +13,8 @@
 #include "engine/NetTolerance.h"
 #include "engine/ValueText.h"
 
+using namespace zorvik;
+
 namespace {
 
 using Json = nlohmann::json;

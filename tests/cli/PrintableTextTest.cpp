@@ -6,6 +6,8 @@
 #include "tests/cli/CaseName.h"
 #include "engine/PrintableText.h"
 
+using namespace zorvik;
+
 namespace {
 
 struct PrintableCase {

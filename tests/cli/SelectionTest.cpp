@@ -6,6 +6,8 @@
 #include "engine/BaseValueTable.h"
 #include "tests/cli/CalcProcess.h"
 
+using namespace zorvik;
+
 namespace {
 
 using IndexSet = std::set<int>;

@@ -13,6 +13,8 @@
 #include "tests/cli/CalcProcess.h"
 #include "engine/SeriesTables.h"
 
+using namespace zorvik;
+
 namespace {
 
 using Json = nlohmann::json;

@@ -7,6 +7,8 @@
 #include "engine/NetResult.h"
 #include "engine/ValueText.h"
 
+using namespace zorvik;
+
 namespace {
 
 std::string Printed(const char* format, double number) {

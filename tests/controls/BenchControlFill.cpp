@@ -6,6 +6,8 @@
 #include "controls/CheckTreeCombo.h"
 #include "tests/controls/SampleFills.h"
 
+using namespace zorvik;
+
 // How long the main window's two big fills take: a value tree of 217 values under 10 headers
 // and a results list of 1000 rows of 7 columns, each driven the way the window drives it.
 // The figures are printed, not asserted; each benchmark then checks what the fill produced.

@@ -17,6 +17,8 @@
 #include "controls/CheckTreeCombo.h"
 #include "tests/controls/SampleFills.h"
 
+using namespace zorvik;
+
 namespace {
 
 // A magenta picture of two resistors in series, the way the dialog's bitmaps are drawn.

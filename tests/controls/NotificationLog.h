@@ -9,6 +9,8 @@
 #include "controls/CColorListCtrl.h"
 #include "controls/CheckTreeCombo.h"
 
+namespace zorvik {
+
 // The codes under which the log records each signal of the kits, so that a test compares one
 // list of numbers for a sequence of signals.
 namespace CheckTreeCode {
@@ -86,3 +88,5 @@ public:
 private:
     QObject context_;
 };
+
+}  // namespace zorvik

@@ -7,6 +7,8 @@
 #include "controls/CColorListCtrl.h"
 #include "controls/CheckTreeCombo.h"
 
+namespace zorvik {
+
 namespace {
 
 const std::array<QString, 9> kDecades{"1 - 10 Ohm",   "10 - 100 Ohm",   "100 - 1K Ohm",
@@ -73,3 +75,5 @@ void FillSampleResultList(CColorListCtrl& list)
     list.SetCellInteraction(-1, 0, false);
     list.SetRedraw(true);
 }
+
+}  // namespace zorvik

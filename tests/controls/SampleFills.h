@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zorvik {
+
 class CColorListCtrl;
 class CheckTreeCombo;
 
@@ -8,3 +10,5 @@ class CheckTreeCombo;
 // and a results list of 1000 rows of 7 columns with a coloured first column.
 void FillSampleValueTree(CheckTreeCombo& tree);
 void FillSampleResultList(CColorListCtrl& list);
+
+}  // namespace zorvik

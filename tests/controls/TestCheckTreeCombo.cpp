@@ -9,6 +9,8 @@
 #include "controls/CheckTreeCombo.h"
 #include "tests/controls/NotificationLog.h"
 
+using namespace zorvik;
+
 namespace {
 
 // A shown window with one combo (check boxes on), a second focusable widget beside it (where

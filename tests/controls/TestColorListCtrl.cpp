@@ -10,6 +10,8 @@
 #include "controls/CColorListCtrl.h"
 #include "tests/controls/NotificationLog.h"
 
+using namespace zorvik;
+
 namespace {
 
 constexpr unsigned kSelectedFocused = ItemState::kSelected | ItemState::kFocused;

@@ -13,6 +13,8 @@
 #include "platform/Dialog.h"
 #include "tests/controls/NotificationLog.h"
 
+using namespace zorvik;
+
 namespace {
 
 constexpr int kEdit = 1000;

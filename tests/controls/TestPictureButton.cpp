@@ -10,6 +10,8 @@
 #include "tests/controls/NotificationLog.h"
 #include "controls/TransparentPicture.h"
 
+using namespace zorvik;
+
 namespace {
 
 const QColor kMagenta(255, 0, 255);

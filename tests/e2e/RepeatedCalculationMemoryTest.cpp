@@ -10,6 +10,8 @@
 #include "tests/engine/EngineTestSupport.h"
 #include "engine/NetResult.h"
 
+using namespace zorvik;
+
 namespace {
 
 using engine_test::AllValues;

@@ -6,6 +6,8 @@
 
 #include "engine/BaseValueTable.h"
 
+using namespace zorvik;
+
 namespace {
 
 TEST(BaseValueTable, HoldsTheStandardValuesInAscendingOrder)

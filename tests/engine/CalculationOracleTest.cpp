@@ -12,6 +12,8 @@
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/LiteralModel.h"
 
+using namespace zorvik;
+
 namespace {
 
 using engine_test::AllValues;

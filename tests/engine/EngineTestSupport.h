@@ -13,6 +13,8 @@
 #include "engine/SeriesTables.h"
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 namespace engine_test {
 
 // The table index of a standard value given in ohms, found by search so tests name values the
@@ -111,3 +113,5 @@ private:
 };
 
 }  // namespace engine_test
+
+}  // namespace zorvik

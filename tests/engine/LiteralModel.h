@@ -13,6 +13,8 @@
 #include "engine/SeriesTables.h"
 #include "engine/ValueTable.h"
 
+namespace zorvik {
+
 namespace engine_test {
 
 // The calculation written the slow, literal way, as an oracle for the engine: ordered maps for
@@ -147,3 +149,5 @@ private:
 };
 
 }  // namespace engine_test
+
+}  // namespace zorvik

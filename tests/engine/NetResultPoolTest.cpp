@@ -5,6 +5,8 @@
 
 #include "engine/NetResultPool.h"
 
+using namespace zorvik;
+
 namespace {
 
 bool IsFresh(const NetResult& record)

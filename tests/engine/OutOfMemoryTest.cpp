@@ -10,6 +10,8 @@
 
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace zorvik;
+
 namespace {
 
 // Allocations still allowed; negative means no limit. The tests run on one thread.

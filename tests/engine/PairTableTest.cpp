@@ -5,6 +5,8 @@
 #include "tests/engine/EngineTestSupport.h"
 #include "engine/PairTable.h"
 
+using namespace zorvik;
+
 namespace {
 
 using engine_test::IndexOf;

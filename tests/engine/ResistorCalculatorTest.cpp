@@ -4,6 +4,8 @@
 
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace zorvik;
+
 namespace {
 
 using engine_test::AllValues;

@@ -5,6 +5,8 @@
 
 #include "engine/SeriesTables.h"
 
+using namespace zorvik;
+
 namespace {
 
 struct TableSizeCase {

@@ -8,6 +8,8 @@
 
 #include "engine/StableRadixSort.h"
 
+using namespace zorvik;
+
 namespace {
 
 struct Item {

@@ -7,6 +7,8 @@
 #include "engine/StockList.h"
 #include "engine/ValueText.h"
 
+using namespace zorvik;
+
 namespace {
 
 char FullStop() { return '.'; }

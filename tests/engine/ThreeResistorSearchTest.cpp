@@ -11,6 +11,8 @@
 #include "engine/PairTable.h"
 #include "engine/ThreeResistorSearch.h"
 
+using namespace zorvik;
+
 namespace {
 
 using engine_test::CandidatesOf;

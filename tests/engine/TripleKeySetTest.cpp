@@ -3,6 +3,8 @@
 #include "engine/BaseValueTable.h"
 #include "engine/TripleKeySet.h"
 
+using namespace zorvik;
+
 namespace {
 
 TEST(TripleKey, EverySplitOfThreeValuesGivesOneKey)

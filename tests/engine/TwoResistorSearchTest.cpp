@@ -7,6 +7,8 @@
 
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace zorvik;
+
 namespace {
 
 using engine_test::CandidatesOf;

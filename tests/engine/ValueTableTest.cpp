@@ -13,6 +13,8 @@
 #include "engine/ValueTable.h"
 #include "engine/ValueText.h"
 
+using namespace zorvik;
+
 namespace {
 
 std::vector<double> ValuesOf(const ValueTable& table)

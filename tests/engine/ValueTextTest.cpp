@@ -9,6 +9,8 @@
 #include "engine/BaseValueTable.h"
 #include "engine/ValueText.h"
 
+using namespace zorvik;
+
 namespace {
 
 struct ParseCase {

@@ -18,6 +18,8 @@
 #include "tests/platform/SampleDialog.h"
 #include "platform/SystemMenu.h"
 
+using namespace zorvik;
+
 using namespace SampleId;
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "platform/DialogUnits.h"
 
+using namespace zorvik;
+
 class DialogUnitsTest : public QObject {
     Q_OBJECT
 private slots:

@@ -10,6 +10,8 @@
 
 #include "platform/ComboUserSelection.h"
 
+namespace zorvik {
+
 TestSwitch::TestSwitch(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void TestSwitch::mousePressEvent(QMouseEvent*)
@@ -104,3 +106,5 @@ void SampleDialog::OnSysCommand(unsigned commandId)
     log << QStringLiteral("syscommand 0x%1").arg(commandId, 0, 16);
     TemplateDialog::OnSysCommand(commandId);
 }
+
+}  // namespace zorvik

@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace zorvik {
+
 // A custom control as the control kits make them: it toggles on a click and tells its dialog
 // through a signal.
 class TestSwitch : public QWidget {
@@ -98,3 +100,5 @@ private:
 
     DialogTemplate<SampleUi> template_;
 };
+
+}  // namespace zorvik

@@ -15,6 +15,8 @@
 #include "platform/TickCount.h"
 #include "platform/WindowTimers.h"
 
+using namespace zorvik;
+
 class ServicesTest : public QObject {
     Q_OBJECT
 private slots:

@@ -6,6 +6,8 @@
 
 #include "platform/BusyCursor.h"
 
+using namespace zorvik;
+
 namespace {
 bool BusyCursorShown()
 {

@@ -11,6 +11,8 @@
 #include "platform/RepaintNow.h"
 #include "platform/TopLevelWindows.h"
 
+using namespace zorvik;
+
 namespace {
 // Remembers the text it last painted, to tell a real repaint from a scheduled one.
 class PaintProbe : public QWidget {

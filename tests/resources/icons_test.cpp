@@ -4,6 +4,8 @@
 
 #include "resources/Icons.h"
 
+using namespace zorvik;
+
 namespace {
 
 double OpaqueShare(const QImage& image)

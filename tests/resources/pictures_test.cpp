@@ -3,6 +3,8 @@
 
 #include "resources/Pictures.h"
 
+using namespace zorvik;
+
 namespace {
 
 QImage DeviceImage(int id, qreal devicePixelRatio)
