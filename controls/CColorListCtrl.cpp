@@ -49,8 +49,8 @@ CColorListCtrl::CColorListCtrl(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CColorListCtrl::columnClicked);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& cell) { emit cellClicked(cell.row(), cell.column()); });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CColorListCtrl::reportRowStates);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CColorListCtrl::reportRowStates);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CColorListCtrl::ReportRowStates);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CColorListCtrl::ReportRowStates);
 }
 
 CColorListCtrl::~CColorListCtrl()
@@ -68,7 +68,7 @@ void CColorListCtrl::SetExtendedStyle(unsigned styles)
 {
     extendedStyle_ = styles & (ListExtendedStyle::kGridLines | ListExtendedStyle::kFullRowSelect);
     setShowGrid(extendedStyle_ & ListExtendedStyle::kGridLines);
-    delegate_->setFullRowHighlight(extendedStyle_ & ListExtendedStyle::kFullRowSelect);
+    delegate_->SetFullRowHighlight(extendedStyle_ & ListExtendedStyle::kFullRowSelect);
     viewport()->update();
 }
 
@@ -81,20 +81,20 @@ void CColorListCtrl::SetEmptyMessage(const QString& text, QColor color)
 
 int CColorListCtrl::InsertColumn(int column, const QString& title, int width, Qt::Alignment alignment)
 {
-    column = model_->addColumn(column, title, alignment & Qt::AlignHorizontal_Mask);
+    column = model_->AddColumn(column, title, alignment & Qt::AlignHorizontal_Mask);
     horizontalHeader()->resizeSection(column, width);
     return column;
 }
 
 void CColorListCtrl::SetHeaderTextColor(int column, QColor color)
 {
-    model_->setHeaderTextColor(column, color);
+    model_->SetHeaderTextColor(column, color);
 }
 
 int CColorListCtrl::InsertItem(int row, const QString& text)
 {
-    row = model_->addRow(row, text);
-    if (row >= 0) rowStates_.rowInserted(row);
+    row = model_->AddRow(row, text);
+    if (row >= 0) rowStates_.RowInserted(row);
     return row;
 }
 
@@ -102,29 +102,29 @@ void CColorListCtrl::DeleteAllItems()
 {
     {
         QScopedValueRollback guard(removingRows_, true);
-        model_->removeAllRows();
+        model_->RemoveAllRows();
     }
-    rowStates_.clear();
+    rowStates_.Clear();
 }
 
 bool CColorListCtrl::SetItemText(int row, int column, const QString& text)
 {
-    return model_->setText(row, column, text);
+    return model_->SetText(row, column, text);
 }
 
 QString CColorListCtrl::GetItemText(int row, int column) const
 {
-    return model_->text(row, column);
+    return model_->Text(row, column);
 }
 
 bool CColorListCtrl::SetItemColors(int row, int column, QColor text, QColor background)
 {
-    return model_->setColors(row, column, text, background);
+    return model_->SetColors(row, column, text, background);
 }
 
 bool CColorListCtrl::SetCellInteraction(int row, int column, bool enabled)
 {
-    return model_->setEditable(row, column, enabled);
+    return model_->SetEditable(row, column, enabled);
 }
 
 void CColorListCtrl::SetRedraw(bool redraw)
@@ -159,7 +159,7 @@ void CColorListCtrl::mousePressEvent(QMouseEvent* event)
         QScopedValueRollback hold(holdingReports_, true);
         QTableView::mousePressEvent(event);
     }
-    reportRowStates();
+    ReportRowStates();
 }
 
 QModelIndex CColorListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
@@ -173,7 +173,7 @@ QModelIndex CColorListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifier
 void CColorListCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        openContextMenuFromKeyboard();
+        OpenContextMenuFromKeyboard();
         event->accept();
         return;
     }
@@ -181,10 +181,10 @@ void CColorListCtrl::keyPressEvent(QKeyEvent* event)
         QScopedValueRollback hold(holdingReports_, true);
         QTableView::keyPressEvent(event);
     }
-    reportRowStates();
+    ReportRowStates();
 }
 
-void CColorListCtrl::openContextMenuFromKeyboard()
+void CColorListCtrl::OpenContextMenuFromKeyboard()
 {
     // Through the viewport, where a right click asks too, at the current cell or else at the top
     // left, so a handler of the request places the menu alike for both.
@@ -194,13 +194,13 @@ void CColorListCtrl::openContextMenuFromKeyboard()
     QCoreApplication::sendEvent(viewport(), &request);
 }
 
-void CColorListCtrl::reportRowStates()
+void CColorListCtrl::ReportRowStates()
 {
     if (removingRows_ || holdingReports_) return;
     std::vector<int> selected;
     for (const QModelIndex& row : selectionModel()->selectedRows()) selected.push_back(row.row());
     const QModelIndex current = selectionModel()->currentIndex();
-    for (const ListRowStates::Change& change : rowStates_.update(current.isValid() ? current.row() : -1, selected)) {
+    for (const ListRowStates::Change& change : rowStates_.Update(current.isValid() ? current.row() : -1, selected)) {
         emit itemChanged(change.row, change.newState, change.oldState);
     }
 }

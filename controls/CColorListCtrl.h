@@ -87,8 +87,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void openContextMenuFromKeyboard();
-    void reportRowStates();
+    void OpenContextMenuFromKeyboard();
+    void ReportRowStates();
 
     ColorListModel* model_;
     ColorListDelegate* delegate_;

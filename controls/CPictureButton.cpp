@@ -31,7 +31,7 @@ void CPictureButton::SetBitmaps(const QPixmap& picture, QColor transparent)
 
 QSize CPictureButton::sizeHint() const
 {
-    const QSize picture = picture_.logicalSize().toSize();
+    const QSize picture = picture_.LogicalSize().toSize();
     return picture + QSize(2 * kMargin, 2 * kMargin);
 }
 
@@ -50,11 +50,11 @@ void CPictureButton::paintEvent(QPaintEvent*)
     } else if (underMouse() && isEnabled()) {
         qDrawShadePanel(&painter, frame, palette(), false, 1);
     }
-    drawPicture(painter, sunken);
-    if (hasFocus()) drawFocusMark(painter);
+    DrawPicture(painter, sunken);
+    if (hasFocus()) DrawFocusMark(painter);
 }
 
-void CPictureButton::drawFocusMark(QPainter& painter) const
+void CPictureButton::DrawFocusMark(QPainter& painter) const
 {
     // Our own dotted frame, not the style's focus frame: a style may fill that with the
     // highlight colour, and then a focused button would look ticked.
@@ -65,11 +65,11 @@ void CPictureButton::drawFocusMark(QPainter& painter) const
     painter.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
 }
 
-void CPictureButton::drawPicture(QPainter& painter, bool sunken) const
+void CPictureButton::DrawPicture(QPainter& painter, bool sunken) const
 {
-    if (picture_.isNull()) return;
+    if (picture_.IsNull()) return;
     const qreal ratio = devicePixelRatioF();
-    QPixmap picture = picture_.forRatio(ratio);
+    QPixmap picture = picture_.ForRatio(ratio);
     if (!isEnabled()) {
         QStyleOption option;
         option.initFrom(this);
@@ -77,7 +77,7 @@ void CPictureButton::drawPicture(QPainter& painter, bool sunken) const
     }
     // Centred, pushed by a pixel while sunken, and put on whole device pixels so that the
     // picture's pixels meet the screen's one to one.
-    const QSizeF size = picture_.logicalSize();
+    const QSizeF size = picture_.LogicalSize();
     const qreal shift = sunken ? 1 : 0;
     const qreal x = (width() - size.width()) / 2 + shift;
     const qreal y = (height() - size.height()) / 2 + shift;

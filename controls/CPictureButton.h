@@ -26,8 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawPicture(QPainter& painter, bool sunken) const;
-    void drawFocusMark(QPainter& painter) const;
+    void DrawPicture(QPainter& painter, bool sunken) const;
+    void DrawFocusMark(QPainter& painter) const;
 
     TransparentPicture picture_;
 };

@@ -27,26 +27,26 @@ CheckTreeCombo::CheckTreeCombo(QWidget* parent) : QWidget(parent), dropDown_(new
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    QTreeWidget* tree = dropDown_->tree();
+    QTreeWidget* tree = dropDown_->Tree();
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (current) emit currentItemChanged();
         if (!checkBoxes_) update();
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         emit doubleClicked();
-        closeDropDown(true);
+        CloseDropDown(true);
     });
-    connect(tree, &QTreeWidget::itemChanged, this, &CheckTreeCombo::onItemChanged);
-    connect(dropDown_, &CheckTreeDropDown::acceptRequested, this, [this] { closeDropDown(true); });
-    connect(dropDown_, &CheckTreeDropDown::cancelRequested, this, [this] { closeDropDown(false); });
-    connect(dropDown_, &CheckTreeDropDown::hidden, this, [this] { closeDropDown(false); });
+    connect(tree, &QTreeWidget::itemChanged, this, &CheckTreeCombo::OnItemChanged);
+    connect(dropDown_, &CheckTreeDropDown::acceptRequested, this, [this] { CloseDropDown(true); });
+    connect(dropDown_, &CheckTreeDropDown::cancelRequested, this, [this] { CloseDropDown(false); });
+    connect(dropDown_, &CheckTreeDropDown::hidden, this, [this] { CloseDropDown(false); });
 }
 
 CheckTreeCombo::~CheckTreeCombo()
 {
     // The tree's and the drop-down's signals, sent while the children are torn down, must not
     // reach a half-destroyed combo.
-    dropDown_->tree()->disconnect(this);
+    dropDown_->Tree()->disconnect(this);
     dropDown_->disconnect(this);
 }
 
@@ -55,7 +55,7 @@ void CheckTreeCombo::EnableCheckBoxes()
     if (checkBoxes_) return;
     checkBoxes_ = true;
     QScopedValueRollback guard(changingItems_, true);
-    for (QTreeWidgetItemIterator it(dropDown_->tree()); *it; ++it) {
+    for (QTreeWidgetItemIterator it(dropDown_->Tree()); *it; ++it) {
         (*it)->setFlags((*it)->flags() | Qt::ItemIsUserCheckable);
         (*it)->setCheckState(0, Qt::Unchecked);
     }
@@ -71,7 +71,7 @@ void CheckTreeCombo::SetDroppedDownSize(QSize droppedDown)
 void CheckTreeCombo::RemoveAllItems()
 {
     QScopedValueRollback guard(changingItems_, true);
-    dropDown_->tree()->clear();
+    dropDown_->Tree()->clear();
     update();
 }
 
@@ -79,14 +79,14 @@ CheckTreeCombo::Item CheckTreeCombo::AddItem(const QString& path)
 {
     if (path.isEmpty()) return nullptr;
     QScopedValueRollback guard(changingItems_, true);
-    QTreeWidget* tree = dropDown_->tree();
+    QTreeWidget* tree = dropDown_->Tree();
     QTreeWidgetItem* item = nullptr;
     bool created = false;
     for (const QString& text : path.split(QLatin1Char('/'))) {
         QTreeWidgetItem* parent = item;
         item = CheckTreeItems::FindChild(tree, parent, text);
         if (item) continue;
-        item = newItem(text);
+        item = NewItem(text);
         if (parent) {
             parent->addChild(item);
         } else {
@@ -100,7 +100,7 @@ CheckTreeCombo::Item CheckTreeCombo::AddItem(const QString& path)
     return item;
 }
 
-QTreeWidgetItem* CheckTreeCombo::newItem(const QString& text) const
+QTreeWidgetItem* CheckTreeCombo::NewItem(const QString& text) const
 {
     auto* item = new QTreeWidgetItem(QStringList{text});
     if (checkBoxes_) {
@@ -127,19 +127,19 @@ std::int32_t CheckTreeCombo::GetItemData(Item item) const
 
 bool CheckTreeCombo::SetCheck(Item item, CheckAction action)
 {
-    if (!item || item->treeWidget() != dropDown_->tree() || !checkBoxes_) return false;
+    if (!item || item->treeWidget() != dropDown_->Tree() || !checkBoxes_) return false;
     const Qt::CheckState current = item->checkState(0);
     switch (action) {
-    case CheckAction::Check: applyState(item, Qt::Checked); break;
-    case CheckAction::Uncheck: applyState(item, Qt::Unchecked); break;
-    case CheckAction::Toggle: applyState(item, current == Qt::Checked ? Qt::Unchecked : Qt::Checked); break;
-    case CheckAction::Refresh: applyState(item, current); break;
+    case CheckAction::Check: ApplyState(item, Qt::Checked); break;
+    case CheckAction::Uncheck: ApplyState(item, Qt::Unchecked); break;
+    case CheckAction::Toggle: ApplyState(item, current == Qt::Checked ? Qt::Unchecked : Qt::Checked); break;
+    case CheckAction::Refresh: ApplyState(item, current); break;
     }
     if (action != CheckAction::Refresh) emit checkChanged();
     return true;
 }
 
-void CheckTreeCombo::applyState(QTreeWidgetItem* item, Qt::CheckState state)
+void CheckTreeCombo::ApplyState(QTreeWidgetItem* item, Qt::CheckState state)
 {
     QScopedValueRollback guard(changingItems_, true);
     if (state == Qt::PartiallyChecked) {
@@ -151,12 +151,12 @@ void CheckTreeCombo::applyState(QTreeWidgetItem* item, Qt::CheckState state)
     update();
 }
 
-void CheckTreeCombo::onItemChanged(QTreeWidgetItem* item)
+void CheckTreeCombo::OnItemChanged(QTreeWidgetItem* item)
 {
     // The item delegate has already flipped the box the user clicked or hit with space;
     // the rest of the tree follows from its new state.
     if (changingItems_ || !checkBoxes_) return;
-    applyState(item, item->checkState(0) == Qt::Checked ? Qt::Checked : Qt::Unchecked);
+    ApplyState(item, item->checkState(0) == Qt::Checked ? Qt::Checked : Qt::Unchecked);
     emit checkChanged();
 }
 
@@ -167,7 +167,7 @@ Qt::CheckState CheckTreeCombo::GetCheck(Item item) const
 
 CheckTreeCombo::Item CheckTreeCombo::GetFirstCheckedItem() const
 {
-    QTreeWidgetItem* first = dropDown_->tree()->topLevelItem(0);
+    QTreeWidgetItem* first = dropDown_->Tree()->topLevelItem(0);
     if (!first || first->checkState(0) == Qt::Checked) return first;
     return GetNextCheckedItem(first);
 }
@@ -193,19 +193,19 @@ QString CheckTreeCombo::GetSelectionPath() const
 
 CheckTreeCombo::Item CheckTreeCombo::GetSelectedItem() const
 {
-    return dropDown_->tree()->currentItem();
+    return dropDown_->Tree()->currentItem();
 }
 
 QTreeWidget* CheckTreeCombo::DropDownTree() const
 {
-    return dropDown_->tree();
+    return dropDown_->Tree();
 }
 
 void CheckTreeCombo::ShowDropDown()
 {
     if (droppedDown_ || !isEnabled() || !isVisible()) return;
     emit dropDownOpened();
-    QTreeWidget* tree = dropDown_->tree();
+    QTreeWidget* tree = dropDown_->Tree();
     QSize size = dropDownSize_;
     if (!size.isValid()) {
         const int rowHeight = std::max(tree->fontMetrics().height(), tree->iconSize().height()) + 4;
@@ -217,12 +217,12 @@ void CheckTreeCombo::ShowDropDown()
                              2 * (tree->frameWidth() + dropDown_->frameWidth());
     size.setWidth(std::max({size.width(), width(), contentWidth}));
     droppedDown_ = true;
-    dropDown_->popUp(size);
+    dropDown_->PopUp(size);
     if (QTreeWidgetItem* current = tree->currentItem()) tree->scrollToItem(current, QAbstractItemView::PositionAtCenter);
     update();
 }
 
-void CheckTreeCombo::closeDropDown(bool accept)
+void CheckTreeCombo::CloseDropDown(bool accept)
 {
     if (!droppedDown_) return;
     droppedDown_ = false;
@@ -243,7 +243,7 @@ QString CheckTreeCombo::DisplayText() const
     }
     int values = 0;
     int ticked = 0;
-    for (QTreeWidgetItemIterator it(dropDown_->tree(), QTreeWidgetItemIterator::NoChildren); *it; ++it) {
+    for (QTreeWidgetItemIterator it(dropDown_->Tree(), QTreeWidgetItemIterator::NoChildren); *it; ++it) {
         ++values;
         if ((*it)->checkState(0) == Qt::Checked) ++ticked;
     }
@@ -253,7 +253,7 @@ QString CheckTreeCombo::DisplayText() const
     return tr("%1 of %2").arg(ticked).arg(values);
 }
 
-QStyleOptionComboBox CheckTreeCombo::styleOption() const
+QStyleOptionComboBox CheckTreeCombo::StyleOption() const
 {
     QStyleOptionComboBox option;
     option.initFrom(this);
@@ -266,7 +266,7 @@ QStyleOptionComboBox CheckTreeCombo::styleOption() const
 
 QSize CheckTreeCombo::sizeHint() const
 {
-    const QStyleOptionComboBox option = styleOption();
+    const QStyleOptionComboBox option = StyleOption();
     // The content height QComboBox gives its text, so that the closed box stands exactly as high
     // as the series selectors beside it.
     const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("000 of 000")),
@@ -282,7 +282,7 @@ QSize CheckTreeCombo::minimumSizeHint() const
 void CheckTreeCombo::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    const QStyleOptionComboBox option = styleOption();
+    const QStyleOptionComboBox option = StyleOption();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
@@ -309,13 +309,13 @@ void CheckTreeCombo::keyPressEvent(QKeyEvent* event)
 
 void CheckTreeCombo::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) closeDropDown(false);
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) CloseDropDown(false);
     QWidget::changeEvent(event);
 }
 
 void CheckTreeCombo::hideEvent(QHideEvent* event)
 {
-    closeDropDown(false);
+    CloseDropDown(false);
     QWidget::hideEvent(event);
 }
 

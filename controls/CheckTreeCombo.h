@@ -106,11 +106,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QStyleOptionComboBox styleOption() const;
-    QTreeWidgetItem* newItem(const QString& text) const;
-    void closeDropDown(bool accept);
-    void onItemChanged(QTreeWidgetItem* item);
-    void applyState(QTreeWidgetItem* item, Qt::CheckState state);
+    QStyleOptionComboBox StyleOption() const;
+    QTreeWidgetItem* NewItem(const QString& text) const;
+    void CloseDropDown(bool accept);
+    void OnItemChanged(QTreeWidgetItem* item);
+    void ApplyState(QTreeWidgetItem* item, Qt::CheckState state);
 
     CheckTreeDropDown* dropDown_;
     QSize dropDownSize_;  // invalid: the combo's width and a default height

@@ -29,7 +29,7 @@ CheckTreeDropDown::CheckTreeDropDown(QWidget* owner)
     tree_->installEventFilter(this);
 }
 
-void CheckTreeDropDown::popUp(QSize size)
+void CheckTreeDropDown::PopUp(QSize size)
 {
     const QRect screen = owner_->screen()->availableGeometry();
     QRect area(owner_->mapToGlobal(QPoint(0, owner_->height())), size);

@@ -15,11 +15,11 @@ public:
     // `owner` is the combo the window drops down from; it also owns the window.
     explicit CheckTreeDropDown(QWidget* owner);
 
-    QTreeWidget* tree() const { return tree_; }
+    QTreeWidget* Tree() const { return tree_; }
 
     // Shows the window below the owner, or above it when the screen has no room below, and
     // gives the tree the keyboard focus.
-    void popUp(QSize size);
+    void PopUp(QSize size);
 
 signals:
     void acceptRequested();  // Enter, F4 or Alt+Up/Down

@@ -12,7 +12,7 @@ class ColorListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void setFullRowHighlight(bool fullRow) { fullRow_ = fullRow; }
+    void SetFullRowHighlight(bool fullRow) { fullRow_ = fullRow; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

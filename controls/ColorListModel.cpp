@@ -14,14 +14,14 @@ int ColorListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-bool ColorListModel::contains(int row, int column) const
+bool ColorListModel::Contains(int row, int column) const
 {
     return row >= 0 && column >= 0 && row < rowCount() && column < columnCount();
 }
 
 QVariant ColorListModel::data(const QModelIndex& index, int role) const
 {
-    if (!contains(index.row(), index.column())) return {};
+    if (!Contains(index.row(), index.column())) return {};
     const Cell& cell = rows_[index.row()][index.column()];
     switch (role) {
     case Qt::DisplayRole:
@@ -37,12 +37,12 @@ QVariant ColorListModel::data(const QModelIndex& index, int role) const
 bool ColorListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role != Qt::EditRole) return false;
-    return setText(index.row(), index.column(), value.toString());
+    return SetText(index.row(), index.column(), value.toString());
 }
 
 Qt::ItemFlags ColorListModel::flags(const QModelIndex& index) const
 {
-    if (!contains(index.row(), index.column())) return Qt::NoItemFlags;
+    if (!Contains(index.row(), index.column())) return Qt::NoItemFlags;
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return rows_[index.row()][index.column()].editable ? flags | Qt::ItemIsEditable : flags;
 }
@@ -62,29 +62,29 @@ QVariant ColorListModel::headerData(int section, Qt::Orientation orientation, in
     }
 }
 
-int ColorListModel::addColumn(int column, const QString& title, Qt::Alignment alignment)
+int ColorListModel::AddColumn(int column, const QString& title, Qt::Alignment alignment)
 {
     column = std::clamp(column, 0, columnCount());
     beginInsertColumns({}, column, column);
     columns_.insert(columns_.begin() + column, Column{title, alignment, {}});
-    for (std::vector<Cell>& cells : rows_) cells.insert(cells.begin() + column, newCell());
+    for (std::vector<Cell>& cells : rows_) cells.insert(cells.begin() + column, NewCell());
     endInsertColumns();
     return column;
 }
 
-int ColorListModel::addRow(int row, const QString& text)
+int ColorListModel::AddRow(int row, const QString& text)
 {
     if (columns_.empty()) return -1;
     row = std::clamp(row, 0, rowCount());
     beginInsertRows({}, row, row);
-    std::vector<Cell> cells(columns_.size(), newCell());
+    std::vector<Cell> cells(columns_.size(), NewCell());
     cells.front().text = text;
     rows_.insert(rows_.begin() + row, std::move(cells));
     endInsertRows();
     return row;
 }
 
-void ColorListModel::removeAllRows()
+void ColorListModel::RemoveAllRows()
 {
     // Removing rather than resetting keeps the header's column widths.
     if (rows_.empty()) return;
@@ -93,23 +93,23 @@ void ColorListModel::removeAllRows()
     endRemoveRows();
 }
 
-bool ColorListModel::setText(int row, int column, const QString& text)
+bool ColorListModel::SetText(int row, int column, const QString& text)
 {
-    if (!contains(row, column)) return false;
+    if (!Contains(row, column)) return false;
     rows_[row][column].text = text;
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
 
-QString ColorListModel::text(int row, int column) const
+QString ColorListModel::Text(int row, int column) const
 {
-    return contains(row, column) ? rows_[row][column].text : QString();
+    return Contains(row, column) ? rows_[row][column].text : QString();
 }
 
-bool ColorListModel::setColors(int row, int column, QColor text, QColor background)
+bool ColorListModel::SetColors(int row, int column, QColor text, QColor background)
 {
-    if (!contains(row, column)) return false;
+    if (!Contains(row, column)) return false;
     Cell& cell = rows_[row][column];
     cell.textColor = text;
     cell.background = background;
@@ -118,7 +118,7 @@ bool ColorListModel::setColors(int row, int column, QColor text, QColor backgrou
     return true;
 }
 
-void ColorListModel::setHeaderTextColor(int column, QColor color)
+void ColorListModel::SetHeaderTextColor(int column, QColor color)
 {
     if (column == -1) {
         allHeadersTextColor_ = color;
@@ -130,7 +130,7 @@ void ColorListModel::setHeaderTextColor(int column, QColor color)
     }
 }
 
-bool ColorListModel::setEditable(int row, int column, bool editable)
+bool ColorListModel::SetEditable(int row, int column, bool editable)
 {
     if (row == -1) {
         newCellsEditable_ = editable;
@@ -139,7 +139,7 @@ bool ColorListModel::setEditable(int row, int column, bool editable)
         }
         return true;
     }
-    if (!contains(row, column)) return false;
+    if (!Contains(row, column)) return false;
     rows_[row][column].editable = editable;
     return true;
 }

@@ -26,20 +26,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Inserts a column before `column` (past the end appends); returns its index.
-    int addColumn(int column, const QString& title, Qt::Alignment alignment);
+    int AddColumn(int column, const QString& title, Qt::Alignment alignment);
     // Inserts a row before `row` (past the end appends) with `text` in column 0 and default
     // colours; returns its index, or -1 while there are no columns to hold the text.
-    int addRow(int row, const QString& text);
-    void removeAllRows();
+    int AddRow(int row, const QString& text);
+    void RemoveAllRows();
 
-    bool contains(int row, int column) const;
-    bool setText(int row, int column, const QString& text);
-    QString text(int row, int column) const;
-    bool setColors(int row, int column, QColor text, QColor background);
+    bool Contains(int row, int column) const;
+    bool SetText(int row, int column, const QString& text);
+    QString Text(int row, int column) const;
+    bool SetColors(int row, int column, QColor text, QColor background);
     // Column -1 colours every caption, now and of columns added later.
-    void setHeaderTextColor(int column, QColor color);
+    void SetHeaderTextColor(int column, QColor color);
     // Row -1 sets every cell of the list, and cells made later, whatever `column` says.
-    bool setEditable(int row, int column, bool editable);
+    bool SetEditable(int row, int column, bool editable);
 
 private:
     struct Cell {
@@ -54,7 +54,7 @@ private:
         QColor headerTextColor;
     };
 
-    Cell newCell() const { return Cell{{}, {}, {}, newCellsEditable_}; }
+    Cell NewCell() const { return Cell{{}, {}, {}, newCellsEditable_}; }
 
     std::vector<Column> columns_;
     std::vector<std::vector<Cell>> rows_;

@@ -4,7 +4,7 @@
 
 namespace zorvik {
 
-std::vector<ListRowStates::Change> ListRowStates::update(int focusedRow, const std::vector<int>& selectedRows)
+std::vector<ListRowStates::Change> ListRowStates::Update(int focusedRow, const std::vector<int>& selectedRows)
 {
     std::map<int, unsigned> now;
     if (focusedRow >= 0) now[focusedRow] |= ItemState::kFocused;
@@ -25,7 +25,7 @@ std::vector<ListRowStates::Change> ListRowStates::update(int focusedRow, const s
     return changes;
 }
 
-void ListRowStates::rowInserted(int row)
+void ListRowStates::RowInserted(int row)
 {
     std::map<int, unsigned> moved;
     for (const auto& [each, state] : states_) moved[each >= row ? each + 1 : each] = state;

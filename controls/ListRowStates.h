@@ -24,10 +24,10 @@ public:
     // The rows whose state is no longer what was remembered, those that only lose bits first
     // (as a list reports the row left before the row reached); then remembers the new states.
     // `focusedRow` is -1 when no row has the focus.
-    std::vector<Change> update(int focusedRow, const std::vector<int>& selectedRows);
+    std::vector<Change> Update(int focusedRow, const std::vector<int>& selectedRows);
     // A row was inserted at `row`: the rows from there on move down by one.
-    void rowInserted(int row);
-    void clear() { states_.clear(); }
+    void RowInserted(int row);
+    void Clear() { states_.clear(); }
 
 private:
     std::map<int, unsigned> states_;  // only rows whose state is not 0

@@ -21,12 +21,12 @@ TransparentPicture::TransparentPicture(const QPixmap& picture, QColor transparen
     picture_ = QPixmap::fromImage(image);
 }
 
-QPixmap TransparentPicture::forRatio(qreal ratio) const
+QPixmap TransparentPicture::ForRatio(qreal ratio) const
 {
     if (picture_.isNull() || qFuzzyCompare(picture_.devicePixelRatio(), ratio)) return picture_;
     if (!rescaled_.isNull() && qFuzzyCompare(rescaled_.devicePixelRatio(), ratio)) return rescaled_;
 
-    const QSizeF logical = logicalSize();
+    const QSizeF logical = LogicalSize();
     const QSize target(std::lround(logical.width() * ratio), std::lround(logical.height() * ratio));
     const bool wholeMultiple = target.width() % picture_.width() == 0 && target.height() % picture_.height() == 0;
     rescaled_ = picture_.scaled(target, Qt::IgnoreAspectRatio,

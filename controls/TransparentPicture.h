@@ -15,13 +15,13 @@ public:
     // pixel ratio is kept, so a high-resolution picture keeps its logical size.
     TransparentPicture(const QPixmap& picture, QColor transparent);
 
-    bool isNull() const { return picture_.isNull(); }
-    QSizeF logicalSize() const { return picture_.deviceIndependentSize(); }
+    bool IsNull() const { return picture_.isNull(); }
+    QSizeF LogicalSize() const { return picture_.deviceIndependentSize(); }
 
     // The picture with `ratio` device pixels per logical pixel. It is rescaled (and the
     // result kept for the next paint) only when its own ratio differs: whole multiples by
     // repeating pixels, which keeps lines sharp, other ratios smoothly.
-    QPixmap forRatio(qreal ratio) const;
+    QPixmap ForRatio(qreal ratio) const;
 
 private:
     QPixmap picture_;

@@ -32,7 +32,7 @@ inline constexpr PairKey MakePairKey(int32_t first, int32_t second)
 // the largest series stay small; Find makes the record of a pair from its key.
 class PairTable {
 public:
-    // The record of `key` (type(), r1 = i, r2 = j, r3 = -1, the pair's value, deltas 0), or none
+    // The record of `key` (Type(), r1 = i, r2 = j, r3 = -1, the pair's value, deltas 0), or none
     // when its first index is below its second (or out of the table): exactly the pairs that do
     // not exist.
     std::optional<NetResult> Find(PairKey key) const
@@ -47,7 +47,7 @@ public:
     }
 
     size_t size() const { return values_.size(); }
-    NetType type() const { return type_; }
+    NetType Type() const { return type_; }
     // Number of values of the table the pairs were formed from.
     int ValueCount() const { return static_cast<int>(valueCount_); }
 

@@ -114,7 +114,7 @@ struct ResistorCalculator::Impl {
             if (PairCandidateSet::FiltersTable(request.r1Candidates, request.r2Candidates)) {
                 const PairTable& table = PairsFor(shape, request.values);
                 pairCandidates.Build(request.r1Candidates, request.r2Candidates, table);
-                SearchPairsByDeviation(pairCandidates, table.type(), request.required, pool, results);
+                SearchPairsByDeviation(pairCandidates, table.Type(), request.required, pool, results);
             } else {
                 SearchPairs(request.r1Candidates, request.r2Candidates, PairsFor(shape, request.values),
                             request.required, pool, results);

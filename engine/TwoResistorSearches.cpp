@@ -25,7 +25,7 @@ void SearchPairs(const CandidateList& r1, const CandidateList& r2, const PairTab
                 continue;
             }
             const double delta = pair->value - required;
-            results.Add(pool, NetResult{table.type(), pair->r1, pair->r2, -1, pair->value, delta, std::fabs(delta)});
+            results.Add(pool, NetResult{table.Type(), pair->r1, pair->r2, -1, pair->value, delta, std::fabs(delta)});
         }
     }
 }

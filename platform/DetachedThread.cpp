@@ -10,7 +10,7 @@ namespace {
 std::atomic<bool> failNextStart{false};
 }  // namespace
 
-bool startDetachedThread(unsigned (*procedure)(void*), void* argument)
+bool StartDetachedThread(unsigned (*procedure)(void*), void* argument)
 {
     if (failNextStart.exchange(false)) return false;
     try {
@@ -22,6 +22,6 @@ bool startDetachedThread(unsigned (*procedure)(void*), void* argument)
     }
 }
 
-void failNextThreadStartForTesting() { failNextStart = true; }
+void FailNextThreadStartForTesting() { failNextStart = true; }
 
 }  // namespace zorvik

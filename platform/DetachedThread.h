@@ -5,10 +5,10 @@ namespace zorvik {
 // Starts `procedure(argument)` on a new thread that nobody joins; the thread ends by returning
 // and its result is dropped. Returns false when the thread could not be started, and then
 // `procedure` never runs.
-bool startDetachedThread(unsigned (*procedure)(void*), void* argument);
+bool StartDetachedThread(unsigned (*procedure)(void*), void* argument);
 
-// Makes the next startDetachedThread fail as if the system had refused the thread; for tests
+// Makes the next StartDetachedThread fail as if the system had refused the thread; for tests
 // of the callers' failure paths.
-void failNextThreadStartForTesting();
+void FailNextThreadStartForTesting();
 
 }  // namespace zorvik

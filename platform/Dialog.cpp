@@ -11,7 +11,7 @@
 namespace zorvik {
 
 namespace {
-Qt::WindowFlags windowFlagsFor(unsigned dialogStyle)
+Qt::WindowFlags WindowFlagsFor(unsigned dialogStyle)
 {
     if (dialogStyle & DialogStyle::kFrameless) return Qt::Dialog | Qt::FramelessWindowHint;
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
@@ -20,26 +20,26 @@ Qt::WindowFlags windowFlagsFor(unsigned dialogStyle)
     return flags;
 }
 
-bool isPushButton(ControlKind kind) { return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton; }
+bool IsPushButton(ControlKind kind) { return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton; }
 }  // namespace
 
 Dialog::Dialog(const DialogFrame& frame, QWidget* parent)
-    : QDialog(parent, windowFlagsFor(frame.style)), units_(DialogFont(frame.pointSize))
+    : QDialog(parent, WindowFlagsFor(frame.style)), units_(DialogFont(frame.pointSize))
 {
     setFont(DialogFont(frame.pointSize));
     setWindowTitle(frame.caption);
-    setFixedSize(units_.toPixels(frame.size));
+    setFixedSize(units_.ToPixels(frame.size));
     if (frame.style & DialogStyle::kCaption)
         systemMenu_ = new SystemMenu(this, [this](unsigned commandId) { OnSysCommand(commandId); });
 }
 
-QWidget* Dialog::addControl(const ControlTemplate& control, QWidget* (*create)(QWidget* parent))
+QWidget* Dialog::AddControl(const ControlTemplate& control, QWidget* (*create)(QWidget* parent))
 {
-    const QRect pixelRect = units_.toPixels(control.rect);
+    const QRect pixelRect = units_.ToPixels(control.rect);
     QWidget* widget = CreateTemplateControl(control, pixelRect, this, create);
     if (!widget) return nullptr;
-    controls_.push_back({widget, pixelRect, IsTabStop(control), isPushButton(control.kind)});
-    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && isPushButton(control.kind)) {
+    controls_.push_back({widget, pixelRect, IsTabStop(control), IsPushButton(control.kind)});
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && IsPushButton(control.kind)) {
         if (control.kind == ControlKind::DefaultPushButton) defaultButton_ = button;
         if (control.id == DialogCommand::kOk) connect(button, &QAbstractButton::clicked, this, [this] { OnOK(); });
         if (control.id == DialogCommand::kCancel) connect(button, &QAbstractButton::clicked, this, [this] { OnCancel(); });
@@ -49,7 +49,7 @@ QWidget* Dialog::addControl(const ControlTemplate& control, QWidget* (*create)(Q
     return widget;
 }
 
-void Dialog::finishControls()
+void Dialog::FinishControls()
 {
     QWidget* previous = nullptr;
     for (const PlacedControl& placed : controls_) {
@@ -59,7 +59,7 @@ void Dialog::finishControls()
     }
 }
 
-QRect Dialog::templateRect(const QWidget* control) const
+QRect Dialog::TemplateRect(const QWidget* control) const
 {
     for (const PlacedControl& placed : controls_) {
         if (control && placed.widget == control) return placed.templateRect;
@@ -80,12 +80,12 @@ void Dialog::setVisible(bool visible)
 {
     if (visible && !initialised_) {
         initialised_ = true;
-        if (OnInitDialog()) focusFirstTabStop();
+        if (OnInitDialog()) FocusFirstTabStop();
     }
     QDialog::setVisible(visible);
 }
 
-void Dialog::focusFirstTabStop()
+void Dialog::FocusFirstTabStop()
 {
     for (const PlacedControl& placed : controls_) {
         if (placed.tabStop && placed.widget && placed.widget->isEnabledTo(this) && placed.widget->isVisibleTo(this)) {
@@ -99,7 +99,7 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        pressEnter();
+        PressEnter();
     } else if (event->key() == Qt::Key_Escape) {
         OnCancel();
     } else {
@@ -109,7 +109,7 @@ void Dialog::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void Dialog::pressEnter()
+void Dialog::PressEnter()
 {
     const QWidget* focused = focusWidget();
     for (const PlacedControl& placed : controls_) {
@@ -139,7 +139,7 @@ void Dialog::contextMenuEvent(QContextMenuEvent* event)
         QDialog::contextMenuEvent(event);
         return;
     }
-    systemMenu_->popup(event->globalPos());
+    systemMenu_->Popup(event->globalPos());
     event->accept();
 }
 

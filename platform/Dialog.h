@@ -45,25 +45,25 @@ public:
     // Template rectangle of a control of this dialog in pixels, relative to the dialog; for a
     // drop-down combo box the height is that of its dropped-down list, as the template gives
     // it. Empty for a widget that is not one of the dialog's controls.
-    QRect templateRect(const QWidget* control) const;
+    QRect TemplateRect(const QWidget* control) const;
 
     // Runs the dialog modally; returns 1 (OK) or 2 (cancel), or what EndDialog was given.
     int DoModal();
     void EndDialog(int result);
 
     // The dialog's own system menu (SystemMenu.h), or nullptr for a dialog without a caption.
-    SystemMenu* systemMenu() const { return systemMenu_; }
+    SystemMenu* WindowMenu() const { return systemMenu_; }
 
-    const DialogUnits& dialogUnits() const { return units_; }
+    const DialogUnits& Units() const { return units_; }
 
 protected:
     Dialog(const DialogFrame& frame, QWidget* parent);
 
     // Makes one control of the template (with `create` when its class is not the kind's
     // standard one) and returns it; nullptr when it could not be made.
-    QWidget* addControl(const ControlTemplate& control, QWidget* (*create)(QWidget* parent));
+    QWidget* AddControl(const ControlTemplate& control, QWidget* (*create)(QWidget* parent));
     // Sets the tab order once all controls are added.
-    void finishControls();
+    void FinishControls();
 
     virtual bool OnInitDialog() { return true; }
     // The dialog's OK and Cancel actions (see the keyboard rules above).
@@ -86,8 +86,8 @@ private:
         bool pushButton;
     };
 
-    void focusFirstTabStop();
-    void pressEnter();
+    void FocusFirstTabStop();
+    void PressEnter();
 
     DialogUnits units_;
     std::vector<PlacedControl> controls_;  // template order, which is the tab order
@@ -101,17 +101,17 @@ template <class Ui>
 class TemplateDialog : public Dialog {
 public:
     // The dialog's controls; tests reach them here.
-    const Ui& ui() const { return ui_; }
+    const Ui& Controls() const { return ui_; }
 
 protected:
     explicit TemplateDialog(const DialogTemplate<Ui>& dialogTemplate, QWidget* parent = nullptr)
         : Dialog(dialogTemplate, parent)
     {
         for (const ControlRow<Ui>& row : dialogTemplate.controls) {
-            QWidget* control = addControl(row, row.member.create);
+            QWidget* control = AddControl(row, row.member.create);
             if (control && row.member.assign) row.member.assign(ui_, control);
         }
-        finishControls();
+        FinishControls();
     }
 
     Ui ui_{};

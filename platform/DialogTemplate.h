@@ -117,7 +117,7 @@ inline constexpr bool kStandardControl =
     std::is_same_v<Control, QFrame> || std::is_same_v<Control, QWidget>;
 
 template <class Control>
-constexpr auto creatorOf()
+constexpr auto CreatorOf()
 {
     if constexpr (kStandardControl<Control>) {
         return static_cast<QWidget* (*)(QWidget*)>(nullptr);
@@ -134,7 +134,7 @@ ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> Bind()
 {
     using Ui = typename detail::MemberOf<decltype(Member)>::Ui;
     using Control = std::remove_pointer_t<typename detail::MemberOf<decltype(Member)>::Member>;
-    return {detail::creatorOf<Control>(),
+    return {detail::CreatorOf<Control>(),
             [](Ui& ui, QWidget* control) { ui.*Member = qobject_cast<Control*>(control); },
             [](const Ui& ui) -> QWidget* { return ui.*Member; }};
 }
@@ -146,7 +146,7 @@ ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> BindAt()
 {
     using Ui = typename detail::MemberOf<decltype(Member)>::Ui;
     using Control = std::remove_pointer_t<typename detail::MemberOf<decltype(Member)>::Member::value_type>;
-    return {detail::creatorOf<Control>(),
+    return {detail::CreatorOf<Control>(),
             [](Ui& ui, QWidget* control) { (ui.*Member)[Index] = qobject_cast<Control*>(control); },
             [](const Ui& ui) -> QWidget* { return (ui.*Member)[Index]; }};
 }

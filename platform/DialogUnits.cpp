@@ -36,19 +36,19 @@ DialogUnits::DialogUnits(const QFont& font)
 
 DialogUnits::DialogUnits(int baseUnitX, int baseUnitY) : baseUnitX_(baseUnitX), baseUnitY_(baseUnitY) {}
 
-int DialogUnits::toPixelsX(int dialogUnitsX) const { return MulDiv(dialogUnitsX, baseUnitX_, 4); }
+int DialogUnits::ToPixelsX(int dialogUnitsX) const { return MulDiv(dialogUnitsX, baseUnitX_, 4); }
 
-int DialogUnits::toPixelsY(int dialogUnitsY) const { return MulDiv(dialogUnitsY, baseUnitY_, 8); }
+int DialogUnits::ToPixelsY(int dialogUnitsY) const { return MulDiv(dialogUnitsY, baseUnitY_, 8); }
 
-QRect DialogUnits::toPixels(const QRect& dialogUnitRect) const
+QRect DialogUnits::ToPixels(const QRect& dialogUnitRect) const
 {
-    return QRect(toPixelsX(dialogUnitRect.x()), toPixelsY(dialogUnitRect.y()), toPixelsX(dialogUnitRect.width()),
-                 toPixelsY(dialogUnitRect.height()));
+    return QRect(ToPixelsX(dialogUnitRect.x()), ToPixelsY(dialogUnitRect.y()), ToPixelsX(dialogUnitRect.width()),
+                 ToPixelsY(dialogUnitRect.height()));
 }
 
-QSize DialogUnits::toPixels(const QSize& dialogUnitSize) const
+QSize DialogUnits::ToPixels(const QSize& dialogUnitSize) const
 {
-    return QSize(toPixelsX(dialogUnitSize.width()), toPixelsY(dialogUnitSize.height()));
+    return QSize(ToPixelsX(dialogUnitSize.width()), ToPixelsY(dialogUnitSize.height()));
 }
 
 QFont DialogFont(int pointSize)

@@ -16,15 +16,15 @@ public:
     explicit DialogUnits(const QFont& font);
     DialogUnits(int baseUnitX, int baseUnitY);
 
-    int baseUnitX() const { return baseUnitX_; }
-    int baseUnitY() const { return baseUnitY_; }
+    int BaseUnitX() const { return baseUnitX_; }
+    int BaseUnitY() const { return baseUnitY_; }
 
     // Pixels for a horizontal or vertical length in dialog units, rounded to nearest.
-    int toPixelsX(int dialogUnitsX) const;
-    int toPixelsY(int dialogUnitsY) const;
+    int ToPixelsX(int dialogUnitsX) const;
+    int ToPixelsY(int dialogUnitsY) const;
     // x, y, width and height are converted independently, as a dialog's control template is.
-    QRect toPixels(const QRect& dialogUnitRect) const;
-    QSize toPixels(const QSize& dialogUnitSize) const;
+    QRect ToPixels(const QRect& dialogUnitRect) const;
+    QSize ToPixels(const QSize& dialogUnitSize) const;
 
 private:
     int baseUnitX_;

@@ -3,18 +3,18 @@
 namespace zorvik {
 
 namespace {
-IconProviderFunction& installedProvider()
+IconProviderFunction& InstalledProvider()
 {
     static IconProviderFunction provider;
     return provider;
 }
 }  // namespace
 
-void SetIconProvider(IconProviderFunction provider) { installedProvider() = std::move(provider); }
+void SetIconProvider(IconProviderFunction provider) { InstalledProvider() = std::move(provider); }
 
 QIcon IconResource(int iconId)
 {
-    const IconProviderFunction& provider = installedProvider();
+    const IconProviderFunction& provider = InstalledProvider();
     return provider ? provider(iconId) : QIcon();
 }
 

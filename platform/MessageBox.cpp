@@ -8,7 +8,7 @@
 
 namespace zorvik {
 
-int showMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
+int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)
 {
     QMessageBox box(owner);
     box.setWindowTitle(caption);

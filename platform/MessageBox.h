@@ -5,7 +5,7 @@ class QWidget;
 
 namespace zorvik {
 
-// Style bits of showMessageBox: which icon the box shows. Every box has exactly one button, OK.
+// Style bits of ShowMessageBox: which icon the box shows. Every box has exactly one button, OK.
 namespace MessageBoxStyle {
 inline constexpr unsigned kOk = 0x00000000;
 inline constexpr unsigned kIconError = 0x00000010;
@@ -18,8 +18,8 @@ inline constexpr int kOk = 1;
 
 // Shows a modal message box with `text`, window title `caption`, the icon of `style` and an OK
 // button, and returns when it closes: MessageBoxResult::kOk, also when it was closed by its
-// close box, by Escape or by postCloseRequest. With no owner it is modal for the application.
+// close box, by Escape or by PostCloseRequest. With no owner it is modal for the application.
 // While it is up, a busy cursor shows over the owner's window only (BusyCursorConfinedTo).
-int showMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style);
+int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style);
 
 }  // namespace zorvik

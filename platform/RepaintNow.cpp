@@ -7,7 +7,7 @@
 
 namespace zorvik {
 
-void repaintNow(QWidget* window)
+void RepaintNow(QWidget* window)
 {
     if (!window) return;
     const QPointer<QWidget> stillThere(window);

@@ -13,6 +13,6 @@ namespace zorvik {
 // the application (expose, paint, timers, queued calls) — not just this window's. User input
 // stays queued until the event loop runs again, so the user cannot act during the wait, but
 // queued calls and timers of other objects can run here. A window they destroy is not painted.
-void repaintNow(QWidget* window);
+void RepaintNow(QWidget* window);
 
 }  // namespace zorvik

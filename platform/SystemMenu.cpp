@@ -11,7 +11,7 @@ namespace zorvik {
 SystemMenu::SystemMenu(QWidget* window, CommandCallback onCommand)
     : QObject(window), window_(window), menu_(new QMenu(window))
 {
-    appendCommand(SystemCommand::kClose, QObject::tr("&Close"));
+    AppendCommand(SystemCommand::kClose, QObject::tr("&Close"));
     QObject::connect(menu_, &QMenu::triggered, this, [onCommand = std::move(onCommand)](QAction* action) {
         onCommand(action->data().toUInt());
     });
@@ -29,20 +29,20 @@ bool SystemMenu::eventFilter(QObject* watched, QEvent* event)
     if (key->key() != Qt::Key_Space || !(key->modifiers() & Qt::AltModifier)) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window_) return false;
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) popupAtWindowCorner();
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) PopupAtWindowCorner();
     // Neither half of the chord reaches a control.
     return true;
 }
 
-void SystemMenu::appendSeparator() { menu_->addSeparator(); }
+void SystemMenu::AppendSeparator() { menu_->addSeparator(); }
 
-void SystemMenu::appendCommand(unsigned commandId, const QString& text)
+void SystemMenu::AppendCommand(unsigned commandId, const QString& text)
 {
     menu_->addAction(text)->setData(commandId);
 }
 
-void SystemMenu::popup(const QPoint& globalPosition) { menu_->popup(globalPosition); }
+void SystemMenu::Popup(const QPoint& globalPosition) { menu_->popup(globalPosition); }
 
-void SystemMenu::popupAtWindowCorner() { popup(window_->mapToGlobal(QPoint(0, 0))); }
+void SystemMenu::PopupAtWindowCorner() { Popup(window_->mapToGlobal(QPoint(0, 0))); }
 
 }  // namespace zorvik

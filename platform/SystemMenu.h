@@ -29,15 +29,15 @@ public:
 
     SystemMenu(QWidget* window, CommandCallback onCommand);
 
-    void appendSeparator();
-    void appendCommand(unsigned commandId, const QString& text);
+    void AppendSeparator();
+    void AppendCommand(unsigned commandId, const QString& text);
 
     // Opens the menu at `globalPosition` without blocking.
-    void popup(const QPoint& globalPosition);
+    void Popup(const QPoint& globalPosition);
     // Opens it at the window's top-left corner, as Alt+Space does.
-    void popupAtWindowCorner();
+    void PopupAtWindowCorner();
 
-    QMenu* menu() const { return menu_; }
+    QMenu* Menu() const { return menu_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,16 +17,16 @@
 namespace zorvik {
 
 namespace {
-bool has(const ControlTemplate& control, unsigned style) { return (control.style & style) != 0; }
+bool Has(const ControlTemplate& control, unsigned style) { return (control.style & style) != 0; }
 
-Qt::Alignment horizontalAlignment(const ControlTemplate& control)
+Qt::Alignment HorizontalAlignment(const ControlTemplate& control)
 {
-    if (has(control, ControlStyle::kCentred)) return Qt::AlignHCenter;
-    if (has(control, ControlStyle::kRightAligned)) return Qt::AlignRight;
+    if (Has(control, ControlStyle::kCentred)) return Qt::AlignHCenter;
+    if (Has(control, ControlStyle::kRightAligned)) return Qt::AlignRight;
     return Qt::AlignLeft;
 }
 
-QPushButton* makePushButton(const ControlTemplate& control, QWidget* parent)
+QPushButton* MakePushButton(const ControlTemplate& control, QWidget* parent)
 {
     auto* button = new QPushButton(control.caption, parent);
     // Qt would make whichever button has the focus the default; the dialog applies its own
@@ -36,25 +36,25 @@ QPushButton* makePushButton(const ControlTemplate& control, QWidget* parent)
     return button;
 }
 
-QLabel* makeStatic(const ControlTemplate& control, QWidget* parent)
+QLabel* MakeStatic(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(control.caption, parent);
     label->setTextFormat(Qt::PlainText);
     // Static text wraps at word boundaries and starts at the top of its rectangle, as the
     // templates' multi-line labels are laid out.
     label->setWordWrap(true);
-    label->setAlignment(horizontalAlignment(control) | Qt::AlignTop);
-    if (has(control, ControlStyle::kSunken)) {
+    label->setAlignment(HorizontalAlignment(control) | Qt::AlignTop);
+    if (Has(control, ControlStyle::kSunken)) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     }
     return label;
 }
 
-QLineEdit* makeEdit(const ControlTemplate& control, QWidget* parent)
+QLineEdit* MakeEdit(const ControlTemplate& control, QWidget* parent)
 {
     auto* edit = new QLineEdit(control.caption, parent);
-    edit->setAlignment(horizontalAlignment(control) | Qt::AlignVCenter);
+    edit->setAlignment(HorizontalAlignment(control) | Qt::AlignVCenter);
     return edit;
 }
 
@@ -74,7 +74,7 @@ protected:
     }
 };
 
-QLabel* makeIcon(const ControlTemplate& control, QWidget* parent)
+QLabel* MakeIcon(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     // The icon keeps the style's standard size; the template gives only its position.
@@ -84,7 +84,7 @@ QLabel* makeIcon(const ControlTemplate& control, QWidget* parent)
     return label;
 }
 
-QFrame* makeEtchedLine(const QRect& pixelRect, QWidget* parent)
+QFrame* MakeEtchedLine(const QRect& pixelRect, QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(pixelRect.width() >= pixelRect.height() ? QFrame::HLine : QFrame::VLine);
@@ -92,24 +92,24 @@ QFrame* makeEtchedLine(const QRect& pixelRect, QWidget* parent)
     return line;
 }
 
-QWidget* makeWidget(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent)
+QWidget* MakeWidget(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent)
 {
     switch (control.kind) {
     case ControlKind::PushButton:
-    case ControlKind::DefaultPushButton: return makePushButton(control, parent);
-    case ControlKind::Edit: return makeEdit(control, parent);
-    case ControlKind::Static: return makeStatic(control, parent);
+    case ControlKind::DefaultPushButton: return MakePushButton(control, parent);
+    case ControlKind::Edit: return MakeEdit(control, parent);
+    case ControlKind::Static: return MakeStatic(control, parent);
     case ControlKind::GroupBox: return new EtchedGroupBox(control.caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(control.caption, parent);
     case ControlKind::ComboBox: return new FocusedWheelComboBox(parent);
-    case ControlKind::Icon: return makeIcon(control, parent);
-    case ControlKind::EtchedLine: return makeEtchedLine(pixelRect, parent);
+    case ControlKind::Icon: return MakeIcon(control, parent);
+    case ControlKind::EtchedLine: return MakeEtchedLine(pixelRect, parent);
     case ControlKind::Custom: return nullptr;
     }
     return nullptr;
 }
 
-void placeWidget(QWidget* widget, ControlKind kind, const QRect& pixelRect)
+void PlaceWidget(QWidget* widget, ControlKind kind, const QRect& pixelRect)
 {
     switch (kind) {
     case ControlKind::ComboBox:
@@ -129,22 +129,22 @@ bool IsTabStop(const ControlTemplate& control)
     case ControlKind::GroupBox:
     case ControlKind::Icon:
     case ControlKind::EtchedLine: return false;
-    default: return !has(control, ControlStyle::kNoTabStop);
+    default: return !Has(control, ControlStyle::kNoTabStop);
     }
 }
 
 QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent,
                                QWidget* (*create)(QWidget* parent))
 {
-    QWidget* widget = create ? create(parent) : makeWidget(control, pixelRect, parent);
+    QWidget* widget = create ? create(parent) : MakeWidget(control, pixelRect, parent);
     if (!widget) {
         qWarning("Dialog control %d: a custom control needs a member of its class to bind to", control.id);
         return nullptr;
     }
-    placeWidget(widget, control.kind, pixelRect);
+    PlaceWidget(widget, control.kind, pixelRect);
     if (!IsTabStop(control)) widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
-    if (has(control, ControlStyle::kDisabled)) widget->setEnabled(false);
-    if (has(control, ControlStyle::kHidden)) widget->hide();
+    if (Has(control, ControlStyle::kDisabled)) widget->setEnabled(false);
+    if (Has(control, ControlStyle::kHidden)) widget->hide();
     return widget;
 }
 

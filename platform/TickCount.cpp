@@ -8,7 +8,7 @@ namespace zorvik {
 namespace {
 std::atomic<uint32_t> testOffset{0};
 
-uint32_t steadyMilliseconds()
+uint32_t SteadyMilliseconds()
 {
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
     // Truncation to 32 bits is the wrap the counter is defined to have.
@@ -16,10 +16,10 @@ uint32_t steadyMilliseconds()
 }
 }  // namespace
 
-uint32_t tickCountMs() { return steadyMilliseconds() + testOffset.load(std::memory_order_relaxed); }
+uint32_t TickCountMs() { return SteadyMilliseconds() + testOffset.load(std::memory_order_relaxed); }
 
 uint32_t ElapsedTicks(uint32_t start, uint32_t end) { return end - start; }
 
-void setTickCountForTesting(uint32_t now) { testOffset.store(now - steadyMilliseconds(), std::memory_order_relaxed); }
+void SetTickCountForTesting(uint32_t now) { testOffset.store(now - SteadyMilliseconds(), std::memory_order_relaxed); }
 
 }  // namespace zorvik

@@ -7,7 +7,7 @@
 
 namespace zorvik {
 
-QWidget* findTopLevelWindow(const QString& title)
+QWidget* FindTopLevelWindow(const QString& title)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowTitle() == title) return window;
@@ -15,7 +15,7 @@ QWidget* findTopLevelWindow(const QString& title)
     return nullptr;
 }
 
-void postCloseRequest(QWidget* window)
+void PostCloseRequest(QWidget* window)
 {
     if (!window) return;
     // The window as context object drops the request if it is destroyed first.

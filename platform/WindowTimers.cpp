@@ -7,15 +7,15 @@ namespace zorvik {
 
 WindowTimers::WindowTimers(QWidget* window, Callback onTimer) : QObject(window), onTimer_(std::move(onTimer)) {}
 
-void WindowTimers::start(unsigned timerId, int intervalMs)
+void WindowTimers::Start(unsigned timerId, int intervalMs)
 {
-    stop(timerId);
+    Stop(timerId);
     // Precise: Qt's default coarse timers may fire up to 5 % early, and a delay the user is
     // promised (a notice that stays two seconds) must not end sooner.
     qtTimerIds_[timerId] = startTimer(intervalMs, Qt::PreciseTimer);
 }
 
-bool WindowTimers::stop(unsigned timerId)
+bool WindowTimers::Stop(unsigned timerId)
 {
     const auto found = qtTimerIds_.find(timerId);
     if (found == qtTimerIds_.end()) return false;
@@ -24,7 +24,7 @@ bool WindowTimers::stop(unsigned timerId)
     return true;
 }
 
-bool WindowTimers::isActive(unsigned timerId) const { return qtTimerIds_.count(timerId) != 0; }
+bool WindowTimers::IsActive(unsigned timerId) const { return qtTimerIds_.count(timerId) != 0; }
 
 void WindowTimers::timerEvent(QTimerEvent* event)
 {

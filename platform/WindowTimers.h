@@ -19,10 +19,10 @@ public:
 
     WindowTimers(QWidget* window, Callback onTimer);
 
-    void start(unsigned timerId, int intervalMs);
+    void Start(unsigned timerId, int intervalMs);
     // Returns false when no timer with that id runs.
-    bool stop(unsigned timerId);
-    bool isActive(unsigned timerId) const;
+    bool Stop(unsigned timerId);
+    bool IsActive(unsigned timerId) const;
 
 protected:
     void timerEvent(QTimerEvent* event) override;

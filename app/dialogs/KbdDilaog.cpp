@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 
 namespace zorvik {
 
@@ -37,7 +37,7 @@ bool CKbdDilaog::OnInitDialog()
 {
     // The pad hangs from the field's bottom-left corner, wherever that puts it on the screen.
     if (target_) move(target_->mapToGlobal(QPoint(0, target_->height())));
-    decimalSeparator_ = userDecimalSeparator();
+    decimalSeparator_ = SystemDecimalSeparator();
     return true;
 }
 

@@ -23,21 +23,21 @@ void CMsgBox::Create(QWidget* parent)
 
 CMsgBox::~CMsgBox() { delete timers_; }
 
-bool CMsgBox::IsAutoCloseTimerActive() const { return timers_ && timers_->isActive(kAutoCloseTimer); }
+bool CMsgBox::IsAutoCloseTimerActive() const { return timers_ && timers_->IsActive(kAutoCloseTimer); }
 
 void CMsgBox::ShowTimed(const QString& text, const QString& caption, unsigned style, bool autoClose, int delayMs)
 {
     captionToClose_ = caption;
-    if (autoClose && timers_) timers_->start(kAutoCloseTimer, delayMs);
-    showMessageBox(window_ ? window_->window() : nullptr, text, caption, style);
+    if (autoClose && timers_) timers_->Start(kAutoCloseTimer, delayMs);
+    ShowMessageBox(window_ ? window_->window() : nullptr, text, caption, style);
 }
 
 void CMsgBox::OnTimer(unsigned /*timerId*/)
 {
     // The box is found by its title because the platform's message box runs its own modal loop
     // and hands out no handle; a box the user already closed is simply not found.
-    postCloseRequest(findTopLevelWindow(captionToClose_));
-    if (timers_) timers_->stop(kAutoCloseTimer);
+    PostCloseRequest(FindTopLevelWindow(captionToClose_));
+    if (timers_) timers_->Stop(kAutoCloseTimer);
 }
 
 }  // namespace zorvik

@@ -12,7 +12,7 @@ namespace zorvik {
 namespace {
 // A guarded pointer: the window is a child of the main dialog and goes with it should the
 // dialog be destroyed first.
-QPointer<CSplashDlg>& current()
+QPointer<CSplashDlg>& Current()
 {
     static QPointer<CSplashDlg> window;
     return window;
@@ -22,35 +22,35 @@ QPointer<CSplashDlg>& current()
 void ShowProgressWindow(QWidget* parent)
 {
     CloseProgressWindow();
-    current() = new CSplashDlg(parent);
-    current()->show();
-    repaintNow(current());
+    Current() = new CSplashDlg(parent);
+    Current()->show();
+    RepaintNow(Current());
 }
 
 void SetProgressCaption(const QString& text)
 {
-    if (!current()) return;
-    current()->setWindowTitle(text);
-    repaintNow(current());
+    if (!Current()) return;
+    Current()->setWindowTitle(text);
+    RepaintNow(Current());
 }
 
 void SetProgressStatus(const QString& text)
 {
-    if (!current()) return;
-    current()->SetStatus(text);
-    repaintNow(current());
+    if (!Current()) return;
+    Current()->SetStatus(text);
+    RepaintNow(Current());
 }
 
 void CloseProgressWindow()
 {
-    CSplashDlg* window = current();
+    CSplashDlg* window = Current();
     if (!window) return;
     QWidget* mainWindow = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    current() = nullptr;
+    Current() = nullptr;
     delete window;
-    repaintNow(mainWindow);
+    RepaintNow(mainWindow);
 }
 
-CSplashDlg* CurrentProgressWindow() { return current(); }
+CSplashDlg* CurrentProgressWindow() { return Current(); }
 
 }  // namespace zorvik

@@ -11,7 +11,7 @@ class CSplashDlg;
 // "Init"); the setters and CloseProgressWindow act on the current one and do nothing while
 // there is none, so a calculation runs on without the window when it is missing.
 //
-// Every change is painted at once (repaintNow): a calculation runs them outside the event loop,
+// Every change is painted at once (RepaintNow): a calculation runs them outside the event loop,
 // as WorkerWait.h explains.
 
 // Closes a progress window still open, then shows a new one centred over `parent`.

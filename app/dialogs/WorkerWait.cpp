@@ -16,18 +16,18 @@ namespace {
 constexpr auto kPaintInterval = std::chrono::milliseconds(100);
 }  // namespace
 
-WorkerWait::WorkerWait() : start_(tickCountMs()) { g_calcRunning.store(true, std::memory_order_relaxed); }
+WorkerWait::WorkerWait() : start_(TickCountMs()) { g_calcRunning.store(true, std::memory_order_relaxed); }
 
 void WorkerWait::UntilWorkerFinished(QWidget* window) const
 {
     while (g_calcRunning.load(std::memory_order_acquire)) {
         std::this_thread::sleep_for(kPaintInterval);
         QWidget* progress = CurrentProgressWindow();
-        repaintNow(progress ? progress : window);
+        RepaintNow(progress ? progress : window);
     }
 }
 
-uint32_t WorkerWait::ElapsedMs() const { return ElapsedTicks(start_, tickCountMs()); }
+uint32_t WorkerWait::ElapsedMs() const { return ElapsedTicks(start_, TickCountMs()); }
 
 void WorkerFinished() { g_calcRunning.store(false, std::memory_order_release); }
 

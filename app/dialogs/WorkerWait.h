@@ -14,7 +14,7 @@ namespace zorvik {
 // the user-interface thread stays out of its event loop for the whole run: user input stays
 // queued and is handled only after the wait. The windows must
 // still show the progress, so every 100 ms the wait paints the progress window (or, without
-// one, the main window) with repaintNow, which also runs the pending non-input events (expose,
+// one, the main window) with RepaintNow, which also runs the pending non-input events (expose,
 // paint, timers, queued calls). The progress window's setters paint the same way, as they too
 // run outside the event loop.
 

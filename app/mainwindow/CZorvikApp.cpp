@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/mainwindow/CZorvikDlg.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "platform/IconProvider.h"
 #include "resources/Icons.h"
 #include "engine/ValueText.h"
@@ -18,7 +18,7 @@ void CZorvikApp::SetUpWindowServices()
     // adds to it: the icons its dialogs ask for by number, and the user's decimal separator as
     // the toolkit sees it, read by the value parser on every call.
     SetIconProvider(LoadIcon);
-    SetDecimalSeparatorSource(userDecimalSeparator);
+    SetDecimalSeparatorSource(SystemDecimalSeparator);
 }
 
 bool CZorvikApp::InitInstance()

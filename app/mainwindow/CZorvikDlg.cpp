@@ -61,16 +61,16 @@ bool CZorvikDlg::OnInitDialog()
     notice_.Create(this);
 
     const QString aboutEntry = LoadString(StringId::kAboutMenuEntry);
-    if (systemMenu() && !aboutEntry.isEmpty()) {
-        systemMenu()->appendSeparator();
-        systemMenu()->appendCommand(kAboutSystemCommand, aboutEntry);
+    if (WindowMenu() && !aboutEntry.isEmpty()) {
+        WindowMenu()->AppendSeparator();
+        WindowMenu()->AppendCommand(kAboutSystemCommand, aboutEntry);
     }
 
     setWindowIcon(icon_);
 
     for (CheckTreeCombo* tree : ui_.values) {
         tree->EnableCheckBoxes();
-        tree->SetDroppedDownSize(templateRect(tree).size());
+        tree->SetDroppedDownSize(TemplateRect(tree).size());
     }
 
     for (size_t n = 0; n < kNetTypeButtons.size(); ++n)

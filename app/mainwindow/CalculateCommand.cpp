@@ -58,9 +58,9 @@ void CZorvikDlg::OnCalculate()
     std::optional<CPersistentWaitCursor> waitCursor(std::in_place);
     calculationFailure_ = nullptr;
     const WorkerWait wait;
-    if (!startDetachedThread(&CZorvikDlg::CalculationThreadProc, this)) {
+    if (!StartDetachedThread(&CZorvikDlg::CalculationThreadProc, this)) {
         CloseProgressWindow();
-        showMessageBox(nullptr, QStringLiteral("pthread_create() failed for processing thread"), QStringLiteral("Failed"),
+        ShowMessageBox(nullptr, QStringLiteral("pthread_create() failed for processing thread"), QStringLiteral("Failed"),
                        MessageBoxStyle::kIconError);
         std::printf("Calculate: the processing thread could not be started\n");
         std::fflush(stdout);
@@ -78,7 +78,7 @@ void CZorvikDlg::OnCalculate()
         // Whatever the failed run left behind must not be listed, not even by a column click.
         calculator_.Reset();
         ShowPressCalculateMessage();
-        showMessageBox(this, FailureText(calculationFailure_), QStringLiteral("Calculation failed"),
+        ShowMessageBox(this, FailureText(calculationFailure_), QStringLiteral("Calculation failed"),
                        MessageBoxStyle::kIconError);
     } else {
         const double seconds = wait.ElapsedMs() / 1000.0;

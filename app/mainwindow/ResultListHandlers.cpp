@@ -62,7 +62,7 @@ void CZorvikDlg::OnSaveAsCsv()
         ResultCsv(calculator_.Results(), calculator_.Values(), static_cast<size_t>(ui_.results->GetItemCount()));
     QString reason;
     if (!WriteWholeFile(path, csv, reason))
-        showMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),
+        ShowMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),
                        MessageBoxStyle::kIconError);
 }
 

@@ -31,7 +31,7 @@ private slots:
         WhenModalWindowOpens([&](QWidget* modal) {
             auto* about = dynamic_cast<CAboutDlg*>(modal);
             QVERIFY(about);
-            shown = about->ui().version->text();
+            shown = about->Controls().version->text();
             title = about->windowTitle();
             QTest::mouseClick(ControlOf(*about, 1), Qt::LeftButton);
         });

@@ -30,7 +30,7 @@ inline const DialogTemplate<ProgressDialogUi>& TemplateOf(const ProgressDialogUi
 template <class Control = QWidget, class Ui>
 Control* ControlOf(const TemplateDialog<Ui>& dialog, int id)
 {
-    return qobject_cast<Control*>(ControlById(TemplateOf(dialog.ui()), dialog.ui(), id));
+    return qobject_cast<Control*>(ControlById(TemplateOf(dialog.Controls()), dialog.Controls(), id));
 }
 
 // Whether the check box or picture button with this template id is ticked.

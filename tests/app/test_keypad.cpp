@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "app/dialogs/KbdDilaog.h"
 #include "tests/app/test_control_by_id.h"
 #include "tests/app/test_modal_run.h"
@@ -28,7 +28,7 @@ class KeypadTest : public QObject {
 private slots:
     void init()
     {
-        overrideUserDecimalSeparator('.');
+        OverrideSystemDecimalSeparator('.');
         host_ = std::make_unique<QWidget>();
         host_->resize(400, 200);
         field_ = new QLineEdit(host_.get());
@@ -38,7 +38,7 @@ private slots:
     }
     void cleanup()
     {
-        overrideUserDecimalSeparator(std::nullopt);
+        OverrideSystemDecimalSeparator(std::nullopt);
         host_.reset();
     }
 
@@ -136,7 +136,7 @@ private slots:
     void decimalKeyUsesTheUsersSeparator()
     {
         QFETCH(char, separator);
-        overrideUserDecimalSeparator(separator);
+        OverrideSystemDecimalSeparator(separator);
         field_->setText("4");
         CKbdDilaog keypad(field_, host_.get());
         keypad.show();

@@ -21,7 +21,7 @@ QString AboutTextShownBy(const std::function<void()>& action)
     bool looked = false;
     WhenModalWindowOpens([&](QWidget* modal) {
         looked = true;
-        if (auto* about = dynamic_cast<CAboutDlg*>(modal)) versionText = about->ui().version->text();
+        if (auto* about = dynamic_cast<CAboutDlg*>(modal)) versionText = about->Controls().version->text();
     });
     action();
     // An action that opened nothing returns at once; the look then happens on the next turn.
@@ -32,7 +32,7 @@ QString AboutTextShownBy(const std::function<void()>& action)
 // Chooses the system-menu entry with this command id, as a mouse would.
 void ChooseSystemCommand(CZorvikDlg& dialog, unsigned commandId)
 {
-    QMenu* menu = dialog.systemMenu()->menu();
+    QMenu* menu = dialog.WindowMenu()->Menu();
     for (QAction* action : menu->actions())
         if (!action->isSeparator() && action->data().toUInt() == commandId) action->trigger();
 }
@@ -46,7 +46,7 @@ private slots:
     void aboutButtonShowsTheShortVersionText()
     {
         const auto dialog = ShowMainDialog();
-        QWidget* button = dialog->ui().about;
+        QWidget* button = dialog->Controls().about;
         const QString text = AboutTextShownBy([&] { QTest::mouseClick(button, Qt::LeftButton); });
         QCOMPARE(text, QStringLiteral("Zorvik v3.0.0.101 b 11.10.2016"));
     }
@@ -58,7 +58,7 @@ private slots:
         const auto dialog = ShowMainDialog();
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        QMenu* menu = dialog->systemMenu()->menu();
+        QMenu* menu = dialog->WindowMenu()->Menu();
         QTest::keyClick(dialog.get(), Qt::Key_Space, Qt::AltModifier);
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTest::keyClick(menu, Qt::Key_Up);
@@ -83,7 +83,7 @@ private slots:
         QFETCH(unsigned, command);
         QFETCH(bool, opensAbout);
         const auto dialog = ShowMainDialog();
-        if (command != 0x0010) dialog->systemMenu()->appendCommand(command, QStringLiteral("test command"));
+        if (command != 0x0010) dialog->WindowMenu()->AppendCommand(command, QStringLiteral("test command"));
         const QString text = AboutTextShownBy([&] { ChooseSystemCommand(*dialog, command); });
         QCOMPARE(text, opensAbout ? QStringLiteral("Zorvik Version 3.0.0.101 b 11.10.2016") : QString());
         QVERIFY(dialog->isVisible());
@@ -119,11 +119,11 @@ private slots:
             // About, closed with Escape: no window is active now, as under a bare X server. Then
             // the focus on the button and Alt+Space, as the window system delivers keys.
             WhenModalWindowOpens([](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); });
-            QTest::mouseClick(dialog.ui().about, Qt::LeftButton);
+            QTest::mouseClick(dialog.Controls().about, Qt::LeftButton);
             ControlOf(dialog, focused)->setFocus(Qt::TabFocusReason);
             closeOthers.start(20);
             QTest::keyClick(dialog.windowHandle(), Qt::Key_Space, Qt::AltModifier);
-            QMenu* menu = dialog.systemMenu()->menu();
+            QMenu* menu = dialog.WindowMenu()->Menu();
             menuOpened = QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000);
             menu->close();
             QTest::qWait(100);

@@ -29,8 +29,8 @@ private slots:
     {
         dialog_ = std::make_unique<StagedDlg>();
         dialog_->show();
-        dialog_->ui().requiredValue->setText("4k7");
-        for (CPictureButton* button : dialog_->ui().netTypes) QTest::mouseClick(button, Qt::LeftButton);
+        dialog_->Controls().requiredValue->setText("4k7");
+        for (CPictureButton* button : dialog_->Controls().netTypes) QTest::mouseClick(button, Qt::LeftButton);
     }
 
     void cleanup() { dialog_.reset(); }
@@ -43,7 +43,7 @@ private slots:
             CloseProgressWindow();
             dialog_->ShowResults();
         }
-        QCOMPARE(dialog_->ui().results->GetItemCount(), 1000);
+        QCOMPARE(dialog_->Controls().results->GetItemCount(), 1000);
     }
 
     void readingTheInputs()

@@ -20,7 +20,7 @@
 
 #include "platform/BusyCursor.h"
 #include "controls/CColorListCtrl.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "platform/DetachedThread.h"
 #include "app/mainwindow/ResultList.h"
 #include "engine/ValueText.h"
@@ -128,8 +128,8 @@ enum class DuringWait { AccessiblePress, TimerClick, QueuedClick, HeaderClick };
 
 void Interfere(CZorvikDlg& dialog, DuringWait what)
 {
-    auto* calculate = dialog.ui().calculate;
-    CColorListCtrl& list = *dialog.ui().results;
+    auto* calculate = dialog.Controls().calculate;
+    CColorListCtrl& list = *dialog.Controls().results;
     switch (what) {
     case DuringWait::AccessiblePress:
         QAccessible::queryAccessibleInterface(calculate)->actionInterface()->doAction(
@@ -155,7 +155,7 @@ private slots:
     void initTestCase()
     {
         CZorvikApp::SetUpWindowServices();
-        overrideUserDecimalSeparator('.');
+        OverrideSystemDecimalSeparator('.');
     }
 
     void listShowsTheEnginesResultsInOrder_data()
@@ -182,7 +182,7 @@ private slots:
         Calculate(*dialog, required, buttons);
 
         const EngineAnswer engine(mask, ohms);
-        const CColorListCtrl& list = *dialog->ui().results;
+        const CColorListCtrl& list = *dialog->Controls().results;
         QCOMPARE(list.GetItemCount(), int(std::min<size_t>(engine.Results().size(), 1000)));
         for (int row = 0; row < list.GetItemCount(); ++row)
             QCOMPARE(RowOf(list, row), ExpectedRow(row, engine.Results()[size_t(row)], engine.Values()));
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(watcher.messageBoxes.size(), 1);
         static const QRegularExpression notice(R"(^Calculation finished\|Calculation time: 0\.\d{6}$)");
         QVERIFY2(notice.match(watcher.messageBoxes.first()).hasMatch(), qPrintable(watcher.messageBoxes.first()));
-        QVERIFY(dialog->ui().results->GetItemCount() > 0);
+        QVERIFY(dialog->Controls().results->GetItemCount() > 0);
     }
 
     void progressWindowShowsEveryStepAndGoes()
@@ -238,7 +238,7 @@ private slots:
         Calculate(*dialog, "4k7", {1026});
         QVERIFY(closeAttempts > 0);
         QVERIFY(dialog->isVisible());
-        QVERIFY(dialog->ui().results->GetItemCount() > 0);
+        QVERIFY(dialog->Controls().results->GetItemCount() > 0);
     }
 
     // Busy over everything while the worker runs; while a box is up, over the main window only,
@@ -271,7 +271,7 @@ private slots:
         });
         // The busy cursor starts just before the worker does, while the status says so.
         watcher.duringProgress = [&] {
-            if (CurrentProgressWindow()->ui().status->text() == "Computing data...")
+            if (CurrentProgressWindow()->Controls().status->text() == "Computing data...")
                 duringWait << shape(QGuiApplication::overrideCursor());
         };
         Calculate(dialog, "4k7", {1026});
@@ -304,12 +304,12 @@ private slots:
     void emptyROneTreeEndsWithTheNoMatchMessage()
     {
         const auto dialog = ShowMainDialog();
-        CheckTreeCombo& tree = *dialog->ui().values[0];
+        CheckTreeCombo& tree = *dialog->Controls().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         WindowWatcher watcher;
         Calculate(*dialog, "4k7", {1026});
-        CColorListCtrl& list = *dialog->ui().results;
+        CColorListCtrl& list = *dialog->Controls().results;
         QCOMPARE(list.GetItemCount(), 0);
         QCOMPARE(watcher.messageBoxes.size(), 1);
         // Not "Calculating....   Please wait." in orange-red any more, but the list's normal text.
@@ -350,8 +350,8 @@ private slots:
         bool interfered = false;
         int mostRowsDuringWait = 0;
         watcher.duringProgress = [&] {
-            mostRowsDuringWait = std::max(mostRowsDuringWait, dialog.ui().results->GetItemCount());
-            if (interfered || CurrentProgressWindow()->ui().status->text() != "Computing data...") return;
+            mostRowsDuringWait = std::max(mostRowsDuringWait, dialog.Controls().results->GetItemCount());
+            if (interfered || CurrentProgressWindow()->Controls().status->text() != "Computing data...") return;
             interfered = true;
             Interfere(dialog, what);
         };
@@ -365,8 +365,8 @@ private slots:
         QCOMPARE(mostRowsDuringWait, 0);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         const EngineAnswer engine(NetSeries, 1000.0);
-        QCOMPARE(dialog.ui().results->GetItemCount(), int(std::min<size_t>(engine.Results().size(), 1000)));
-        QCOMPARE(RowOf(*dialog.ui().results, 0), ExpectedRow(0, engine.Results()[0], engine.Values()));
+        QCOMPARE(dialog.Controls().results->GetItemCount(), int(std::min<size_t>(engine.Results().size(), 1000)));
+        QCOMPARE(RowOf(*dialog.Controls().results, 0), ExpectedRow(0, engine.Results()[0], engine.Values()));
     }
 
     void threadThatCannotStartIsReported()
@@ -374,22 +374,22 @@ private slots:
         const auto dialog = ShowMainDialog();
         WindowWatcher watcher;
         Calculate(*dialog, "4k7", {1026});
-        const int rowsBefore = dialog->ui().results->GetItemCount();
-        dialog->ui().results->selectRow(0);
-        QVERIFY(!dialog->ui().netType->text().isEmpty());
+        const int rowsBefore = dialog->Controls().results->GetItemCount();
+        dialog->Controls().results->selectRow(0);
+        QVERIFY(!dialog->Controls().netType->text().isEmpty());
 
-        failNextThreadStartForTesting();
-        QTest::mouseClick(dialog->ui().calculate, Qt::LeftButton);
+        FailNextThreadStartForTesting();
+        QTest::mouseClick(dialog->Controls().calculate, Qt::LeftButton);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QCOMPARE(watcher.messageBoxes.last(), QStringLiteral("Failed|pthread_create() failed for processing thread"));
-        QCOMPARE(dialog->ui().results->GetItemCount(), 0);
-        QCOMPARE(dialog->ui().netType->text(), QString());
+        QCOMPARE(dialog->Controls().results->GetItemCount(), 0);
+        QCOMPARE(dialog->Controls().netType->text(), QString());
         QVERIFY(!CurrentProgressWindow());
         QVERIFY(!BusyCursor::IsActive());
         // The calculator still holds the earlier results; a header click lists them again.
-        QTest::mouseClick(dialog->ui().results->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(dialog->ui().results->columnViewportPosition(2) + 5, 5));
-        QCOMPARE(dialog->ui().results->GetItemCount(), rowsBefore);
+        QTest::mouseClick(dialog->Controls().results->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(dialog->Controls().results->columnViewportPosition(2) + 5, 5));
+        QCOMPARE(dialog->Controls().results->GetItemCount(), rowsBefore);
     }
 
     void workerOutOfMemoryShowsAnErrorAndNoRows()
@@ -400,9 +400,9 @@ private slots:
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(watcher.messageBoxes.size(), 1);
         QVERIFY2(watcher.messageBoxes.first().startsWith("Calculation failed|"), qPrintable(watcher.messageBoxes.first()));
-        QCOMPARE(dialog.ui().results->GetItemCount(), 0);
-        QTest::mouseClick(dialog.ui().results->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(dialog.ui().results->GetItemCount(), 0);
+        QCOMPARE(dialog.Controls().results->GetItemCount(), 0);
+        QTest::mouseClick(dialog.Controls().results->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(dialog.Controls().results->GetItemCount(), 0);
         QVERIFY(!BusyCursor::IsActive());
     }
 
@@ -428,14 +428,14 @@ private slots:
         WindowWatcher watcher;
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(watcher.messageBoxes, QStringList{message});
-        QCOMPARE(dialog.ui().results->GetItemCount(), 0);
+        QCOMPARE(dialog.Controls().results->GetItemCount(), 0);
         QVERIFY(!BusyCursor::IsActive());
         // The window goes on: the next calculation runs normally.
         dialog.Throw = [] {};
-        QTest::mouseClick(dialog.ui().calculate, Qt::LeftButton);
+        QTest::mouseClick(dialog.Controls().calculate, Qt::LeftButton);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QVERIFY(watcher.messageBoxes.last().startsWith("Calculation finished|"));
-        QVERIFY(dialog.ui().results->GetItemCount() > 0);
+        QVERIFY(dialog.Controls().results->GetItemCount() > 0);
     }
 
     // A pipe or a file must hold the timing lines of every calculation at once, not only when
@@ -450,7 +450,7 @@ private slots:
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 1);
         QCOMPARE(recorder.flushed, recorder.str());
-        QTest::mouseClick(dialog.ui().calculate, Qt::LeftButton);
+        QTest::mouseClick(dialog.Controls().calculate, Qt::LeftButton);
         QCOMPARE(QString::fromStdString(recorder.flushed).count("Time for Calc resistors"), 2);
         QCOMPARE(recorder.flushed, recorder.str());
     }
@@ -461,8 +461,8 @@ private slots:
         WindowWatcher watcher;
         Calculate(*dialog, "4k7", {1026, 1030});
         // R2 on its own values now: only 10 - 100 Ohm.
-        QTest::mouseClick(dialog->ui().sameAsR1ForR2, Qt::LeftButton);
-        CheckTreeCombo& tree = *dialog->ui().values[1];
+        QTest::mouseClick(dialog->Controls().sameAsR1ForR2, Qt::LeftButton);
+        CheckTreeCombo& tree = *dialog->Controls().values[1];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, header->text(0) == "10 - 100 Ohm" ? CheckAction::Check : CheckAction::Uncheck);
         for (int shape : {1026, 1030}) QTest::mouseClick(ControlOf(*dialog, shape), Qt::LeftButton);
@@ -470,7 +470,7 @@ private slots:
 
         QStringList secondDecade;
         for (int index = 24; index < 48; ++index) secondDecade << QString::fromStdString(BaseValueLabel(index));
-        const CColorListCtrl& list = *dialog->ui().results;
+        const CColorListCtrl& list = *dialog->Controls().results;
         QVERIFY(list.GetItemCount() > 0);
         for (int row = 0; row < list.GetItemCount(); ++row) {
             QCOMPARE(list.GetItemText(row, 6), QStringLiteral("R1 || R2"));

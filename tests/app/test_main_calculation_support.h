@@ -46,7 +46,7 @@ private:
     void Look()
     {
         if (CSplashDlg* progress = CurrentProgressWindow()) {
-            const QString state = progress->windowTitle() + '|' + progress->ui().status->text();
+            const QString state = progress->windowTitle() + '|' + progress->Controls().status->text();
             if (progressStates.isEmpty() || progressStates.last() != state) progressStates << state;
             if (duringProgress) duringProgress();
         }
@@ -67,7 +67,7 @@ private:
 // Sets the required value, ticks the given net-type buttons and presses "Calculate".
 inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<int>& netTypeButtons)
 {
-    auto* field = dialog.ui().requiredValue;
+    auto* field = dialog.Controls().requiredValue;
     field->selectAll();
     QTest::keyClicks(field, required);
     if (required.isEmpty()) field->clear();
@@ -75,7 +75,7 @@ inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<i
         QWidget* button = ControlOf(dialog, id);
         if (!IsChecked(dialog, id)) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
-    QWidget* calculate = dialog.ui().calculate;
+    QWidget* calculate = dialog.Controls().calculate;
     QVERIFY(calculate->isEnabled());
     QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
 }

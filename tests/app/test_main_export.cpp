@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "controls/CColorListCtrl.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/test_main_calculation_support.h"
 
 using namespace zorvik;
 
 namespace {
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
+CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.Controls().results; }
 
 QString RowText(const CColorListCtrl& list, int row)
 {
@@ -78,7 +78,7 @@ private slots:
     void initTestCase()
     {
         CZorvikApp::SetUpWindowServices();
-        overrideUserDecimalSeparator('.');
+        OverrideSystemDecimalSeparator('.');
     }
 
     void ctrlCCopiesTheSelectedRow()

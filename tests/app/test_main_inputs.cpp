@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "controls/CPictureButton.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/test_main_support.h"
 
 using namespace zorvik;
@@ -20,7 +20,7 @@ void ClickButton(CZorvikDlg& dialog, int id) { Click(ControlOf(dialog, id)); }
 
 void TypeRequired(CZorvikDlg& dialog, const QString& text)
 {
-    auto* field = dialog.ui().requiredValue;
+    auto* field = dialog.Controls().requiredValue;
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -30,7 +30,7 @@ void TypeRequired(CZorvikDlg& dialog, const QString& text)
 // Picks item `index` of a series selector with the keyboard, as a person would.
 void ChooseSeries(CZorvikDlg& dialog, size_t position, int index)
 {
-    QComboBox* selector = dialog.ui().series[position];
+    QComboBox* selector = dialog.Controls().series[position];
     selector->setFocus();
     // Bounded: a disabled selector takes no keys.
     for (int presses = 0; presses < selector->count() && selector->currentIndex() != index; ++presses)
@@ -56,7 +56,7 @@ private slots:
     void initTestCase()
     {
         CZorvikApp::SetUpWindowServices();
-        overrideUserDecimalSeparator('.');
+        OverrideSystemDecimalSeparator('.');
     }
 
     void calculateNeedsAcceptedTextAndANetType_data()
@@ -88,12 +88,12 @@ private slots:
         // Both orders of input must come to the same state.
         TypeRequired(*dialog, text);
         for (int id : buttonsClicked) ClickButton(*dialog, id);
-        QCOMPARE(dialog->ui().calculate->isEnabled(), enabled);
+        QCOMPARE(dialog->Controls().calculate->isEnabled(), enabled);
 
         const auto other = ShowMainDialog();
         for (int id : buttonsClicked) ClickButton(*other, id);
         TypeRequired(*other, text);
-        QCOMPARE(other->ui().calculate->isEnabled(), enabled);
+        QCOMPARE(other->Controls().calculate->isEnabled(), enabled);
     }
 
     void aClickTogglesTheButtonBeforeTheRuleReadsIt()
@@ -102,15 +102,15 @@ private slots:
         TypeRequired(*dialog, "100");
         ClickButton(*dialog, 1027);
         QVERIFY(IsChecked(*dialog, 1027));
-        QVERIFY(dialog->ui().calculate->isEnabled());
+        QVERIFY(dialog->Controls().calculate->isEnabled());
         auto* button = ControlOf<CPictureButton>(*dialog, 1030);
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
         QVERIFY(IsChecked(*dialog, 1030));
         ClickButton(*dialog, 1027);
-        QVERIFY(dialog->ui().calculate->isEnabled());
+        QVERIFY(dialog->Controls().calculate->isEnabled());
         QTest::keyClick(button, Qt::Key_Space);
-        QVERIFY(!dialog->ui().calculate->isEnabled());
+        QVERIFY(!dialog->Controls().calculate->isEnabled());
     }
 
     void treesSeriesAndSameAsROneLeaveCalculateAlone()
@@ -118,19 +118,19 @@ private slots:
         const auto dialog = ShowMainDialog();
         TypeRequired(*dialog, "4k7");
         ClickButton(*dialog, 1026);
-        QVERIFY(dialog->ui().calculate->isEnabled());
-        CheckTreeCombo& tree = *dialog->ui().values[0];
+        QVERIFY(dialog->Controls().calculate->isEnabled());
+        CheckTreeCombo& tree = *dialog->Controls().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         QCOMPARE(CensusOf(tree).checkedValues, 0);
         ChooseSeries(*dialog, 0, 2);
-        Click(dialog->ui().sameAsR1ForR2);
-        QVERIFY(dialog->ui().calculate->isEnabled());
+        Click(dialog->Controls().sameAsR1ForR2);
+        QVERIFY(dialog->Controls().calculate->isEnabled());
 
         const auto idle = ShowMainDialog();
         ChooseSeries(*idle, 0, 1);
-        Click(idle->ui().sameAsR1ForR3);
-        QVERIFY(!idle->ui().calculate->isEnabled());
+        Click(idle->Controls().sameAsR1ForR3);
+        QVERIFY(!idle->Controls().calculate->isEnabled());
     }
 
     void aSeriesRebuildsItsOwnTreeOnly_data()
@@ -151,15 +151,15 @@ private slots:
         for (size_t position : kResistorPositions) {
             const auto dialog = ShowMainDialog();
             // A position that follows R1 has its selector locked; free it first.
-            if (position == 1) Click(dialog->ui().sameAsR1ForR2);
-            if (position == 2) Click(dialog->ui().sameAsR1ForR3);
+            if (position == 1) Click(dialog->Controls().sameAsR1ForR2);
+            if (position == 2) Click(dialog->Controls().sameAsR1ForR3);
             // Go elsewhere first, so that choosing `index` is always a change.
             ChooseSeries(*dialog, position, index == 2 ? 1 : 2);
-            UntickFirstValue(*dialog->ui().values[position]);
+            UntickFirstValue(*dialog->Controls().values[position]);
             ChooseSeries(*dialog, position, index);
 
             for (size_t other : kResistorPositions) {
-                const CheckTreeCombo& tree = *dialog->ui().values[other];
+                const CheckTreeCombo& tree = *dialog->Controls().values[other];
                 const TreeCensus census = CensusOf(tree);
                 const int expected = other == position ? values : 217;
                 QCOMPARE(census.headers, 10);
@@ -173,7 +173,7 @@ private slots:
                 QCOMPARE(tree.GetItemData(ninthDecade->child(ninthDecade->childCount() - 1)),
                          other == position ? lastBelowOneGigaohm : 215);
             }
-            QCOMPARE(dialog->ui().sameAsR1ForR2->isChecked(), position != 1);
+            QCOMPARE(dialog->Controls().sameAsR1ForR2->isChecked(), position != 1);
         }
     }
 
@@ -197,10 +197,10 @@ private slots:
         const auto dialog = ShowMainDialog();
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        CheckTreeCombo& tree = *dialog->ui().values[0];
+        CheckTreeCombo& tree = *dialog->Controls().values[0];
         UntickFirstValue(tree);
-        QComboBox* selector = dialog->ui().series[0];
-        (focused ? static_cast<QWidget*>(selector) : dialog->ui().requiredValue)->setFocus();
+        QComboBox* selector = dialog->Controls().series[0];
+        (focused ? static_cast<QWidget*>(selector) : dialog->Controls().requiredValue)->setFocus();
 
         const QPointF inside = selector->rect().center();
         QWheelEvent wheel(inside, selector->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -226,8 +226,8 @@ private slots:
         QFETCH(int, box);
         QFETCH(int, position);
         const auto dialog = ShowMainDialog();
-        QComboBox* selector = dialog->ui().series[static_cast<size_t>(position)];
-        CheckTreeCombo* tree = dialog->ui().values[static_cast<size_t>(position)];
+        QComboBox* selector = dialog->Controls().series[static_cast<size_t>(position)];
+        CheckTreeCombo* tree = dialog->Controls().values[static_cast<size_t>(position)];
         ClickButton(*dialog, box);
         QVERIFY(!IsChecked(*dialog, box));
         QVERIFY(selector->isEnabled());
@@ -269,15 +269,15 @@ private slots:
         // Ends a dialog that ignored the input instead of hanging the test.
         QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
         QTimer::singleShot(0, &dialog, [&] {
-            QWidget* field = dialog.ui().requiredValue;
-            QWidget* quit = dialog.ui().quit;
+            QWidget* field = dialog.Controls().requiredValue;
+            QWidget* quit = dialog.Controls().quit;
             if (how == "enter-field") {
                 QTest::keyClicks(field, "4k7");
                 QTest::keyClick(field, Qt::Key_Return);
             } else if (how == "escape") {
                 QTest::keyClick(field, Qt::Key_Escape);
             } else if (how == "quit") {
-                Click(dialog.ui().quit);
+                Click(dialog.Controls().quit);
             } else if (how == "close") {
                 dialog.close();
             } else {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/test_main_support.h"
 #include "tests/app/test_modal_run.h"
 
@@ -33,7 +33,7 @@ class TestMainKeypad : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { CZorvikApp::SetUpWindowServices(); }
-    void cleanup() { overrideUserDecimalSeparator(std::nullopt); }
+    void cleanup() { OverrideSystemDecimalSeparator(std::nullopt); }
 
     void everyKeyWritesTheFieldAndRevalidates_data()
     {
@@ -63,9 +63,9 @@ private slots:
         QFETCH(QString, start);
         QFETCH(char, separator);
         QFETCH(QList<KeyPress>, presses);
-        overrideUserDecimalSeparator(separator);
+        OverrideSystemDecimalSeparator(separator);
         const auto dialog = ShowMainDialog();
-        auto* field = dialog->ui().requiredValue;
+        auto* field = dialog->Controls().requiredValue;
         field->setText(start);
         QTest::mouseClick(ControlOf(*dialog, 1026), Qt::LeftButton);
 
@@ -75,13 +75,13 @@ private slots:
             keypadCorner = keypad->pos();
             for (const KeyPress& press : presses) {
                 QTest::mouseClick(KeyOf(keypad, press.key), Qt::LeftButton);
-                const bool enabled = dialog->ui().calculate->isEnabled();
+                const bool enabled = dialog->Controls().calculate->isEnabled();
                 if (field->text() != press.field || enabled != press.calculate)
                     failures << QStringLiteral("%1 gave \"%2\" %3").arg(press.key, field->text(), enabled ? "enabled" : "disabled");
             }
             QTest::keyClick(keypad, Qt::Key_Escape);
         });
-        QTest::mouseClick(dialog->ui().keypad, Qt::LeftButton);
+        QTest::mouseClick(dialog->Controls().keypad, Qt::LeftButton);
         QCOMPARE(failures, QStringList());
         // Escape keeps what the keys wrote.
         QCOMPARE(field->text(), presses.last().field);
@@ -98,9 +98,9 @@ private slots:
             QTest::mouseClick(KeyOf(keypad, "OK"), Qt::LeftButton);
             closed = !keypad->isVisible();
         });
-        QTest::mouseClick(dialog->ui().keypad, Qt::LeftButton);
+        QTest::mouseClick(dialog->Controls().keypad, Qt::LeftButton);
         QVERIFY(closed);
-        QCOMPARE(dialog->ui().requiredValue->text(), QStringLiteral("1K"));
+        QCOMPARE(dialog->Controls().requiredValue->text(), QStringLiteral("1K"));
         QVERIFY(dialog->isVisible());
     }
 };

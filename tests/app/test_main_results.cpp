@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "controls/CColorListCtrl.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "resources/dialogs/DialogTemplates.h"
 #include "engine/NetTolerance.h"
 #include "app/mainwindow/ResultDetails.h"
@@ -15,7 +15,7 @@
 using namespace zorvik;
 
 namespace {
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.ui().results; }
+CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.Controls().results; }
 
 void ClickRow(CColorListCtrl& list, int row)
 {
@@ -56,7 +56,7 @@ private slots:
     void initTestCase()
     {
         CZorvikApp::SetUpWindowServices();
-        overrideUserDecimalSeparator('.');
+        OverrideSystemDecimalSeparator('.');
     }
 
     void detailsStartWithTheTemplateTexts()
@@ -110,8 +110,8 @@ private slots:
         for (int row = 0; row < list.GetItemCount(); ++row) {
             if (!list.GetItemText(row, 2).startsWith('-')) continue;
             ClickRow(list, row);
-            QCOMPARE(dialog->ui().error->text(), list.GetItemText(row, 2));
-            QVERIFY(dialog->ui().error->text().contains(QRegularExpression(R"(^-\d+\.\d{9}$)")));
+            QCOMPARE(dialog->Controls().error->text(), list.GetItemText(row, 2));
+            QVERIFY(dialog->Controls().error->text().contains(QRegularExpression(R"(^-\d+\.\d{9}$)")));
             return;
         }
         QFAIL("no row with a negative error");
@@ -121,7 +121,7 @@ private slots:
     {
         // One value only, so one row and room below it.
         const auto dialog = ShowMainDialog();
-        CheckTreeCombo& tree = *dialog->ui().values[0];
+        CheckTreeCombo& tree = *dialog->Controls().values[0];
         for (CheckTreeCombo::Item header : tree.DropDownTree()->findItems("*", Qt::MatchWildcard))
             tree.SetCheck(header, CheckAction::Uncheck);
         tree.SetCheck(HeaderOf(tree, "1K - 10K Ohm")->child(16), CheckAction::Check);
@@ -145,7 +145,7 @@ private slots:
         Calculate(*dialog, "4k7", {1030});
         ClickRow(ResultsOf(*dialog), 2);
         QCOMPARE(Details(*dialog), DetailsOfRow(ResultsOf(*dialog), 2, 3));
-        QTest::mouseClick(dialog->ui().calculate, Qt::LeftButton);
+        QTest::mouseClick(dialog->Controls().calculate, Qt::LeftButton);
         // The texts go; whether a control is enabled stays as the old result left it.
         QCOMPARE(Details(*dialog), (QStringList{"", "", "", "", "", "", "", "", ""}));
     }
@@ -177,7 +177,7 @@ private slots:
             DetailsOnly() : TemplateDialog(MainDialogTemplate()) {}
         } details;
         const BaseValueTable values;
-        ShowResultDetails(details.ui(), NetResult{NetNearest, 88, -1, -1, 4700.0, 0.0, 0.0}, values);
+        ShowResultDetails(details.Controls(), NetResult{NetNearest, 88, -1, -1, 4700.0, 0.0, 0.0}, values);
         QCOMPARE(Details(details), (QStringList{"4K7", "-0.00", "-0.00", "5.00%", "5.00%", "-", "0.000000000",
                                                 "Nearest R", "5.00%"}));
     }

@@ -23,22 +23,22 @@ private slots:
         const auto dialog = ShowMainDialog();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Zorvik"));
         QVERIFY(!dialog->windowIcon().isNull());
-        QCOMPARE(dialog->ui().requiredValue->text(), QString());
-        QCOMPARE(dialog->focusWidget(), dialog->ui().requiredValue);
-        QVERIFY(!dialog->ui().calculate->isEnabled());
-        for (const CPictureButton* button : dialog->ui().netTypes) QVERIFY(!button->isChecked());
-        for (const QComboBox* selector : dialog->ui().series) {
+        QCOMPARE(dialog->Controls().requiredValue->text(), QString());
+        QCOMPARE(dialog->focusWidget(), dialog->Controls().requiredValue);
+        QVERIFY(!dialog->Controls().calculate->isEnabled());
+        for (const CPictureButton* button : dialog->Controls().netTypes) QVERIFY(!button->isChecked());
+        for (const QComboBox* selector : dialog->Controls().series) {
             QCOMPARE(selector->count(), 3);
             QCOMPARE(selector->currentText(), QStringLiteral("24"));
             for (int n = 0; n < 3; ++n) QCOMPARE(selector->itemData(n).toInt(), selector->itemText(n).toInt());
         }
-        QCOMPARE(dialog->ui().sameAsR1ForR2->isChecked(), true);
-        QCOMPARE(dialog->ui().sameAsR1ForR3->isChecked(), true);
-        QVERIFY(dialog->ui().series[0]->isEnabled());
-        QVERIFY(dialog->ui().values[0]->isEnabled());
+        QCOMPARE(dialog->Controls().sameAsR1ForR2->isChecked(), true);
+        QCOMPARE(dialog->Controls().sameAsR1ForR3->isChecked(), true);
+        QVERIFY(dialog->Controls().series[0]->isEnabled());
+        QVERIFY(dialog->Controls().values[0]->isEnabled());
         for (size_t position : {1, 2}) {
-            QVERIFY2(!dialog->ui().series[position]->isEnabled(), qPrintable(QString::number(position)));
-            QVERIFY2(!dialog->ui().values[position]->isEnabled(), qPrintable(QString::number(position)));
+            QVERIFY2(!dialog->Controls().series[position]->isEnabled(), qPrintable(QString::number(position)));
+            QVERIFY2(!dialog->Controls().values[position]->isEnabled(), qPrintable(QString::number(position)));
         }
     }
 
@@ -49,7 +49,7 @@ private slots:
             "1 - 10 Ohm",     "10 - 100 Ohm",  "100 - 1K Ohm",   "1K - 10K Ohm",   "10K - 100K Ohm",
             "100K - 1M Ohm", "1M - 10M Ohm", "10M - 100M Ohm", "100M - 1G Ohm", "1G Ohm",
         };
-        for (const CheckTreeCombo* treeOfPosition : dialog->ui().values) {
+        for (const CheckTreeCombo* treeOfPosition : dialog->Controls().values) {
             const CheckTreeCombo& tree = *treeOfPosition;
             const TreeCensus census = CensusOf(tree);
             QCOMPARE(census.headerTexts, headers);
@@ -69,7 +69,7 @@ private slots:
         // Calculation reads the ticked values in tree order; they must come out ascending, and
         // every decade k must start at table entry 24k.
         const auto dialog = ShowMainDialog();
-        const CheckTreeCombo& tree = *dialog->ui().values[0];
+        const CheckTreeCombo& tree = *dialog->Controls().values[0];
         int expected = 0;
         for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item)) {
             if (item->childCount() > 0 || item->parent() == nullptr) {
@@ -85,7 +85,7 @@ private slots:
     void resultsListIsEmptyAndSaysPressCalculateInGreen()
     {
         const auto dialog = ShowMainDialog();
-        auto* list = dialog->ui().results;
+        auto* list = dialog->Controls().results;
         QVERIFY(list);
         QCOMPARE(list->GetItemCount(), 0);
         QCOMPARE(list->GetColumnCount(), 7);
@@ -130,7 +130,7 @@ private slots:
     void systemMenuEndsWithTheAboutEntry()
     {
         const auto dialog = ShowMainDialog();
-        const QList<QAction*> actions = dialog->systemMenu()->menu()->actions();
+        const QList<QAction*> actions = dialog->WindowMenu()->Menu()->actions();
         QVERIFY(actions.size() >= 2);
         QVERIFY(actions[actions.size() - 2]->isSeparator());
         QCOMPARE(actions.last()->text(), QStringLiteral("&About Zorvik..."));
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         const QList<int> expected{1039, 1026, 1028, 1029, 1027, 1030, 1031, 1009,
                                   1001, 1036, 1037, 1017, 1016, 2,    1000};
-        QWidget* start = dialog->ui().requiredValue;
+        QWidget* start = dialog->Controls().requiredValue;
         start->setFocus();
         for (int id : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

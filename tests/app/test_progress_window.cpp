@@ -34,8 +34,8 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->parentWidget(), &mainWindow_);
         QCOMPARE(window->windowTitle(), QStringLiteral("Loading"));
-        QCOMPARE(window->ui().status->text(), QStringLiteral("Init"));
-        QCOMPARE(window->ui().cancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(window->Controls().status->text(), QStringLiteral("Init"));
+        QCOMPARE(window->Controls().cancel->text(), QStringLiteral("Cancel"));
         QVERIFY(!window->windowIcon().isNull());
         // Centring rounds each half-size down, so the centres may differ by a pixel or two.
         QVERIFY((window->frameGeometry().center() - mainWindow_.frameGeometry().center()).manhattanLength() <= 4);
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Calculating..."));
         for (const char* status : {"Collecting data...", "Select nets...", "Select resistors...", "Computing data..."}) {
             SetProgressStatus(status);
-            QCOMPARE(window->ui().status->text(), QString(status));
+            QCOMPARE(window->Controls().status->text(), QString(status));
             const QImage shown = OnScreen(window);
             QVERIFY2(shown == FreshlyPainted(window), status);
             QVERIFY(shown != initial);
@@ -74,7 +74,7 @@ private slots:
         ShowProgressWindow(&mainWindow_);
         QVERIFY(CurrentProgressWindow());
         QCOMPARE(CurrentProgressWindow()->windowTitle(), QStringLiteral("Loading"));
-        QCOMPARE(CurrentProgressWindow()->ui().status->text(), QStringLiteral("Init"));
+        QCOMPARE(CurrentProgressWindow()->Controls().status->text(), QStringLiteral("Init"));
     }
 
     void aSecondShowReplacesTheOpenWindow()

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "controls/CColorListCtrl.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "engine/ValueText.h"
 #include "tests/app/test_main_calculation_support.h"
 #include "tests/app/test_modal_run.h"
@@ -133,7 +133,7 @@ private slots:
     void initTestCase()
     {
         CZorvikApp::SetUpWindowServices();
-        overrideUserDecimalSeparator(separator_);
+        OverrideSystemDecimalSeparator(separator_);
     }
 
     void windowFollowsEveryActionOfALongSession()
@@ -235,7 +235,7 @@ private:
             else
                 QTest::keyClick(keypad, Qt::Key_Escape);
         });
-        QTest::mouseClick(dialog_->ui().keypad, Qt::LeftButton);
+        QTest::mouseClick(dialog_->Controls().keypad, Qt::LeftButton);
     }
 
     void ClickNetButton() { ClickOneOf(kNetButtonIds, expected_.netButtons, "net button"); }
@@ -246,7 +246,7 @@ private:
         const int position = dice_.Below(3);
         const int index = dice_.Below(3);
         Note(QStringLiteral("series %1 for R%2").arg(kSeriesChoices[static_cast<size_t>(index)]).arg(position + 1));
-        QComboBox* selector = dialog_->ui().series[static_cast<size_t>(position)];
+        QComboBox* selector = dialog_->Controls().series[static_cast<size_t>(position)];
         selector->setFocus();
         for (int presses = 0; presses < selector->count() && selector->currentIndex() != index; ++presses)
             QTest::keyClick(selector, selector->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
@@ -261,7 +261,7 @@ private:
     {
         const int position = dice_.Below(3);
         if (Locked(position)) return ClickSameAsR1();
-        CheckTreeCombo& tree = *dialog_->ui().values[static_cast<size_t>(position)];
+        CheckTreeCombo& tree = *dialog_->Controls().values[static_cast<size_t>(position)];
         QTreeWidget* widget = tree.DropDownTree();
         QTreeWidgetItem* header = widget->topLevelItem(dice_.Below(widget->topLevelItemCount()));
         QTreeWidgetItem* item = dice_.OneIn(5) ? header : header->child(dice_.Below(header->childCount()));
@@ -425,7 +425,7 @@ private:
     {
         if (Field()->text() != expected_.field)
             problems_ << QStringLiteral("field shows \"%1\", expected \"%2\"").arg(Field()->text(), expected_.field);
-        if (dialog_->ui().calculate->isEnabled() != CalculateAllowed())
+        if (dialog_->Controls().calculate->isEnabled() != CalculateAllowed())
             problems_ << QStringLiteral("Calculate is %1 for \"%2\" with net buttons %3")
                              .arg(CalculateAllowed() ? "disabled" : "enabled", expected_.field, NetButtonsText());
     }
@@ -452,14 +452,14 @@ private:
             const int box = kSameAsR1Boxes[static_cast<size_t>(position - 1)];
             if (IsChecked(*dialog_, box) != Locked(position))
                 problems_ << QStringLiteral("\"= R1\" box %1 is not as clicked").arg(box);
-            if (dialog_->ui().series[static_cast<size_t>(position)]->isEnabled() == Locked(position) ||
-                dialog_->ui().values[static_cast<size_t>(position)]->isEnabled() == Locked(position))
+            if (dialog_->Controls().series[static_cast<size_t>(position)]->isEnabled() == Locked(position) ||
+                dialog_->Controls().values[static_cast<size_t>(position)]->isEnabled() == Locked(position))
                 problems_ << QStringLiteral("R%1's series and tree do not follow its \"= R1\" box").arg(position + 1);
         }
-        const QComboBox* selector = dialog_->ui().series[static_cast<size_t>(position)];
+        const QComboBox* selector = dialog_->Controls().series[static_cast<size_t>(position)];
         if (selector->currentText().toInt() != expected.series)
             problems_ << QStringLiteral("R%1's series shows %2, expected %3").arg(position + 1).arg(selector->currentText()).arg(expected.series);
-        const CheckTreeCombo& tree = *dialog_->ui().values[static_cast<size_t>(position)];
+        const CheckTreeCombo& tree = *dialog_->Controls().values[static_cast<size_t>(position)];
         std::set<int> ticked;
         for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item))
             if (tree.GetItemData(item) >= 0) ticked.insert(tree.GetItemData(item));
@@ -531,8 +531,8 @@ private:
     }
 
     bool Locked(int position) const { return position > 0 && expected_.sameAsR1[static_cast<size_t>(position - 1)]; }
-    QLineEdit* Field() const { return dialog_->ui().requiredValue; }
-    CColorListCtrl& Results() const { return *dialog_->ui().results; }
+    QLineEdit* Field() const { return dialog_->Controls().requiredValue; }
+    CColorListCtrl& Results() const { return *dialog_->Controls().results; }
 
     QString NetButtonsText() const
     {

@@ -72,7 +72,7 @@ private slots:
         QTimer look;
         look.setSingleShot(true);
         look.callOnTimeout([&] {
-            auto* box = qobject_cast<QMessageBox*>(findTopLevelWindow(kCaption));
+            auto* box = qobject_cast<QMessageBox*>(FindTopLevelWindow(kCaption));
             QVERIFY(box);
             seen = true;
             QCOMPARE(box->text(), kText);
@@ -86,7 +86,7 @@ private slots:
         notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
         QVERIFY(seen);
         QVERIFY(shown.elapsed() >= kDelayMs);
-        QCOMPARE(findTopLevelWindow(kCaption), nullptr);
+        QCOMPARE(FindTopLevelWindow(kCaption), nullptr);
         QVERIFY(!notice_->IsAutoCloseTimerActive());
         QVERIFY(mainDialog_->isVisible());
     }
@@ -127,7 +127,7 @@ private slots:
         QTimer look;
         look.setSingleShot(true);
         look.callOnTimeout([&] {
-            QWidget* box = findTopLevelWindow(kCaption);
+            QWidget* box = FindTopLevelWindow(kCaption);
             stillOpen = box != nullptr;
             if (box) QTest::keyClick(box, Qt::Key_Escape);
         });
@@ -142,7 +142,7 @@ private slots:
     {
         notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
         notice_->ShowTimed("Calculation time: 1.000000", "Second notice", kStyle, true, kDelayMs);
-        QCOMPARE(findTopLevelWindow("Second notice"), nullptr);
+        QCOMPARE(FindTopLevelWindow("Second notice"), nullptr);
         QVERIFY(!notice_->IsAutoCloseTimerActive());
     }
 

@@ -22,7 +22,7 @@ using namespace zorvik;
 namespace {
 
 // A magenta picture of two resistors in series, the way the dialog's bitmaps are drawn.
-QPixmap seriesPicture(qreal ratio)
+QPixmap SeriesPicture(qreal ratio)
 {
     QImage image(QSize(75, 32) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -46,7 +46,7 @@ QPixmap seriesPicture(qreal ratio)
     return picture;
 }
 
-void setUpResultColumns(CColorListCtrl& list)
+void SetUpResultColumns(CColorListCtrl& list)
 {
     list.SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
     const QStringList titles{"#", "Vaule", "Delta", "R1", "R2", "R3", "Net"};
@@ -57,7 +57,7 @@ void setUpResultColumns(CColorListCtrl& list)
     list.SetHeaderTextColor(-1, QColor(0, 20, 250));
 }
 
-void save(const QPixmap& picture, const QDir& folder, const QString& name)
+void Save(const QPixmap& picture, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
     if (!picture.save(path)) qWarning("cannot write %s", qPrintable(path));
@@ -85,23 +85,23 @@ int main(int argc, char** argv)
     items->setCurrentItem(items->topLevelItem(1)->child(5));
 
     auto* unchecked = new CPictureButton;
-    unchecked->SetBitmaps(seriesPicture(1));
+    unchecked->SetBitmaps(SeriesPicture(1));
     unchecked->setFixedSize(90, 50);
     auto* checked = new CPictureButton;
-    checked->SetBitmaps(seriesPicture(2));
+    checked->SetBitmaps(SeriesPicture(2));
     checked->setFixedSize(90, 50);
     checked->setChecked(true);
 
     auto* filled = new CColorListCtrl;
     filled->setFixedSize(560, 180);
-    setUpResultColumns(*filled);
+    SetUpResultColumns(*filled);
     FillSampleResultList(*filled);
     filled->SetItemColors(2, 3, QColor(255, 255, 255), QColor(200, 40, 40));
     filled->selectRow(1);
 
     auto* waiting = new CColorListCtrl;
     waiting->setFixedSize(560, 90);
-    setUpResultColumns(*waiting);
+    SetUpResultColumns(*waiting);
     waiting->SetEmptyMessage("Calculating....   Please wait.", QColor(220, 70, 0));
 
     auto* starting = new CColorListCtrl;
@@ -123,17 +123,17 @@ int main(int argc, char** argv)
     checked->setFocus();
     QTest::qWait(200);
 
-    save(window.grab(), folder, "kits.png");
-    save(tree->grab(), folder, "tree-closed.png");
-    save(unchecked->grab(), folder, "button-unchecked.png");
-    save(checked->grab(), folder, "button-checked-focused.png");
-    save(filled->grab(), folder, "list-filled.png");
-    save(waiting->grab(), folder, "list-empty-calculating.png");
-    save(starting->grab(), folder, "list-empty-wrapped.png");
+    Save(window.grab(), folder, "kits.png");
+    Save(tree->grab(), folder, "tree-closed.png");
+    Save(unchecked->grab(), folder, "button-unchecked.png");
+    Save(checked->grab(), folder, "button-checked-focused.png");
+    Save(filled->grab(), folder, "list-filled.png");
+    Save(waiting->grab(), folder, "list-empty-calculating.png");
+    Save(starting->grab(), folder, "list-empty-wrapped.png");
 
     tree->ShowDropDown();
     QTest::qWait(300);
-    save(items->window()->grab(), folder, "tree-drop-down.png");
-    save(window.screen()->grabWindow(0), folder, "tree-dropped.png");
+    Save(items->window()->grab(), folder, "tree-drop-down.png");
+    Save(window.screen()->grabWindow(0), folder, "tree-dropped.png");
     return 0;
 }

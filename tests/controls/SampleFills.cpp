@@ -18,7 +18,7 @@ constexpr std::array<int, 24> kE24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 3
                                    33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 
 // Labels shaped like the window's ("4R7", "47K", "470M").
-QString valueLabel(int index)
+QString ValueLabel(int index)
 {
     static const std::array<QString, 3> kSuffixes{"R", "K", "M"};
     const int decade = index / 24;
@@ -31,7 +31,7 @@ QString valueLabel(int index)
     }
 }
 
-void makeChecked(CheckTreeCombo& tree, CheckTreeCombo::Item item)
+void MakeChecked(CheckTreeCombo& tree, CheckTreeCombo::Item item)
 {
     tree.SetCheck(item, tree.GetCheck(item) == Qt::Checked ? CheckAction::Refresh : CheckAction::Check);
 }
@@ -46,15 +46,15 @@ void FillSampleValueTree(CheckTreeCombo& tree)
         CheckTreeCombo::Item header = tree.AddItem(decade);
         tree.SetItemData(header, -1);
         for (int i = 0; i < 24; ++i, ++index) {
-            CheckTreeCombo::Item value = tree.AddItem(decade + QLatin1Char('/') + valueLabel(index));
+            CheckTreeCombo::Item value = tree.AddItem(decade + QLatin1Char('/') + ValueLabel(index));
             tree.SetItemData(value, index);
-            makeChecked(tree, value);
+            MakeChecked(tree, value);
         }
-        makeChecked(tree, header);
+        MakeChecked(tree, header);
     }
     tree.SetItemData(tree.AddItem("1G Ohm"), -1);
     CheckTreeCombo::Item last = tree.AddItem("1G Ohm/1G");
-    makeChecked(tree, last);
+    MakeChecked(tree, last);
     tree.SetItemData(last, 216);
 }
 

@@ -46,7 +46,7 @@ struct ComboWindow {
 
 // The item at `path`, found through the tree widget itself so that the lookup does not rely on
 // the combo's own path handling.
-QTreeWidgetItem* itemAt(const CheckTreeCombo& combo, const QString& path)
+QTreeWidgetItem* ItemAt(const CheckTreeCombo& combo, const QString& path)
 {
     QTreeWidget* tree = combo.DropDownTree();
     QTreeWidgetItem* item = nullptr;
@@ -63,7 +63,7 @@ QTreeWidgetItem* itemAt(const CheckTreeCombo& combo, const QString& path)
     return item;
 }
 
-QString checkMark(Qt::CheckState state)
+QString CheckMark(Qt::CheckState state)
 {
     switch (state) {
     case Qt::Checked: return QStringLiteral("+");
@@ -74,25 +74,25 @@ QString checkMark(Qt::CheckState state)
 }
 
 // "text<mark>[children]" with + checked, - unchecked, ~ partly checked.
-QString dumpItem(const CheckTreeCombo& combo, QTreeWidgetItem* item)
+QString DumpItem(const CheckTreeCombo& combo, QTreeWidgetItem* item)
 {
-    QString text = item->text(0) + checkMark(combo.GetCheck(item));
+    QString text = item->text(0) + CheckMark(combo.GetCheck(item));
     if (item->childCount() == 0) return text;
     QStringList children;
-    for (int i = 0; i < item->childCount(); ++i) children << dumpItem(combo, item->child(i));
+    for (int i = 0; i < item->childCount(); ++i) children << DumpItem(combo, item->child(i));
     return text + QLatin1Char('[') + children.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
-QString dump(const CheckTreeCombo& combo)
+QString Dump(const CheckTreeCombo& combo)
 {
     QTreeWidget* tree = combo.DropDownTree();
     QStringList top;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) top << dumpItem(combo, tree->topLevelItem(i));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) top << DumpItem(combo, tree->topLevelItem(i));
     return top.join(QLatin1Char(','));
 }
 
 // Applies "check a/b; toggle a; ..." and returns how many calls succeeded.
-int applyActions(CheckTreeCombo& combo, const QString& actions)
+int ApplyActions(CheckTreeCombo& combo, const QString& actions)
 {
     int succeeded = 0;
     for (const QString& step : actions.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -101,12 +101,12 @@ int applyActions(CheckTreeCombo& combo, const QString& actions)
                                                          {"uncheck", CheckAction::Uncheck},
                                                          {"toggle", CheckAction::Toggle},
                                                          {"refresh", CheckAction::Refresh}};
-        if (combo.SetCheck(itemAt(combo, words.value(1)), kActions.value(words.value(0)))) ++succeeded;
+        if (combo.SetCheck(ItemAt(combo, words.value(1)), kActions.value(words.value(0)))) ++succeeded;
     }
     return succeeded;
 }
 
-QPoint checkBoxCentre(QTreeWidget* tree, QTreeWidgetItem* item)
+QPoint CheckBoxCentre(QTreeWidget* tree, QTreeWidgetItem* item)
 {
     QStyleOptionViewItem option;
     option.initFrom(tree->viewport());
@@ -119,16 +119,16 @@ QPoint checkBoxCentre(QTreeWidget* tree, QTreeWidgetItem* item)
 
 // A click that takes the way of a real one, through the window system, so that an open pop-up
 // sees it first (QTest's widget overloads hand the event straight to the widget).
-void systemClick(QWidget* target, QPoint position)
+void SystemClick(QWidget* target, QPoint position)
 {
     QWidget* window = target->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, position));
 }
 
 // A point on the item's text, just right of its check box.
-QPoint textPoint(QTreeWidget* tree, QTreeWidgetItem* item)
+QPoint TextPoint(QTreeWidget* tree, QTreeWidgetItem* item)
 {
-    return checkBoxCentre(tree, item) + QPoint(tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4, 0);
+    return CheckBoxCentre(tree, item) + QPoint(tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4, 0);
 }
 
 const QStringList kTwoDecades{"d1/v1", "d1/v2", "d1/v3", "d2/v4", "d2/v5"};
@@ -188,7 +188,7 @@ void TestCheckTreeCombo::addItemByPath()
     QFETCH(QString, tree);
     ComboWindow w;
     w.add(paths);
-    QCOMPARE(dump(*w.combo), tree);
+    QCOMPARE(Dump(*w.combo), tree);
     QCOMPARE(w.log->entries.size(), 0u);
 }
 
@@ -196,31 +196,31 @@ void TestCheckTreeCombo::addItemReturnsTheLastLevel()
 {
     ComboWindow w;
     CheckTreeCombo::Item leaf = w.combo->AddItem("a/b/c");
-    QCOMPARE(leaf, itemAt(*w.combo, "a/b/c"));
-    QCOMPARE(w.combo->AddItem("a/b"), itemAt(*w.combo, "a/b"));
+    QCOMPARE(leaf, ItemAt(*w.combo, "a/b/c"));
+    QCOMPARE(w.combo->AddItem("a/b"), ItemAt(*w.combo, "a/b"));
     QCOMPARE(w.combo->AddItem("a/b/c"), leaf);
     QCOMPARE(w.combo->AddItem(""), nullptr);
-    QCOMPARE(dump(*w.combo), QString("a-[b-[c-]]"));
+    QCOMPARE(Dump(*w.combo), QString("a-[b-[c-]]"));
 }
 
 void TestCheckTreeCombo::addingAnUncheckedChildChangesItsAncestors()
 {
     ComboWindow w;
     w.add({"a/b/c"});
-    QVERIFY(w.combo->SetCheck(itemAt(*w.combo, "a"), CheckAction::Check));
+    QVERIFY(w.combo->SetCheck(ItemAt(*w.combo, "a"), CheckAction::Check));
     w.combo->AddItem("a/b/d");
-    QCOMPARE(dump(*w.combo), QString("a~[b~[c+,d-]]"));
+    QCOMPARE(Dump(*w.combo), QString("a~[b~[c+,d-]]"));
     w.combo->AddItem("a/e/f");
-    QCOMPARE(dump(*w.combo), QString("a~[b~[c+,d-],e-[f-]]"));
+    QCOMPARE(Dump(*w.combo), QString("a~[b~[c+,d-],e-[f-]]"));
 }
 
 void TestCheckTreeCombo::itemData()
 {
     ComboWindow w;
     w.add({"a/b", "c"});
-    QTreeWidgetItem* a = itemAt(*w.combo, "a");
-    QTreeWidgetItem* b = itemAt(*w.combo, "a/b");
-    QTreeWidgetItem* c = itemAt(*w.combo, "c");
+    QTreeWidgetItem* a = ItemAt(*w.combo, "a");
+    QTreeWidgetItem* b = ItemAt(*w.combo, "a/b");
+    QTreeWidgetItem* c = ItemAt(*w.combo, "c");
     QCOMPARE(w.combo->GetItemData(b), 0);
     QVERIFY(w.combo->SetItemData(a, -1));
     QVERIFY(w.combo->SetItemData(b, 216));
@@ -266,8 +266,8 @@ void TestCheckTreeCombo::setCheck()
     QFETCH(QString, tree);
     ComboWindow w;
     w.add(paths);
-    QCOMPARE(applyActions(*w.combo, actions), actions.count(QLatin1Char(';')) + 1);
-    QCOMPARE(dump(*w.combo), tree);
+    QCOMPARE(ApplyActions(*w.combo, actions), actions.count(QLatin1Char(';')) + 1);
+    QCOMPARE(Dump(*w.combo), tree);
 }
 
 void TestCheckTreeCombo::checkNotifications_data()
@@ -287,7 +287,7 @@ void TestCheckTreeCombo::checkNotifications()
     QFETCH(int, checkChanges);
     ComboWindow w;
     w.add(kTwoDecades);
-    applyActions(*w.combo, actions);
+    ApplyActions(*w.combo, actions);
     QCOMPARE(w.log->count(CheckTreeCode::kCheckChanged), checkChanges);
     QCOMPARE(w.log->entries.size(), std::size_t(checkChanges));
 }
@@ -299,8 +299,8 @@ void TestCheckTreeCombo::setCheckRefusesForeignAndMissingItems()
     w.add({"a"});
     other.add({"a"});
     QVERIFY(!w.combo->SetCheck(nullptr, CheckAction::Check));
-    QVERIFY(!w.combo->SetCheck(itemAt(*other.combo, "a"), CheckAction::Check));
-    QCOMPARE(dump(*other.combo), QString("a-"));
+    QVERIFY(!w.combo->SetCheck(ItemAt(*other.combo, "a"), CheckAction::Check));
+    QCOMPARE(Dump(*other.combo), QString("a-"));
     QCOMPARE(w.log->entries.size(), 0u);
 }
 
@@ -308,7 +308,7 @@ void TestCheckTreeCombo::withoutCheckBoxes()
 {
     ComboWindow w(false);
     w.add({"a/b"});
-    QTreeWidgetItem* b = itemAt(*w.combo, "a/b");
+    QTreeWidgetItem* b = ItemAt(*w.combo, "a/b");
     QVERIFY(!w.combo->SetCheck(b, CheckAction::Check));
     QCOMPARE(w.combo->GetCheck(b), Qt::Unchecked);
     QCOMPARE(w.combo->GetFirstCheckedItem(), nullptr);
@@ -318,9 +318,9 @@ void TestCheckTreeCombo::withoutCheckBoxes()
 
     // Turned on late, the existing items get empty boxes.
     w.combo->EnableCheckBoxes();
-    QCOMPARE(dump(*w.combo), QString("a-[b-]"));
+    QCOMPARE(Dump(*w.combo), QString("a-[b-]"));
     QVERIFY(w.combo->SetCheck(b, CheckAction::Check));
-    QCOMPARE(dump(*w.combo), QString("a+[b+]"));
+    QCOMPARE(Dump(*w.combo), QString("a+[b+]"));
 }
 
 void TestCheckTreeCombo::checkedWalk_data()
@@ -345,7 +345,7 @@ void TestCheckTreeCombo::checkedWalk()
     QFETCH(QStringList, walk);
     ComboWindow w;
     w.add(paths);
-    applyActions(*w.combo, actions);
+    ApplyActions(*w.combo, actions);
     QStringList walked;
     for (auto item = w.combo->GetFirstCheckedItem(); item; item = w.combo->GetNextCheckedItem(item)) {
         walked << w.combo->GetItemPath(item);
@@ -357,9 +357,9 @@ void TestCheckTreeCombo::nextCheckedAfterAnUncheckedItem()
 {
     ComboWindow w;
     w.add(kTwoDecades);
-    applyActions(*w.combo, "check d2/v4");
-    QCOMPARE(w.combo->GetNextCheckedItem(itemAt(*w.combo, "d1/v1")), itemAt(*w.combo, "d2/v4"));
-    QCOMPARE(w.combo->GetNextCheckedItem(itemAt(*w.combo, "d2/v4")), nullptr);
+    ApplyActions(*w.combo, "check d2/v4");
+    QCOMPARE(w.combo->GetNextCheckedItem(ItemAt(*w.combo, "d1/v1")), ItemAt(*w.combo, "d2/v4"));
+    QCOMPARE(w.combo->GetNextCheckedItem(ItemAt(*w.combo, "d2/v4")), nullptr);
     QCOMPARE(w.combo->GetNextCheckedItem(nullptr), nullptr);
     w.combo->RemoveAllItems();
     QCOMPARE(w.combo->GetFirstCheckedItem(), nullptr);
@@ -369,12 +369,12 @@ void TestCheckTreeCombo::paths()
 {
     ComboWindow w;
     w.add({"100 - 1K Ohm/470", "a/b/c"});
-    QCOMPARE(w.combo->GetItemPath(itemAt(*w.combo, "100 - 1K Ohm/470")), QString("100 - 1K Ohm/470"));
-    QCOMPARE(w.combo->GetItemPath(itemAt(*w.combo, "a/b/c")), QString("a/b/c"));
-    QCOMPARE(w.combo->GetItemPath(itemAt(*w.combo, "a")), QString("a"));
+    QCOMPARE(w.combo->GetItemPath(ItemAt(*w.combo, "100 - 1K Ohm/470")), QString("100 - 1K Ohm/470"));
+    QCOMPARE(w.combo->GetItemPath(ItemAt(*w.combo, "a/b/c")), QString("a/b/c"));
+    QCOMPARE(w.combo->GetItemPath(ItemAt(*w.combo, "a")), QString("a"));
     QCOMPARE(w.combo->GetItemPath(nullptr), QString());
     QCOMPARE(w.combo->GetSelectionPath(), QString());
-    w.combo->DropDownTree()->setCurrentItem(itemAt(*w.combo, "a/b/c"));
+    w.combo->DropDownTree()->setCurrentItem(ItemAt(*w.combo, "a/b/c"));
     QCOMPARE(w.combo->GetSelectionPath(), QString("a/b/c"));
 }
 
@@ -382,8 +382,8 @@ void TestCheckTreeCombo::removeAllItems()
 {
     ComboWindow w;
     w.add(kTwoDecades);
-    applyActions(*w.combo, "check d1");
-    w.combo->DropDownTree()->setCurrentItem(itemAt(*w.combo, "d1/v1"));
+    ApplyActions(*w.combo, "check d1");
+    w.combo->DropDownTree()->setCurrentItem(ItemAt(*w.combo, "d1/v1"));
     w.log->clear();
     w.combo->RemoveAllItems();
     QCOMPARE(w.combo->DropDownTree()->topLevelItemCount(), 0);
@@ -392,7 +392,7 @@ void TestCheckTreeCombo::removeAllItems()
     QCOMPARE(w.log->entries.size(), 0u);
     // The tree fills again from nothing, with new items unchecked.
     w.combo->AddItem("d1/v1");
-    QCOMPARE(dump(*w.combo), QString("d1-[v1-]"));
+    QCOMPARE(Dump(*w.combo), QString("d1-[v1-]"));
 }
 
 void TestCheckTreeCombo::displayText_data()
@@ -414,7 +414,7 @@ void TestCheckTreeCombo::displayText()
     QFETCH(QString, text);
     ComboWindow w;
     w.add(paths);
-    applyActions(*w.combo, actions);
+    ApplyActions(*w.combo, actions);
     QCOMPARE(w.combo->DisplayText(), text);
 }
 
@@ -467,20 +467,20 @@ void TestCheckTreeCombo::checkBoxClickTicksAndKeepsDropDownOpen()
     tree->expandAll();
     w.log->clear();
 
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, checkBoxCentre(tree, itemAt(*w.combo, "d1/v2")));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, CheckBoxCentre(tree, ItemAt(*w.combo, "d1/v2")));
     QVERIFY(w.combo->IsDroppedDown());
-    QCOMPARE(dump(*w.combo), QString("d1~[v1-,v2+,v3-],d2-[v4-,v5-]"));
+    QCOMPARE(Dump(*w.combo), QString("d1~[v1-,v2+,v3-],d2-[v4-,v5-]"));
     QCOMPARE(w.log->count(CheckTreeCode::kCheckChanged), 1);
 
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, checkBoxCentre(tree, itemAt(*w.combo, "d2")));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, CheckBoxCentre(tree, ItemAt(*w.combo, "d2")));
     QVERIFY(w.combo->IsDroppedDown());
-    QCOMPARE(dump(*w.combo), QString("d1~[v1-,v2+,v3-],d2+[v4+,v5+]"));
+    QCOMPARE(Dump(*w.combo), QString("d1~[v1-,v2+,v3-],d2+[v4+,v5+]"));
     QCOMPARE(w.log->count(CheckTreeCode::kCheckChanged), 2);
     QCOMPARE(w.combo->DisplayText(), QString("3 of 5"));
 
     // A partly checked node ticks fully with one click.
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, checkBoxCentre(tree, itemAt(*w.combo, "d1")));
-    QCOMPARE(dump(*w.combo), QString("d1+[v1+,v2+,v3+],d2+[v4+,v5+]"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, CheckBoxCentre(tree, ItemAt(*w.combo, "d1")));
+    QCOMPARE(Dump(*w.combo), QString("d1+[v1+,v2+,v3+],d2+[v4+,v5+]"));
     QVERIFY(!w.log->codes().contains(CheckTreeCode::kAccepted));
 }
 
@@ -494,16 +494,16 @@ void TestCheckTreeCombo::spaceTicksCurrentItemAndKeepsDropDownOpen()
     w.log->clear();
 
     // A click on the text only makes the item current.
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, textPoint(tree, itemAt(*w.combo, "d2/v4")));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, TextPoint(tree, ItemAt(*w.combo, "d2/v4")));
     QCOMPARE(w.combo->GetSelectionPath(), QString("d2/v4"));
     QCOMPARE(w.log->codes(), QList<int>{CheckTreeCode::kCurrentItemChanged});
-    QCOMPARE(dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2-[v4-,v5-]"));
+    QCOMPARE(Dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2-[v4-,v5-]"));
 
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(w.combo->IsDroppedDown());
-    QCOMPARE(dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2~[v4+,v5-]"));
+    QCOMPARE(Dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2~[v4+,v5-]"));
     QTest::keyClick(tree, Qt::Key_Space);
-    QCOMPARE(dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2-[v4-,v5-]"));
+    QCOMPARE(Dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2-[v4-,v5-]"));
     QCOMPARE(w.log->count(CheckTreeCode::kCheckChanged), 2);
     QVERIFY(w.combo->IsDroppedDown());
 }
@@ -515,7 +515,7 @@ void TestCheckTreeCombo::arrowKeysChangeCurrentItem()
     w.combo->ShowDropDown();
     QTreeWidget* tree = w.combo->DropDownTree();
     tree->expandAll();
-    tree->setCurrentItem(itemAt(*w.combo, "d1"));
+    tree->setCurrentItem(ItemAt(*w.combo, "d1"));
     w.log->clear();
     QTest::keyClick(tree, Qt::Key_Down);
     QTest::keyClick(tree, Qt::Key_Down);
@@ -545,14 +545,14 @@ void TestCheckTreeCombo::closing()
     w.add(kTwoDecades);
     QTest::mouseClick(w.combo, Qt::LeftButton);
     QTreeWidget* tree = w.combo->DropDownTree();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, textPoint(tree, itemAt(*w.combo, "d2")));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, TextPoint(tree, ItemAt(*w.combo, "d2")));
     w.log->clear();
 
     if (how == "enter") QTest::keyClick(tree, Qt::Key_Return);
     if (how == "f4") QTest::keyClick(tree, Qt::Key_F4);
     if (how == "alt-up") QTest::keyClick(tree, Qt::Key_Up, Qt::AltModifier);
     if (how == "escape") QTest::keyClick(tree, Qt::Key_Escape);
-    if (how == "outside") systemClick(w.other, w.other->rect().center());
+    if (how == "outside") SystemClick(w.other, w.other->rect().center());
 
     QVERIFY(!w.combo->IsDroppedDown());
     QVERIFY(!tree->isVisible());
@@ -567,7 +567,7 @@ void TestCheckTreeCombo::doubleClickAcceptsTheItem()
     QTest::mouseClick(w.combo, Qt::LeftButton);
     QTreeWidget* tree = w.combo->DropDownTree();
     tree->expandAll();
-    const QPoint point = textPoint(tree, itemAt(*w.combo, "d1/v3"));
+    const QPoint point = TextPoint(tree, ItemAt(*w.combo, "d1/v3"));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
     w.log->clear();
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
@@ -575,7 +575,7 @@ void TestCheckTreeCombo::doubleClickAcceptsTheItem()
                                          CheckTreeCode::kDropDownDeactivated}));
     QVERIFY(!w.combo->IsDroppedDown());
     QCOMPARE(w.combo->GetSelectionPath(), QString("d1/v3"));
-    QCOMPARE(dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2-[v4-,v5-]"));
+    QCOMPARE(Dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2-[v4-,v5-]"));
 }
 
 void TestCheckTreeCombo::clickOnTheComboClosesTheOpenDropDown()
@@ -585,7 +585,7 @@ void TestCheckTreeCombo::clickOnTheComboClosesTheOpenDropDown()
     QTest::mouseClick(w.combo, Qt::LeftButton);
     QVERIFY(w.combo->IsDroppedDown());
     w.log->clear();
-    systemClick(w.combo, w.combo->rect().center());
+    SystemClick(w.combo, w.combo->rect().center());
     QVERIFY(!w.combo->IsDroppedDown());
     QCOMPARE(w.log->codes(),
              (QList<int>{CheckTreeCode::kClosedWithoutAccepting, CheckTreeCode::kDropDownDeactivated}));

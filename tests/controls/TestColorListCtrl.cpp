@@ -71,7 +71,7 @@ struct ListWindow {
     }
 };
 
-bool near(QRgb pixel, QColor colour, int tolerance = 40)
+bool Near(QRgb pixel, QColor colour, int tolerance = 40)
 {
     return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
                std::abs(qBlue(pixel) - colour.blue()) <=
@@ -79,13 +79,13 @@ bool near(QRgb pixel, QColor colour, int tolerance = 40)
 }
 
 // The bounding box of the pixels of `image` inside `area` that are near `colour`.
-QRect pixelsNear(const QImage& image, QColor colour, QRect area = {})
+QRect PixelsNear(const QImage& image, QColor colour, QRect area = {})
 {
     if (area.isNull()) area = image.rect();
     QRect found;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (near(image.pixel(x, y), colour)) found |= QRect(x, y, 1, 1);
+            if (Near(image.pixel(x, y), colour)) found |= QRect(x, y, 1, 1);
         }
     }
     return found;
@@ -93,7 +93,7 @@ QRect pixelsNear(const QImage& image, QColor colour, QRect area = {})
 
 // Blue clearly above red and green: caption pixels drawn in the header colour (0, 20, 250),
 // however the font's edges are blended.
-int bluishPixels(const QImage& image, QRect area)
+int BluishPixels(const QImage& image, QRect area)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -105,14 +105,14 @@ int bluishPixels(const QImage& image, QRect area)
     return count;
 }
 
-bool editorOpen(const CColorListCtrl& list)
+bool EditorOpen(const CColorListCtrl& list)
 {
     // A closed editor lingers, hidden, until its deferred deletion.
     const QList<QLineEdit*> editors = list.viewport()->findChildren<QLineEdit*>();
     return std::any_of(editors.begin(), editors.end(), [](const QLineEdit* editor) { return editor->isVisible(); });
 }
 
-QStringList columnTexts(const CColorListCtrl& list, int column)
+QStringList ColumnTexts(const CColorListCtrl& list, int column)
 {
     QStringList texts;
     for (int row = 0; row < list.GetItemCount(); ++row) texts << list.GetItemText(row, column);
@@ -170,8 +170,8 @@ void TestColorListCtrl::insertColumnsAndRows()
     QCOMPARE(w.list->InsertItem(99, "c"), 1);
     QCOMPARE(w.list->InsertItem(1, "b"), 1);
     QCOMPARE(w.list->InsertItem(-5, "first"), 0);
-    QCOMPARE(columnTexts(*w.list, 0), (QStringList{"first", "a", "b", "c"}));
-    QCOMPARE(columnTexts(*w.list, 1), (QStringList{"", "", "", ""}));
+    QCOMPARE(ColumnTexts(*w.list, 0), (QStringList{"first", "a", "b", "c"}));
+    QCOMPARE(ColumnTexts(*w.list, 1), (QStringList{"", "", "", ""}));
 
     // A column inserted between filled ones moves their cells along.
     QVERIFY(w.list->SetItemText(1, 1, "a1"));
@@ -209,12 +209,12 @@ void TestColorListCtrl::setItemText()
     QFETCH(bool, result);
     ListWindow w;
     QList<QStringList> before;
-    for (int c = 0; c < 3; ++c) before << columnTexts(*w.list, c);
+    for (int c = 0; c < 3; ++c) before << ColumnTexts(*w.list, c);
     QCOMPARE(w.list->SetItemText(row, column, "new"), result);
     for (int c = 0; c < 3; ++c) {
         QStringList expected = before[c];
         if (result && c == column) expected[row] = "new";
-        QCOMPARE(columnTexts(*w.list, c), expected);
+        QCOMPARE(ColumnTexts(*w.list, c), expected);
     }
     QCOMPARE(w.list->GetItemCount(), 4);
     QCOMPARE(w.list->GetItemText(row, column), result ? QString("new") : QString());
@@ -234,16 +234,16 @@ void TestColorListCtrl::cellColours()
 
     QImage image = w.viewportImage();
     const QRect empty = w.cell(2, 1).adjusted(2, 2, -2, -2);
-    QCOMPARE(pixelsNear(image, background, empty), empty);
-    QVERIFY(!pixelsNear(image, text, w.cell(1, 1)).isEmpty());
+    QCOMPARE(PixelsNear(image, background, empty), empty);
+    QVERIFY(!PixelsNear(image, text, w.cell(1, 1)).isEmpty());
     // The neighbours keep the list's colours.
-    QVERIFY(pixelsNear(image, background, w.cell(1, 2)).isEmpty());
-    QVERIFY(pixelsNear(image, text, w.cell(1, 2)).isEmpty());
+    QVERIFY(PixelsNear(image, background, w.cell(1, 2)).isEmpty());
+    QVERIFY(PixelsNear(image, text, w.cell(1, 2)).isEmpty());
 
     // Invalid colours give the defaults back.
     QVERIFY(w.list->SetItemColors(2, 1, QColor(), QColor()));
     image = w.viewportImage();
-    QVERIFY(pixelsNear(image, background, w.cell(2, 1)).isEmpty());
+    QVERIFY(PixelsNear(image, background, w.cell(2, 1)).isEmpty());
 }
 
 void TestColorListCtrl::headerTextColour_data()
@@ -268,7 +268,7 @@ void TestColorListCtrl::headerTextColour()
     for (int section = 0; section < 4; ++section) {
         const QRect area(header->sectionViewportPosition(section) + 1, 0, header->sectionSize(section) - 2,
                          header->height());
-        QCOMPARE(bluishPixels(image, area) > 0, blue[section]);
+        QCOMPARE(BluishPixels(image, area) > 0, blue[section]);
     }
 }
 
@@ -294,9 +294,9 @@ void TestColorListCtrl::emptyMessage()
     w.list->SetEmptyMessage(text, colour);
     const QImage image = w.viewportImage();
     const QColor drawn = text.isEmpty() ? w.list->palette().color(QPalette::Text) : colour;
-    const QRect message = pixelsNear(image, drawn);
+    const QRect message = PixelsNear(image, drawn);
     QVERIFY(!message.isEmpty());
-    if (text.isEmpty()) QVERIFY(pixelsNear(image, colour).isEmpty());
+    if (text.isEmpty()) QVERIFY(PixelsNear(image, colour).isEmpty());
 
     const QFontMetrics metrics(w.list->font());
     // Its line starts 10 pixels below the header (the viewport's top); the glyphs a little lower.
@@ -314,11 +314,11 @@ void TestColorListCtrl::emptyMessageOnlyWhileEmpty()
     const QColor green(0, 220, 120);
     ListWindow w;
     w.list->SetEmptyMessage("Press Calculate to fill list", green);
-    QVERIFY(pixelsNear(w.viewportImage(), green).isEmpty());
+    QVERIFY(PixelsNear(w.viewportImage(), green).isEmpty());
     w.list->DeleteAllItems();
-    QVERIFY(!pixelsNear(w.viewportImage(), green).isEmpty());
+    QVERIFY(!PixelsNear(w.viewportImage(), green).isEmpty());
     w.list->InsertItem(0, "row");
-    QVERIFY(pixelsNear(w.viewportImage(), green).isEmpty());
+    QVERIFY(PixelsNear(w.viewportImage(), green).isEmpty());
 }
 
 void TestColorListCtrl::extendedStyles_data()
@@ -438,9 +438,9 @@ void TestColorListCtrl::cellInteraction()
         const QPoint point = w.cell(cells[i].x(), cells[i].y()).center();
         QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(w.list->viewport(), Qt::LeftButton, {}, point);
-        QVERIFY2(editorOpen(*w.list) == editable[i], qPrintable(QString("cell %1").arg(i)));
+        QVERIFY2(EditorOpen(*w.list) == editable[i], qPrintable(QString("cell %1").arg(i)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!editorOpen(*w.list));
+        QTRY_VERIFY(!EditorOpen(*w.list));
         // The click selects the row whatever the cell allows.
         QCOMPARE(w.list->GetSelectedItem(), cells[i].x());
     }
@@ -451,7 +451,7 @@ void TestColorListCtrl::editingWritesTheCell()
     ListWindow w;
     w.clickCell(1, 2);
     QTest::keyClick(w.list, Qt::Key_F2);
-    QVERIFY(editorOpen(*w.list));
+    QVERIFY(EditorOpen(*w.list));
     QWidget* editor = QApplication::focusWidget();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, "4k7");
@@ -496,7 +496,7 @@ void TestColorListCtrl::columnClick()
         QCOMPARE(w.log->entries.front().item, -1);
     }
     // The rows stay as they were: a column click sorts nothing.
-    QCOMPARE(columnTexts(*w.list, 0), (QStringList{"r0c0", "r1c0", "r2c0", "r3c0"}));
+    QCOMPARE(ColumnTexts(*w.list, 0), (QStringList{"r0c0", "r1c0", "r2c0", "r3c0"}));
 }
 
 void TestColorListCtrl::arrowKeysReportEachRowReached()

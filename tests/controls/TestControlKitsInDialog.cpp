@@ -31,7 +31,7 @@ struct KitsUi {
     QPushButton* ok;
 };
 
-const DialogTemplate<KitsUi>& kitsTemplate()
+const DialogTemplate<KitsUi>& KitsTemplate()
 {
     static const DialogTemplate<KitsUi> kits{
         200, "Kits", QSize(300, 200), 8, DialogStyle::kCaption,
@@ -48,7 +48,7 @@ const DialogTemplate<KitsUi>& kitsTemplate()
 
 class KitsDialog : public TemplateDialog<KitsUi> {
 public:
-    KitsDialog() : TemplateDialog(kitsTemplate()) {}
+    KitsDialog() : TemplateDialog(KitsTemplate()) {}
 };
 
 }  // namespace
@@ -66,15 +66,15 @@ private slots:
 void TestControlKitsInDialog::templateBuildsTheBoundKits()
 {
     KitsDialog dialog;
-    QVERIFY(qobject_cast<CPictureButton*>(dialog.ui().button));
-    QVERIFY(qobject_cast<CColorListCtrl*>(dialog.ui().list));
-    QVERIFY(qobject_cast<CheckTreeCombo*>(dialog.ui().tree));
-    for (const ControlRow<KitsUi>& row : kitsTemplate().controls) {
+    QVERIFY(qobject_cast<CPictureButton*>(dialog.Controls().button));
+    QVERIFY(qobject_cast<CColorListCtrl*>(dialog.Controls().list));
+    QVERIFY(qobject_cast<CheckTreeCombo*>(dialog.Controls().tree));
+    for (const ControlRow<KitsUi>& row : KitsTemplate().controls) {
         if (row.id == -1) continue;
-        QWidget* control = ControlById(kitsTemplate(), dialog.ui(), row.id);
+        QWidget* control = ControlById(KitsTemplate(), dialog.Controls(), row.id);
         QVERIFY2(control, qPrintable(QString::number(row.id)));
         QCOMPARE(control->parentWidget(), &dialog);
-        QCOMPARE(control->pos(), dialog.templateRect(control).topLeft());
+        QCOMPARE(control->pos(), dialog.TemplateRect(control).topLeft());
     }
 }
 
@@ -82,7 +82,7 @@ void TestControlKitsInDialog::pictureButtonClickSignalsTheNewState()
 {
     KitsDialog dialog;
     QList<bool> statesSeen;
-    CPictureButton* button = dialog.ui().button;
+    CPictureButton* button = dialog.Controls().button;
     QObject::connect(button, &CPictureButton::clicked, &dialog, [&] { statesSeen << button->isChecked(); });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -94,7 +94,7 @@ void TestControlKitsInDialog::pictureButtonClickSignalsTheNewState()
 void TestControlKitsInDialog::listSignalsReachTheDialog()
 {
     KitsDialog dialog;
-    CColorListCtrl* list = dialog.ui().list;
+    CColorListCtrl* list = dialog.Controls().list;
     NotificationLog log(*list);
     const std::vector<ControlNotification>& seen = log.entries;
     dialog.show();
@@ -121,12 +121,12 @@ void TestControlKitsInDialog::listSignalsReachTheDialog()
 void TestControlKitsInDialog::treeComboTakesItsTemplatePlace()
 {
     KitsDialog dialog;
-    CheckTreeCombo* combo = dialog.ui().tree;
+    CheckTreeCombo* combo = dialog.Controls().tree;
     NotificationLog log(*combo);
     // The closed box is as high as a drop-down list of the dialog; the template's height is
     // that of the dropped-down tree.
     const QComboBox plainComboBox;
-    const QRect dropped = dialog.templateRect(combo);
+    const QRect dropped = dialog.TemplateRect(combo);
     const QRect closed(dropped.topLeft(), QSize(dropped.width(), plainComboBox.sizeHint().height()));
     QVERIFY(dropped.height() > closed.height() * 3);
     combo->EnableCheckBoxes();
@@ -137,11 +137,11 @@ void TestControlKitsInDialog::treeComboTakesItsTemplatePlace()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // Tab from the field before it reaches the combo, and from the combo the picture button.
-    dialog.ui().edit->setFocus();
-    QTest::keyClick(dialog.ui().edit, Qt::Key_Tab);
+    dialog.Controls().edit->setFocus();
+    QTest::keyClick(dialog.Controls().edit, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), combo);
     QTest::keyClick(combo, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.ui().button);
+    QCOMPARE(QApplication::focusWidget(), dialog.Controls().button);
 
     // The signals come in order; the drop-down has the template's size.
     CheckTreeCombo::Item value = combo->AddItem("1R/4R7");
@@ -165,10 +165,10 @@ void TestControlKitsInDialog::treeComboTakesItsTemplatePlace()
 void TestControlKitsInDialog::controlByIdFindsOnlyBoundRows()
 {
     KitsDialog dialog;
-    QCOMPARE(ControlById(kitsTemplate(), dialog.ui(), kTree), dialog.ui().tree);
-    QCOMPARE(ControlById(kitsTemplate(), dialog.ui(), kOk), dialog.ui().ok);
-    QVERIFY(!ControlById(kitsTemplate(), dialog.ui(), 4242));
-    QVERIFY(!ControlById(kitsTemplate(), dialog.ui(), -1));
+    QCOMPARE(ControlById(KitsTemplate(), dialog.Controls(), kTree), dialog.Controls().tree);
+    QCOMPARE(ControlById(KitsTemplate(), dialog.Controls(), kOk), dialog.Controls().ok);
+    QVERIFY(!ControlById(KitsTemplate(), dialog.Controls(), 4242));
+    QVERIFY(!ControlById(KitsTemplate(), dialog.Controls(), -1));
 }
 
 QTEST_MAIN(TestControlKitsInDialog)

@@ -17,7 +17,7 @@ namespace {
 const QColor kMagenta(255, 0, 255);
 
 // A 60 x 32 picture: a black box on `background`, at `ratio` device pixels per pixel.
-QPixmap samplePicture(QColor background = kMagenta, qreal ratio = 1)
+QPixmap SamplePicture(QColor background = kMagenta, qreal ratio = 1)
 {
     QImage image(QSize(60, 32) * ratio, QImage::Format_RGB32);
     image.fill(background);
@@ -58,7 +58,7 @@ struct ButtonWindow {
         other->setFixedSize(40, 40);
         button = new CPictureButton;
         button->setFixedSize(84, 48);
-        button->SetBitmaps(samplePicture());
+        button->SetBitmaps(SamplePicture());
         layout->addWidget(other);
         layout->addWidget(button);
         log = std::make_unique<NotificationLog>(*button);
@@ -71,7 +71,7 @@ struct ButtonWindow {
     QImage image() const { return button->grab().toImage(); }
 };
 
-bool contains(const QImage& image, QColor colour)
+bool Contains(const QImage& image, QColor colour)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -81,7 +81,7 @@ bool contains(const QImage& image, QColor colour)
     return false;
 }
 
-std::set<QRgb> coloursOf(const QImage& image)
+std::set<QRgb> ColoursOf(const QImage& image)
 {
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) {
@@ -127,13 +127,13 @@ void TestPictureButton::transparentColour()
     QFETCH(bool, backgroundShows);
     ButtonWindow w;
     if (transparent.isValid()) {
-        w.button->SetBitmaps(samplePicture(background), transparent);
+        w.button->SetBitmaps(SamplePicture(background), transparent);
     } else {
-        w.button->SetBitmaps(samplePicture(background));
+        w.button->SetBitmaps(SamplePicture(background));
     }
     const QImage image = w.image();
-    QCOMPARE(contains(image, background), backgroundShows);
-    QVERIFY(contains(image, Qt::black));
+    QCOMPARE(Contains(image, background), backgroundShows);
+    QVERIFY(Contains(image, Qt::black));
     // Centred: the black box sits in the middle of the button.
     QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::black));
     if (!backgroundShows) {
@@ -195,7 +195,7 @@ void TestPictureButton::disabledButtonIgnoresClicks()
     // Still drawn, greyed.
     const QImage disabled = w.image();
     QVERIFY(disabled != enabled);
-    QVERIFY(!contains(disabled, kMagenta));
+    QVERIFY(!Contains(disabled, kMagenta));
 }
 
 void TestPictureButton::checkedLook()
@@ -275,9 +275,9 @@ void TestPictureButton::focusedButUntickedLooksUnticked()
 void TestPictureButton::sizeFollowsThePicturesLogicalSize()
 {
     CPictureButton button;
-    button.SetBitmaps(samplePicture(kMagenta, 1));
+    button.SetBitmaps(SamplePicture(kMagenta, 1));
     const QSize atOne = button.sizeHint();
-    button.SetBitmaps(samplePicture(kMagenta, 2));
+    button.SetBitmaps(SamplePicture(kMagenta, 2));
     QCOMPARE(button.sizeHint(), atOne);
     QVERIFY(atOne.width() > 60 && atOne.height() > 32);
 }
@@ -309,16 +309,16 @@ void TestPictureButton::pictureForDeviceRatio()
     QPixmap source = QPixmap::fromImage(pattern);
     source.setDevicePixelRatio(pictureRatio);
     const TransparentPicture picture(source, kMagenta);
-    QCOMPARE(picture.logicalSize(), QSizeF(60, 32));
+    QCOMPARE(picture.LogicalSize(), QSizeF(60, 32));
 
-    const QPixmap drawn = picture.forRatio(screenRatio);
+    const QPixmap drawn = picture.ForRatio(screenRatio);
     QCOMPARE(drawn.size(), pixels);
     QCOMPARE(drawn.devicePixelRatio(), screenRatio);
     QCOMPARE(drawn.deviceIndependentSize(), QSizeF(60, 32));
-    const std::set<QRgb> colours = coloursOf(drawn.toImage().convertToFormat(QImage::Format_ARGB32));
+    const std::set<QRgb> colours = ColoursOf(drawn.toImage().convertToFormat(QImage::Format_ARGB32));
     const std::set<QRgb> original{qRgba(0, 0, 0, 255), 0u};
     QCOMPARE(colours == original, onlyOriginalColours);
-    QCOMPARE(picture.forRatio(screenRatio).cacheKey(), drawn.cacheKey());
+    QCOMPARE(picture.ForRatio(screenRatio).cacheKey(), drawn.cacheKey());
 }
 
 QTEST_MAIN(TestPictureButton)

@@ -24,18 +24,18 @@ using namespace SampleId;
 
 namespace {
 // Keys go where the user's would: to the focused widget, or to an open popup menu.
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
 
-void showActive(QWidget& dialog)
+void ShowActive(QWidget& dialog)
 {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
-QPoint checkBoxIndicator(const QWidget* checkBox) { return QPoint(6, checkBox->height() / 2); }
+QPoint CheckBoxIndicator(const QWidget* checkBox) { return QPoint(6, checkBox->height() / 2); }
 }  // namespace
 
 class DialogTest : public QObject {
@@ -73,16 +73,16 @@ void DialogTest::controlsSitAtTheirTemplatePositions()
 {
     SampleDialog dialog;
     const DialogTemplate<SampleUi> sample = SampleTemplate();
-    const DialogUnits& units = dialog.dialogUnits();
-    QCOMPARE(dialog.size(), units.toPixels(sample.size));
+    const DialogUnits& units = dialog.Units();
+    QCOMPARE(dialog.size(), units.ToPixels(sample.size));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Sample"));
     for (const ControlRow<SampleUi>& control : sample.controls) {
         if (control.id == -1) continue;
-        const QRect expected = units.toPixels(control.rect);
+        const QRect expected = units.ToPixels(control.rect);
         QWidget* widget = dialog.control(control.id);
         QVERIFY2(widget, qPrintable(QString::number(control.id)));
-        QCOMPARE(dialog.templateRect(widget), expected);
+        QCOMPARE(dialog.TemplateRect(widget), expected);
         QCOMPARE(widget->pos(), expected.topLeft());
         if (control.kind == ControlKind::ComboBox) {
             // The closed box keeps its own height; the template's is the list's.
@@ -96,13 +96,13 @@ void DialogTest::controlsSitAtTheirTemplatePositions()
     QVERIFY(!dialog.control(-1));
     QVERIFY(!dialog.control(4242));
     QWidget stray;
-    QVERIFY(dialog.templateRect(&stray).isEmpty());
+    QVERIFY(dialog.TemplateRect(&stray).isEmpty());
 }
 
 void DialogTest::kindsAndStylesAreBuilt()
 {
     SampleDialog dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     auto* sunken = qobject_cast<QLabel*>(dialog.control(kSunkenStatic));
     QVERIFY(sunken);
     QCOMPARE(sunken->frameShadow(), QFrame::Sunken);
@@ -120,28 +120,28 @@ void DialogTest::kindsAndStylesAreBuilt()
 
     // The group box, listed after the check box, lies beneath it and takes none of its clicks.
     QWidget* checkBox = dialog.control(kCheckBox);
-    QCOMPARE(dialog.childAt(checkBox->geometry().topLeft() + checkBoxIndicator(checkBox)), checkBox);
+    QCOMPARE(dialog.childAt(checkBox->geometry().topLeft() + CheckBoxIndicator(checkBox)), checkBox);
     QVERIFY(qobject_cast<QGroupBox*>(dialog.control(kGroupBox)));
 }
 
 void DialogTest::captionsFromTheTemplateAndSilentProgramStates()
 {
     SampleDialog dialog;
-    QCOMPARE(dialog.ui().go->text(), QStringLiteral("Go"));
-    QCOMPARE(dialog.ui().sunkenStatic->text(), QStringLiteral("Sunken"));
-    QCOMPARE(dialog.ui().groupBox->title(), QStringLiteral("Group"));
-    QCOMPARE(dialog.ui().checkBox->text(), QStringLiteral("Same"));
-    QVERIFY(!dialog.ui().disabledButton->isEnabled());
-    QVERIFY(dialog.ui().go->isEnabled());
+    QCOMPARE(dialog.Controls().go->text(), QStringLiteral("Go"));
+    QCOMPARE(dialog.Controls().sunkenStatic->text(), QStringLiteral("Sunken"));
+    QCOMPARE(dialog.Controls().groupBox->title(), QStringLiteral("Group"));
+    QCOMPARE(dialog.Controls().checkBox->text(), QStringLiteral("Same"));
+    QVERIFY(!dialog.Controls().disabledButton->isEnabled());
+    QVERIFY(dialog.Controls().go->isEnabled());
 
     // States the program sets send no clicks: only the user clicks.
     for (Qt::CheckState state : {Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked}) {
-        dialog.ui().checkBox->setCheckState(state);
-        QCOMPARE(dialog.ui().checkBox->checkState(), state);
+        dialog.Controls().checkBox->setCheckState(state);
+        QCOMPARE(dialog.Controls().checkBox->checkState(), state);
     }
-    dialog.ui().testSwitch->setChecked(true);
-    QVERIFY(dialog.ui().testSwitch->isChecked());
-    dialog.ui().checkBox->setChecked(true);
+    dialog.Controls().testSwitch->setChecked(true);
+    QVERIFY(dialog.Controls().testSwitch->isChecked());
+    dialog.Controls().checkBox->setChecked(true);
     QVERIFY2(dialog.log.isEmpty(), qPrintable(dialog.log.join('|')));
 
     // Ids the template does not bind find nothing.
@@ -154,7 +154,7 @@ void DialogTest::initDialogRunsOnceBeforeTheFirstShowAndFocusesTheFirstTabStop()
 {
     SampleDialog dialog;
     QCOMPARE(dialog.initCount, 0);
-    showActive(dialog);
+    ShowActive(dialog);
     QCOMPARE(dialog.initCount, 1);
     QVERIFY(dialog.controlsExistedAtInit);
     QVERIFY(!dialog.visibleAtInit);
@@ -167,29 +167,29 @@ void DialogTest::initDialogRunsOnceBeforeTheFirstShowAndFocusesTheFirstTabStop()
 void DialogTest::tabFollowsTemplateOrder()
 {
     SampleDialog dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     // Disabled, non-tab-stop, hidden and label controls are passed over; the order wraps.
     const int expected[] = {kGo, kCheckBox, kCombo, kSwitch, 2, kEdit};
     for (const int id : expected) {
-        pressKey(Qt::Key_Tab);
+        PressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), dialog.control(id));
     }
-    pressKey(Qt::Key_Backtab);
+    PressKey(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), dialog.control(2));
 }
 
 void DialogTest::clicksReachTheWiring()
 {
     SampleDialog dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     QTest::mouseClick(dialog.control(kGo), Qt::LeftButton);
     QWidget* checkBox = dialog.control(kCheckBox);
-    QTest::mouseClick(checkBox, Qt::LeftButton, {}, checkBoxIndicator(checkBox));
-    QTest::mouseClick(checkBox, Qt::LeftButton, {}, checkBoxIndicator(checkBox));
+    QTest::mouseClick(checkBox, Qt::LeftButton, {}, CheckBoxIndicator(checkBox));
+    QTest::mouseClick(checkBox, Qt::LeftButton, {}, CheckBoxIndicator(checkBox));
     QTest::mouseClick(dialog.control(kDisabledButton), Qt::LeftButton);
     QTest::mouseClick(dialog.control(kSwitch), Qt::LeftButton);
     dialog.control(kGo)->setFocus();
-    pressKey(Qt::Key_Space);
+    PressKey(Qt::Key_Space);
     QCOMPARE(dialog.log, QStringList({"click 1001", "click 1002 state 1", "click 1002 state 0", "click 1007 state 1", "click 1001"}));
 
 }
@@ -197,9 +197,9 @@ void DialogTest::clicksReachTheWiring()
 void DialogTest::editChangesNotifyAlsoWhenSetByTheProgram()
 {
     SampleDialog dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     QTest::keyClicks(dialog.control(kEdit), QStringLiteral("4k"));
-    dialog.ui().edit->setText(QStringLiteral("47"));
+    dialog.Controls().edit->setText(QStringLiteral("47"));
     QTest::keyClick(dialog.control(kEdit), Qt::Key_Backspace);
     QCOMPARE(dialog.log, QStringList({R"(changed 1000 "4")", R"(changed 1000 "4k")", R"(changed 1000 "47")", R"(changed 1000 "4")"}));
 }
@@ -207,7 +207,7 @@ void DialogTest::editChangesNotifyAlsoWhenSetByTheProgram()
 void DialogTest::comboNotifiesOnlyTheUsersSelection()
 {
     SampleDialog dialog;
-    showActive(dialog);
+    ShowActive(dialog);
     auto* combo = qobject_cast<QComboBox*>(dialog.control(kCombo));
     for (int series : {24, 12, 6}) combo->addItem(QString::number(series), series);
     combo->setCurrentIndex(-1);
@@ -218,7 +218,7 @@ void DialogTest::comboNotifiesOnlyTheUsersSelection()
     QVERIFY(dialog.log.isEmpty());
 
     combo->setFocus();
-    pressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
     QCOMPARE(combo->currentData().toInt(), 12);
     QCOMPARE(dialog.log, QStringList({"selection 1003"}));
 
@@ -240,7 +240,7 @@ void DialogTest::comboNotifiesOnlyTheUsersSelection()
     combo->setCurrentIndex(1);
     QCoreApplication::processEvents();
     emit combo->activated(1);
-    pressKey(Qt::Key_Up);  // 12 -> 24
+    PressKey(Qt::Key_Up);  // 12 -> 24
     QCOMPARE(dialog.log, QStringList({"selection 1003"}));
 }
 
@@ -276,22 +276,22 @@ void DialogTest::enterAndEscapeRules()
     QFETCH(QStringList, expectedLog);
     QFETCH(bool, stillOpen);
     SampleDialog dialog({defaultButton, defaultButtonDisabled});
-    showActive(dialog);
+    ShowActive(dialog);
     // Only the template's default button is a default; Qt must not promote another one.
     for (const QPushButton* button : dialog.findChildren<QPushButton*>())
         QCOMPARE(button->isDefault(), button == dialog.control(kApply));
     dialog.control(focusId)->setFocus();
     QCOMPARE(QApplication::focusWidget(), dialog.control(focusId));
-    pressKey(Qt::Key(key));
+    PressKey(Qt::Key(key));
     QCOMPARE(dialog.log, expectedLog);
     QCOMPARE(dialog.isVisible(), stillOpen);
-    QVERIFY(!dialog.ui().checkBox->isChecked());
+    QVERIFY(!dialog.Controls().checkBox->isChecked());
 }
 
 void DialogTest::closeBoxAndDoModal()
 {
     SampleDialog closed;
-    showActive(closed);
+    ShowActive(closed);
     closed.close();
     QCOMPARE(closed.log, QStringList{"OnCancel"});
     QVERIFY(!closed.isVisible());
@@ -305,7 +305,7 @@ void DialogTest::closeBoxAndDoModal()
     SampleDialog escaped;
     QTimer::singleShot(0, &escaped, [&escaped] {
         QVERIFY(QTest::qWaitForWindowActive(&escaped));
-        pressKey(Qt::Key_Escape);
+        PressKey(Qt::Key_Escape);
     });
     QCOMPARE(escaped.DoModal(), DialogCommand::kCancel);
 
@@ -319,21 +319,21 @@ void DialogTest::closeBoxAndDoModal()
 void DialogTest::customControlsTakeTheirTemplatePlace()
 {
     SampleDialog dialog;
-    TestSwitch* testSwitch = dialog.ui().testSwitch;
+    TestSwitch* testSwitch = dialog.Controls().testSwitch;
     QCOMPARE(testSwitch->parentWidget(), &dialog);
-    QCOMPARE(testSwitch->geometry(), dialog.dialogUnits().toPixels(QRect(70, 62, 20, 20)));
-    QCOMPARE(dialog.templateRect(testSwitch), testSwitch->geometry());
+    QCOMPARE(testSwitch->geometry(), dialog.Units().ToPixels(QRect(70, 62, 20, 20)));
+    QCOMPARE(dialog.TemplateRect(testSwitch), testSwitch->geometry());
 
     // A disabled custom control starts disabled and is passed over by Tab.
-    QVERIFY(!dialog.ui().disabledSwitch->isEnabled());
+    QVERIFY(!dialog.Controls().disabledSwitch->isEnabled());
 
-    showActive(dialog);
+    ShowActive(dialog);
     QVERIFY(testSwitch->isVisible());
-    dialog.ui().combo->setFocus();
-    pressKey(Qt::Key_Tab);
+    dialog.Controls().combo->setFocus();
+    PressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), testSwitch);
-    pressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.ui().cancel);
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog.Controls().cancel);
 
     // The custom control's own signal reaches the dialog's wiring.
     QTest::mouseClick(testSwitch, Qt::LeftButton);
@@ -343,23 +343,23 @@ void DialogTest::customControlsTakeTheirTemplatePlace()
 void DialogTest::systemMenuCommands()
 {
     SampleDialog dialog;
-    showActive(dialog);
-    SystemMenu* systemMenu = dialog.systemMenu();
+    ShowActive(dialog);
+    SystemMenu* systemMenu = dialog.WindowMenu();
     QVERIFY(systemMenu);
-    QMenu* menu = systemMenu->menu();
+    QMenu* menu = systemMenu->Menu();
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(menu->actions().at(0)->data().toUInt(), SystemCommand::kClose);
-    systemMenu->appendSeparator();
-    systemMenu->appendCommand(0x0010, QStringLiteral("&About Sample..."));
+    systemMenu->AppendSeparator();
+    systemMenu->AppendCommand(0x0010, QStringLiteral("&About Sample..."));
     QCOMPARE(menu->actions().size(), 3);
     QVERIFY(menu->actions().at(1)->isSeparator());
     QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("&About Sample..."));
 
     // Alt+Space opens it; the keyboard chooses the last entry.
-    pressKey(Qt::Key_Space, Qt::AltModifier);
+    PressKey(Qt::Key_Space, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
-    pressKey(Qt::Key_Up);
-    pressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Up);
+    PressKey(Qt::Key_Return);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(dialog.log, QStringList{"syscommand 0x10"});
     QVERIFY(dialog.isVisible());
@@ -375,7 +375,7 @@ void DialogTest::systemMenuCommands()
 void DialogTest::framelessDialogHasNoSystemMenu()
 {
     SampleDialog dialog({false, false, DialogStyle::kFrameless});
-    QVERIFY(!dialog.systemMenu());
+    QVERIFY(!dialog.WindowMenu());
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
 }
 
@@ -396,7 +396,7 @@ private:
     QPoint place_;
 };
 
-bool nearlySame(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; }
+bool NearlySame(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; }
 }  // namespace
 
 void DialogTest::centredOverTheParentOrTheScreenUnlessMovedAtInit()
@@ -407,11 +407,11 @@ void DialogTest::centredOverTheParentOrTheScreenUnlessMovedAtInit()
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     SampleDialog overOwner({false, false, DialogStyle::kCaption | DialogStyle::kCentred}, &owner);
     overOwner.show();
-    QVERIFY(nearlySame(overOwner.geometry().center(), owner.geometry().center()));
+    QVERIFY(NearlySame(overOwner.geometry().center(), owner.geometry().center()));
 
     SampleDialog alone({false, false, DialogStyle::kCaption | DialogStyle::kCentred});
     alone.show();
-    QVERIFY(nearlySame(alone.frameGeometry().center(), alone.screen()->availableGeometry().center()));
+    QVERIFY(NearlySame(alone.frameGeometry().center(), alone.screen()->availableGeometry().center()));
 
     SelfPlacingDialog placed(QPoint(30, 400), &owner);
     placed.show();

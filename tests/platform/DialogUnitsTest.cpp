@@ -64,8 +64,8 @@ void DialogUnitsTest::baseUnitsConvertExactly()
     QFETCH(QRect, dialogUnits);
     QFETCH(QRect, pixels);
     const DialogUnits units(baseX, baseY);
-    QCOMPARE(units.toPixels(dialogUnits), pixels);
-    QCOMPARE(units.toPixels(dialogUnits.size()), pixels.size());
+    QCOMPARE(units.ToPixels(dialogUnits), pixels);
+    QCOMPARE(units.ToPixels(dialogUnits.size()), pixels.size());
 }
 
 void DialogUnitsTest::fontsAndSizes_data()
@@ -92,9 +92,9 @@ void DialogUnitsTest::fontsAndSizes()
     const DialogUnits units(font);
 
     const double averageWidth = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
-    QVERIFY2(qAbs(units.baseUnitX() - averageWidth) <= 0.5, qPrintable(QString::number(averageWidth)));
-    QCOMPARE(units.toPixelsX(4), units.baseUnitX());
-    QCOMPARE(units.toPixelsY(8), metrics.height());
+    QVERIFY2(qAbs(units.BaseUnitX() - averageWidth) <= 0.5, qPrintable(QString::number(averageWidth)));
+    QCOMPARE(units.ToPixelsX(4), units.BaseUnitX());
+    QCOMPARE(units.ToPixelsY(8), metrics.height());
 
     struct Caption {
         const char* text;
@@ -103,8 +103,8 @@ void DialogUnitsTest::fontsAndSizes()
     // Captions of the main window, with the widths they were designed in.
     for (const Caption caption : {Caption{"Select net types:", 72}, Caption{"Calculate", 56}, Caption{"Resistors", 40}}) {
         const int textWidth = metrics.horizontalAdvance(QString::fromLatin1(caption.text));
-        QVERIFY2(textWidth <= units.toPixelsX(caption.widthInDialogUnits),
-                 qPrintable(QStringLiteral("%1: %2 px > %3 px").arg(caption.text).arg(textWidth).arg(units.toPixelsX(caption.widthInDialogUnits))));
+        QVERIFY2(textWidth <= units.ToPixelsX(caption.widthInDialogUnits),
+                 qPrintable(QStringLiteral("%1: %2 px > %3 px").arg(caption.text).arg(textWidth).arg(units.ToPixelsX(caption.widthInDialogUnits))));
     }
 }
 
@@ -115,8 +115,8 @@ void DialogUnitsTest::doublingTheFontDoublesTheLayout()
     QFont large = small;
     large.setPointSize(18);
     const QSize mainWindow(558, 338);
-    const QSize smallPixels = DialogUnits(small).toPixels(mainWindow);
-    const QSize largePixels = DialogUnits(large).toPixels(mainWindow);
+    const QSize smallPixels = DialogUnits(small).ToPixels(mainWindow);
+    const QSize largePixels = DialogUnits(large).ToPixels(mainWindow);
     QVERIFY(qAbs(largePixels.width() / double(smallPixels.width()) - 2.0) < 0.15);
     QVERIFY(qAbs(largePixels.height() / double(smallPixels.height()) - 2.0) < 0.15);
 }

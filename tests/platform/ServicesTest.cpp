@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/BusyCursor.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "platform/DetachedThread.h"
 #include "platform/TickCount.h"
 #include "platform/WindowTimers.h"
@@ -60,12 +60,12 @@ void ServicesTest::elapsedTicksIsTheUnsignedDifference()
 void ServicesTest::tickCounterWrapsAndElapsedTimeStaysRight()
 {
     constexpr uint32_t kBeforeWrap = 0xFFFFFFFFu - 20;
-    setTickCountForTesting(kBeforeWrap);
-    const uint32_t start = tickCountMs();
+    SetTickCountForTesting(kBeforeWrap);
+    const uint32_t start = TickCountMs();
     QVERIFY(start - kBeforeWrap < 10);  // it reads what it was set to, and counts on from there
-    QTRY_VERIFY_WITH_TIMEOUT(tickCountMs() < start, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(TickCountMs() < start, 2000);
     QTest::qWait(30);
-    const uint32_t end = tickCountMs();
+    const uint32_t end = TickCountMs();
     QVERIFY(end >= 30 && end < 1000);
     const uint32_t elapsed = ElapsedTicks(start, end);
     QVERIFY2(elapsed >= 50 && elapsed < 2000, qPrintable(QString::number(elapsed)));
@@ -93,12 +93,12 @@ void ServicesTest::decimalSeparatorOfLocales()
 void ServicesTest::decimalSeparatorOverride()
 {
     const char system = DecimalSeparatorOf(QLocale::system());
-    QCOMPARE(userDecimalSeparator(), system);
+    QCOMPARE(SystemDecimalSeparator(), system);
     const char other = system == ',' ? '.' : ',';
-    overrideUserDecimalSeparator(other);
-    QCOMPARE(userDecimalSeparator(), other);
-    overrideUserDecimalSeparator(std::nullopt);
-    QCOMPARE(userDecimalSeparator(), system);
+    OverrideSystemDecimalSeparator(other);
+    QCOMPARE(SystemDecimalSeparator(), other);
+    OverrideSystemDecimalSeparator(std::nullopt);
+    QCOMPARE(SystemDecimalSeparator(), system);
 }
 
 namespace {
@@ -106,7 +106,7 @@ struct ThreadProbe {
     std::promise<int> ran;
 };
 
-unsigned recordRun(void* argument)
+unsigned RecordRun(void* argument)
 {
     static_cast<ThreadProbe*>(argument)->ran.set_value(42);
     return 1;
@@ -117,7 +117,7 @@ void ServicesTest::threadRunsItsProcedureWithTheArgument()
 {
     ThreadProbe probe;
     std::future<int> ran = probe.ran.get_future();
-    QVERIFY(startDetachedThread(recordRun, &probe));
+    QVERIFY(StartDetachedThread(RecordRun, &probe));
     QCOMPARE(ran.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     QCOMPARE(ran.get(), 42);
 }
@@ -129,13 +129,13 @@ void ServicesTest::failedThreadStartIsReportedAndRunsNothing()
         ++runs;
         return 1;
     };
-    failNextThreadStartForTesting();
-    QVERIFY(!startDetachedThread(countRun, nullptr));
+    FailNextThreadStartForTesting();
+    QVERIFY(!StartDetachedThread(countRun, nullptr));
 
     // Only the next start fails; the one after it runs, and only it.
     ThreadProbe probe;
     std::future<int> ran = probe.ran.get_future();
-    QVERIFY(startDetachedThread(recordRun, &probe));
+    QVERIFY(StartDetachedThread(RecordRun, &probe));
     QCOMPARE(ran.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     QCOMPARE(runs.load(), 0);
 }
@@ -210,14 +210,14 @@ void ServicesTest::timersFireWithTheirIds()
     auto window = std::make_unique<QWidget>();
     QList<unsigned> fired;
     WindowTimers timers(window.get(), [&fired](unsigned timerId) { fired << timerId; });
-    timers.start(100, 10);
-    timers.start(7, 10);
-    QVERIFY(timers.isActive(100) && timers.isActive(7));
+    timers.Start(100, 10);
+    timers.Start(7, 10);
+    QVERIFY(timers.IsActive(100) && timers.IsActive(7));
     QTRY_VERIFY(fired.contains(100u) && fired.contains(7u));
-    QVERIFY(timers.stop(100));
-    QVERIFY(!timers.isActive(100));
-    QVERIFY(!timers.stop(100));
-    QVERIFY(!timers.stop(55));
+    QVERIFY(timers.Stop(100));
+    QVERIFY(!timers.IsActive(100));
+    QVERIFY(!timers.Stop(100));
+    QVERIFY(!timers.Stop(55));
     fired.clear();
     QTRY_VERIFY(fired.size() >= 2);
     QVERIFY(!fired.contains(100u));
@@ -230,13 +230,13 @@ void ServicesTest::timerStoppedInItsCallbackFiresOnce()
     WindowTimers* timers = nullptr;
     timers = new WindowTimers(&window, [&](unsigned timerId) {
         ++fired;
-        timers->stop(timerId);
+        timers->Stop(timerId);
     });
-    timers->start(100, 5);
+    timers->Start(100, 5);
     QTRY_COMPARE(fired, 1);
     QTest::qWait(50);
     QCOMPARE(fired, 1);
-    QVERIFY(!timers->isActive(100));
+    QVERIFY(!timers->IsActive(100));
 }
 
 void ServicesTest::startingAnIdAgainReplacesItsTimer()
@@ -244,10 +244,10 @@ void ServicesTest::startingAnIdAgainReplacesItsTimer()
     QWidget window;
     int fired = 0;
     WindowTimers timers(&window, [&fired](unsigned) { ++fired; });
-    timers.start(100, 60000);
-    timers.start(100, 10);
+    timers.Start(100, 60000);
+    timers.Start(100, 10);
     QTRY_VERIFY(fired >= 1);
-    timers.start(100, 60000);
+    timers.Start(100, 60000);
     fired = 0;
     QTest::qWait(50);
     QCOMPARE(fired, 0);

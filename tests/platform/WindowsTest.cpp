@@ -43,7 +43,7 @@ struct Closer {
     explicit Closer(const QString& windowTitle) : title(windowTitle)
     {
         QObject::connect(&timer, &QTimer::timeout, [this] {
-            QWidget* window = findTopLevelWindow(title);
+            QWidget* window = FindTopLevelWindow(title);
             if (!window) return;
             timer.stop();
             if (auto* box = qobject_cast<QMessageBox*>(window)) {
@@ -52,7 +52,7 @@ struct Closer {
                 icon = box->icon();
                 modal = box->isModal();
             }
-            postCloseRequest(window);
+            PostCloseRequest(window);
         });
         timer.start(10);
     }
@@ -85,13 +85,13 @@ void WindowsTest::messageBoxFoundByTitleClosesOnRequest()
     QWidget owner;
     owner.show();
     Closer closer(QStringLiteral("Calculation finished"));
-    QCOMPARE(showMessageBox(&owner, QStringLiteral("Calculation time: 0.015000"), QStringLiteral("Calculation finished"), style),
+    QCOMPARE(ShowMessageBox(&owner, QStringLiteral("Calculation time: 0.015000"), QStringLiteral("Calculation finished"), style),
              MessageBoxResult::kOk);
     QVERIFY(closer.foundMessageBox);
     QCOMPARE(closer.text, QStringLiteral("Calculation time: 0.015000"));
     QCOMPARE(closer.icon, icon);
     QVERIFY(closer.modal);
-    QVERIFY(!findTopLevelWindow(QStringLiteral("Calculation finished")));
+    QVERIFY(!FindTopLevelWindow(QStringLiteral("Calculation finished")));
 }
 
 void WindowsTest::findTopLevelWindowSeesOnlyVisibleWindowsWithThatExactTitle()
@@ -101,29 +101,29 @@ void WindowsTest::findTopLevelWindowSeesOnlyVisibleWindowsWithThatExactTitle()
     shown.show();
     QWidget hidden;
     hidden.setWindowTitle(QStringLiteral("Hidden"));
-    QCOMPARE(findTopLevelWindow(QStringLiteral("Loading")), &shown);
-    QVERIFY(!findTopLevelWindow(QStringLiteral("Hidden")));
-    QVERIFY(!findTopLevelWindow(QStringLiteral("Load")));
-    QVERIFY(!findTopLevelWindow(QStringLiteral("loading")));
+    QCOMPARE(FindTopLevelWindow(QStringLiteral("Loading")), &shown);
+    QVERIFY(!FindTopLevelWindow(QStringLiteral("Hidden")));
+    QVERIFY(!FindTopLevelWindow(QStringLiteral("Load")));
+    QVERIFY(!FindTopLevelWindow(QStringLiteral("loading")));
 
     // A child widget is no top-level window, whatever its title.
     QWidget child(&shown);
     child.setWindowTitle(QStringLiteral("Child"));
     child.show();
-    QVERIFY(!findTopLevelWindow(QStringLiteral("Child")));
+    QVERIFY(!FindTopLevelWindow(QStringLiteral("Child")));
 }
 
 void WindowsTest::closeRequestForADestroyedWindowIsDropped()
 {
     auto window = std::make_unique<QWidget>();
     window->show();
-    postCloseRequest(window.get());
+    PostCloseRequest(window.get());
     window.reset();
     QCoreApplication::processEvents();
 
     QWidget survivor;
     survivor.show();
-    postCloseRequest(&survivor);
+    PostCloseRequest(&survivor);
     QVERIFY(survivor.isVisible());  // only when the event loop runs
     QTRY_VERIFY(!survivor.isVisible());
 }
@@ -134,13 +134,13 @@ void WindowsTest::repaintNowPaintsWithoutTheEventLoop()
     probe.resize(200, 40);
     probe.text = QStringLiteral("Init");
     probe.show();
-    repaintNow(&probe);
+    RepaintNow(&probe);
     QCOMPARE(probe.painted, QStringLiteral("Init"));
 
     const int paintsBefore = probe.paints;
     probe.text = QStringLiteral("Computing data...");
     probe.update();
-    repaintNow(&probe);
+    RepaintNow(&probe);
     QCOMPARE(probe.painted, QStringLiteral("Computing data..."));
     QVERIFY(probe.paints > paintsBefore);
 }
@@ -152,7 +152,7 @@ void WindowsTest::repaintNowLeavesAWindowDestroyedMeanwhileAlone()
     probe->show();
     const QPointer<QWidget> watched(probe);
     QTimer::singleShot(0, [probe] { delete probe; });
-    repaintNow(probe);
+    RepaintNow(probe);
     QVERIFY(watched.isNull());
 }
 

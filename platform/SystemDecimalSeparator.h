@@ -9,13 +9,13 @@ namespace zorvik {
 // The user's decimal separator as one character, from the system locale. The engine's value
 // parser works on 8-bit text, so a separator that is not a single ASCII character (an Arabic
 // decimal sign, say) is reported as '.', which the parser then accepts.
-char userDecimalSeparator();
+char SystemDecimalSeparator();
 
-// The separator that userDecimalSeparator reports for `locale`.
+// The separator that SystemDecimalSeparator reports for `locale`.
 char DecimalSeparatorOf(const QLocale& locale);
 
-// Makes userDecimalSeparator return `separator` until called with std::nullopt; for tests that
+// Makes SystemDecimalSeparator return `separator` until called with std::nullopt; for tests that
 // must see a comma or a full stop whatever the machine's locale.
-void overrideUserDecimalSeparator(std::optional<char> separator);
+void OverrideSystemDecimalSeparator(std::optional<char> separator);
 
 }  // namespace zorvik

@@ -1,11 +1,11 @@
-#include "platform/DecimalSeparator.h"
+#include "platform/SystemDecimalSeparator.h"
 
 #include <QLocale>
 
 namespace zorvik {
 
 namespace {
-std::optional<char>& separatorOverride()
+std::optional<char>& SeparatorOverride()
 {
     static std::optional<char> value;
     return value;
@@ -19,12 +19,12 @@ char DecimalSeparatorOf(const QLocale& locale)
     return '.';
 }
 
-char userDecimalSeparator()
+char SystemDecimalSeparator()
 {
-    if (const std::optional<char>& forced = separatorOverride()) return *forced;
+    if (const std::optional<char>& forced = SeparatorOverride()) return *forced;
     return DecimalSeparatorOf(QLocale::system());
 }
 
-void overrideUserDecimalSeparator(std::optional<char> separator) { separatorOverride() = separator; }
+void OverrideSystemDecimalSeparator(std::optional<char> separator) { SeparatorOverride() = separator; }
 
 }  // namespace zorvik
