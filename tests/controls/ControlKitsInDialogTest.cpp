@@ -53,7 +53,7 @@ public:
 
 }  // namespace
 
-class TestControlKitsInDialog : public QObject {
+class ControlKitsInDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void templateBuildsTheBoundKits();
@@ -63,7 +63,7 @@ private slots:
     void controlByIdFindsOnlyBoundRows();
 };
 
-void TestControlKitsInDialog::templateBuildsTheBoundKits()
+void ControlKitsInDialogTest::templateBuildsTheBoundKits()
 {
     KitsDialog dialog;
     QVERIFY(qobject_cast<CPictureButton*>(dialog.Controls().button));
@@ -78,7 +78,7 @@ void TestControlKitsInDialog::templateBuildsTheBoundKits()
     }
 }
 
-void TestControlKitsInDialog::pictureButtonClickSignalsTheNewState()
+void ControlKitsInDialogTest::pictureButtonClickSignalsTheNewState()
 {
     KitsDialog dialog;
     QList<bool> statesSeen;
@@ -91,7 +91,7 @@ void TestControlKitsInDialog::pictureButtonClickSignalsTheNewState()
     QCOMPARE(statesSeen, (QList<bool>{true, false}));
 }
 
-void TestControlKitsInDialog::listSignalsReachTheDialog()
+void ControlKitsInDialogTest::listSignalsReachTheDialog()
 {
     KitsDialog dialog;
     CColorListCtrl* list = dialog.Controls().list;
@@ -118,7 +118,7 @@ void TestControlKitsInDialog::listSignalsReachTheDialog()
     QCOMPARE(seen[2].subItem, 1);
 }
 
-void TestControlKitsInDialog::treeComboTakesItsTemplatePlace()
+void ControlKitsInDialogTest::treeComboTakesItsTemplatePlace()
 {
     KitsDialog dialog;
     CheckTreeCombo* combo = dialog.Controls().tree;
@@ -162,7 +162,7 @@ void TestControlKitsInDialog::treeComboTakesItsTemplatePlace()
     QVERIFY(!combo->DropDownTree()->horizontalScrollBar()->isVisible());
 }
 
-void TestControlKitsInDialog::controlByIdFindsOnlyBoundRows()
+void ControlKitsInDialogTest::controlByIdFindsOnlyBoundRows()
 {
     KitsDialog dialog;
     QCOMPARE(ControlById(KitsTemplate(), dialog.Controls(), kTree), dialog.Controls().tree);
@@ -171,5 +171,5 @@ void TestControlKitsInDialog::controlByIdFindsOnlyBoundRows()
     QVERIFY(!ControlById(KitsTemplate(), dialog.Controls(), -1));
 }
 
-QTEST_MAIN(TestControlKitsInDialog)
-#include "TestControlKitsInDialog.moc"
+QTEST_MAIN(ControlKitsInDialogTest)
+#include "ControlKitsInDialogTest.moc"

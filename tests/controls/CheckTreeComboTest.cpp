@@ -136,7 +136,7 @@ const QStringList kDeepTree{"a/b/c", "a/b/d", "a/e"};
 
 }  // namespace
 
-class TestCheckTreeCombo : public QObject {
+class CheckTreeComboTest : public QObject {
     Q_OBJECT
 private slots:
     void addItemByPath_data();
@@ -170,7 +170,7 @@ private slots:
     void disablingClosesTheDropDown();
 };
 
-void TestCheckTreeCombo::addItemByPath_data()
+void CheckTreeComboTest::addItemByPath_data()
 {
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QString>("tree");
@@ -182,7 +182,7 @@ void TestCheckTreeCombo::addItemByPath_data()
     QTest::newRow("texts with blanks") << QStringList{"1 - 10 Ohm/1", "1 - 10 Ohm/1.1"} << "1 - 10 Ohm-[1-,1.1-]";
 }
 
-void TestCheckTreeCombo::addItemByPath()
+void CheckTreeComboTest::addItemByPath()
 {
     QFETCH(QStringList, paths);
     QFETCH(QString, tree);
@@ -192,7 +192,7 @@ void TestCheckTreeCombo::addItemByPath()
     QCOMPARE(w.log->entries.size(), 0u);
 }
 
-void TestCheckTreeCombo::addItemReturnsTheLastLevel()
+void CheckTreeComboTest::addItemReturnsTheLastLevel()
 {
     ComboWindow w;
     CheckTreeCombo::Item leaf = w.combo->AddItem("a/b/c");
@@ -203,7 +203,7 @@ void TestCheckTreeCombo::addItemReturnsTheLastLevel()
     QCOMPARE(Dump(*w.combo), QString("a-[b-[c-]]"));
 }
 
-void TestCheckTreeCombo::addingAnUncheckedChildChangesItsAncestors()
+void CheckTreeComboTest::addingAnUncheckedChildChangesItsAncestors()
 {
     ComboWindow w;
     w.add({"a/b/c"});
@@ -214,7 +214,7 @@ void TestCheckTreeCombo::addingAnUncheckedChildChangesItsAncestors()
     QCOMPARE(Dump(*w.combo), QString("a~[b~[c+,d-],e-[f-]]"));
 }
 
-void TestCheckTreeCombo::itemData()
+void CheckTreeComboTest::itemData()
 {
     ComboWindow w;
     w.add({"a/b", "c"});
@@ -233,7 +233,7 @@ void TestCheckTreeCombo::itemData()
     QCOMPARE(w.log->entries.size(), 0u);
 }
 
-void TestCheckTreeCombo::setCheck_data()
+void CheckTreeComboTest::setCheck_data()
 {
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QString>("actions");
@@ -259,7 +259,7 @@ void TestCheckTreeCombo::setCheck_data()
         << kDeepTree << "check a; uncheck a/b/d" << "a~[b~[c+,d-],e+]";
 }
 
-void TestCheckTreeCombo::setCheck()
+void CheckTreeComboTest::setCheck()
 {
     QFETCH(QStringList, paths);
     QFETCH(QString, actions);
@@ -270,7 +270,7 @@ void TestCheckTreeCombo::setCheck()
     QCOMPARE(Dump(*w.combo), tree);
 }
 
-void TestCheckTreeCombo::checkNotifications_data()
+void CheckTreeComboTest::checkNotifications_data()
 {
     QTest::addColumn<QString>("actions");
     QTest::addColumn<int>("checkChanges");
@@ -281,7 +281,7 @@ void TestCheckTreeCombo::checkNotifications_data()
     QTest::newRow("refresh") << "refresh d1; refresh d1/v1" << 0;
 }
 
-void TestCheckTreeCombo::checkNotifications()
+void CheckTreeComboTest::checkNotifications()
 {
     QFETCH(QString, actions);
     QFETCH(int, checkChanges);
@@ -292,7 +292,7 @@ void TestCheckTreeCombo::checkNotifications()
     QCOMPARE(w.log->entries.size(), std::size_t(checkChanges));
 }
 
-void TestCheckTreeCombo::setCheckRefusesForeignAndMissingItems()
+void CheckTreeComboTest::setCheckRefusesForeignAndMissingItems()
 {
     ComboWindow w;
     ComboWindow other;
@@ -304,7 +304,7 @@ void TestCheckTreeCombo::setCheckRefusesForeignAndMissingItems()
     QCOMPARE(w.log->entries.size(), 0u);
 }
 
-void TestCheckTreeCombo::withoutCheckBoxes()
+void CheckTreeComboTest::withoutCheckBoxes()
 {
     ComboWindow w(false);
     w.add({"a/b"});
@@ -323,7 +323,7 @@ void TestCheckTreeCombo::withoutCheckBoxes()
     QCOMPARE(Dump(*w.combo), QString("a+[b+]"));
 }
 
-void TestCheckTreeCombo::checkedWalk_data()
+void CheckTreeComboTest::checkedWalk_data()
 {
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QString>("actions");
@@ -338,7 +338,7 @@ void TestCheckTreeCombo::checkedWalk_data()
     QTest::newRow("last item only") << kTwoDecades << "check d2/v5" << QStringList{"d2/v5"};
 }
 
-void TestCheckTreeCombo::checkedWalk()
+void CheckTreeComboTest::checkedWalk()
 {
     QFETCH(QStringList, paths);
     QFETCH(QString, actions);
@@ -353,7 +353,7 @@ void TestCheckTreeCombo::checkedWalk()
     QCOMPARE(walked, walk);
 }
 
-void TestCheckTreeCombo::nextCheckedAfterAnUncheckedItem()
+void CheckTreeComboTest::nextCheckedAfterAnUncheckedItem()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -365,7 +365,7 @@ void TestCheckTreeCombo::nextCheckedAfterAnUncheckedItem()
     QCOMPARE(w.combo->GetFirstCheckedItem(), nullptr);
 }
 
-void TestCheckTreeCombo::paths()
+void CheckTreeComboTest::paths()
 {
     ComboWindow w;
     w.add({"100 - 1K Ohm/470", "a/b/c"});
@@ -378,7 +378,7 @@ void TestCheckTreeCombo::paths()
     QCOMPARE(w.combo->GetSelectionPath(), QString("a/b/c"));
 }
 
-void TestCheckTreeCombo::removeAllItems()
+void CheckTreeComboTest::removeAllItems()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -395,7 +395,7 @@ void TestCheckTreeCombo::removeAllItems()
     QCOMPARE(Dump(*w.combo), QString("d1-[v1-]"));
 }
 
-void TestCheckTreeCombo::displayText_data()
+void CheckTreeComboTest::displayText_data()
 {
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QString>("actions");
@@ -407,7 +407,7 @@ void TestCheckTreeCombo::displayText_data()
     QTest::newRow("all ticked") << kTwoDecades << "check d1; check d2" << "All 5";
 }
 
-void TestCheckTreeCombo::displayText()
+void CheckTreeComboTest::displayText()
 {
     QFETCH(QStringList, paths);
     QFETCH(QString, actions);
@@ -418,7 +418,7 @@ void TestCheckTreeCombo::displayText()
     QCOMPARE(w.combo->DisplayText(), text);
 }
 
-void TestCheckTreeCombo::opensByClickAndKeys_data()
+void CheckTreeComboTest::opensByClickAndKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -429,7 +429,7 @@ void TestCheckTreeCombo::opensByClickAndKeys_data()
     QTest::newRow("space") << int(Qt::Key_Space) << 0;
 }
 
-void TestCheckTreeCombo::opensByClickAndKeys()
+void CheckTreeComboTest::opensByClickAndKeys()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -458,7 +458,7 @@ void TestCheckTreeCombo::opensByClickAndKeys()
     QCOMPARE(w.log->codes(), QList<int>{});
 }
 
-void TestCheckTreeCombo::checkBoxClickTicksAndKeepsDropDownOpen()
+void CheckTreeComboTest::checkBoxClickTicksAndKeepsDropDownOpen()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -484,7 +484,7 @@ void TestCheckTreeCombo::checkBoxClickTicksAndKeepsDropDownOpen()
     QVERIFY(!w.log->codes().contains(CheckTreeCode::kAccepted));
 }
 
-void TestCheckTreeCombo::spaceTicksCurrentItemAndKeepsDropDownOpen()
+void CheckTreeComboTest::spaceTicksCurrentItemAndKeepsDropDownOpen()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -508,7 +508,7 @@ void TestCheckTreeCombo::spaceTicksCurrentItemAndKeepsDropDownOpen()
     QVERIFY(w.combo->IsDroppedDown());
 }
 
-void TestCheckTreeCombo::arrowKeysChangeCurrentItem()
+void CheckTreeComboTest::arrowKeysChangeCurrentItem()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -524,7 +524,7 @@ void TestCheckTreeCombo::arrowKeysChangeCurrentItem()
     QVERIFY(w.combo->IsDroppedDown());
 }
 
-void TestCheckTreeCombo::closing_data()
+void CheckTreeComboTest::closing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QList<int>>("codes");
@@ -537,7 +537,7 @@ void TestCheckTreeCombo::closing_data()
     QTest::newRow("click outside") << "outside" << cancelled;
 }
 
-void TestCheckTreeCombo::closing()
+void CheckTreeComboTest::closing()
 {
     QFETCH(QString, how);
     QFETCH(QList<int>, codes);
@@ -560,7 +560,7 @@ void TestCheckTreeCombo::closing()
     QCOMPARE(w.combo->GetSelectionPath(), QString("d2"));
 }
 
-void TestCheckTreeCombo::doubleClickAcceptsTheItem()
+void CheckTreeComboTest::doubleClickAcceptsTheItem()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -578,7 +578,7 @@ void TestCheckTreeCombo::doubleClickAcceptsTheItem()
     QCOMPARE(Dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2-[v4-,v5-]"));
 }
 
-void TestCheckTreeCombo::clickOnTheComboClosesTheOpenDropDown()
+void CheckTreeComboTest::clickOnTheComboClosesTheOpenDropDown()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -591,7 +591,7 @@ void TestCheckTreeCombo::clickOnTheComboClosesTheOpenDropDown()
              (QList<int>{CheckTreeCode::kClosedWithoutAccepting, CheckTreeCode::kDropDownDeactivated}));
 }
 
-void TestCheckTreeCombo::disabledComboTakesNoInput()
+void CheckTreeComboTest::disabledComboTakesNoInput()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -606,7 +606,7 @@ void TestCheckTreeCombo::disabledComboTakesNoInput()
     QVERIFY(w.combo->IsDroppedDown());
 }
 
-void TestCheckTreeCombo::disablingClosesTheDropDown()
+void CheckTreeComboTest::disablingClosesTheDropDown()
 {
     ComboWindow w;
     w.add(kTwoDecades);
@@ -619,5 +619,5 @@ void TestCheckTreeCombo::disablingClosesTheDropDown()
              (QList<int>{CheckTreeCode::kClosedWithoutAccepting, CheckTreeCode::kDropDownDeactivated}));
 }
 
-QTEST_MAIN(TestCheckTreeCombo)
-#include "TestCheckTreeCombo.moc"
+QTEST_MAIN(CheckTreeComboTest)
+#include "CheckTreeComboTest.moc"

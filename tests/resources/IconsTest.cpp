@@ -78,4 +78,4 @@ void IconsTest::unknownIdGivesNullIcon()
 }
 
 QTEST_MAIN(IconsTest)
-#include "icons_test.moc"
+#include "IconsTest.moc"

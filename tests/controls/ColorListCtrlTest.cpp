@@ -121,7 +121,7 @@ QStringList ColumnTexts(const CColorListCtrl& list, int column)
 
 }  // namespace
 
-class TestColorListCtrl : public QObject {
+class ColorListCtrlTest : public QObject {
     Q_OBJECT
 private slots:
     void insertColumnsAndRows();
@@ -154,7 +154,7 @@ private slots:
     void keysThatOpenTheContextMenu();
 };
 
-void TestColorListCtrl::insertColumnsAndRows()
+void ColorListCtrlTest::insertColumnsAndRows()
 {
     ListWindow w(0);
     QCOMPARE(w.list->InsertColumn(7, "Last", 50), 3);
@@ -181,14 +181,14 @@ void TestColorListCtrl::insertColumnsAndRows()
     QCOMPARE(w.list->GetItemText(1, 0), QString("a"));
 }
 
-void TestColorListCtrl::insertItemNeedsAColumn()
+void ColorListCtrlTest::insertItemNeedsAColumn()
 {
     CColorListCtrl list;
     QCOMPARE(list.InsertItem(0, "a"), -1);
     QCOMPARE(list.GetItemCount(), 0);
 }
 
-void TestColorListCtrl::setItemText_data()
+void ColorListCtrlTest::setItemText_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -202,7 +202,7 @@ void TestColorListCtrl::setItemText_data()
     QTest::newRow("both out") << 10 << 10 << false;
 }
 
-void TestColorListCtrl::setItemText()
+void ColorListCtrlTest::setItemText()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -220,7 +220,7 @@ void TestColorListCtrl::setItemText()
     QCOMPARE(w.list->GetItemText(row, column), result ? QString("new") : QString());
 }
 
-void TestColorListCtrl::cellColours()
+void ColorListCtrlTest::cellColours()
 {
     ListWindow w;
     const QColor text(200, 0, 0);
@@ -246,7 +246,7 @@ void TestColorListCtrl::cellColours()
     QVERIFY(PixelsNear(image, background, w.cell(2, 1)).isEmpty());
 }
 
-void TestColorListCtrl::headerTextColour_data()
+void ColorListCtrlTest::headerTextColour_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QList<bool>>("blue");
@@ -255,7 +255,7 @@ void TestColorListCtrl::headerTextColour_data()
     QTest::newRow("no such column") << 5 << QList<bool>{false, false, false, false};
 }
 
-void TestColorListCtrl::headerTextColour()
+void ColorListCtrlTest::headerTextColour()
 {
     QFETCH(int, column);
     QFETCH(QList<bool>, blue);
@@ -272,7 +272,7 @@ void TestColorListCtrl::headerTextColour()
     }
 }
 
-void TestColorListCtrl::emptyMessage_data()
+void ColorListCtrlTest::emptyMessage_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
@@ -284,7 +284,7 @@ void TestColorListCtrl::emptyMessage_data()
     QTest::newRow("empty text: default in text colour") << "" << QColor(0, 220, 120) << 420 << false;
 }
 
-void TestColorListCtrl::emptyMessage()
+void ColorListCtrlTest::emptyMessage()
 {
     QFETCH(QString, text);
     QFETCH(QColor, colour);
@@ -309,7 +309,7 @@ void TestColorListCtrl::emptyMessage()
     if (!wrapped) QVERIFY(std::abs(message.width() - metrics.horizontalAdvance(shown)) <= metrics.averageCharWidth());
 }
 
-void TestColorListCtrl::emptyMessageOnlyWhileEmpty()
+void ColorListCtrlTest::emptyMessageOnlyWhileEmpty()
 {
     const QColor green(0, 220, 120);
     ListWindow w;
@@ -321,7 +321,7 @@ void TestColorListCtrl::emptyMessageOnlyWhileEmpty()
     QVERIFY(PixelsNear(w.viewportImage(), green).isEmpty());
 }
 
-void TestColorListCtrl::extendedStyles_data()
+void ColorListCtrlTest::extendedStyles_data()
 {
     QTest::addColumn<unsigned>("styles");
     QTest::addColumn<bool>("gridLines");
@@ -332,7 +332,7 @@ void TestColorListCtrl::extendedStyles_data()
     QTest::newRow("both") << (ListExtendedStyle::kGridLines | ListExtendedStyle::kFullRowSelect) << true << true;
 }
 
-void TestColorListCtrl::extendedStyles()
+void ColorListCtrlTest::extendedStyles()
 {
     QFETCH(unsigned, styles);
     QFETCH(bool, gridLines);
@@ -352,7 +352,7 @@ void TestColorListCtrl::extendedStyles()
     QCOMPARE(image.pixelColor(boundary) != base, gridLines);
 }
 
-void TestColorListCtrl::selectionStaysVisibleWithoutFocus()
+void ColorListCtrlTest::selectionStaysVisibleWithoutFocus()
 {
     ListWindow w;
     w.list->SetExtendedStyle(ListExtendedStyle::kFullRowSelect);
@@ -366,7 +366,7 @@ void TestColorListCtrl::selectionStaysVisibleWithoutFocus()
     QCOMPARE(w.viewportImage().pixelColor(w.cell(2, 2).topLeft() + QPoint(3, 3)), highlight);
 }
 
-void TestColorListCtrl::deleteAllItems()
+void ColorListCtrlTest::deleteAllItems()
 {
     ListWindow w;
     w.list->horizontalHeader()->resizeSection(1, 77);
@@ -385,7 +385,7 @@ void TestColorListCtrl::deleteAllItems()
     QCOMPARE(w.itemChanges().last(), QString("0:0>SF"));
 }
 
-void TestColorListCtrl::frozenDrawing()
+void ColorListCtrlTest::frozenDrawing()
 {
     ListWindow w(0);
     struct PaintCounter : QObject {
@@ -410,7 +410,7 @@ void TestColorListCtrl::frozenDrawing()
     QVERIFY(counter.paints <= 2);
 }
 
-void TestColorListCtrl::cellInteraction_data()
+void ColorListCtrlTest::cellInteraction_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -423,7 +423,7 @@ void TestColorListCtrl::cellInteraction_data()
     QTest::newRow("no such cell") << 4 << 0 << false << false << QList<bool>{true, true, true};
 }
 
-void TestColorListCtrl::cellInteraction()
+void ColorListCtrlTest::cellInteraction()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -446,7 +446,7 @@ void TestColorListCtrl::cellInteraction()
     }
 }
 
-void TestColorListCtrl::editingWritesTheCell()
+void ColorListCtrlTest::editingWritesTheCell()
 {
     ListWindow w;
     w.clickCell(1, 2);
@@ -459,7 +459,7 @@ void TestColorListCtrl::editingWritesTheCell()
     QTRY_COMPARE(w.list->GetItemText(1, 2), QString("4k7"));
 }
 
-void TestColorListCtrl::clickOnACell()
+void ColorListCtrlTest::clickOnACell()
 {
     ListWindow w;
     w.clickCell(1, 2);
@@ -475,7 +475,7 @@ void TestColorListCtrl::clickOnACell()
     QCOMPARE(w.list->GetSelectedCount(), 1);
 }
 
-void TestColorListCtrl::clickBelowTheRows()
+void ColorListCtrlTest::clickBelowTheRows()
 {
     ListWindow w(2);
     const QPoint below(w.cell(1, 1).center().x(), w.cell(1, 1).bottom() + 30);
@@ -483,7 +483,7 @@ void TestColorListCtrl::clickBelowTheRows()
     QCOMPARE(w.log->count(NotificationCode::kListClick), 0);
 }
 
-void TestColorListCtrl::columnClick()
+void ColorListCtrlTest::columnClick()
 {
     ListWindow w;
     QHeaderView* header = w.list->horizontalHeader();
@@ -499,7 +499,7 @@ void TestColorListCtrl::columnClick()
     QCOMPARE(ColumnTexts(*w.list, 0), (QStringList{"r0c0", "r1c0", "r2c0", "r3c0"}));
 }
 
-void TestColorListCtrl::arrowKeysReportEachRowReached()
+void ColorListCtrlTest::arrowKeysReportEachRowReached()
 {
     ListWindow w;
     w.clickCell(0, 1);
@@ -515,7 +515,7 @@ void TestColorListCtrl::arrowKeysReportEachRowReached()
     QCOMPARE(w.list->GetSelectedItem(), 1);
 }
 
-void TestColorListCtrl::mouseSelectionReportsBothRows()
+void ColorListCtrlTest::mouseSelectionReportsBothRows()
 {
     ListWindow w;
     w.clickCell(0, 0);
@@ -530,7 +530,7 @@ void TestColorListCtrl::mouseSelectionReportsBothRows()
     QCOMPARE(w.list->GetSelectedCount(), 0);
 }
 
-void TestColorListCtrl::insertingAboveTheSelectionKeepsItsReports()
+void ColorListCtrlTest::insertingAboveTheSelectionKeepsItsReports()
 {
     ListWindow w;
     w.clickCell(1, 0);
@@ -541,7 +541,7 @@ void TestColorListCtrl::insertingAboveTheSelectionKeepsItsReports()
     QCOMPARE(w.itemChanges(), (QStringList{"2:SF>0", "3:0>SF"}));
 }
 
-void TestColorListCtrl::homeAndEndSelectTheFirstAndTheLastRow_data()
+void ColorListCtrlTest::homeAndEndSelectTheFirstAndTheLastRow_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
@@ -554,7 +554,7 @@ void TestColorListCtrl::homeAndEndSelectTheFirstAndTheLastRow_data()
     QTest::newRow("End on the last row") << 3 << int(Qt::Key_End) << int(Qt::NoModifier) << QStringList{};
 }
 
-void TestColorListCtrl::homeAndEndSelectTheFirstAndTheLastRow()
+void ColorListCtrlTest::homeAndEndSelectTheFirstAndTheLastRow()
 {
     QFETCH(int, from);
     QFETCH(int, key);
@@ -569,7 +569,7 @@ void TestColorListCtrl::homeAndEndSelectTheFirstAndTheLastRow()
     QCOMPARE(w.list->GetSelectedItem(), key == Qt::Key_Home ? 0 : last);
 }
 
-void TestColorListCtrl::keysThatOpenTheContextMenu_data()
+void ColorListCtrlTest::keysThatOpenTheContextMenu_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -579,7 +579,7 @@ void TestColorListCtrl::keysThatOpenTheContextMenu_data()
     QTest::newRow("Ctrl+Shift+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
 }
 
-void TestColorListCtrl::keysThatOpenTheContextMenu()
+void ColorListCtrlTest::keysThatOpenTheContextMenu()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -599,5 +599,5 @@ void TestColorListCtrl::keysThatOpenTheContextMenu()
     if (requests > 0) QVERIFY(w.cell(2, 1).contains(asked.first()));
 }
 
-QTEST_MAIN(TestColorListCtrl)
-#include "TestColorListCtrl.moc"
+QTEST_MAIN(ColorListCtrlTest)
+#include "ColorListCtrlTest.moc"

@@ -9,7 +9,7 @@
 
 #include "controls/CPictureButton.h"
 #include "platform/SystemDecimalSeparator.h"
-#include "tests/app/test_main_support.h"
+#include "tests/app/MainDialogSupport.h"
 
 using namespace zorvik;
 
@@ -50,7 +50,7 @@ void UntickFirstValue(CheckTreeCombo& tree)
 }
 }  // namespace
 
-class TestMainInputs : public QObject {
+class MainInputsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -289,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainInputs)
-#include "test_main_inputs.moc"
+QTEST_MAIN(MainInputsTest)
+#include "MainInputsTest.moc"

@@ -12,14 +12,14 @@ using namespace zorvik;
 // and a results list of 1000 rows of 7 columns, each driven the way the window drives it.
 // The figures are printed, not asserted; each benchmark then checks what the fill produced.
 
-class BenchControlFill : public QObject {
+class ControlFillBenchmarkTest : public QObject {
     Q_OBJECT
 private slots:
     void valueTree();
     void resultList();
 };
 
-void BenchControlFill::valueTree()
+void ControlFillBenchmarkTest::valueTree()
 {
     CheckTreeCombo tree;
     tree.EnableCheckBoxes();
@@ -48,7 +48,7 @@ void BenchControlFill::valueTree()
     QCOMPARE(tree.GetItemPath(tree.DropDownTree()->topLevelItem(1)->child(0)), QString("10 - 100 Ohm/10R"));
 }
 
-void BenchControlFill::resultList()
+void ControlFillBenchmarkTest::resultList()
 {
     CColorListCtrl list;
     list.resize(800, 300);
@@ -68,5 +68,5 @@ void BenchControlFill::resultList()
     QCOMPARE(list.GetItemText(999, 6), QString("(R1 || R2) + R3"));
 }
 
-QTEST_MAIN(BenchControlFill)
-#include "BenchControlFill.moc"
+QTEST_MAIN(ControlFillBenchmarkTest)
+#include "ControlFillBenchmarkTest.moc"

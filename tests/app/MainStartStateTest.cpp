@@ -9,11 +9,11 @@
 #include "controls/CColorListCtrl.h"
 #include "app/mainwindow/ResultList.h"
 #include "platform/SystemMenu.h"
-#include "tests/app/test_main_support.h"
+#include "tests/app/MainDialogSupport.h"
 
 using namespace zorvik;
 
-class TestMainStartState : public QObject {
+class MainStartStateTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { CZorvikApp::SetUpWindowServices(); }
@@ -174,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainStartState)
-#include "test_main_start_state.moc"
+QTEST_MAIN(MainStartStateTest)
+#include "MainStartStateTest.moc"

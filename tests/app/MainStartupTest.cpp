@@ -3,7 +3,7 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
-class TestMainStartup : public QObject {
+class MainStartupTest : public QObject {
     Q_OBJECT
 private slots:
     void failedStartSaysWhatFailedAndPointsAtTheCalculator_data()
@@ -51,5 +51,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMainStartup)
-#include "test_main_startup.moc"
+QTEST_GUILESS_MAIN(MainStartupTest)
+#include "MainStartupTest.moc"

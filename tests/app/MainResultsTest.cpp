@@ -10,7 +10,7 @@
 #include "engine/NetTolerance.h"
 #include "app/mainwindow/ResultDetails.h"
 #include "engine/ValueText.h"
-#include "tests/app/test_main_calculation_support.h"
+#include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;
 
@@ -50,7 +50,7 @@ QStringList DetailsOfRow(const CColorListCtrl& list, int row, int resistors)
 }
 }  // namespace
 
-class TestMainResults : public QObject {
+class MainResultsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainResults)
-#include "test_main_results.moc"
+QTEST_MAIN(MainResultsTest)
+#include "MainResultsTest.moc"

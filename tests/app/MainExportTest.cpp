@@ -11,7 +11,7 @@
 
 #include "controls/CColorListCtrl.h"
 #include "platform/SystemDecimalSeparator.h"
-#include "tests/app/test_main_calculation_support.h"
+#include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;
 
@@ -72,7 +72,7 @@ QByteArray CalculatorCsv(const QStringList& arguments)
 }
 }  // namespace
 
-class TestMainExport : public QObject {
+class MainExportTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -180,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainExport)
-#include "test_main_export.moc"
+QTEST_MAIN(MainExportTest)
+#include "MainExportTest.moc"

@@ -5,7 +5,7 @@
 
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/SplashDlg.h"
-#include "tests/app/test_control_by_id.h"
+#include "tests/app/ControlById.h"
 
 using namespace zorvik;
 
@@ -124,4 +124,4 @@ private:
 };
 
 QTEST_MAIN(ProgressWindowTest)
-#include "test_progress_window.moc"
+#include "ProgressWindowTest.moc"

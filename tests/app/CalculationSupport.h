@@ -16,7 +16,7 @@
 #include "tests/engine/EngineTestSupport.h"
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/SplashDlg.h"
-#include "tests/app/test_main_support.h"
+#include "tests/app/MainDialogSupport.h"
 
 namespace zorvik {
 

@@ -12,7 +12,7 @@
 #include "app/mainwindow/CZorvikDlg.h"
 #include "controls/CheckTreeCombo.h"
 #include "app/mainwindow/MainDialogControls.h"
-#include "tests/app/test_control_by_id.h"
+#include "tests/app/ControlById.h"
 
 namespace zorvik {
 

@@ -20,8 +20,8 @@
 #include "controls/CColorListCtrl.h"
 #include "platform/SystemDecimalSeparator.h"
 #include "engine/ValueText.h"
-#include "tests/app/test_main_calculation_support.h"
-#include "tests/app/test_modal_run.h"
+#include "tests/app/CalculationSupport.h"
+#include "tests/app/ModalRun.h"
 
 using namespace zorvik;
 
@@ -120,10 +120,10 @@ QStringList DetailsOf(const NetResult& result)
 
 }  // namespace
 
-class TestRandomSession : public QObject {
+class RandomSessionTest : public QObject {
     Q_OBJECT
 public:
-    explicit TestRandomSession(SessionSettings settings)
+    explicit RandomSessionTest(SessionSettings settings)
         : settings_(settings), dice_(settings.seed), separator_(settings.seed % 2 ? ',' : '.')
     {
         for (Expectation::Position& position : expected_.positions) position.ticked = Offered(24);
@@ -141,13 +141,13 @@ private slots:
         dialog_ = ShowMainDialog();
         WindowWatcher watcher([this](QMessageBox& box) { CloseNotice(box); });
         watcher_ = &watcher;
-        const std::vector<std::pair<int, void (TestRandomSession::*)()>> actions{
-            {14, &TestRandomSession::TypeInField},   {8, &TestRandomSession::DeleteInField},
-            {4, &TestRandomSession::UseKeypad},      {12, &TestRandomSession::ClickNetButton},
-            {6, &TestRandomSession::ChooseSeries},   {10, &TestRandomSession::TickTreeItem},
-            {5, &TestRandomSession::ClickSameAsR1},  {6, &TestRandomSession::PressCalculate},
-            {10, &TestRandomSession::ClickRow},      {8, &TestRandomSession::MoveSelectionByKey},
-            {5, &TestRandomSession::ClickColumnHeader},
+        const std::vector<std::pair<int, void (RandomSessionTest::*)()>> actions{
+            {14, &RandomSessionTest::TypeInField},   {8, &RandomSessionTest::DeleteInField},
+            {4, &RandomSessionTest::UseKeypad},      {12, &RandomSessionTest::ClickNetButton},
+            {6, &RandomSessionTest::ChooseSeries},   {10, &RandomSessionTest::TickTreeItem},
+            {5, &RandomSessionTest::ClickSameAsR1},  {6, &RandomSessionTest::PressCalculate},
+            {10, &RandomSessionTest::ClickRow},      {8, &RandomSessionTest::MoveSelectionByKey},
+            {5, &RandomSessionTest::ClickColumnHeader},
         };
         int totalWeight = 0;
         for (const auto& action : actions) totalWeight += action.first;
@@ -570,8 +570,8 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     SessionSettings settings;
     const QStringList testArguments = TakeSessionArguments(QApplication::arguments(), settings);
-    TestRandomSession session(settings);
+    RandomSessionTest session(settings);
     return QTest::qExec(&session, testArguments);
 }
 
-#include "test_random_session.moc"
+#include "RandomSessionTest.moc"

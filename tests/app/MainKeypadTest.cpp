@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "platform/SystemDecimalSeparator.h"
-#include "tests/app/test_main_support.h"
-#include "tests/app/test_modal_run.h"
+#include "tests/app/MainDialogSupport.h"
+#include "tests/app/ModalRun.h"
 
 using namespace zorvik;
 
@@ -29,7 +29,7 @@ QAbstractButton* KeyOf(QWidget* keypad, const QString& caption)
 
 Q_DECLARE_METATYPE(QList<KeyPress>)
 
-class TestMainKeypad : public QObject {
+class MainKeypadTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { CZorvikApp::SetUpWindowServices(); }
@@ -105,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainKeypad)
-#include "test_main_keypad.moc"
+QTEST_MAIN(MainKeypadTest)
+#include "MainKeypadTest.moc"

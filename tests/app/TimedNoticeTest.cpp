@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "app/dialogs/MsgBox.h"
 #include "platform/TopLevelWindows.h"
-#include "tests/app/test_modal_run.h"
+#include "tests/app/ModalRun.h"
 
 using namespace zorvik;
 
@@ -164,4 +164,4 @@ private:
 };
 
 QTEST_MAIN(TimedNoticeTest)
-#include "test_timed_notice.moc"
+#include "TimedNoticeTest.moc"

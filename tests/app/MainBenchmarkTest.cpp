@@ -6,7 +6,7 @@
 
 #include "controls/CColorListCtrl.h"
 #include "app/dialogs/ProgressWindow.h"
-#include "tests/app/test_main_support.h"
+#include "tests/app/MainDialogSupport.h"
 
 using namespace zorvik;
 
@@ -20,7 +20,7 @@ public:
 };
 }  // namespace
 
-class TestMainBenchmark : public QObject {
+class MainBenchmarkTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { CZorvikApp::SetUpWindowServices(); }
@@ -73,5 +73,5 @@ private:
     std::unique_ptr<StagedDlg> dialog_;
 };
 
-QTEST_MAIN(TestMainBenchmark)
-#include "test_main_benchmark.moc"
+QTEST_MAIN(MainBenchmarkTest)
+#include "MainBenchmarkTest.moc"

@@ -92,7 +92,7 @@ std::set<QRgb> ColoursOf(const QImage& image)
 
 }  // namespace
 
-class TestPictureButton : public QObject {
+class PictureButtonTest : public QObject {
     Q_OBJECT
 private slots:
     void transparentColour_data();
@@ -109,7 +109,7 @@ private slots:
     void pictureForDeviceRatio();
 };
 
-void TestPictureButton::transparentColour_data()
+void PictureButtonTest::transparentColour_data()
 {
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("transparent");
@@ -120,7 +120,7 @@ void TestPictureButton::transparentColour_data()
     QTest::newRow("magenta kept when green is the key") << kMagenta << QColor(0, 255, 0) << true;
 }
 
-void TestPictureButton::transparentColour()
+void PictureButtonTest::transparentColour()
 {
     QFETCH(QColor, background);
     QFETCH(QColor, transparent);
@@ -141,14 +141,14 @@ void TestPictureButton::transparentColour()
     }
 }
 
-void TestPictureButton::toggles_data()
+void PictureButtonTest::toggles_data()
 {
     QTest::addColumn<bool>("byKeyboard");
     QTest::newRow("mouse") << false;
     QTest::newRow("space bar") << true;
 }
 
-void TestPictureButton::toggles()
+void PictureButtonTest::toggles()
 {
     QFETCH(bool, byKeyboard);
     ButtonWindow w;
@@ -174,7 +174,7 @@ void TestPictureButton::toggles()
     QCOMPARE(w.button->isChecked(), true);
 }
 
-void TestPictureButton::setCheckSendsNothing()
+void PictureButtonTest::setCheckSendsNothing()
 {
     ButtonWindow w;
     w.button->setChecked(true);
@@ -184,7 +184,7 @@ void TestPictureButton::setCheckSendsNothing()
     QCOMPARE(w.log->entries.size(), 0u);
 }
 
-void TestPictureButton::disabledButtonIgnoresClicks()
+void PictureButtonTest::disabledButtonIgnoresClicks()
 {
     ButtonWindow w;
     const QImage enabled = w.image();
@@ -198,7 +198,7 @@ void TestPictureButton::disabledButtonIgnoresClicks()
     QVERIFY(!Contains(disabled, kMagenta));
 }
 
-void TestPictureButton::checkedLook()
+void PictureButtonTest::checkedLook()
 {
     ButtonWindow w;
     const QImage unchecked = w.image();
@@ -223,7 +223,7 @@ void TestPictureButton::checkedLook()
     QCOMPARE(unchecked.pixel(52, 29), palette.color(QPalette::Window).rgb());
 }
 
-void TestPictureButton::focusMark()
+void PictureButtonTest::focusMark()
 {
     ButtonWindow w;
     const QImage withoutFocus = w.image();
@@ -240,7 +240,7 @@ void TestPictureButton::focusMark()
     QVERIFY(differing > ring.width() / 3);
 }
 
-void TestPictureButton::focusedButUntickedLooksUnticked()
+void PictureButtonTest::focusedButUntickedLooksUnticked()
 {
     ButtonWindow w;
     w.button->setChecked(true);
@@ -272,7 +272,7 @@ void TestPictureButton::focusedButUntickedLooksUnticked()
     }
 }
 
-void TestPictureButton::sizeFollowsThePicturesLogicalSize()
+void PictureButtonTest::sizeFollowsThePicturesLogicalSize()
 {
     CPictureButton button;
     button.SetBitmaps(SamplePicture(kMagenta, 1));
@@ -282,7 +282,7 @@ void TestPictureButton::sizeFollowsThePicturesLogicalSize()
     QVERIFY(atOne.width() > 60 && atOne.height() > 32);
 }
 
-void TestPictureButton::pictureForDeviceRatio_data()
+void PictureButtonTest::pictureForDeviceRatio_data()
 {
     QTest::addColumn<qreal>("pictureRatio");
     QTest::addColumn<qreal>("screenRatio");
@@ -295,7 +295,7 @@ void TestPictureButton::pictureForDeviceRatio_data()
     QTest::newRow("fractional ratio, smoothed") << 1.0 << 1.5 << QSize(90, 48) << false;
 }
 
-void TestPictureButton::pictureForDeviceRatio()
+void PictureButtonTest::pictureForDeviceRatio()
 {
     QFETCH(qreal, pictureRatio);
     QFETCH(qreal, screenRatio);
@@ -321,5 +321,5 @@ void TestPictureButton::pictureForDeviceRatio()
     QCOMPARE(picture.ForRatio(screenRatio).cacheKey(), drawn.cacheKey());
 }
 
-QTEST_MAIN(TestPictureButton)
-#include "TestPictureButton.moc"
+QTEST_MAIN(PictureButtonTest)
+#include "PictureButtonTest.moc"

@@ -8,8 +8,8 @@
 
 #include "app/dialogs/AboutDlg.h"
 #include "platform/SystemMenu.h"
-#include "tests/app/test_main_support.h"
-#include "tests/app/test_modal_run.h"
+#include "tests/app/MainDialogSupport.h"
+#include "tests/app/ModalRun.h"
 
 using namespace zorvik;
 
@@ -38,7 +38,7 @@ void ChooseSystemCommand(CZorvikDlg& dialog, unsigned commandId)
 }
 }  // namespace
 
-class TestMainAbout : public QObject {
+class MainAboutTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { CZorvikApp::SetUpWindowServices(); }
@@ -145,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainAbout)
-#include "test_main_about.moc"
+QTEST_MAIN(MainAboutTest)
+#include "MainAboutTest.moc"

@@ -24,7 +24,7 @@
 #include "platform/DetachedThread.h"
 #include "app/mainwindow/ResultList.h"
 #include "engine/ValueText.h"
-#include "tests/app/test_main_calculation_support.h"
+#include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;
 
@@ -149,7 +149,7 @@ Q_DECLARE_METATYPE(DuringWait)
 using Thrower = std::function<void()>;
 Q_DECLARE_METATYPE(Thrower)
 
-class TestMainCalculate : public QObject {
+class MainCalculateTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -481,5 +481,5 @@ private slots:
 
 };
 
-QTEST_MAIN(TestMainCalculate)
-#include "test_main_calculate.moc"
+QTEST_MAIN(MainCalculateTest)
+#include "MainCalculateTest.moc"

@@ -139,4 +139,4 @@ void PicturesTest::unknownIdOrRatioGivesNothing()
 }
 
 QTEST_MAIN(PicturesTest)
-#include "pictures_test.moc"
+#include "PicturesTest.moc"

@@ -8,8 +8,8 @@
 
 #include "platform/SystemDecimalSeparator.h"
 #include "app/dialogs/KbdDilaog.h"
-#include "tests/app/test_control_by_id.h"
-#include "tests/app/test_modal_run.h"
+#include "tests/app/ControlById.h"
+#include "tests/app/ModalRun.h"
 
 using namespace zorvik;
 
@@ -184,4 +184,4 @@ private:
 };
 
 QTEST_MAIN(KeypadTest)
-#include "test_keypad.moc"
+#include "KeypadTest.moc"

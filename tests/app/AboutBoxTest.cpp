@@ -6,8 +6,8 @@
 #include "app/dialogs/AboutDlg.h"
 #include "platform/IconProvider.h"
 #include "resources/Icons.h"
-#include "tests/app/test_control_by_id.h"
-#include "tests/app/test_modal_run.h"
+#include "tests/app/ControlById.h"
+#include "tests/app/ModalRun.h"
 
 using namespace zorvik;
 
@@ -110,4 +110,4 @@ private slots:
 };
 
 QTEST_MAIN(AboutBoxTest)
-#include "test_about_box.moc"
+#include "AboutBoxTest.moc"
