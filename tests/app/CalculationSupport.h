@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "controls/CColorListCtrl.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/SplashDlg.h"
@@ -63,6 +64,9 @@ private:
     QTimer timer_;
     QList<QPointer<QMessageBox>> seen_;
 };
+
+// The main dialog's results list.
+inline CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.Controls().results; }
 
 // Sets the required value, ticks the given net-type buttons and presses "Calculate".
 inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<int>& netTypeButtons)

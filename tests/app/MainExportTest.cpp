@@ -16,8 +16,6 @@
 using namespace zorvik;
 
 namespace {
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.Controls().results; }
-
 QString RowText(const CColorListCtrl& list, int row)
 {
     QStringList cells;

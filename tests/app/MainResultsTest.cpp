@@ -15,8 +15,6 @@
 using namespace zorvik;
 
 namespace {
-CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.Controls().results; }
-
 void ClickRow(CColorListCtrl& list, int row)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 1)).center());
