@@ -1,6 +1,7 @@
 #include "engine/DividerLegTable.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/PairTable.h"
 
@@ -8,30 +9,35 @@ namespace zorvik {
 
 namespace {
 
-struct LegEntry {
-    double ohms;
-    LegTable::Leg leg;
-};
-
-bool ByOhms(const LegEntry& a, const LegEntry& b) { return a.ohms < b.ohms; }
-
-// The pairs of `pairs` whose two values the leg may both use, in the table's value order.
-std::vector<LegEntry> UsablePairs(const PairTable& pairs, const std::vector<uint8_t>& usable, LegShape shape) {
-    std::vector<LegEntry> entries;
-    for (const PairCandidate& pair : pairs.ByValue()) {
-        if (usable[static_cast<size_t>(pair.r1)] && usable[static_cast<size_t>(pair.r2)]) {
-            entries.push_back({pair.value, {pair.r1, pair.r2, shape}});
-        }
+// The legs of one shape whose values a leg may all use, walked in ascending order of
+// resistance without copying them: the single values, or the pairs of one of the value table's
+// pair tables (a single value is a "pair" whose second index is -1).
+class LegWalk {
+public:
+    LegWalk(std::span<const PairCandidate> legs, const std::vector<uint8_t>& usable, LegShape shape)
+        : next_(legs.data()), end_(legs.data() + legs.size()), usable_(usable), shape_(shape) {
+        SkipUnusable();
     }
-    return entries;
-}
 
-// std::merge takes from its first range on ties: single legs stay ahead of pairs of equal value.
-std::vector<LegEntry> Merged(const std::vector<LegEntry>& first, const std::vector<LegEntry>& second) {
-    std::vector<LegEntry> merged(first.size() + second.size());
-    std::merge(first.begin(), first.end(), second.begin(), second.end(), merged.begin(), ByOhms);
-    return merged;
-}
+    bool Done() const { return next_ == end_; }
+    double Ohms() const { return next_->value; }
+    LegTable::Leg Leg() const { return {next_->r1, next_->r2, shape_}; }
+    void Advance() {
+        ++next_;
+        SkipUnusable();
+    }
+
+private:
+    bool Usable(int32_t index) const { return index < 0 || usable_[static_cast<size_t>(index)]; }
+    void SkipUnusable() {
+        while (next_ != end_ && !(Usable(next_->r1) && Usable(next_->r2))) ++next_;
+    }
+
+    const PairCandidate* next_;
+    const PairCandidate* end_;
+    const std::vector<uint8_t>& usable_;
+    LegShape shape_;
+};
 
 }  // namespace
 
@@ -55,23 +61,31 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
         usable[index] = 1;
         byIndex[index] = std::max(byIndex[index], tolerances[n]);
     }
+    std::vector<PairCandidate> singles;
+    for (int32_t index = 0; index < table.size(); ++index) singles.push_back({table[index].value, index, -1});
 
-    std::vector<LegEntry> entries;
-    for (int32_t index = 0; index < table.size(); ++index) {
-        if (usable[static_cast<size_t>(index)]) entries.push_back({table[index].value, {index, -1, LegShape::Single}});
-    }
+    // Merged in one pass; on equal resistance the earlier walk goes first: single, series,
+    // parallel, so the simplest leg leads.
+    std::vector<LegWalk> walks{LegWalk(singles, usable, LegShape::Single)};
+    size_t most = singles.size();
     if (pairs) {
         const PairTables& pairTables = table.Pairs();
-        entries = Merged(entries, UsablePairs(pairTables.series, usable, LegShape::Series));
-        entries = Merged(entries, UsablePairs(pairTables.parallel, usable, LegShape::Parallel));
+        walks.emplace_back(pairTables.series.ByValue(), usable, LegShape::Series);
+        walks.emplace_back(pairTables.parallel.ByValue(), usable, LegShape::Parallel);
+        most += pairTables.series.size() + pairTables.parallel.size();
     }
-
     LegTable legTable(table, std::move(byIndex));
-    legTable.ohms_.reserve(entries.size());
-    legTable.legs_.reserve(entries.size());
-    for (const LegEntry& entry : entries) {
-        legTable.ohms_.push_back(entry.ohms);
-        legTable.legs_.push_back(entry.leg);
+    legTable.ohms_.reserve(most);
+    legTable.legs_.reserve(most);
+    for (;;) {
+        LegWalk* lowest = nullptr;
+        for (LegWalk& walk : walks) {
+            if (!walk.Done() && (lowest == nullptr || walk.Ohms() < lowest->Ohms())) lowest = &walk;
+        }
+        if (lowest == nullptr) break;
+        legTable.ohms_.push_back(lowest->Ohms());
+        legTable.legs_.push_back(lowest->Leg());
+        lowest->Advance();
     }
     return legTable;
 }
