@@ -1,5 +1,7 @@
 #include "engine/DividerTolerance.h"
 
+#include <algorithm>
+
 namespace zorvik {
 
 namespace {
@@ -15,8 +17,12 @@ double LegAtLimit(const LegParts& leg, double direction) {
 OutputRange WorstCaseOutput(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
                             double referenceTolerance) {
     const double reference = target.Mode() == DividerMode::Feedback ? referenceTolerance / 100.0 : 0.0;
-    return {target.OutputOf(LegAtLimit(top, +1), LegAtLimit(bottom, -1), 1.0 - reference),
-            target.OutputOf(LegAtLimit(top, -1), LegAtLimit(bottom, +1), 1.0 + reference)};
+    const auto corners = [&](double referenceScale) {
+        // The list form returns values; the pair form would refer to these temporaries.
+        return std::minmax({target.OutputOf(LegAtLimit(top, +1), LegAtLimit(bottom, -1), referenceScale),
+                            target.OutputOf(LegAtLimit(top, -1), LegAtLimit(bottom, +1), referenceScale)});
+    };
+    return {corners(1.0 - reference).first, corners(1.0 + reference).second};
 }
 
 }  // namespace zorvik

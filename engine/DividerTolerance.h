@@ -12,12 +12,13 @@ struct OutputRange {
 };
 
 // The worst-case output of a divider of `top` and `bottom` legs: every resistor at its own
-// tolerance limit in the worst combination, computed exactly rather than to first order. The
-// output rises with the bottom leg and falls with the top leg, and each leg grows with each of
-// its resistors, so the lowest output has every top resistor high and every bottom one low, the
-// highest the reverse. In feedback mode the reference is off by `referenceTolerance` percent
-// as well, in the same direction as the output; elsewhere that tolerance is ignored. In ratio
-// mode the range is one of ratios.
+// tolerance limit in the worst combination, computed exactly rather than to first order. Each
+// leg grows with each of its resistors and the output moves one way with the top leg and the
+// other way with the bottom leg (Vin * B / (T + B) falls with T, Vref * (1 + T / B) rises), so
+// the extremes are the two corners with every top resistor at one limit and every bottom
+// resistor at the other. In feedback mode the reference is off by `referenceTolerance` percent
+// as well, low at the lowest output and high at the highest; elsewhere that tolerance is
+// ignored. In ratio mode the range is one of ratios.
 [[nodiscard]] OutputRange WorstCaseOutput(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
                                           double referenceTolerance);
 
