@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <stdexcept>
 
 namespace zorvik {
@@ -45,8 +46,14 @@ public:
     // +1 % is 1.01) and matters in feedback mode only.
     [[nodiscard]] double OutputOf(double top, double bottom, double referenceScale = 1.0) const;
 
-    // The relative error of that output against Output(), signed: 0.01 is 1 % high.
-    [[nodiscard]] double ErrorOf(double top, double bottom) const { return OutputOf(top, bottom) / output_ - 1.0; }
+    // The relative error of that output against Output(), signed: 0.01 is 1 % high. Rounded to
+    // a multiple of kErrorStep, so that the arithmetic's own noise (3.3 V computed as
+    // 3.3000000000000003) neither makes an exact divider inexact nor ranks one of two dividers
+    // of the same ratio before the other.
+    static constexpr double kErrorStep = 1e-12;
+    [[nodiscard]] double ErrorOf(double top, double bottom) const {
+        return std::round((OutputOf(top, bottom) / output_ - 1.0) / kErrorStep) * kErrorStep;
+    }
 
     // The current through both legs in amperes: Vin / (T + B), or Vref / B in feedback mode (the
     // bottom leg carries the reference voltage); 0 in ratio mode.
