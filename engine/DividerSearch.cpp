@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace zorvik {
 
@@ -103,11 +102,6 @@ size_t UpperBound(const std::vector<double>& values, double target) {
 }
 
 }  // namespace
-
-bool RanksBefore(const DividerResult& a, const DividerResult& b) {
-    return std::make_tuple(std::abs(a.error), a.resistors, a.Total(), a.top, a.bottom) <
-           std::make_tuple(std::abs(b.error), b.resistors, b.Total(), b.top, b.bottom);
-}
 
 std::vector<DividerResult> FindDividers(const DividerTarget& target, const LegTable& top, const LegTable& bottom,
                                         const DividerLimits& limits, size_t count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -34,8 +35,17 @@ struct DividerResult {
 };
 
 // The order of results: ascending |error|, then fewer resistors, then lower total resistance;
-// what is still equal goes by top position, then bottom position, so the order is total.
-[[nodiscard]] bool RanksBefore(const DividerResult& a, const DividerResult& b);
+// what is still equal goes by top position, then bottom position, so the order is total. Inline:
+// the search compares every divider that comes near the best ones.
+[[nodiscard]] inline bool RanksBefore(const DividerResult& a, const DividerResult& b) {
+    const double errorA = std::abs(a.error);
+    const double errorB = std::abs(b.error);
+    if (errorA != errorB) return errorA < errorB;
+    if (a.resistors != b.resistors) return a.resistors < b.resistors;
+    if (a.Total() != b.Total()) return a.Total() < b.Total();
+    if (a.top != b.top) return a.top < b.top;
+    return a.bottom < b.bottom;
+}
 
 // The best `count` dividers of a top leg from `top` and a bottom leg from `bottom` that keep
 // `limits`, best first by RanksBefore; fewer when fewer exist. For each top leg the bottom legs

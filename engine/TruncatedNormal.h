@@ -1,61 +1,58 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace zorvik {
 
-// A normal distribution of mean 0 and standard deviation `sigma`, cut off at -1 and +1: what a
-// part of tolerance t looks like in units of t when t stands for three standard deviations
-// (sigma 1/3) and the maker's test sorts out the rare part beyond it. A draw outside the cut is
-// thrown away and drawn again, which leaves the shape inside the cut exactly normal; at sigma
-// 1/3 fewer than 3 draws in 1000 are thrown away.
+namespace detail {
+// The quantiles of the distribution below at the TruncatedNormal::kKnots + 1 equally spaced
+// probabilities 0, 1 / kKnots, ..., 1: -1 first, +1 last. Computed on the first call.
+const double* TruncatedNormalQuantiles();
+}  // namespace detail
+
+// A normal distribution of mean 0 and standard deviation 1/3, cut off at -1 and +1: what a part
+// of tolerance t looks like in units of t when t stands for three standard deviations and the
+// maker's test sorts out the rare part beyond it.
 //
-// The normal draws come from Marsaglia's polar method, two from each accepted pair of uniforms,
-// both uniforms cut from one 64-bit output of the generator: a Monte Carlo run draws millions,
-// and std::normal_distribution spends twice the generator calls on the same numbers. 32 bits a
-// uniform are far finer than any tolerance.
+// Drawn by inverting its distribution function: a uniform probability is looked up in a table
+// of kKnots + 1 quantiles and interpolated linearly. A Monte Carlo run draws millions, and this
+// costs a table look-up where a normal draw costs a logarithm and a square root; cutting the
+// tails needs no draw thrown away. The interpolation is off by less than 0.0004 (in units of the
+// tolerance) next to the cut and far less elsewhere. Each uniform takes 32 bits, two of them one
+// 64-bit output of the generator.
 class TruncatedNormal {
 public:
-    explicit TruncatedNormal(double sigma = 1.0 / 3.0) : sigma_(sigma) {}
+    static constexpr int kKnotBits = 12;
+    static constexpr int kKnots = 1 << kKnotBits;
+
+    TruncatedNormal() : quantiles_(detail::TruncatedNormalQuantiles()) {}
 
     // `generator` gives 64 uniform bits a call, as std::mt19937_64 does.
     template <class Generator>
     double operator()(Generator& generator) {
         static_assert(Generator::min() == 0 && Generator::max() == std::numeric_limits<uint64_t>::max());
-        for (;;) {
-            const double draw = sigma_ * StandardNormal(generator);
-            if (std::abs(draw) <= 1.0) return draw;
+        if (hasSpare_) {
+            hasSpare_ = false;
+            return FromBits(static_cast<uint32_t>(spare_));
         }
+        spare_ = generator();
+        hasSpare_ = true;
+        return FromBits(static_cast<uint32_t>(spare_ >> 32));
     }
 
 private:
-    template <class Generator>
-    double StandardNormal(Generator& generator) {
-        if (hasSpare_) {
-            hasSpare_ = false;
-            return spare_;
-        }
-        for (;;) {
-            const uint64_t bits = generator();
-            const double u = Symmetric(bits >> 32);
-            const double v = Symmetric(bits & 0xFFFFFFFFu);
-            const double s = u * u + v * v;
-            if (s > 0.0 && s < 1.0) {
-                const double scale = std::sqrt(-2.0 * std::log(s) / s);
-                spare_ = v * scale;
-                hasSpare_ = true;
-                return u * scale;
-            }
-        }
+    static constexpr int kFractionBits = 32 - kKnotBits;
+
+    // The top bits pick the knot interval, the rest the place within it.
+    double FromBits(uint32_t bits) const {
+        const uint32_t knot = bits >> kFractionBits;
+        const double fraction = (bits & ((1u << kFractionBits) - 1)) * (1.0 / (1u << kFractionBits));
+        return quantiles_[knot] + (quantiles_[knot + 1] - quantiles_[knot]) * fraction;
     }
 
-    // 32 random bits as a uniform number strictly between -1 and 1.
-    static double Symmetric(uint64_t bits) { return (static_cast<double>(bits) + 0.5) * 0x1p-31 - 1.0; }
-
-    double sigma_;
-    double spare_ = 0.0;
+    const double* quantiles_;
+    uint64_t spare_ = 0;
     bool hasSpare_ = false;
 };
 
