@@ -74,8 +74,8 @@ int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std:
 // resistance is written that way, so the main command loses nothing by it.
 int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     try {
-        if (argc > 1 && std::string_view(argv[1]) == kDividerCommand) {
-            return RunDividerCommand(argc - 1, argv + 1, out);
+        if (argc > 1 && std::string_view(argv[1]) == zorvik::kDividerCommand) {
+            return zorvik::RunDividerCommand(argc - 1, argv + 1, out);
         }
         return CalculateAndWrite(argc, argv, out, err);
     } catch (const UsageError& error) {

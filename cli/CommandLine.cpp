@@ -29,7 +29,7 @@ std::string Footer() {
            "R1 values that all lie below the R2 values form no pair.\n"
            "nearest lists every R1 value, best first.\n"
            "\nVoltage dividers (zorvik-calc divider --help tells more):\n" +
-           DividerOptionsHelp();
+           zorvik::DividerOptionsHelp();
 }
 
 void DeclareArguments(CLI::App& app, CommandLine& line) {
@@ -88,7 +88,7 @@ void RefuseFlagValues(const CLI::App& app) {
         ThrowNotExpected(app);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
-        ThrowMissingValue(argc, argv, app, "zorvik-calc --help");
+        zorvik::ThrowMissingValue(argc, argv, app, "zorvik-calc --help");
     }
     if (required) {
         throw UsageError("REQUIRED", "missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2");

@@ -7,6 +7,8 @@
 #include "cli/UsageError.h"
 #include "engine/PrintableText.h"
 
+namespace zorvik {
+
 namespace {
 
 const char* const kCommand = "zorvik-calc divider";
@@ -105,3 +107,5 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
 }
 
 std::string DividerOptionsHelp() { return std::string(kUsage) + "\n" + OptionsText(); }
+
+}  // namespace zorvik

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+namespace zorvik {
+
 // The word after zorvik-calc that starts the divider command.
 inline constexpr const char* kDividerCommand = "divider";
 
@@ -40,3 +42,5 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
 
 // The usage line and the options of the divider command, one line each, as both helps show them.
 std::string DividerOptionsHelp();
+
+}  // namespace zorvik

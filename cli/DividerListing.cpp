@@ -8,6 +8,8 @@
 #include "listing/BufferedOutput.h"
 #include "listing/CsvWriter.h"
 
+namespace zorvik {
+
 namespace {
 
 // "%.9g": std::to_chars in general form with nine significant digits is printf's "%.9g" and
@@ -74,11 +76,11 @@ std::string TitleOf(const Column& column, const DividerListing& listing) {
     return std::string("Ratio ").append(title.substr(kVout.size()));
 }
 
-const char* ModeName(zorvik::DividerMode mode) {
+const char* ModeName(DividerMode mode) {
     switch (mode) {
-    case zorvik::DividerMode::Ratio: return "ratio";
-    case zorvik::DividerMode::VinVout: return "vin-vout";
-    case zorvik::DividerMode::Feedback: break;
+    case DividerMode::Ratio: return "ratio";
+    case DividerMode::VinVout: return "vin-vout";
+    case DividerMode::Feedback: break;
     }
     return "feedback";
 }
@@ -142,7 +144,7 @@ void WriteDividerTable(const DividerListing& listing, std::ostream& out) {
 void WriteDividerJson(const DividerListing& listing, std::ostream& out) {
     BufferedOutput output(out);
     std::string& text = output.Text();
-    const zorvik::DividerTarget& target = listing.target;
+    const DividerTarget& target = listing.target;
     text += std::string("{\"mode\":\"") + ModeName(target.Mode()) + "\",\"ratio\":" + Number(target.Ratio()) +
             ",\"vin\":" + VoltsOrNull(target.Vin()) + ",\"vref\":" + VoltsOrNull(target.Vref()) +
             ",\"vout\":" + (target.HasVoltage() ? Number(target.Output()) : "null") + ",\"results\":[";
@@ -165,3 +167,5 @@ void WriteDividerJson(const DividerListing& listing, std::ostream& out) {
     text += "]}";
     output.EndLine();
 }
+
+}  // namespace zorvik

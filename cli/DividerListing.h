@@ -8,17 +8,19 @@
 #include "engine/DividerFigures.h"
 #include "engine/DividerTarget.h"
 
+namespace zorvik {
+
 // One listed divider: its legs' labels, its figures and, with a Monte Carlo run, its yield.
 struct DividerRow {
     std::string top;
     std::string bottom;
-    zorvik::DividerFigures figures;
+    DividerFigures figures;
     std::optional<double> yieldPercent;
 };
 
 // What a divider writer prints: the rows, best first, and the target they were found for.
 struct DividerListing {
-    const zorvik::DividerTarget& target;
+    const DividerTarget& target;
     std::vector<DividerRow> rows;
     bool hasYield = false;  // a Monte Carlo run was asked for
 };
@@ -41,3 +43,5 @@ void WriteDividerTable(const DividerListing& listing, std::ostream& out);
 // "voutMin", "voutMax", "current", "pTop", "pBottom" and "yieldPct", null where csv leaves the
 // field empty; numbers as in csv.
 void WriteDividerJson(const DividerListing& listing, std::ostream& out);
+
+}  // namespace zorvik

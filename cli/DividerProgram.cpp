@@ -15,6 +15,8 @@
 #include "engine/DividerMonteCarlo.h"
 #include "engine/DividerSearch.h"
 
+namespace zorvik {
+
 namespace {
 
 // --limit 0 lists every divider the legs form; beyond this many that is no longer a listing
@@ -24,14 +26,14 @@ constexpr size_t kMostListedDividers = 1000000;
 constexpr int kTop = 0;
 constexpr int kBottom = 1;
 
-zorvik::LegTable LegsOf(const PositionCandidates& candidates, int position, bool pairs) {
+LegTable LegsOf(const PositionCandidates& candidates, int position, bool pairs) {
     const CandidateList& values = candidates.List(position);
     std::vector<double> tolerances;
     for (const BaseValue& value : values) tolerances.push_back(candidates.Tolerances().Of(position, value.index));
-    return zorvik::LegTable::Build(*candidates.Table(), values, tolerances, pairs);
+    return LegTable::Build(*candidates.Table(), values, tolerances, pairs);
 }
 
-size_t ListedCount(size_t limit, const zorvik::LegTable& top, const zorvik::LegTable& bottom) {
+size_t ListedCount(size_t limit, const LegTable& top, const LegTable& bottom) {
     if (limit > 0) return limit;
     const size_t all = top.size() * bottom.size();
     if (all > kMostListedDividers) {
@@ -41,18 +43,18 @@ size_t ListedCount(size_t limit, const zorvik::LegTable& top, const zorvik::LegT
     return all;
 }
 
-DividerRow RowOf(const DividerSettings& settings, const zorvik::DividerResult& result, const zorvik::LegTable& top,
-                 const zorvik::LegTable& bottom) {
-    const zorvik::LegParts topParts = top.Parts(result.top);
-    const zorvik::LegParts bottomParts = bottom.Parts(result.bottom);
+DividerRow RowOf(const DividerSettings& settings, const DividerResult& result, const LegTable& top,
+                 const LegTable& bottom) {
+    const LegParts topParts = top.Parts(result.top);
+    const LegParts bottomParts = bottom.Parts(result.bottom);
     DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
-                   zorvik::FiguresOf(settings.target, result, topParts, bottomParts, settings.referenceTolerance),
+                   FiguresOf(settings.target, result, topParts, bottomParts, settings.referenceTolerance),
                    std::nullopt};
     if (settings.yield) {
         const std::vector<double> outputs =
-            zorvik::SimulateOutputs(settings.target, topParts, bottomParts, settings.yield->settings);
+            SimulateOutputs(settings.target, topParts, bottomParts, settings.yield->settings);
         row.yieldPercent =
-            100.0 * zorvik::YieldWithin(outputs, settings.target.Output(), settings.yield->withinPercent);
+            100.0 * YieldWithin(outputs, settings.target.Output(), settings.yield->withinPercent);
     }
     return row;
 }
@@ -76,16 +78,18 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out) {
     const bool sameLists = !reading.arguments->bottom;
     const PositionValues bottomValues = sameLists ? topValues : ParseCandidateSelection(settings.bottom, "--bottom");
     const PositionCandidates candidates({topValues, bottomValues, {}}, "--top and --bottom");
-    const zorvik::LegTable top = LegsOf(candidates, kTop, settings.pairs);
+    const LegTable top = LegsOf(candidates, kTop, settings.pairs);
     // One leg table serves both legs when they share their list, as they do by default.
-    const std::optional<zorvik::LegTable> ownBottom =
+    const std::optional<LegTable> ownBottom =
         sameLists ? std::nullopt : std::optional(LegsOf(candidates, kBottom, settings.pairs));
-    const zorvik::LegTable& bottom = ownBottom ? *ownBottom : top;
+    const LegTable& bottom = ownBottom ? *ownBottom : top;
 
-    const std::vector<zorvik::DividerResult> results = zorvik::FindDividers(
+    const std::vector<DividerResult> results = FindDividers(
         settings.target, top, bottom, settings.limits, ListedCount(settings.limit, top, bottom));
     DividerListing listing{settings.target, {}, settings.yield.has_value()};
-    for (const zorvik::DividerResult& result : results) listing.rows.push_back(RowOf(settings, result, top, bottom));
+    for (const DividerResult& result : results) listing.rows.push_back(RowOf(settings, result, top, bottom));
     Write(settings, listing, out);
     return 0;
 }
+
+}  // namespace zorvik

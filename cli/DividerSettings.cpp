@@ -10,6 +10,8 @@
 #include "engine/StockList.h"
 #include "engine/ValueReading.h"
 
+namespace zorvik {
+
 namespace {
 
 const char* const kTargetForms = "--ratio K, --vin V --vout V, or --vref V --vout V";
@@ -27,7 +29,7 @@ double ReadPositive(const std::string& text, const char* argument, const char* u
     return value;
 }
 
-zorvik::DividerTarget ReadTarget(const DividerCommandLine& line) {
+DividerTarget ReadTarget(const DividerCommandLine& line) {
     const char* argument = "--vout";
     try {
         if (line.ratio) {
@@ -39,7 +41,7 @@ zorvik::DividerTarget ReadTarget(const DividerCommandLine& line) {
             if (!ReadSiQuantity(*line.ratio, ratio)) {
                 throw UsageError("--ratio", "cannot read " + Quoted(*line.ratio) + "; write a number such as 0.275");
             }
-            return zorvik::DividerTarget::FromRatio(ratio);
+            return DividerTarget::FromRatio(ratio);
         }
         if (line.vin && line.vref) {
             throw UsageError("--vin", "and --vref exclude each other: --vin V --vout V for a divider, "
@@ -51,15 +53,15 @@ zorvik::DividerTarget ReadTarget(const DividerCommandLine& line) {
             throw UsageError("--vout", std::string("missing; ") + given + " needs --vout");
         }
         if (line.vin) {
-            return zorvik::DividerTarget::FromVinVout(ReadPositive(*line.vin, "--vin", "volts"),
+            return DividerTarget::FromVinVout(ReadPositive(*line.vin, "--vin", "volts"),
                                                       ReadPositive(*line.vout, "--vout", "volts"));
         }
         if (line.vref) {
-            return zorvik::DividerTarget::FromFeedback(ReadPositive(*line.vref, "--vref", "volts"),
+            return DividerTarget::FromFeedback(ReadPositive(*line.vref, "--vref", "volts"),
                                                        ReadPositive(*line.vout, "--vout", "volts"));
         }
         throw UsageError("--vout", "needs --vin (a divider) or --vref (a regulator's feedback)");
-    } catch (const zorvik::DividerTargetError& error) {
+    } catch (const DividerTargetError& error) {
         throw UsageError(argument, error.what());
     }
 }
@@ -78,7 +80,7 @@ void ReadBounds(const std::string& text, const char* argument, const std::functi
     if (min > max) throw UsageError(argument, "MIN is above MAX in " + Quoted(text));
 }
 
-void ReadTotal(const std::string& text, zorvik::DividerLimits& limits) {
+void ReadTotal(const std::string& text, DividerLimits& limits) {
     ReadBounds(text, "--total", [&](std::string_view bound) {
         double ohms = 0.0;
         if (!ReadValueText(bound, ohms)) {
@@ -89,7 +91,7 @@ void ReadTotal(const std::string& text, zorvik::DividerLimits& limits) {
     }, limits.minTotal, limits.maxTotal);
 }
 
-void ReadCurrent(const std::string& text, zorvik::DividerLimits& limits) {
+void ReadCurrent(const std::string& text, DividerLimits& limits) {
     ReadBounds(text, "--current", [](std::string_view bound) {
         return ReadPositive(std::string(bound), "--current", "amperes");
     }, limits.minCurrent, limits.maxCurrent);
@@ -156,7 +158,7 @@ DividerSettings ReadDividerSettings(const DividerCommandLine& line) {
         ReadCurrent(*line.current, settings.limits);
     }
     if (line.vrefTolerance) {
-        if (settings.target.Mode() != zorvik::DividerMode::Feedback) {
+        if (settings.target.Mode() != DividerMode::Feedback) {
             throw UsageError("--vref-tolerance", "applies to a reference only; give --vref V --vout V");
         }
         settings.referenceTolerance = ReadPercent(*line.vrefTolerance, "--vref-tolerance", kHighestTolerance);
@@ -166,3 +168,5 @@ DividerSettings ReadDividerSettings(const DividerCommandLine& line) {
     settings.format = ReadFormat(line.format.value_or("table"));
     return settings;
 }
+
+}  // namespace zorvik

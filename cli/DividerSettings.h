@@ -11,19 +11,21 @@
 #include "engine/DividerSearch.h"
 #include "engine/DividerTarget.h"
 
+namespace zorvik {
+
 // The Monte Carlo run the command line asks for.
 struct YieldRequest {
-    zorvik::MonteCarloSettings settings;  // builds, seed and the reference's tolerance
+    MonteCarloSettings settings;  // builds, seed and the reference's tolerance
     double withinPercent = 0.0;
 };
 
 // Everything zorvik-calc divider asks for besides the values of the legs.
 struct DividerSettings {
-    zorvik::DividerTarget target;
+    DividerTarget target;
     std::string top{};     // SEL of the top leg
     std::string bottom{};  // SEL of the bottom leg
     bool pairs = false;  // two resistors a leg allowed
-    zorvik::DividerLimits limits{};
+    DividerLimits limits{};
     double referenceTolerance = 0.0;  // percent
     std::optional<YieldRequest> yield{};
     size_t limit = 1000;  // dividers to print; 0 prints all
@@ -38,3 +40,5 @@ inline constexpr long long kMostBuilds = 10000000;
 // (also without a voltage), --vref-tolerance (also without --vref), --mc, --within or --seed,
 // each of the last three also without the others it needs; and for a bad --limit or --format.
 DividerSettings ReadDividerSettings(const DividerCommandLine& line);
+
+}  // namespace zorvik

@@ -6,6 +6,8 @@
 
 #include "engine/ValueText.h"
 
+namespace zorvik {
+
 namespace {
 
 struct Prefix {
@@ -42,3 +44,5 @@ bool ReadSiQuantity(std::string_view text, double& value) {
     value = read * factor;
     return true;
 }
+
+}  // namespace zorvik
