@@ -9,6 +9,8 @@
 #include "engine/DividerTarget.h"
 #include "engine/SeriesTables.h"
 
+using namespace zorvik;
+
 namespace {
 
 constexpr size_t kListedDividers = 1000;
@@ -24,7 +26,7 @@ public:
         table_->Pairs();  // built once per process, as the first calculation with the table does
     }
 
-    zorvik::LegTable Legs() const { return zorvik::LegTable::Build(*table_, values_, tolerances_, true); }
+    LegTable Legs() const { return LegTable::Build(*table_, values_, tolerances_, true); }
 
 private:
     std::shared_ptr<const ValueTable> table_;
@@ -36,11 +38,11 @@ private:
 // leg table and finding the best 1000 dividers.
 void FindTwoPerLegDividers(benchmark::State& state, SeriesKind series) {
     const WholeSeries values(series);
-    const zorvik::DividerTarget target = zorvik::DividerTarget::FromVinVout(12.0, 3.3);
+    const DividerTarget target = DividerTarget::FromVinVout(12.0, 3.3);
     size_t found = 0;
     for (auto _ : state) {
-        const zorvik::LegTable legs = values.Legs();
-        found = zorvik::FindDividers(target, legs, legs, {}, kListedDividers).size();
+        const LegTable legs = values.Legs();
+        found = FindDividers(target, legs, legs, {}, kListedDividers).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["results"] = static_cast<double>(found);
@@ -57,16 +59,16 @@ BENCHMARK(BM_DividerE24TwoPerLeg)->Unit(benchmark::kMillisecond);
 // within 2 % of each.
 void BM_DividerMonteCarlo(benchmark::State& state) {
     const WholeSeries values(SeriesKind::E24);
-    const zorvik::LegTable legs = values.Legs();
-    const zorvik::DividerTarget target = zorvik::DividerTarget::FromFeedback(0.8, 3.3);
-    const std::vector<zorvik::DividerResult> dividers = zorvik::FindDividers(target, legs, legs, {}, 100);
-    zorvik::MonteCarloSettings settings;
+    const LegTable legs = values.Legs();
+    const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.3);
+    const std::vector<DividerResult> dividers = FindDividers(target, legs, legs, {}, 100);
+    MonteCarloSettings settings;
     settings.referenceTolerance = 1.0;
     for (auto _ : state) {
-        for (const zorvik::DividerResult& divider : dividers) {
+        for (const DividerResult& divider : dividers) {
             const std::vector<double> outputs =
-                zorvik::SimulateOutputs(target, legs.Parts(divider.top), legs.Parts(divider.bottom), settings);
-            benchmark::DoNotOptimize(zorvik::YieldWithin(outputs, target.Output(), 2.0));
+                SimulateOutputs(target, legs.Parts(divider.top), legs.Parts(divider.bottom), settings);
+            benchmark::DoNotOptimize(YieldWithin(outputs, target.Output(), 2.0));
         }
     }
     state.counters["results"] = static_cast<double>(dividers.size());

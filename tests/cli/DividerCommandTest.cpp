@@ -8,6 +8,7 @@
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/CaseName.h"
 
+namespace zorvik {
 namespace {
 
 using Json = nlohmann::json;
@@ -265,3 +266,4 @@ TEST(DividerHelp, BothHelpsListTheDividerOptions) {
 }
 
 }  // namespace
+}  // namespace zorvik

@@ -8,10 +8,9 @@
 #include "engine/SeriesTables.h"
 #include "tests/engine/EngineTestSupport.h"
 
-namespace {
+using namespace zorvik;
 
-using zorvik::LegShape;
-using zorvik::LegTable;
+namespace {
 
 const ValueTable& E24() { return *SharedBaseValueTable(); }
 
@@ -86,7 +85,7 @@ TEST(DividerLegTable, PartsCarryEachResistorsToleranceTheWiderOfRepeats) {
     const int a = e96->IndexOf(4990);
     const int b = e96->IndexOf(10000);
     const LegTable legs = LegTable::Build(*e96, {(*e96)[a], (*e96)[b], (*e96)[a]}, {0.1, 1.0, 0.5}, true);
-    const zorvik::LegParts parts = legs.Parts(PositionOf(legs, "10K + 4K99"));
+    const LegParts parts = legs.Parts(PositionOf(legs, "10K + 4K99"));
     EXPECT_EQ(parts.count, 2);
     EXPECT_EQ(parts.resistors[0].ohms, 10000);
     EXPECT_EQ(parts.resistors[0].tolerance, 1.0);

@@ -11,12 +11,9 @@
 #include "engine/DividerTolerance.h"
 #include "engine/TruncatedNormal.h"
 
-namespace {
+using namespace zorvik;
 
-using zorvik::DividerTarget;
-using zorvik::LegParts;
-using zorvik::LegShape;
-using zorvik::MonteCarloSettings;
+namespace {
 
 LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0) {
     LegParts parts;
@@ -45,10 +42,10 @@ TEST(DividerMonteCarlo, YieldMeetsTheTruncatedNormalsShareWithinABinomialBound) 
     for (const Case c : {Case{1.0, 0.5}, Case{2.0, 0.3}, Case{1.0, 0.9}}) {
         MonteCarloSettings settings;
         settings.referenceTolerance = c.referenceTolerance;
-        const std::vector<double> outputs = zorvik::SimulateOutputs(target, top, bottom, settings);
+        const std::vector<double> outputs = SimulateOutputs(target, top, bottom, settings);
         ASSERT_EQ(outputs.size(), 10000u);
         const double expected = std::erf(c.within / c.referenceTolerance / sigmaRoot2) / std::erf(1 / sigmaRoot2);
-        EXPECT_NEAR(zorvik::YieldWithin(outputs, target.Output(), c.within), expected,
+        EXPECT_NEAR(YieldWithin(outputs, target.Output(), c.within), expected,
                     BinomialBound(expected, outputs.size()))
             << "reference " << c.referenceTolerance << " %, within " << c.within << " %";
     }
@@ -67,8 +64,8 @@ TEST(DividerMonteCarlo, EveryBuildLiesWithinTheWorstCase) {
     for (const DividerTarget& target : targets) {
         for (const LegParts& top : legs) {
             for (const LegParts& bottom : legs) {
-                const zorvik::OutputRange range = zorvik::WorstCaseOutput(target, top, bottom, 1);
-                const std::vector<double> outputs = zorvik::SimulateOutputs(target, top, bottom, settings);
+                const OutputRange range = WorstCaseOutput(target, top, bottom, 1);
+                const std::vector<double> outputs = SimulateOutputs(target, top, bottom, settings);
                 const auto [lowest, highest] = std::minmax_element(outputs.begin(), outputs.end());
                 EXPECT_GE(*lowest, range.low);
                 EXPECT_LE(*highest, range.high);
@@ -76,7 +73,7 @@ TEST(DividerMonteCarlo, EveryBuildLiesWithinTheWorstCase) {
                 EXPECT_LT(*lowest, *highest);
                 const double nominal = target.OutputOf(top.Ohms(), bottom.Ohms());
                 const double widest = std::max(range.high / nominal - 1, 1 - range.low / nominal) * 100;
-                EXPECT_EQ(zorvik::YieldWithin(outputs, nominal, widest * 1.000001), 1.0);
+                EXPECT_EQ(YieldWithin(outputs, nominal, widest * 1.000001), 1.0);
             }
         }
     }
@@ -88,17 +85,17 @@ TEST(DividerMonteCarlo, TheSeedDecidesTheBuilds) {
     const LegParts bottom = Parts(LegShape::Single, 3300, 1);
     MonteCarloSettings settings;
     settings.builds = 100;
-    const std::vector<double> first = zorvik::SimulateOutputs(target, top, bottom, settings);
-    EXPECT_EQ(zorvik::SimulateOutputs(target, top, bottom, settings), first);
+    const std::vector<double> first = SimulateOutputs(target, top, bottom, settings);
+    EXPECT_EQ(SimulateOutputs(target, top, bottom, settings), first);
     settings.seed = MonteCarloSettings::kDefaultSeed + 1;
-    EXPECT_NE(zorvik::SimulateOutputs(target, top, bottom, settings), first);
+    EXPECT_NE(SimulateOutputs(target, top, bottom, settings), first);
 }
 
 // Cut at +-3 sigma, a normal keeps its mean 0 and loses a little spread: the variance becomes
 // sigma^2 (1 - 2 * 3 phi(3) / (2 Phi(3) - 1)).
 TEST(TruncatedNormal, StaysWithinTheCutWithTheTruncatedSpread) {
     std::mt19937_64 generator(7);
-    zorvik::TruncatedNormal deviation;
+    TruncatedNormal deviation;
     constexpr int kDraws = 200000;
     double sum = 0;
     double squares = 0;
@@ -120,11 +117,11 @@ TEST(TruncatedNormal, StaysWithinTheCutWithTheTruncatedSpread) {
 
 TEST(OutputHistogram, CountsEveryOutputOnceInItsBinOrBeyondTheEnds) {
     const std::vector<double> outputs{0.5, 1.0, 1.2, 1.5, 1.99, 2.0, 2.5, 3.0, 3.5};
-    const zorvik::OutputHistogram histogram = zorvik::HistogramOf(outputs, 1.0, 3.0, 4);
+    const OutputHistogram histogram = HistogramOf(outputs, 1.0, 3.0, 4);
     EXPECT_EQ(histogram.counts, (std::vector<uint32_t>{2, 2, 1, 2}));  // the last bin holds 3.0
     EXPECT_EQ(histogram.below, 1u);
     EXPECT_EQ(histogram.above, 1u);
-    EXPECT_TRUE(zorvik::HistogramOf(outputs, 3.0, 1.0, 4).counts.empty());
+    EXPECT_TRUE(HistogramOf(outputs, 3.0, 1.0, 4).counts.empty());
 }
 
 }  // namespace

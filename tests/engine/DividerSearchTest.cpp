@@ -11,12 +11,9 @@
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/cli/CaseName.h"
 
-namespace {
+using namespace zorvik;
 
-using zorvik::DividerLimits;
-using zorvik::DividerResult;
-using zorvik::DividerTarget;
-using zorvik::LegTable;
+namespace {
 
 // A leg table of E24 values given in ohms, each at 5 %.
 LegTable LegsOf(const std::vector<double>& ohms, bool pairs) {
@@ -43,7 +40,7 @@ std::vector<DividerResult> BruteForce(const DividerTarget& target, const LegTabl
                            target.ErrorOf(topOhms, bottomOhms), top.ResistorCount(t) + bottom.ResistorCount(b)});
         }
     }
-    std::sort(all.begin(), all.end(), zorvik::RanksBefore);
+    std::sort(all.begin(), all.end(), RanksBefore);
     all.resize(std::min(all.size(), count));
     return all;
 }
@@ -99,7 +96,7 @@ TEST_P(DividerSearch, FindsTheBruteForceBestInRankOrder) {
     const SearchCase& c = GetParam();
     const LegTable top = LegsOf(c.topValues, c.pairs);
     const LegTable bottom = LegsOf(c.bottomValues, c.pairs);
-    const std::vector<DividerResult> found = zorvik::FindDividers(c.target, top, bottom, c.limits, c.count);
+    const std::vector<DividerResult> found = FindDividers(c.target, top, bottom, c.limits, c.count);
     const std::vector<DividerResult> expected = BruteForce(c.target, top, bottom, c.limits, c.count);
     ASSERT_EQ(found.size(), expected.size());
     for (size_t n = 0; n < found.size(); ++n) {
@@ -131,8 +128,8 @@ const RankCase kRankCases[] = {
 
 TEST(DividerRanking, FollowsErrorSizeThenResistorsThenTotal) {
     for (const RankCase& c : kRankCases) {
-        EXPECT_TRUE(zorvik::RanksBefore(c.better, c.worse)) << c.what;
-        EXPECT_FALSE(zorvik::RanksBefore(c.worse, c.better)) << c.what;
+        EXPECT_TRUE(RanksBefore(c.better, c.worse)) << c.what;
+        EXPECT_FALSE(RanksBefore(c.worse, c.better)) << c.what;
     }
 }
 
@@ -140,9 +137,9 @@ TEST(DividerSearchEdges, NoLegsOrNoCountFindNothing) {
     const LegTable legs = LegsOf(kSmallList, true);
     const LegTable none = LegsOf({}, true);
     const DividerTarget target = DividerTarget::FromRatio(0.5);
-    EXPECT_TRUE(zorvik::FindDividers(target, none, legs, {}, 10).empty());
-    EXPECT_TRUE(zorvik::FindDividers(target, legs, none, {}, 10).empty());
-    EXPECT_TRUE(zorvik::FindDividers(target, legs, legs, {}, 0).empty());
+    EXPECT_TRUE(FindDividers(target, none, legs, {}, 10).empty());
+    EXPECT_TRUE(FindDividers(target, legs, none, {}, 10).empty());
+    EXPECT_TRUE(FindDividers(target, legs, legs, {}, 0).empty());
 }
 
 }  // namespace

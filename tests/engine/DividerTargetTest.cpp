@@ -6,10 +6,9 @@
 
 #include "engine/DividerTarget.h"
 
-namespace {
+using namespace zorvik;
 
-using zorvik::DividerTarget;
-using zorvik::DividerTargetError;
+namespace {
 
 struct BadTargetCase {
     const char* what;
@@ -59,7 +58,7 @@ TEST(DividerTarget, ADividerOfTheTargetRatioGivesTheAskedOutput) {
         EXPECT_NEAR(c.target.ErrorOf(30000, 10000), 0.0, 1e-15) << c.what;
         // A bottom leg 1 % high raises the output in the plain modes and lowers it in feedback.
         const double error = c.target.ErrorOf(30000, 10100);
-        EXPECT_EQ(error > 0, c.target.Mode() != zorvik::DividerMode::Feedback) << c.what;
+        EXPECT_EQ(error > 0, c.target.Mode() != DividerMode::Feedback) << c.what;
     }
 }
 

@@ -7,11 +7,9 @@
 #include "engine/DividerTarget.h"
 #include "engine/DividerTolerance.h"
 
-namespace {
+using namespace zorvik;
 
-using zorvik::DividerTarget;
-using zorvik::LegParts;
-using zorvik::LegShape;
+namespace {
 
 // A leg of one shape with its closed-form resistance at the low and the high limit, written
 // out per shape rather than through LegParts.
@@ -65,21 +63,21 @@ TEST(DividerWorstCase, MeetsTheClosedFormForEveryPairOfLegShapes) {
                 double low = 0;
                 double high = 0;
                 switch (mode.target.Mode()) {
-                case zorvik::DividerMode::Ratio:
+                case DividerMode::Ratio:
                     low = bottom.low / (top.high + bottom.low);
                     high = bottom.high / (top.low + bottom.high);
                     break;
-                case zorvik::DividerMode::VinVout:
+                case DividerMode::VinVout:
                     low = vin * bottom.low / (top.high + bottom.low);
                     high = vin * bottom.high / (top.low + bottom.high);
                     break;
-                case zorvik::DividerMode::Feedback:
+                case DividerMode::Feedback:
                     low = vref * (1 - 0.015) * (1 + top.low / bottom.high);
                     high = vref * (1 + 0.015) * (1 + top.high / bottom.low);
                     break;
                 }
-                const zorvik::OutputRange range =
-                    zorvik::WorstCaseOutput(mode.target, top.parts, bottom.parts, mode.referenceTolerance);
+                const OutputRange range =
+                    WorstCaseOutput(mode.target, top.parts, bottom.parts, mode.referenceTolerance);
                 EXPECT_NEAR(range.low, low, low * 1e-14) << what;
                 EXPECT_NEAR(range.high, high, high * 1e-14) << what;
             }
@@ -91,8 +89,8 @@ TEST(DividerWorstCase, IgnoresAReferenceToleranceWithoutAReference) {
     const LegParts top = Parts(LegShape::Single, 8200, 5);
     const LegParts bottom = Parts(LegShape::Single, 3300, 5);
     const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
-    const zorvik::OutputRange plain = zorvik::WorstCaseOutput(target, top, bottom, 0);
-    const zorvik::OutputRange given = zorvik::WorstCaseOutput(target, top, bottom, 2);
+    const OutputRange plain = WorstCaseOutput(target, top, bottom, 0);
+    const OutputRange given = WorstCaseOutput(target, top, bottom, 2);
     EXPECT_EQ(plain.low, given.low);
     EXPECT_EQ(plain.high, given.high);
 }
