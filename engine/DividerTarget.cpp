@@ -38,15 +38,6 @@ DividerTarget DividerTarget::FromFeedback(double vref, double vout) {
     return DividerTarget(DividerMode::Feedback, vref / vout, 0.0, vref, vout);
 }
 
-double DividerTarget::OutputOf(double top, double bottom, double referenceScale) const {
-    switch (mode_) {
-    case DividerMode::Ratio: return bottom / (top + bottom);
-    case DividerMode::VinVout: return vin_ * bottom / (top + bottom);
-    case DividerMode::Feedback: break;
-    }
-    return vref_ * referenceScale * (1.0 + top / bottom);
-}
-
 double DividerTarget::CurrentOf(double top, double bottom) const {
     switch (mode_) {
     case DividerMode::Ratio: return 0.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace zorvik {
@@ -44,15 +45,27 @@ public:
     // The output of a divider of `top` and `bottom` ohms: Vin * B / (T + B), Vref * (1 + T / B)
     // or the ratio B / (T + B). `referenceScale` multiplies the reference (a reference off by
     // +1 % is 1.01) and matters in feedback mode only.
-    [[nodiscard]] double OutputOf(double top, double bottom, double referenceScale = 1.0) const;
+    [[nodiscard]] double OutputOf(double top, double bottom, double referenceScale = 1.0) const {
+        switch (mode_) {
+        case DividerMode::Ratio: return bottom / (top + bottom);
+        case DividerMode::VinVout: return vin_ * bottom / (top + bottom);
+        case DividerMode::Feedback: break;
+        }
+        return vref_ * referenceScale * (1.0 + top / bottom);
+    }
 
     // The relative error of that output against Output(), signed: 0.01 is 1 % high. Rounded to
     // a multiple of kErrorStep, so that the arithmetic's own noise (3.3 V computed as
     // 3.3000000000000003) neither makes an exact divider inexact nor ranks one of two dividers
     // of the same ratio before the other.
+    // The search asks this of every divider it looks at, so it is inline and rounds through a
+    // 64-bit integer (one instruction) rather than std::round (a library call); errors beyond
+    // the integer's range, millions of times the output, need no rounding.
     static constexpr double kErrorStep = 1e-12;
     [[nodiscard]] double ErrorOf(double top, double bottom) const {
-        return std::round((OutputOf(top, bottom) / output_ - 1.0) / kErrorStep) * kErrorStep;
+        const double steps = (OutputOf(top, bottom) / output_ - 1.0) / kErrorStep;
+        if (!(std::abs(steps) < kLargestRoundedSteps)) return steps * kErrorStep;
+        return static_cast<double>(static_cast<int64_t>(steps + (steps < 0 ? -0.5 : 0.5))) * kErrorStep;
     }
 
     // The current through both legs in amperes: Vin / (T + B), or Vref / B in feedback mode (the
@@ -60,6 +73,8 @@ public:
     [[nodiscard]] double CurrentOf(double top, double bottom) const;
 
 private:
+    static constexpr double kLargestRoundedSteps = 0x1p62;
+
     DividerTarget(DividerMode mode, double ratio, double vin, double vref, double output)
         : mode_(mode), ratio_(ratio), vin_(vin), vref_(vref), output_(output) {}
 
