@@ -113,9 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // 5 V from 10 V with two 1K at 5 %: the worst case is 10 * 950 / (1050 + 950) = 4.75 V to
 // 5.25 V, the current 10 V / 2000 ohms = 5 mA and each leg's power 5 mA squared times 1000 ohms.
-// Without a voltage the same divider gives ratios and leaves the voltage fields empty. As
-// feedback of a 2.5 V reference it gives 2.5 * (1 + 950 / 1050) = 4.76190476 V to
-// 2.5 * (1 + 1050 / 950) = 5.26315789 V, all within 5.3 %, so every build counts.
+// With the top 1K from E96 (1 %) the range narrows to 10 * 950 / (1010 + 950) = 4.84693878 V
+// to 10 * 1050 / (990 + 1050) = 5.14705882 V: each leg keeps its own list's tolerance. Without a
+// voltage the divider gives ratios and leaves the voltage fields empty. As feedback of a 2.5 V
+// reference it gives 2.5 * (1 + 950 / 1050) = 4.76190476 V to 2.5 * (1 + 1050 / 950) =
+// 5.26315789 V, all within 5.3 %, so every build counts.
 struct CsvRowCase {
     const char* what;
     Arguments arguments;
@@ -124,14 +126,17 @@ struct CsvRowCase {
 
 TEST(DividerCsv, WritesTheHeaderAndEachFieldExactly) {
     const CsvRowCase cases[] = {
-        {"vin and vout", {"--vin", "10", "--vout", "5"}, "1,0.5,0,1K,1K,2000,5,4.75,5.25,0.005,0.025,0.025,"},
-        {"ratio", {"--ratio", "0.5"}, "1,0.5,0,1K,1K,2000,,0.475,0.525,,,,"},
-        {"feedback with yield", {"--vref", "2.5", "--vout", "5", "--mc", "500", "--within", "5.3"},
+        {"vin and vout", {"--vin", "10", "--vout", "5", "--top", "1k"},
+         "1,0.5,0,1K,1K,2000,5,4.75,5.25,0.005,0.025,0.025,"},
+        {"a precise top leg", {"--vin", "10", "--vout", "5", "--top", "e96:1k..1k", "--bottom", "1k"},
+         "1,0.5,0,1K,1K,2000,5,4.84693878,5.14705882,0.005,0.025,0.025,"},
+        {"ratio", {"--ratio", "0.5", "--top", "1k"}, "1,0.5,0,1K,1K,2000,,0.475,0.525,,,,"},
+        {"feedback with yield", {"--vref", "2.5", "--vout", "5", "--top", "1k", "--mc", "500", "--within", "5.3"},
          "1,0.5,0,1K,1K,2000,5,4.76190476,5.26315789,0.0025,0.00625,0.00625,100"},
     };
     for (const CsvRowCase& c : cases) {
         Arguments arguments = c.arguments;
-        for (const char* extra : {"--top", "1k", "--format", "csv"}) arguments.emplace_back(extra);
+        for (const char* extra : {"--format", "csv"}) arguments.emplace_back(extra);
         const CalcRun run = RunDivider(arguments);
         ASSERT_EQ(run.exitStatus, 0) << c.what << ": " << run.err;
         EXPECT_EQ(run.out, std::string(kHeader) + "\n" + c.row + "\n") << c.what;
