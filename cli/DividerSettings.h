@@ -32,7 +32,7 @@ struct DividerSettings {
     OutputFormat format = OutputFormat::Table;
 };
 
-// Most builds --mc takes: ten times the default many times over, still seconds for a listing.
+// Most builds --mc takes: a thousand times the default, still about a second a divider.
 inline constexpr long long kMostBuilds = 10000000;
 
 // Throws UsageError, naming the first argument at fault, for a target that is missing, given
