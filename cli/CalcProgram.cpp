@@ -4,10 +4,13 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "cli/CalcSettings.h"
 #include "cli/CandidateSelection.h"
 #include "cli/CommandLine.h"
+#include "cli/DividerCommandLine.h"
+#include "cli/DividerProgram.h"
 #include "listing/CsvWriter.h"
 #include "cli/JsonWriter.h"
 #include "cli/PositionCandidates.h"
@@ -50,23 +53,33 @@ void WriteResults(const CalcSettings& settings, const ResistorCalculator& calcul
     }
 }
 
-// Everything but the check that the output arrived: the exit status of the run as it saw it.
+// The main command: one required resistance and the networks nearest it.
 int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    try {
-        const CommandLineReading reading = ReadCommandLine(argc, argv, out);
-        if (!reading.arguments) return reading.exitStatus;
-        const CommandLine& line = *reading.arguments;
-        const CalcSettings settings = ReadCalcSettings(line);
+    const CommandLineReading reading = ReadCommandLine(argc, argv, out);
+    if (!reading.arguments) return reading.exitStatus;
+    const CommandLine& line = *reading.arguments;
+    const CalcSettings settings = ReadCalcSettings(line);
 
-        const PositionCandidates candidates(ReadSelections(line));
-        ResistorCalculator calculator;
-        FillCandidates(calculator, candidates);
-        std::ostream discard(nullptr);  // no buffer: every timing line is dropped
-        calculator.SetTimingStream(settings.timing ? err : discard);
-        calculator.Reset();
-        calculator.Calculate(settings.mask, settings.required);
-        WriteResults(settings, calculator, candidates.Tolerances(), out);
-        return 0;
+    const PositionCandidates candidates(ReadSelections(line));
+    ResistorCalculator calculator;
+    FillCandidates(calculator, candidates);
+    std::ostream discard(nullptr);  // no buffer: every timing line is dropped
+    calculator.SetTimingStream(settings.timing ? err : discard);
+    calculator.Reset();
+    calculator.Calculate(settings.mask, settings.required);
+    WriteResults(settings, calculator, candidates.Tolerances(), out);
+    return 0;
+}
+
+// Everything but the check that the output arrived: the exit status of the run as it saw it.
+// The word "divider" first starts the divider command with the arguments after it; no
+// resistance is written that way, so the main command loses nothing by it.
+int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    try {
+        if (argc > 1 && std::string_view(argv[1]) == zorvik::kDividerCommand) {
+            return zorvik::RunDividerCommand(argc - 1, argv + 1, out);
+        }
+        return CalculateAndWrite(argc, argv, out, err);
     } catch (const UsageError& error) {
         err << "zorvik-calc: " << error.what() << '\n';
         return 2;
@@ -89,7 +102,7 @@ int ReportFailedOutput(std::ostream& err) {
 }  // namespace
 
 int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    const int status = CalculateAndWrite(argc, argv, out, err);
+    const int status = RunCommand(argc, argv, out, err);
     if (!out.flush()) return ReportFailedOutput(err);
     return status;
 }

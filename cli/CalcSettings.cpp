@@ -33,6 +33,8 @@ double ReadRequired(const std::string& text) {
     return required;
 }
 
+}  // namespace
+
 size_t ReadLimit(const std::string& text) {
     size_t limit = 0;
     const char* end = text.data() + text.size();
@@ -50,8 +52,6 @@ OutputFormat ReadFormat(const std::string& text) {
     if (text == "json") return OutputFormat::Json;
     throw UsageError("--format", "unknown format " + Quoted(text) + "; accepted: table, csv, json");
 }
-
-}  // namespace
 
 CalcSettings ReadCalcSettings(const CommandLine& line) {
     CalcSettings settings;

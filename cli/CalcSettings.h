@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "cli/CommandLine.h"
 
@@ -17,6 +18,12 @@ struct CalcSettings {
     OutputFormat format = OutputFormat::Table;
     bool timing = false;
 };
+
+// --limit: a whole number of results, 0 for all. Throws UsageError naming --limit for any other text.
+size_t ReadLimit(const std::string& text);
+
+// --format: table, csv or json. Throws UsageError naming --format for any other text.
+OutputFormat ReadFormat(const std::string& text);
 
 // Throws UsageError for a rejected REQUIRED, an unknown shape or format, or a bad --limit.
 CalcSettings ReadCalcSettings(const CommandLine& line);

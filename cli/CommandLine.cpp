@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/DividerCommandLine.h"
 #include "cli/NetShapes.h"
+#include "cli/OptionErrors.h"
 #include "engine/PrintableText.h"
 #include "cli/UsageError.h"
 
@@ -27,7 +29,9 @@ std::string Footer() {
            "5 % as R2). csv and json also list each network's tolerance in percent.\n"
            "\nR1 and R2 form a pair only when R1 is not below R2 by position in the table of values;\n"
            "R1 values that all lie below the R2 values form no pair.\n"
-           "nearest lists every R1 value, best first.\n";
+           "nearest lists every R1 value, best first.\n"
+           "\nVoltage dividers (zorvik-calc divider --help tells more):\n" +
+           zorvik::DividerOptionsHelp();
 }
 
 void DeclareArguments(CLI::App& app, CommandLine& line) {
@@ -69,16 +73,6 @@ void RefuseFlagValues(const CLI::App& app) {
     }
 }
 
-// CLI11 takes whatever follows an option as its value, so a value can be missing only after
-// the last argument.
-[[noreturn]] void ThrowMissingValue(int argc, const char* const* argv, const CLI::App& app) {
-    const std::string_view last = argc > 1 ? argv[argc - 1] : "";
-    const std::string_view option = last.substr(0, last.find('='));
-    const CLI::Option* declared = app.get_option_no_throw(std::string(option));
-    const std::string what = declared == nullptr ? "" : " " + declared->get_type_name();
-    throw UsageError(Printable(option), "needs a value" + what + "; see zorvik-calc --help");
-}
-
 [[noreturn]] void ThrowNotExpected(const CLI::App& app) {
     std::string extras;
     for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
@@ -95,7 +89,9 @@ void RefuseFlagValues(const CLI::App& app) {
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr || (required && !app.remaining().empty())) {
         ThrowNotExpected(app);
     }
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) ThrowMissingValue(argc, argv, app);
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        zorvik::ThrowMissingValue(argc, argv, app, "zorvik-calc --help");
+    }
     if (required) {
         throw UsageError("REQUIRED", "missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2");
     }

@@ -20,7 +20,7 @@ bool HoldsEvery(const ValueTable& table, const Positions& positions) {
     });
 }
 
-std::shared_ptr<const ValueTable> TableFor(const Positions& positions) {
+std::shared_ptr<const ValueTable> TableFor(const Positions& positions, const std::string& arguments) {
     // Smallest first: E48 lies within E96, E96 within E192.
     for (SeriesKind series : {SeriesKind::E24, SeriesKind::E48, SeriesKind::E96, SeriesKind::E192}) {
         std::shared_ptr<const ValueTable> table = SeriesTable(series);
@@ -31,15 +31,15 @@ std::shared_ptr<const ValueTable> TableFor(const Positions& positions) {
     try {
         return ValueTable::Make(std::move(all));
     } catch (const std::invalid_argument&) {  // the values themselves were checked when read
-        throw UsageError("--r1, --r2 and --r3", "together hold more than " + std::to_string(ValueTable::kMaxSize) +
+        throw UsageError(arguments, "together hold more than " + std::to_string(ValueTable::kMaxSize) +
                                                     " different values, more than one calculation takes");
     }
 }
 
 }  // namespace
 
-PositionCandidates::PositionCandidates(const Positions& positions)
-    : table_(TableFor(positions)), tolerances_(*table_) {
+PositionCandidates::PositionCandidates(const Positions& positions, const std::string& arguments)
+    : table_(TableFor(positions, arguments)), tolerances_(*table_) {
     for (int position = 0; position < kPositions; ++position) {
         std::map<int, double> tolerances;  // by table index, so ascending and without repeats
         for (const TableValue& value : positions[static_cast<size_t>(position)]) {

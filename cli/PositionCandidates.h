@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "cli/CandidateSelection.h"
 #include "listing/ResistorTolerances.h"
@@ -19,8 +20,9 @@ class PositionCandidates {
 public:
     static constexpr int kPositions = ResistorTolerances::kPositions;
 
-    // Throws UsageError when the values together are more than a table holds.
-    explicit PositionCandidates(const std::array<PositionValues, kPositions>& positions);
+    // Throws UsageError naming `arguments` when the values together are more than a table holds.
+    explicit PositionCandidates(const std::array<PositionValues, kPositions>& positions,
+                                const std::string& arguments = "--r1, --r2 and --r3");
     PositionCandidates(const PositionCandidates&) = delete;
     PositionCandidates& operator=(const PositionCandidates&) = delete;
 

@@ -1,0 +1,111 @@
+#include "cli/DividerCommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+
+#include "cli/OptionErrors.h"
+#include "cli/UsageError.h"
+#include "engine/PrintableText.h"
+
+namespace zorvik {
+
+namespace {
+
+const char* const kCommand = "zorvik-calc divider";
+const char* const kUsage = "zorvik-calc divider (--ratio K | --vin V --vout V | --vref V --vout V) [options]";
+
+// One option of the command: how it is written, what it takes and where it lands.
+struct DividerOption {
+    const char* name;
+    const char* type;
+    const char* help;
+    std::optional<std::string> DividerCommandLine::*field;
+};
+
+// Every option, in the order both helps list them.
+constexpr std::array kOptions{
+    DividerOption{"--ratio", "K", "the ratio Vout / Vin, between 0 and 1", &DividerCommandLine::ratio},
+    DividerOption{"--vin", "V", "the input voltage (3.3, 800m, 100u); needs --vout", &DividerCommandLine::vin},
+    DividerOption{"--vout", "V", "the output voltage", &DividerCommandLine::vout},
+    DividerOption{"--vref", "V", "a regulator's reference: Vout = Vref * (1 + Rtop / Rbottom)",
+                  &DividerCommandLine::vref},
+    DividerOption{"--top", "SEL", "values the top leg (input to output) may use, as --r1; default e24",
+                  &DividerCommandLine::top},
+    DividerOption{"--bottom", "SEL", "values the bottom leg (output to ground) may use; default --top's",
+                  &DividerCommandLine::bottom},
+    DividerOption{"--legs", "1|2", "resistors per leg at most, two in series or in parallel; default 1",
+                  &DividerCommandLine::legs},
+    DividerOption{"--total", "MIN..MAX", "bounds of Rtop + Rbottom in ohms, written like values (10k..100k)",
+                  &DividerCommandLine::total},
+    DividerOption{"--current", "MIN..MAX", "bounds of the divider current in amperes (100u..1m); needs a voltage",
+                  &DividerCommandLine::current},
+    DividerOption{"--vref-tolerance", "P", "the reference's tolerance in percent (with --vref); default 0",
+                  &DividerCommandLine::vrefTolerance},
+    DividerOption{"--mc", "N", "Monte Carlo: N random builds of each listed divider; needs --within",
+                  &DividerCommandLine::mc},
+    DividerOption{"--within", "P", "the yield counts builds within +-P % of the target output",
+                  &DividerCommandLine::within},
+    DividerOption{"--seed", "S", "the seed of the random builds, a whole number; default fixed",
+                  &DividerCommandLine::seed},
+    DividerOption{"--limit", "N", "print the best N dividers, default 1000; 0 prints all", &DividerCommandLine::limit},
+    DividerOption{"--format", "F", "table (default; aligned columns), csv or json", &DividerCommandLine::format},
+};
+
+std::string OptionsText() {
+    std::string text;
+    for (const DividerOption& option : kOptions) {
+        std::string line = "  " + std::string(option.name) + " " + option.type;
+        line.resize(std::max<size_t>(line.size() + 1, 28), ' ');
+        text += line + option.help + "\n";
+    }
+    return text;
+}
+
+std::string AcceptedOptions() {
+    std::string names;
+    for (const DividerOption& option : kOptions) names += std::string(option.name) + ", ";
+    return names + "-h/--help";
+}
+
+[[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv,
+                                      const CLI::App& app) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        std::string extras;
+        for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
+        throw UsageError(extras, "not expected; accepted: the options " + AcceptedOptions());
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        ThrowMissingValue(argc, argv, app, std::string(kCommand) + " --help");
+    }
+    throw UsageError("the arguments", std::string("cannot be read; see ") + kCommand + " --help");
+}
+
+}  // namespace
+
+DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* argv, std::ostream& out) {
+    DividerCommandLine line;
+    CLI::App app("Finds voltage dividers of standard resistors nearest a ratio, an output voltage or a regulator's "
+                 "feedback output, with their worst-case range and Monte Carlo yield.",
+                 kCommand);
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    for (const DividerOption& option : kOptions) {
+        std::optional<std::string>& field = line.*option.field;
+        app.add_option_function<std::string>(
+               option.name, [&field](const std::string& value) { field = value; }, option.help)
+            ->type_name(option.type);
+    }
+    app.footer(std::string(kUsage) + "\n\nSEL is written as for --r1 (see zorvik-calc --help). Without a voltage (--ratio) the output is the\n"
+               "ratio itself: vout_min and vout_max are ratios, and vout, current and powers stay empty.\n");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& done) {  // --help
+        return {std::nullopt, app.exit(done, out, out)};
+    } catch (const CLI::ParseError& error) {
+        RethrowAsUsageError(error, argc, argv, app);
+    }
+    return {line, 0};
+}
+
+std::string DividerOptionsHelp() { return std::string(kUsage) + "\n" + OptionsText(); }
+
+}  // namespace zorvik

@@ -1,0 +1,95 @@
+#include "cli/DividerProgram.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/CandidateSelection.h"
+#include "cli/DividerCommandLine.h"
+#include "cli/DividerListing.h"
+#include "cli/DividerSettings.h"
+#include "cli/PositionCandidates.h"
+#include "cli/UsageError.h"
+#include "engine/DividerFigures.h"
+#include "engine/DividerLegTable.h"
+#include "engine/DividerMonteCarlo.h"
+#include "engine/DividerSearch.h"
+
+namespace zorvik {
+
+namespace {
+
+// --limit 0 lists every divider the legs form; beyond this many that is no longer a listing
+// anyone reads, and two-resistor legs of a whole series would form billions.
+constexpr size_t kMostListedDividers = 1000000;
+
+constexpr int kTop = 0;
+constexpr int kBottom = 1;
+
+LegTable LegsOf(const PositionCandidates& candidates, int position, bool pairs) {
+    const CandidateList& values = candidates.List(position);
+    std::vector<double> tolerances;
+    for (const BaseValue& value : values) tolerances.push_back(candidates.Tolerances().Of(position, value.index));
+    return LegTable::Build(*candidates.Table(), values, tolerances, pairs);
+}
+
+size_t ListedCount(size_t limit, const LegTable& top, const LegTable& bottom) {
+    if (limit > 0) return limit;
+    const size_t all = top.size() * bottom.size();
+    if (all > kMostListedDividers) {
+        throw UsageError("--limit", "0 would list all " + std::to_string(all) +
+                                        " dividers these legs form; give a count, such as 1000");
+    }
+    return all;
+}
+
+DividerRow RowOf(const DividerSettings& settings, const DividerResult& result, const LegTable& top,
+                 const LegTable& bottom) {
+    const LegParts topParts = top.Parts(result.top);
+    const LegParts bottomParts = bottom.Parts(result.bottom);
+    DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
+                   FiguresOf(settings.target, result, topParts, bottomParts, settings.referenceTolerance),
+                   std::nullopt};
+    if (settings.yield) {
+        const std::vector<double> outputs =
+            SimulateOutputs(settings.target, topParts, bottomParts, settings.yield->settings);
+        row.yieldPercent =
+            100.0 * YieldWithin(outputs, settings.target.Output(), settings.yield->withinPercent);
+    }
+    return row;
+}
+
+void Write(const DividerSettings& settings, const DividerListing& listing, std::ostream& out) {
+    switch (settings.format) {
+    case OutputFormat::Table: WriteDividerTable(listing, out); break;
+    case OutputFormat::Csv: WriteDividerCsv(listing, out); break;
+    case OutputFormat::Json: WriteDividerJson(listing, out); break;
+    }
+}
+
+}  // namespace
+
+int RunDividerCommand(int argc, const char* const* argv, std::ostream& out) {
+    const DividerCommandLineReading reading = ReadDividerCommandLine(argc, argv, out);
+    if (!reading.arguments) return reading.exitStatus;
+    const DividerSettings settings = ReadDividerSettings(*reading.arguments);
+
+    const PositionValues topValues = ParseCandidateSelection(settings.top, "--top");
+    const bool sameLists = !reading.arguments->bottom;
+    const PositionValues bottomValues = sameLists ? topValues : ParseCandidateSelection(settings.bottom, "--bottom");
+    const PositionCandidates candidates({topValues, bottomValues, {}}, "--top and --bottom");
+    const LegTable top = LegsOf(candidates, kTop, settings.pairs);
+    // One leg table serves both legs when they share their list, as they do by default.
+    const std::optional<LegTable> ownBottom =
+        sameLists ? std::nullopt : std::optional(LegsOf(candidates, kBottom, settings.pairs));
+    const LegTable& bottom = ownBottom ? *ownBottom : top;
+
+    const std::vector<DividerResult> results = FindDividers(
+        settings.target, top, bottom, settings.limits, ListedCount(settings.limit, top, bottom));
+    DividerListing listing{settings.target, {}, settings.yield.has_value()};
+    for (const DividerResult& result : results) listing.rows.push_back(RowOf(settings, result, top, bottom));
+    Write(settings, listing, out);
+    return 0;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,18 @@
+#include "engine/DividerFigures.h"
+
+namespace zorvik {
+
+DividerFigures FiguresOf(const DividerTarget& target, const DividerResult& result, const LegParts& top,
+                         const LegParts& bottom, double referenceTolerance) {
+    const double current = target.CurrentOf(result.topOhms, result.bottomOhms);
+    return {result.Ratio(),
+            result.error * 100.0,
+            result.Total(),
+            target.OutputOf(result.topOhms, result.bottomOhms),
+            WorstCaseOutput(target, top, bottom, referenceTolerance),
+            current,
+            current * current * result.topOhms,
+            current * current * result.bottomOhms};
+}
+
+}  // namespace zorvik

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/DividerLegTable.h"
+#include "engine/DividerTarget.h"
+
+namespace zorvik {
+
+// How many random builds of a divider to make, and from which seed.
+struct MonteCarloSettings {
+    static constexpr uint64_t kDefaultSeed = 20240613;
+
+    int builds = 10000;
+    uint64_t seed = kDefaultSeed;
+    // The reference's tolerance in percent; feedback mode only, ignored elsewhere.
+    double referenceTolerance = 0.0;
+};
+
+// The outputs of `settings.builds` random builds of a divider of `top` and `bottom` legs (in
+// ratio mode their ratios): each resistor's value is its nominal value times 1 + t * z, t its
+// tolerance and z drawn from TruncatedNormal (sigma 1/3, cut at +-1), the reference likewise in
+// feedback mode. The generator is a std::mt19937_64 started from `settings.seed` for every
+// divider, so the same divider and settings always give the same outputs, whatever other
+// dividers were simulated before.
+[[nodiscard]] std::vector<double> SimulateOutputs(const DividerTarget& target, const LegParts& top,
+                                                  const LegParts& bottom, const MonteCarloSettings& settings);
+
+// The share (0 to 1) of `outputs` that lie within +-`withinPercent` of `targetOutput`, limits
+// included; 0 for no outputs.
+[[nodiscard]] double YieldWithin(const std::vector<double>& outputs, double targetOutput, double withinPercent);
+
+// How `outputs` spread over equal bins from `low` to `high`: counts[i] holds the outputs of bin
+// i, [low + i * w, low + (i + 1) * w) with w = (high - low) / bins, the last bin closed at
+// `high`; outputs outside low..high are counted in `below` and `above`. What a window draws the
+// distribution of outputs from, with the output limits beside it.
+struct OutputHistogram {
+    double low = 0.0;
+    double high = 0.0;
+    std::vector<uint32_t> counts;
+    uint32_t below = 0;
+    uint32_t above = 0;
+};
+// `bins` at least 1 and `low` < `high`, else the histogram holds no bins and counts nothing.
+[[nodiscard]] OutputHistogram HistogramOf(const std::vector<double>& outputs, double low, double high, int bins);
+
+}  // namespace zorvik

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/DividerLegTable.h"
+#include "engine/SeriesTables.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using namespace zorvik;
+
+namespace {
+
+const ValueTable& E24() { return *SharedBaseValueTable(); }
+
+// A leg found in a table by its label.
+size_t PositionOf(const LegTable& legs, const std::string& label) {
+    for (size_t n = 0; n < legs.size(); ++n) {
+        if (legs.Label(n) == label) return n;
+    }
+    ADD_FAILURE() << "no leg " << label;
+    return 0;
+}
+
+TEST(DividerLegTable, HoldsEverySingleValueAndEveryPairOnceInAscendingOrder) {
+    const std::vector<double> ohms{1000, 2200, 4700, 10000};
+    const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({10000, 1000, 4700, 2200}),
+                                          std::vector<double>(4, 5.0), true);
+    std::vector<double> expected = ohms;
+    for (size_t i = 0; i < ohms.size(); ++i) {
+        for (size_t j = i; j < ohms.size(); ++j) {
+            expected.push_back(ohms[i] + ohms[j]);
+            expected.push_back(ohms[i] * ohms[j] / (ohms[i] + ohms[j]));
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(legs.size(), expected.size());
+    EXPECT_TRUE(std::is_sorted(legs.Ohms().begin(), legs.Ohms().end()));
+    for (size_t n = 0; n < expected.size(); ++n) EXPECT_NEAR(legs.Ohms()[n], expected[n], expected[n] * 1e-15) << n;
+}
+
+TEST(DividerLegTable, WithoutPairsHoldsTheValuesAloneEachOnce) {
+    const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({4700, 1000, 4700}), {5, 5, 5}, false);
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_EQ(legs.Label(0), "1K");
+    EXPECT_EQ(legs.Label(1), "4K7");
+    EXPECT_EQ(legs.ResistorCount(1), 1);
+}
+
+struct LabelCase {
+    const char* label;
+    LegShape shape;
+    double ohms;
+};
+
+TEST(DividerLegTable, LabelsNameTheLargerValueFirst) {
+    const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({2200, 10000, 47000}), {5, 5, 5}, true);
+    const LabelCase cases[] = {
+        {"10K + 2K2", LegShape::Series, 12200},
+        {"47K || 47K", LegShape::Parallel, 23500},
+        {"47K || 10K", LegShape::Parallel, 47000.0 * 10000 / 57000},
+        {"2K2", LegShape::Single, 2200},
+    };
+    for (const LabelCase& c : cases) {
+        const size_t position = PositionOf(legs, c.label);
+        EXPECT_EQ(legs[position].shape, c.shape) << c.label;
+        EXPECT_DOUBLE_EQ(legs.Ohms()[position], c.ohms) << c.label;
+        EXPECT_DOUBLE_EQ(legs.Parts(position).Ohms(), c.ohms) << c.label;
+    }
+}
+
+// 1K + 1K2 and the single 2K2 are both 2200 ohms: the simpler leg must come first, since the
+// search prefers fewer resistors among equally good dividers.
+TEST(DividerLegTable, ASingleValueLeadsThePairsOfEqualResistance) {
+    const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({1000, 1200, 2200}), {5, 5, 5}, true);
+    const size_t single = PositionOf(legs, "2K2");
+    const size_t pair = PositionOf(legs, "1K2 + 1K");
+    ASSERT_EQ(legs.Ohms()[single], legs.Ohms()[pair]);
+    EXPECT_LT(single, pair);
+}
+
+TEST(DividerLegTable, PartsCarryEachResistorsToleranceTheWiderOfRepeats) {
+    const std::shared_ptr<const ValueTable> e96 = SeriesTable(SeriesKind::E96);
+    const int a = e96->IndexOf(4990);
+    const int b = e96->IndexOf(10000);
+    const LegTable legs = LegTable::Build(*e96, {(*e96)[a], (*e96)[b], (*e96)[a]}, {0.1, 1.0, 0.5}, true);
+    const LegParts parts = legs.Parts(PositionOf(legs, "10K + 4K99"));
+    EXPECT_EQ(parts.count, 2);
+    EXPECT_EQ(parts.resistors[0].ohms, 10000);
+    EXPECT_EQ(parts.resistors[0].tolerance, 1.0);
+    EXPECT_EQ(parts.resistors[1].ohms, 4990);
+    EXPECT_EQ(parts.resistors[1].tolerance, 0.5);
+}
+
+}  // namespace

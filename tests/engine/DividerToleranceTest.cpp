@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/DividerLegTable.h"
+#include "engine/DividerTarget.h"
+#include "engine/DividerTolerance.h"
+
+using namespace zorvik;
+
+namespace {
+
+// A leg of one shape with its closed-form resistance at the low and the high limit, written
+// out per shape rather than through LegParts.
+struct LegForm {
+    const char* name;
+    LegParts parts;
+    double low;
+    double high;
+};
+
+LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0) {
+    LegParts parts;
+    parts.shape = shape;
+    parts.count = shape == LegShape::Single ? 1 : 2;
+    parts.resistors = {{{a, ta}, {b, tb}}};
+    return parts;
+}
+
+std::vector<LegForm> LegForms() {
+    // 10k at 1 % with 4k7 at 5 %, in each shape; the single one a 6k8 at 2 %.
+    const double a = 10000;
+    const double b = 4700;
+    return {
+        {"single", Parts(LegShape::Single, 6800, 2), 6800 * 0.98, 6800 * 1.02},
+        {"series", Parts(LegShape::Series, a, 1, b, 5), a * 0.99 + b * 0.95, a * 1.01 + b * 1.05},
+        {"parallel", Parts(LegShape::Parallel, a, 1, b, 5), 1 / (1 / (a * 0.99) + 1 / (b * 0.95)),
+         1 / (1 / (a * 1.01) + 1 / (b * 1.05))},
+    };
+}
+
+struct ModeForm {
+    const char* name;
+    DividerTarget target;
+    double referenceTolerance;
+};
+
+// Vin * B / (T + B) is lowest with T high and B low; Vref * (1 + T / B) is lowest with T low,
+// B high and the reference low.
+TEST(DividerWorstCase, MeetsTheClosedFormForEveryPairOfLegShapes) {
+    const double vin = 12;
+    const double vref = 0.8;
+    const ModeForm modes[] = {
+        {"vin and vout", DividerTarget::FromVinVout(vin, 3.3), 0},
+        {"ratio", DividerTarget::FromRatio(0.275), 0},
+        {"feedback", DividerTarget::FromFeedback(vref, 3.3), 1.5},
+    };
+    for (const ModeForm& mode : modes) {
+        for (const LegForm& top : LegForms()) {
+            for (const LegForm& bottom : LegForms()) {
+                const std::string what = std::string(mode.name) + ": " + top.name + " over " + bottom.name;
+                double low = 0;
+                double high = 0;
+                switch (mode.target.Mode()) {
+                case DividerMode::Ratio:
+                    low = bottom.low / (top.high + bottom.low);
+                    high = bottom.high / (top.low + bottom.high);
+                    break;
+                case DividerMode::VinVout:
+                    low = vin * bottom.low / (top.high + bottom.low);
+                    high = vin * bottom.high / (top.low + bottom.high);
+                    break;
+                case DividerMode::Feedback:
+                    low = vref * (1 - 0.015) * (1 + top.low / bottom.high);
+                    high = vref * (1 + 0.015) * (1 + top.high / bottom.low);
+                    break;
+                }
+                const OutputRange range =
+                    WorstCaseOutput(mode.target, top.parts, bottom.parts, mode.referenceTolerance);
+                EXPECT_NEAR(range.low, low, low * 1e-14) << what;
+                EXPECT_NEAR(range.high, high, high * 1e-14) << what;
+            }
+        }
+    }
+}
+
+TEST(DividerWorstCase, IgnoresAReferenceToleranceWithoutAReference) {
+    const LegParts top = Parts(LegShape::Single, 8200, 5);
+    const LegParts bottom = Parts(LegShape::Single, 3300, 5);
+    const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
+    const OutputRange plain = WorstCaseOutput(target, top, bottom, 0);
+    const OutputRange given = WorstCaseOutput(target, top, bottom, 2);
+    EXPECT_EQ(plain.low, given.low);
+    EXPECT_EQ(plain.high, given.high);
+}
+
+}  // namespace
