@@ -4,13 +4,14 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #include "cli/CalcSettings.h"
 #include "cli/CandidateSelection.h"
 #include "cli/CommandLine.h"
 #include "listing/CsvWriter.h"
 #include "cli/JsonWriter.h"
-#include "cli/PositionCandidates.h"
+#include "listing/PositionCandidates.h"
 #include "engine/ResistorCalculator.h"
 #include "listing/ResultListing.h"
 #include "cli/TableWriter.h"
@@ -28,6 +29,15 @@ std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const 
         return text == kSameAsR1 ? r1 : ParseCandidateSelection(text, argument);
     };
     return {r1, select(line.r2, "--r2"), select(line.r3, "--r3")};
+}
+
+// The table and lists of the three selections.
+PositionCandidates ChooseCandidates(const CommandLine& line) {
+    try {
+        return PositionCandidates(ReadSelections(line));
+    } catch (const std::length_error& error) {
+        throw UsageError("--r1, --r2 and --r3", error.what());
+    }
 }
 
 void FillCandidates(ResistorCalculator& calculator, const PositionCandidates& candidates) {
@@ -58,7 +68,7 @@ int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std:
         const CommandLine& line = *reading.arguments;
         const CalcSettings settings = ReadCalcSettings(line);
 
-        const PositionCandidates candidates(ReadSelections(line));
+        const PositionCandidates candidates = ChooseCandidates(line);
         ResistorCalculator calculator;
         FillCandidates(calculator, candidates);
         std::ostream discard(nullptr);  // no buffer: every timing line is dropped

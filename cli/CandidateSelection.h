@@ -4,13 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ValueTable.h"
+#include "listing/PositionCandidates.h"
 
 namespace zorvik {
-
-// The values one resistor position may use, each with its tolerance, before the calculation's
-// table is chosen (PositionCandidates).
-using PositionValues = std::vector<TableValue>;
 
 // Reads the values one resistor position may use (--r1, --r2, --r3):
 //   SERIES[:MIN..MAX]  SERIES e24, e12 or e6 (5 %), e48 (2 %), e96 (1 %) or e192 (0.5 %): what

@@ -1,11 +1,10 @@
-#include "cli/PositionCandidates.h"
+#include "listing/PositionCandidates.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
 #include "engine/SeriesTables.h"
-#include "cli/UsageError.h"
 
 namespace zorvik {
 
@@ -31,8 +30,8 @@ std::shared_ptr<const ValueTable> TableFor(const Positions& positions) {
     try {
         return ValueTable::Make(std::move(all));
     } catch (const std::invalid_argument&) {  // the values themselves were checked when read
-        throw UsageError("--r1, --r2 and --r3", "together hold more than " + std::to_string(ValueTable::kMaxSize) +
-                                                    " different values, more than one calculation takes");
+        throw std::length_error("together hold more than " + std::to_string(ValueTable::kMaxSize) +
+                                " different values, more than one calculation takes");
     }
 }
 
