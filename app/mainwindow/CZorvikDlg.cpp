@@ -27,8 +27,11 @@ namespace {
 const QColor kPressCalculateColor(0, 220, 120);
 }  // namespace
 
-CZorvikDlg::CZorvikDlg(QWidget* parent)
-    : TemplateDialog(MainDialogTemplate(), parent), icon_(LoadIcon(IconId::kApplication)), timingStream_(&std::cout)
+CZorvikDlg::CZorvikDlg(QWidget* parent, const QString& stockListDirectory)
+    : TemplateDialog(MainDialogTemplate(), parent),
+      stockLists_(stockListDirectory),
+      icon_(LoadIcon(IconId::kApplication)),
+      timingStream_(&std::cout)
 {
     ConnectReactions();
 }
@@ -77,10 +80,8 @@ bool CZorvikDlg::OnInitDialog()
         ui_.netTypes[n]->SetBitmaps(LoadBitmap(kNetTypeButtons[n].pictureId, devicePixelRatioF()),
                                     QColor::fromRgb(kPictureTransparentColor));
 
-    for (QComboBox* selector : ui_.series) {
-        FillSeriesCombo(*selector);
-        selector->setCurrentIndex(0);
-    }
+    for (int position = 0; position < 3; ++position) ShowSeries(position, SeriesKind::E24);
+    RefillSeriesCombos();
 
     ui_.sameAsR1ForR2->setChecked(true);
     ui_.series[1]->setEnabled(false);
@@ -96,8 +97,6 @@ bool CZorvikDlg::OnInitDialog()
     results->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(results, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
     results->installEventFilter(this);
-
-    for (int position = 0; position < 3; ++position) FillValueTree(ValueTree(position), 24);
     return true;
 }
 
