@@ -1,6 +1,5 @@
 #include "app/stock/StockListStore.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -51,10 +50,8 @@ QStringList StockListStore::Names() const
         // A file put there by hand under a name the window would refuse is left alone.
         if (!name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !HoldsForbiddenCharacter(name)) names << name;
     }
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return names;
 }
 

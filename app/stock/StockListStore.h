@@ -23,7 +23,7 @@ public:
 
     const QString& Directory() const { return directory_; }
 
-    // The names of the stored lists, sorted as a person expects (case and digits read naturally).
+    // The names of the stored lists in alphabetical order, letter case aside.
     [[nodiscard]] QStringList Names() const;
 
     // Why `name` cannot name a new list, or the empty text when it can: it must not be empty, begin
