@@ -44,8 +44,11 @@ void CZorvikDlg::ConnectReactions()
     // deliberately not connected: ticks are read only when a calculation starts. A click in the
     // results list needs nothing beyond the selection change it brings. The list's menu and
     // copy key are set up in OnInitDialog.
-    for (int position = 0; position < 3; ++position)
-        ConnectUserSelection(ui_.series[static_cast<size_t>(position)], this, [this, position] { OnSeriesChanged(position); });
+    for (int position = 0; position < 3; ++position) {
+        QComboBox* selector = ui_.series[static_cast<size_t>(position)];
+        ConnectUserSelection(selector, this, [this, position] { OnSeriesChanged(position); });
+        connect(selector, &QComboBox::currentIndexChanged, this, [this, position] { ShowChoiceInTip(position); });
+    }
     connect(ui_.calculate, &QPushButton::clicked, this, &CZorvikDlg::OnCalculate);
     for (CPictureButton* button : ui_.netTypes) connect(button, &CPictureButton::clicked, this, &CZorvikDlg::OnNetTypeClicked);
     connect(ui_.keypad, &QPushButton::clicked, this, &CZorvikDlg::OnKeypad);

@@ -99,9 +99,12 @@ private:
     // the user gave up. `keeping` as for StockListStore::NameProblem.
     QString AskStockListName(const QString& title, const QString& prompt, const QString& proposal,
                              const QString& keeping = QString());
-    // The stock list a command on `position` is about: the one the box shows, or the one the user
-    // picks; empty when there is none or the user gave up.
-    QString StockListToChange(int position, const QString& title, const QString& okText);
+    // The stock list a command on `position` is about, picked by the user from every list with
+    // the one the box shows offered first; empty when there is none or the user gave up.
+    QString StockListToChange(int position, const QString& title, const QString& question, const QString& okText);
+    // The Series box's tip names what it shows in full (the box is narrow) and where the
+    // stock-list commands are.
+    void ShowChoiceInTip(int position);
     void OnKeypad();
     void OnAbout();
     // Keeps the busy cursor over the window while a calculation holds it; true when it did.

@@ -63,7 +63,7 @@ bool CZorvikDlg::ShowStockList(int position, const QString& name)
     } catch (const std::invalid_argument&) {
         fault = TooManyValuesText(path);
     }
-    showMessageBox(this, QStringLiteral("The stock list %1 cannot be shown.\n\n%2").arg(name, fault),
+    showMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d cannot be shown.\n\n%2").arg(name, fault),
                    QStringLiteral("Stock list"), MessageBoxStyle::kIconError);
     return false;
 }
@@ -89,7 +89,7 @@ void CZorvikDlg::OnImportStockList(int position)
     if (name.isEmpty()) return;
     QString reason;
     if (!stockLists_.Save(name, values, reason)) {
-        showMessageBox(this, QStringLiteral("The stock list %1 could not be saved: %2\n\nNothing was imported.").arg(name, reason),
+        showMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be saved: %2\n\nNothing was imported.").arg(name, reason),
                        title, MessageBoxStyle::kIconError);
         return;
     }
@@ -101,13 +101,13 @@ void CZorvikDlg::OnImportStockList(int position)
 void CZorvikDlg::OnRenameStockList(int position)
 {
     const QString title = TitleOf(kRenameChoice);
-    const QString name = StockListToChange(position, title, QStringLiteral("Rename"));
+    const QString name = StockListToChange(position, title, QStringLiteral("Rename which stock list?"), QStringLiteral("Rename"));
     if (name.isEmpty()) return;
-    const QString newName = AskStockListName(title, QStringLiteral("New name of the stock list %1:").arg(name), name, name);
+    const QString newName = AskStockListName(title, QStringLiteral("New name of the stock list \u201c%1\u201d:").arg(name), name, name);
     if (newName.isEmpty() || newName == name) return;
     QString reason;
     if (!stockLists_.Rename(name, newName, reason)) {
-        showMessageBox(this, QStringLiteral("The stock list %1 could not be renamed: %2").arg(name, reason), title,
+        showMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be renamed: %2").arg(name, reason), title,
                        MessageBoxStyle::kIconError);
         return;
     }
@@ -119,11 +119,12 @@ void CZorvikDlg::OnRenameStockList(int position)
 void CZorvikDlg::OnDeleteStockList(int position)
 {
     const QString title = TitleOf(kDeleteChoice);
-    const QString name = StockListToChange(position, title, QStringLiteral("Delete"));
+    const QString name = StockListToChange(
+        position, title, QStringLiteral("Delete which stock list? Its values are removed for good."), QStringLiteral("Delete"));
     if (name.isEmpty()) return;
     QString reason;
     if (!stockLists_.Remove(name, reason)) {
-        showMessageBox(this, QStringLiteral("The stock list %1 could not be deleted: %2").arg(name, reason), title,
+        showMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be deleted: %2").arg(name, reason), title,
                        MessageBoxStyle::kIconError);
         return;
     }
@@ -146,13 +147,13 @@ QString CZorvikDlg::AskStockListName(const QString& title, const QString& prompt
     }
 }
 
-QString CZorvikDlg::StockListToChange(int position, const QString& title, const QString& okText)
+QString CZorvikDlg::StockListToChange(int position, const QString& title, const QString& question, const QString& okText)
 {
     const QStringList names = stockLists_.Names();
     if (names.isEmpty()) return {};
     QInputDialog picker(this);
     picker.setWindowTitle(title);
-    picker.setLabelText(QStringLiteral("Stock list:"));
+    picker.setLabelText(question);
     picker.setComboBoxItems(names);
     picker.setComboBoxEditable(false);
     // The list the box shows is the likely one.

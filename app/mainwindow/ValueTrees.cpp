@@ -58,6 +58,16 @@ void CZorvikDlg::RefillSeriesCombos()
         FillSeriesCombo(*ui_.series[position], names, shownChoices_[position]);
 }
 
+void CZorvikDlg::ShowChoiceInTip(int position)
+{
+    QComboBox& selector = *ui_.series[static_cast<size_t>(position)];
+    const int choice = selector.currentData().toInt();
+    const QString shown = choice > 0 ? QStringLiteral("Series E%1").arg(choice)
+                                     : QStringLiteral("Stock list \u201c%1\u201d").arg(selector.currentText());
+    selector.setToolTip(shown + QStringLiteral("\nOpen the list for the other series and to import, rename or delete "
+                                               "stock lists of your own."));
+}
+
 void CZorvikDlg::ShowSeries(int position, SeriesKind series)
 {
     std::shared_ptr<const ValueTable> table = SeriesTable(series);

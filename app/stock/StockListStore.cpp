@@ -65,7 +65,7 @@ QString StockListStore::NameProblem(const QString& name, const QString& keeping)
     if (kSeriesNames.contains(name)) return QStringLiteral("%1 is the name of a series.").arg(name);
     for (const QString& taken : Names())
         if (taken.compare(name, Qt::CaseInsensitive) == 0 && taken != keeping)
-            return QStringLiteral("There is a stock list named %1 already.").arg(taken);
+            return QStringLiteral("There is a stock list named \u201c%1\u201d already.").arg(taken);
     return {};
 }
 

@@ -168,6 +168,27 @@ private slots:
         QCOMPARE(CensusOf(*ui.values[0]).values, 217);
     }
 
+    // A list spoilt by hand after the import is reported when chosen, and the box stays where it was.
+    void spoiltListIsReportedWhenChosen()
+    {
+        StockListWindow window;
+        Import(window, 0, window.WriteFile("drawer.csv", kDrawerFile));
+        const QString stored = StockListStore(window.ListFolder()).PathOf("drawer");
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("4k7x\n");
+        file.close();
+        window.Reopen();
+        ChooseItem(*window.dialog, 0, "48");
+        WindowWatcher watcher;
+        ChooseItem(*window.dialog, 0, "drawer");
+        QCOMPARE(watcher.messageBoxes.size(), 1);
+        // After the store's comment line and the five values.
+        QVERIFY2(watcher.messageBoxes.first().contains(stored + ", line 7: "), qPrintable(watcher.messageBoxes.first()));
+        QCOMPARE(window.dialog->ui().series[0]->currentText(), QStringLiteral("48"));
+        QCOMPARE(CensusOf(*window.dialog->ui().values[0]).values, 9 * 48 + 1);
+    }
+
     void renameAndDeleteFromTheBox()
     {
         StockListWindow window;
