@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -100,6 +103,7 @@ bool CZorvikDlg::OnInitDialog()
     results->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(results, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
     results->installEventFilter(this);
+    for (QComboBox* selector : ui_.series) selector->installEventFilter(this);
     return true;
 }
 
@@ -135,6 +139,12 @@ bool CZorvikDlg::event(QEvent* event)
 
 bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool seriesBox = std::find(ui_.series.begin(), ui_.series.end(), watched) != ui_.series.end();
+    if (seriesBox && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)) {
+        // Cleared on the next turn of the event loop, after the box has reacted to the event.
+        steppingSeries_ = true;
+        QTimer::singleShot(0, this, [this] { steppingSeries_ = false; });
+    }
     if (watched == ui_.results && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         OnCopyRow();

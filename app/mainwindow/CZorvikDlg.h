@@ -46,7 +46,7 @@ protected:
     void OnCancel() override;
     bool event(QEvent* event) override;
     // Ctrl+C on the results list copies the selected row, in place of the list's own copy of
-    // one cell.
+    // one cell. Keys and the wheel on a Series box are noted (steppingSeries_).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The stages of the Calculate command, apart so that a benchmark can time the program's own
@@ -151,6 +151,10 @@ private:
     // timers, queued calls and accessibility actions through; the handlers that read or change
     // the calculator or the results list ignore them meanwhile.
     bool calculating_ = false;
+    // True while a Series box handles a key or a wheel turn: these step through the closed box
+    // item by item, and must pass over the stock-list commands at its end without running them.
+    // The commands run when picked from the opened list.
+    bool steppingSeries_ = false;
 };
 
 }  // namespace zorvik

@@ -51,6 +51,7 @@ void CZorvikDlg::OnSeriesChanged(int position)
     // A command, or a stock list that could not be shown: the box shows the tree's choice again
     // before any dialog opens.
     selector.setCurrentIndex(selector.findText(shownChoices_[static_cast<size_t>(position)], Qt::MatchExactly));
+    if (steppingSeries_) return;
     switch (choice) {
     case kImportChoice: OnImportStockList(position); break;
     case kRenameChoice: OnRenameStockList(position); break;

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/stock/StockListStore.h"
 #include "tests/app/test_main_calculation_support.h"
@@ -150,6 +151,52 @@ private slots:
         ChooseItem(*window.dialog, 0, "Import stock list...");
         QCOMPARE(window.dialog->ui().series[0]->currentText(), QStringLiteral("96"));
         QCOMPARE(CensusOf(*window.dialog->ui().values[0]).values, 9 * 96 + 1);
+    }
+
+    // Keys and the wheel on the closed box step through the series and lists but stop before the
+    // commands: a file dialog must not open because a wheel was turned one notch too far.
+    void steppingThroughTheBoxRunsNoCommand_data()
+    {
+        QTest::addColumn<bool>("wheel");
+        QTest::newRow("arrow keys") << false;
+        QTest::newRow("wheel") << true;
+    }
+
+    void steppingThroughTheBoxRunsNoCommand()
+    {
+        QFETCH(bool, wheel);
+        StockListWindow window;
+        Import(window, 0, window.WriteFile("drawer.csv", kDrawerFile));
+        QComboBox* selector = window.dialog->ui().series[0];
+        ChooseItem(*window.dialog, 0, "192");
+        // Any dialog that opens is counted and closed, so that a fault fails the test instead of
+        // leaving it waiting.
+        int dialogsOpened = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&dialogsOpened] {
+            auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!opened || !opened->isVisible()) return;
+            ++dialogsOpened;
+            opened->reject();
+        });
+        closer.start(0);
+        window.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.dialog.get()));
+        selector->setFocus();
+        for (int step = 0; step < 4; ++step) {
+            if (wheel) {
+                const QPointF inside = selector->rect().center();
+                QWheelEvent turn(inside, selector->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(selector, &turn);
+            } else {
+                QTest::keyClick(selector, Qt::Key_Down);
+            }
+            QTest::qWait(0);
+        }
+        QCOMPARE(dialogsOpened, 0);
+        QCOMPARE(selector->currentText(), QStringLiteral("drawer"));
+        QCOMPARE(CensusOf(*window.dialog->ui().values[0]).headerTexts, kDrawerHeaders);
     }
 
     void listsAreThereAtTheNextStart()
