@@ -13,7 +13,7 @@
 #include "cli/DividerProgram.h"
 #include "listing/CsvWriter.h"
 #include "cli/JsonWriter.h"
-#include "cli/PositionCandidates.h"
+#include "listing/PositionCandidates.h"
 #include "engine/ResistorCalculator.h"
 #include "listing/ResultListing.h"
 #include "cli/TableWriter.h"
@@ -60,7 +60,7 @@ int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std:
     const CommandLine& line = *reading.arguments;
     const CalcSettings settings = ReadCalcSettings(line);
 
-    const PositionCandidates candidates(ReadSelections(line));
+    const PositionCandidates candidates = CandidatesOf(ReadSelections(line), "--r1, --r2 and --r3");
     ResistorCalculator calculator;
     FillCandidates(calculator, candidates);
     std::ostream discard(nullptr);  // no buffer: every timing line is dropped

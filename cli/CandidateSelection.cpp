@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/PrintableText.h"
 #include "engine/SeriesTables.h"
@@ -138,6 +139,15 @@ private:
 
 PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument) {
     return SelectionReader(text, argument).Read();
+}
+
+PositionCandidates CandidatesOf(const std::array<PositionValues, PositionCandidates::kPositions>& positions,
+                                const std::string& arguments) {
+    try {
+        return PositionCandidates(positions);
+    } catch (const std::length_error& error) {
+        throw UsageError(arguments, error.what());
+    }
 }
 
 }  // namespace zorvik

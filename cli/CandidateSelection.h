@@ -1,16 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/ValueTable.h"
+#include "listing/PositionCandidates.h"
 
 namespace zorvik {
-
-// The values one resistor position may use, each with its tolerance, before the calculation's
-// table is chosen (PositionCandidates).
-using PositionValues = std::vector<TableValue>;
 
 // Reads the values one resistor position may use (--r1, --r2, --r3):
 //   SERIES[:MIN..MAX]  SERIES e24, e12 or e6 (5 %), e48 (2 %), e96 (1 %) or e192 (0.5 %): what
@@ -25,5 +22,10 @@ using PositionValues = std::vector<TableValue>;
 // Throws UsageError naming `argument` when the text is none of these, for a listed value outside
 // the stock range and for a stock list that cannot be read, naming its file and line.
 PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument);
+
+// The table and lists of the positions' values; throws UsageError naming `arguments` when the
+// values together are more than one table holds.
+PositionCandidates CandidatesOf(const std::array<PositionValues, PositionCandidates::kPositions>& positions,
+                                const std::string& arguments);
 
 }  // namespace zorvik

@@ -8,7 +8,6 @@
 #include "cli/DividerCommandLine.h"
 #include "cli/DividerListing.h"
 #include "cli/DividerSettings.h"
-#include "cli/PositionCandidates.h"
 #include "cli/UsageError.h"
 #include "engine/DividerFigures.h"
 #include "engine/DividerLegTable.h"
@@ -77,7 +76,7 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out) {
     const PositionValues topValues = ParseCandidateSelection(settings.top, "--top");
     const bool sameLists = !reading.arguments->bottom;
     const PositionValues bottomValues = sameLists ? topValues : ParseCandidateSelection(settings.bottom, "--bottom");
-    const PositionCandidates candidates({topValues, bottomValues, {}}, "--top and --bottom");
+    const PositionCandidates candidates = CandidatesOf({topValues, bottomValues, {}}, "--top and --bottom");
     const LegTable top = LegsOf(candidates, kTop, settings.pairs);
     // One leg table serves both legs when they share their list, as they do by default.
     const std::optional<LegTable> ownBottom =

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -27,8 +30,11 @@ namespace {
 const QColor kPressCalculateColor(0, 220, 120);
 }  // namespace
 
-CZorvikDlg::CZorvikDlg(QWidget* parent)
-    : TemplateDialog(MainDialogTemplate(), parent), icon_(LoadIcon(IconId::kApplication)), timingStream_(&std::cout)
+CZorvikDlg::CZorvikDlg(QWidget* parent, const QString& stockListDirectory)
+    : TemplateDialog(MainDialogTemplate(), parent),
+      stockLists_(stockListDirectory),
+      icon_(LoadIcon(IconId::kApplication)),
+      timingStream_(&std::cout)
 {
     ConnectReactions();
 }
@@ -41,8 +47,11 @@ void CZorvikDlg::ConnectReactions()
     // deliberately not connected: ticks are read only when a calculation starts. A click in the
     // results list needs nothing beyond the selection change it brings. The list's menu and
     // copy key are set up in OnInitDialog.
-    for (int position = 0; position < 3; ++position)
-        ConnectUserSelection(ui_.series[static_cast<size_t>(position)], this, [this, position] { OnSeriesChanged(position); });
+    for (int position = 0; position < 3; ++position) {
+        QComboBox* selector = ui_.series[static_cast<size_t>(position)];
+        ConnectUserSelection(selector, this, [this, position] { OnSeriesChanged(position); });
+        connect(selector, &QComboBox::currentIndexChanged, this, [this, position] { ShowChoiceInTip(position); });
+    }
     connect(ui_.calculate, &QPushButton::clicked, this, &CZorvikDlg::OnCalculate);
     for (CPictureButton* button : ui_.netTypes) connect(button, &CPictureButton::clicked, this, &CZorvikDlg::OnNetTypeClicked);
     connect(ui_.keypad, &QPushButton::clicked, this, &CZorvikDlg::OnKeypad);
@@ -77,10 +86,8 @@ bool CZorvikDlg::OnInitDialog()
         ui_.netTypes[n]->SetBitmaps(LoadBitmap(kNetTypeButtons[n].pictureId, devicePixelRatioF()),
                                     QColor::fromRgb(kPictureTransparentColor));
 
-    for (QComboBox* selector : ui_.series) {
-        FillSeriesCombo(*selector);
-        selector->setCurrentIndex(0);
-    }
+    for (int position = 0; position < 3; ++position) ShowSeries(position, SeriesKind::E24);
+    RefillSeriesCombos();
 
     ui_.sameAsR1ForR2->setChecked(true);
     ui_.series[1]->setEnabled(false);
@@ -96,8 +103,7 @@ bool CZorvikDlg::OnInitDialog()
     results->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(results, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
     results->installEventFilter(this);
-
-    for (int position = 0; position < 3; ++position) FillValueTree(ValueTree(position), 24);
+    for (QComboBox* selector : ui_.series) selector->installEventFilter(this);
     return true;
 }
 
@@ -133,6 +139,12 @@ bool CZorvikDlg::event(QEvent* event)
 
 bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool seriesBox = std::find(ui_.series.begin(), ui_.series.end(), watched) != ui_.series.end();
+    if (seriesBox && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)) {
+        // Cleared on the next turn of the event loop, after the box has reacted to the event.
+        steppingSeries_ = true;
+        QTimer::singleShot(0, this, [this] { steppingSeries_ = false; });
+    }
     if (watched == ui_.results && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         OnCopyRow();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <iosfwd>
+#include <memory>
 
 #include "engine/BaseValueTable.h"
 #include "controls/CheckTreeCombo.h"
@@ -13,6 +14,9 @@
 #include "resources/dialogs/DialogTemplates.h"
 #include "app/dialogs/MsgBox.h"
 #include "engine/ResistorCalculator.h"
+#include "app/stock/StockListStore.h"
+#include "listing/PositionCandidates.h"
+#include "app/mainwindow/ValueGroups.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,11 +27,14 @@ namespace zorvik {
 
 // The main window (template 102): the required value, the series and value trees of R1, R2 and
 // R3, the net-type buttons, the results list and the details of the selected result. Owns the
-// calculator, whose tables are built once, when the dialog is constructed.
+// calculator, whose tables are built once, when the dialog is constructed. The Series boxes also
+// offer the user's stock lists, kept in a StockListStore, and the commands that import, rename
+// and delete them.
 class CZorvikDlg : public TemplateDialog<MainDialogUi> {
     Q_OBJECT
 public:
-    explicit CZorvikDlg(QWidget* parent = nullptr);
+    // Stock lists come from `stockListDirectory`, by default the user's (StockListStore).
+    explicit CZorvikDlg(QWidget* parent = nullptr, const QString& stockListDirectory = StockListStore::DefaultDirectory());
     ~CZorvikDlg() override;
 
 protected:
@@ -39,7 +46,7 @@ protected:
     void OnCancel() override;
     bool event(QEvent* event) override;
     // Ctrl+C on the results list copies the selected row, in place of the list's own copy of
-    // one cell.
+    // one cell. Keys and the wheel on a Series box are noted (steppingSeries_).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The stages of the Calculate command, apart so that a benchmark can time the program's own
@@ -62,10 +69,20 @@ private:
     // Item data of a value tree's decade headers; a value item carries its table index.
     static constexpr int kHeaderItemData = -1;
 
-    // Rebuilds `tree` with the values of `series` (24, 12 or 6 per decade), every item ticked.
-    void FillValueTree(CheckTreeCombo& tree, int series);
-    // Fills a series selector with "24", "12" and "6", each carrying its number.
-    static void FillSeriesCombo(QComboBox& selector);
+    // Rebuilds the tree of `position` with the `groups` of `table`'s values, every item ticked;
+    // each value item carries its index in `table`, which the position keeps for the
+    // calculation.
+    void FillValueTree(int position, std::shared_ptr<const ValueTable> table, const std::vector<ValueGroup>& groups);
+    // Fills a series selector with the series ("24", "12", "6", "48", "96", "192", each carrying
+    // its number), the stock lists by name and the stock-list commands, and selects the item
+    // with text `shown`.
+    void FillSeriesCombo(QComboBox& selector, const QStringList& stockLists, const QString& shown);
+    // Every selector again, after the stock lists changed; each keeps what it showed.
+    void RefillSeriesCombos();
+    // Shows `series` or stock list `name` in the tree of `position`. False, after telling the
+    // user why, when the stock list cannot be read; the tree is then left as it was.
+    void ShowSeries(int position, SeriesKind series);
+    bool ShowStockList(int position, const QString& name);
 
     void UpdateCalculateState();
     void OnNetTypeClicked();
@@ -73,6 +90,21 @@ private:
     void OnSameAsR1ForR2();
     void OnSameAsR1ForR3();
     void OnSeriesChanged(int position);
+    // The stock-list commands of the Series box of `position`; each ends with the box showing
+    // the list in its tree (or, after a delete, what it showed before, or "24").
+    void OnImportStockList(int position);
+    void OnRenameStockList(int position);
+    void OnDeleteStockList(int position);
+    // A stock list's name from the user, asked again until StockListStore takes it; empty when
+    // the user gave up. `keeping` as for StockListStore::NameProblem.
+    QString AskStockListName(const QString& title, const QString& prompt, const QString& proposal,
+                             const QString& keeping = QString());
+    // The stock list a command on `position` is about, picked by the user from every list with
+    // the one the box shows offered first; empty when there is none or the user gave up.
+    QString StockListToChange(int position, const QString& title, const QString& question, const QString& okText);
+    // The Series box's tip names what it shows in full (the box is narrow) and where the
+    // stock-list commands are.
+    void ShowChoiceInTip(int position);
     void OnKeypad();
     void OnAbout();
     // Keeps the busy cursor over the window while a calculation holds it; true when it did.
@@ -81,12 +113,13 @@ private:
     void OnCalculate();
     // The empty list's message before the first calculation, and again after one that failed.
     void ShowPressCalculateMessage();
-    // The ticked values of `tree`, in tree order (ascending), into `candidates`.
-    void CollectCheckedValues(CandidateList& candidates, const CheckTreeCombo& tree) const;
-    // R1's list when the "= R1" box is ticked, else the tree's ticked values.
-    void CollectCandidatesOrCopyR1(CandidateList& candidates, const QCheckBox& sameAsR1, const CheckTreeCombo& tree);
-    void CollectR2Candidates();
-    void CollectR3Candidates();
+    // The ticked values of the tree of `position`, in tree order (ascending), with their
+    // tolerances.
+    PositionValues CheckedValues(int position) const;
+    // The calculation's table and candidate lists from the ticked values, R1's taken again where
+    // an "= R1" box is ticked. Throws std::length_error when the positions together hold more
+    // values than one table takes; the calculator is then left as it was.
+    void CollectCandidates();
     static unsigned CalculationThreadProc(void* dialog);
 
     void OnResultsColumnClick();
@@ -99,6 +132,13 @@ private:
     CheckTreeCombo& ValueTree(int position) const;
 
     ResistorCalculator calculator_;
+    StockListStore stockLists_;
+    // The table whose indices the value items of each position's tree carry.
+    std::array<std::shared_ptr<const ValueTable>, 3> treeTables_;
+    // The Series box text of what each tree shows, to go back to after a stock-list command.
+    std::array<QString, 3> shownChoices_;
+    // The table, lists and tolerances of the last calculation; null before the first.
+    std::unique_ptr<PositionCandidates> candidates_;
     uint32_t netTypeMask_ = 0;
     double requiredValue_ = 0.0;
     QIcon icon_;
@@ -111,6 +151,10 @@ private:
     // timers, queued calls and accessibility actions through; the handlers that read or change
     // the calculator or the results list ignore them meanwhile.
     bool calculating_ = false;
+    // True while a Series box handles a key or a wheel turn: these step through the closed box
+    // item by item, and must pass over the stock-list commands at its end without running them.
+    // The commands run when picked from the opened list.
+    bool steppingSeries_ = false;
 };
 
 }  // namespace zorvik

@@ -11,6 +11,7 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "platform/BusyCursor.h"
 #include "controls/CColorListCtrl.h"
@@ -53,7 +54,18 @@ void CZorvikDlg::OnCalculate()
 {
     if (calculating_) return;
     calculating_ = true;
-    PrepareCalculation();
+    try {
+        PrepareCalculation();
+    } catch (const std::length_error& error) {
+        CloseProgressWindow();
+        // The list is empty already; the last results must not come back by a column click.
+        calculator_.Reset();
+        ShowPressCalculateMessage();
+        ShowMessageBox(this, QStringLiteral("R1, R2 and R3 %1. Untick some values.").arg(QString::fromLocal8Bit(error.what())),
+                       QStringLiteral("Calculate"), MessageBoxStyle::kIconError);
+        calculating_ = false;
+        return;
+    }
 
     std::optional<CPersistentWaitCursor> waitCursor(std::in_place);
     calculationFailure_ = nullptr;
@@ -111,9 +123,7 @@ void CZorvikDlg::PrepareCalculation()
         if (ui_.netTypes[n]->isChecked()) netTypeMask_ |= kNetTypeButtons[n].netType;
 
     SetProgressStatus(QStringLiteral("Select nets..."));
-    CollectCheckedValues(calculator_.r1Candidates, ValueTree(0));
-    CollectR2Candidates();
-    if (netTypeMask_ >= kFirstThreeResistorShape) CollectR3Candidates();
+    CollectCandidates();
     SetProgressStatus(QStringLiteral("Select resistors..."));
 }
 
@@ -143,35 +153,36 @@ void CZorvikDlg::SetTimingStream(std::ostream& stream)
     calculator_.SetTimingStream(stream);
 }
 
-void CZorvikDlg::ShowResults() { FillResultList(*ui_.results, calculator_.Results(), calculator_.BaseValues()); }
+void CZorvikDlg::ShowResults() { FillResultList(*ui_.results, calculator_.Results(), calculator_.Values()); }
 
-void CZorvikDlg::CollectCheckedValues(CandidateList& candidates, const CheckTreeCombo& tree) const
+PositionValues CZorvikDlg::CheckedValues(int position) const
 {
-    candidates.clear();
-    const BaseValueTable& values = calculator_.BaseValues();
+    const CheckTreeCombo& tree = ValueTree(position);
+    const ValueTable& table = *treeTables_[static_cast<size_t>(position)];
+    PositionValues values;
     for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item)) {
         const int32_t index = tree.GetItemData(item);
-        if (index != kHeaderItemData) candidates.push_back(values[index]);
+        if (index != kHeaderItemData) values.push_back({table[index].value, table.Tolerance(index)});
     }
+    return values;
 }
 
-void CZorvikDlg::CollectCandidatesOrCopyR1(CandidateList& candidates, const QCheckBox& sameAsR1, const CheckTreeCombo& tree)
+void CZorvikDlg::CollectCandidates()
 {
-    candidates.clear();
-    if (sameAsR1.isChecked())
-        CopyCandidates(calculator_.r1Candidates, candidates);
-    else
-        CollectCheckedValues(candidates, tree);
-}
-
-void CZorvikDlg::CollectR2Candidates()
-{
-    CollectCandidatesOrCopyR1(calculator_.r2Candidates, *ui_.sameAsR1ForR2, ValueTree(1));
-}
-
-void CZorvikDlg::CollectR3Candidates()
-{
-    CollectCandidatesOrCopyR1(calculator_.r3Candidates, *ui_.sameAsR1ForR3, ValueTree(2));
+    std::array<PositionValues, PositionCandidates::kPositions> positions;
+    positions[0] = CheckedValues(0);
+    positions[1] = ui_.sameAsR1ForR2->isChecked() ? positions[0] : CheckedValues(1);
+    // R3's values would only widen the table of a calculation that never reads them.
+    if (netTypeMask_ >= kFirstThreeResistorShape)
+        positions[2] = ui_.sameAsR1ForR3->isChecked() ? positions[0] : CheckedValues(2);
+    // The same choice of table as zorvik-calc's: E24 runs keep the indices they always had, and
+    // positions drawn from different series share one table.
+    auto candidates = std::make_unique<PositionCandidates>(positions);
+    calculator_.SetValueTable(candidates->Table());
+    calculator_.r1Candidates = candidates->List(0);
+    calculator_.r2Candidates = candidates->List(1);
+    calculator_.r3Candidates = candidates->List(2);
+    candidates_ = std::move(candidates);
 }
 
 void CZorvikDlg::OnOK()

@@ -6,6 +6,7 @@
 
 #include "controls/CPictureButton.h"
 #include "app/mainwindow/CZorvikDlg.h"
+#include "app/mainwindow/SeriesChoices.h"
 #include "engine/ValueText.h"
 
 namespace zorvik {
@@ -40,8 +41,23 @@ void CZorvikDlg::OnSameAsR1ForR3()
 
 void CZorvikDlg::OnSeriesChanged(int position)
 {
-    const int series = ui_.series[static_cast<size_t>(position)]->currentData().toInt();
-    FillValueTree(ValueTree(position), series);
+    QComboBox& selector = *ui_.series[static_cast<size_t>(position)];
+    const int choice = selector.currentData().toInt();
+    if (choice > 0) {
+        ShowSeries(position, static_cast<SeriesKind>(choice));
+        return;
+    }
+    if (choice == kStockListChoice && ShowStockList(position, selector.currentText())) return;
+    // A command, or a stock list that could not be shown: the box shows the tree's choice again
+    // before any dialog opens.
+    selector.setCurrentIndex(selector.findText(shownChoices_[static_cast<size_t>(position)], Qt::MatchExactly));
+    if (steppingSeries_) return;
+    switch (choice) {
+    case kImportChoice: OnImportStockList(position); break;
+    case kRenameChoice: OnRenameStockList(position); break;
+    case kDeleteChoice: OnDeleteStockList(position); break;
+    default: break;
+    }
 }
 
 }  // namespace zorvik

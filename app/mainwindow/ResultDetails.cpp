@@ -3,11 +3,10 @@
 #include <QLabel>
 #include <QString>
 
-#include "engine/BaseValueTable.h"
+#include "listing/ResistorTolerances.h"
 #include "resources/dialogs/DialogTemplates.h"
 #include "engine/NetResult.h"
-#include "engine/NetTolerance.h"
-#include "engine/ValueText.h"
+#include "engine/ValueTable.h"
 
 namespace zorvik {
 
@@ -22,17 +21,20 @@ int ResistorCount(int32_t type)
     }
 }
 
-QString Label(const BaseValueTable& values, int32_t index)
-{
-    return QString::fromStdString(FormatResistance(values[index].value));
-}
+QString Label(const ValueTable& values, int32_t index) { return QString::fromStdString(values.Label(index)); }
 
 QString Percent(double tolerance) { return QString::asprintf("%2.2f%%", tolerance); }
 
 const QString kNoResistor = QStringLiteral("0.00");
 }  // namespace
 
-void ShowResultDetails(const MainDialogUi& ui, const NetResult& result, const BaseValueTable& values)
+void ShowResultDetails(const MainDialogUi& ui, const NetResult& result, const ValueTable& values)
+{
+    ShowResultDetails(ui, result, values, ResistorTolerances(values));
+}
+
+void ShowResultDetails(const MainDialogUi& ui, const NetResult& result, const ValueTable& values,
+                       const ResistorTolerances& tolerances)
 {
     ui.error->setText(QString::asprintf("%.9f", result.delta));
     ui.netType->setText(QString::fromLatin1(NetTypeName(result.type)));
@@ -45,12 +47,12 @@ void ShowResultDetails(const MainDialogUi& ui, const NetResult& result, const Ba
     ui.resistors[2]->setText(resistors == 3 ? Label(values, result.r3) : kNoResistor);
     ui.resistors[2]->setEnabled(resistors == 3);
 
-    const double tolerance = kResistorTolerance;
-    ui.netTolerance->setText(Percent(NetTolerance(result, values, tolerance, tolerance, tolerance)));
-    ui.tolerances[0]->setText(Percent(tolerance));
-    ui.tolerances[1]->setText(Percent(tolerance));
+    ui.netTolerance->setText(Percent(tolerances.Net(result)));
+    ui.tolerances[0]->setText(Percent(tolerances.Of(0, result.r1)));
+    // A one-resistor net (which only the engine makes) has always shown R1's tolerance for R2.
+    ui.tolerances[1]->setText(Percent(resistors >= 2 ? tolerances.Of(1, result.r2) : tolerances.Of(0, result.r1)));
     // R3's tolerance counts only where there is an R3.
-    ui.tolerances[2]->setText(resistors == 3 ? Percent(tolerance) : QString());
+    ui.tolerances[2]->setText(resistors == 3 ? Percent(tolerances.Of(2, result.r3)) : QString());
     ui.tolerances[2]->setEnabled(resistors == 3);
 }
 

@@ -34,10 +34,10 @@ QString ResultTableText(const CColorListCtrl& list)
     return text;
 }
 
-QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, size_t count)
+QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, const ResistorTolerances& tolerances,
+                     size_t count)
 {
     const ResistorLabels labels(values);
-    const ResistorTolerances tolerances(values);
     std::ostringstream out;
     // The csv format holds the rows only; the request's value and shapes are not written.
     WriteCsv(ResultListing{results, labels, tolerances, 0.0, 0, count}, out);

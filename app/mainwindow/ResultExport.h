@@ -8,6 +8,7 @@
 namespace zorvik {
 
 class CColorListCtrl;
+class ResistorTolerances;
 class ResultSet;
 class ValueTable;
 
@@ -21,8 +22,10 @@ QString ResultTableText(const CColorListCtrl& list);
 
 // The first `count` results as zorvik-calc writes them with --format csv: the header
 // "rank,value,delta,r1,r2,r3,net,tolerance", "%.9f" numbers, resistor labels, net names and
-// "%.2f" net tolerances. `values` is the table the results were calculated with.
-QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, size_t count);
+// "%.2f" net tolerances. `values` is the table the results were calculated with, `tolerances`
+// its positions' tolerances.
+QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, const ResistorTolerances& tolerances,
+                     size_t count);
 
 // Writes `data` to the file at `path`, replacing it. On failure returns false with the
 // system's reason in `reason`.

@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/BaseValueTable.h"
 #include "controls/CColorListCtrl.h"
 #include "engine/NetResult.h"
 #include "engine/ResultSet.h"
 #include "resources/dialogs/StringTable.h"
-#include "engine/ValueText.h"
+#include "engine/ValueTable.h"
 
 namespace zorvik {
 
@@ -27,10 +26,9 @@ const QColor kRankTextColor(0, 0, 0);
 const QColor kRankBackgroundColor(250, 250, 250);
 
 // The label of a resistor position; the empty text where the position is unused (-1).
-QString ResistorText(const BaseValueTable& values, int32_t index)
+QString ResistorText(const ValueTable& values, int32_t index)
 {
-    const double ohms = index < 0 ? 0.0 : values[index].value;
-    return ohms > 0.0 ? QString::fromStdString(FormatResistance(ohms)) : QString();
+    return index < 0 ? QString() : QString::fromStdString(values.Label(index));
 }
 }  // namespace
 
@@ -49,7 +47,7 @@ void SetUpResultColumns(CColorListCtrl& list)
     list.SetHeaderTextColor(-1, kHeaderTextColor);
 }
 
-void FillResultList(CColorListCtrl& list, const ResultSet& results, const BaseValueTable& values)
+void FillResultList(CColorListCtrl& list, const ResultSet& results, const ValueTable& values)
 {
     list.SetRedraw(false);
     list.DeleteAllItems();

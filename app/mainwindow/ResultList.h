@@ -6,9 +6,9 @@ class QColor;
 
 namespace zorvik {
 
-class BaseValueTable;
 class CColorListCtrl;
 class ResultSet;
+class ValueTable;
 
 // The results list of the main dialog (control 1017).
 
@@ -21,7 +21,7 @@ void SetUpResultColumns(CColorListCtrl& list);
 
 // Replaces the rows by the first kMaxListedResults results, in the set's order: row i shows
 // result i, which the details area relies on. `values` turns resistor indices into labels.
-void FillResultList(CColorListCtrl& list, const ResultSet& results, const BaseValueTable& values);
+void FillResultList(CColorListCtrl& list, const ResultSet& results, const ValueTable& values);
 
 // Shows string `stringId` in `color` while the list is empty; a missing string leaves the
 // message as it was.

@@ -30,7 +30,7 @@ void CZorvikDlg::OnResultsItemChanged(int row, unsigned newState)
     if (newState != (ItemState::kSelected | ItemState::kFocused)) return;
     const ResultSet& results = calculator_.Results();
     if (row < 0 || static_cast<size_t>(row) >= results.size()) return;
-    ShowResultDetails(ui_, results[static_cast<size_t>(row)], calculator_.BaseValues());
+    ShowResultDetails(ui_, results[static_cast<size_t>(row)], calculator_.Values(), candidates_->Tolerances());
 }
 
 void CZorvikDlg::OnResultsContextMenu(const QPoint& position)
@@ -59,7 +59,8 @@ void CZorvikDlg::OnSaveAsCsv()
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
     const QByteArray csv =
-        ResultCsv(calculator_.Results(), calculator_.Values(), static_cast<size_t>(ui_.results->GetItemCount()));
+        ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
+                  static_cast<size_t>(ui_.results->GetItemCount()));
     QString reason;
     if (!WriteWholeFile(path, csv, reason))
         ShowMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),

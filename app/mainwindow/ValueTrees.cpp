@@ -1,25 +1,20 @@
 // Filling the value trees and the series selectors of the main dialog.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QStringList>
 
-#include "engine/BaseValueTable.h"
+#include <algorithm>
+
 #include "app/mainwindow/CZorvikDlg.h"
-#include "engine/ValueText.h"
+#include "app/mainwindow/SeriesChoices.h"
+#include "engine/SeriesTables.h"
 
 namespace zorvik {
 
 namespace {
-// The nine full decades; the table's last value, 1 gigaohm, has a header of its own.
-const QStringList kDecadeLabels{
-    QStringLiteral("1 - 10 Ohm"),     QStringLiteral("10 - 100 Ohm"),   QStringLiteral("100 - 1K Ohm"),
-    QStringLiteral("1K - 10K Ohm"),   QStringLiteral("10K - 100K Ohm"), QStringLiteral("100K - 1M Ohm"),
-    QStringLiteral("1M - 10M Ohm"),   QStringLiteral("10M - 100M Ohm"), QStringLiteral("100M - 1G Ohm"),
-};
-const QString kGigaohmLabel = QStringLiteral("1G Ohm");
-
-QString ValuePath(const QString& header, int index)
+QString ValuePath(const QString& header, const ValueTable& table, int index)
 {
-    return header + QLatin1Char('/') + QString::fromStdString(BaseValueLabel(index));
+    return header + QLatin1Char('/') + QString::fromStdString(table.Label(index));
 }
 
 // Ticks an item; one that is ticked already only passes its state on again.
@@ -27,35 +22,75 @@ void MakeChecked(CheckTreeCombo& tree, CheckTreeCombo::Item item)
 {
     tree.SetCheck(item, tree.GetCheck(item) == Qt::Checked ? CheckAction::Refresh : CheckAction::Check);
 }
+
+// The box itself is as narrow as the design made it; its list opens wide enough for every name.
+void WidenPopupToFit(QComboBox& selector)
+{
+    QAbstractItemView* popup = selector.view();
+    const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
+    popup->setMinimumWidth(std::max(selector.width(), popup->sizeHintForColumn(0) + scrollBar + 2 * popup->frameWidth()));
+}
 }  // namespace
 
-void CZorvikDlg::FillSeriesCombo(QComboBox& selector)
+void CZorvikDlg::FillSeriesCombo(QComboBox& selector, const QStringList& stockLists, const QString& shown)
 {
     selector.clear();
-    for (int series : {24, 12, 6}) selector.addItem(QString::number(series), series);
+    for (SeriesKind series : kOfferedSeries) {
+        const int number = static_cast<int>(series);
+        selector.addItem(QString::number(number), number);
+    }
+    if (!stockLists.isEmpty()) selector.insertSeparator(selector.count());
+    for (const QString& name : stockLists) selector.addItem(name, kStockListChoice);
+    selector.insertSeparator(selector.count());
+    selector.addItem(StockListCommandText(kImportChoice), kImportChoice);
+    if (!stockLists.isEmpty()) {
+        selector.addItem(StockListCommandText(kRenameChoice), kRenameChoice);
+        selector.addItem(StockListCommandText(kDeleteChoice), kDeleteChoice);
+    }
+    selector.setCurrentIndex(std::max(0, selector.findText(shown, Qt::MatchExactly)));
+    WidenPopupToFit(selector);
 }
 
-void CZorvikDlg::FillValueTree(CheckTreeCombo& tree, int series)
+void CZorvikDlg::RefillSeriesCombos()
 {
+    const QStringList names = stockLists_.Names();
+    for (size_t position = 0; position < ui_.series.size(); ++position)
+        FillSeriesCombo(*ui_.series[position], names, shownChoices_[position]);
+}
+
+void CZorvikDlg::ShowChoiceInTip(int position)
+{
+    QComboBox& selector = *ui_.series[static_cast<size_t>(position)];
+    const int choice = selector.currentData().toInt();
+    const QString shown = choice > 0 ? QStringLiteral("Series E%1").arg(choice)
+                                     : QStringLiteral("Stock list \u201c%1\u201d").arg(selector.currentText());
+    selector.setToolTip(shown + QStringLiteral("\nOpen the list for the other series and to import, rename or delete "
+                                               "stock lists of your own."));
+}
+
+void CZorvikDlg::ShowSeries(int position, SeriesKind series)
+{
+    std::shared_ptr<const ValueTable> table = SeriesTable(series);
+    const std::vector<ValueGroup> groups = DecadeGroups(*table, SeriesIndices(series));
+    FillValueTree(position, std::move(table), groups);
+    shownChoices_[static_cast<size_t>(position)] = QString::number(static_cast<int>(series));
+}
+
+void CZorvikDlg::FillValueTree(int position, std::shared_ptr<const ValueTable> table, const std::vector<ValueGroup>& groups)
+{
+    CheckTreeCombo& tree = ValueTree(position);
     tree.RemoveAllItems();
-    const int step = SeriesStride(static_cast<SeriesKind>(series));
-    // Every series advances the index by 24 per decade, so decade k always starts at 24k.
-    int index = 0;
-    for (const QString& label : kDecadeLabels) {
-        const CheckTreeCombo::Item header = tree.AddItem(label);
+    for (const ValueGroup& group : groups) {
+        const CheckTreeCombo::Item header = tree.AddItem(group.header);
         tree.SetItemData(header, kHeaderItemData);
-        for (int n = 0; n < series; ++n) {
-            const CheckTreeCombo::Item value = tree.AddItem(ValuePath(label, index));
+        for (int index : group.indices) {
+            const CheckTreeCombo::Item value = tree.AddItem(ValuePath(group.header, *table, index));
             tree.SetItemData(value, index);
             MakeChecked(tree, value);
-            index += step;
         }
         MakeChecked(tree, header);
     }
-    tree.SetItemData(tree.AddItem(kGigaohmLabel), kHeaderItemData);
-    const CheckTreeCombo::Item gigaohm = tree.AddItem(ValuePath(kGigaohmLabel, BaseValueTable::kLastIndex));
-    MakeChecked(tree, gigaohm);
-    tree.SetItemData(gigaohm, BaseValueTable::kLastIndex);
+    treeTables_[static_cast<size_t>(position)] = std::move(table);
 }
 
 }  // namespace zorvik

@@ -2,6 +2,8 @@
 
 // What the main window's tests share: a shown main dialog and the items of its value trees.
 
+#include <QComboBox>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <array>
@@ -26,6 +28,16 @@ inline std::unique_ptr<CZorvikDlg> ShowMainDialog()
 
 // R1, R2 and R3: the indices of MainDialogUi::series and MainDialogUi::values.
 inline constexpr std::array<size_t, 3> kResistorPositions{0, 1, 2};
+
+// Picks item `index` of a series selector with the keyboard, as a person would.
+inline void ChooseSeries(CZorvikDlg& dialog, size_t position, int index)
+{
+    QComboBox* selector = dialog.Controls().series[position];
+    selector->setFocus();
+    // Bounded: a disabled selector takes no keys.
+    for (int presses = 0; presses < selector->count() && selector->currentIndex() != index; ++presses)
+        QTest::keyClick(selector, selector->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+}
 
 // What a value tree holds: its top-level headers and, under them, the value items.
 struct TreeCensus {

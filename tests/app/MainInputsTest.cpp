@@ -27,16 +27,6 @@ void TypeRequired(CZorvikDlg& dialog, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-// Picks item `index` of a series selector with the keyboard, as a person would.
-void ChooseSeries(CZorvikDlg& dialog, size_t position, int index)
-{
-    QComboBox* selector = dialog.Controls().series[position];
-    selector->setFocus();
-    // Bounded: a disabled selector takes no keys.
-    for (int presses = 0; presses < selector->count() && selector->currentIndex() != index; ++presses)
-        QTest::keyClick(selector, selector->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-}
-
 // Unticks the first value of the first decade by hand.
 void UntickFirstValue(CheckTreeCombo& tree)
 {

@@ -28,7 +28,10 @@ private slots:
         QVERIFY(!dialog->Controls().calculate->isEnabled());
         for (const CPictureButton* button : dialog->Controls().netTypes) QVERIFY(!button->isChecked());
         for (const QComboBox* selector : dialog->Controls().series) {
-            QCOMPARE(selector->count(), 3);
+            // The series, then the stock-list command; the tests' configuration holds no stock lists.
+            QStringList items;
+            for (int n = 0; n < selector->count(); ++n) items << selector->itemText(n);
+            QCOMPARE(items, (QStringList{"24", "12", "6", "48", "96", "192", "", "Import stock list..."}));
             QCOMPARE(selector->currentText(), QStringLiteral("24"));
             for (int n = 0; n < 3; ++n) QCOMPARE(selector->itemData(n).toInt(), selector->itemText(n).toInt());
         }

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <memory>
-#include <string>
+#include <vector>
 
-#include "cli/CandidateSelection.h"
 #include "listing/ResistorTolerances.h"
 #include "engine/ValueTable.h"
 
 namespace zorvik {
+
+// The values one resistor position may use, each with its tolerance, before the calculation's
+// table is chosen.
+using PositionValues = std::vector<TableValue>;
 
 // The table one calculation uses, the three candidate lists drawn from it and each position's
 // tolerances. The table is the E24 table when every value is one of its entries, so that E24
@@ -20,9 +23,8 @@ class PositionCandidates {
 public:
     static constexpr int kPositions = ResistorTolerances::kPositions;
 
-    // Throws UsageError naming `arguments` when the values together are more than a table holds.
-    explicit PositionCandidates(const std::array<PositionValues, kPositions>& positions,
-                                const std::string& arguments = "--r1, --r2 and --r3");
+    // Throws std::length_error when the values together are more than a table holds.
+    explicit PositionCandidates(const std::array<PositionValues, kPositions>& positions);
     PositionCandidates(const PositionCandidates&) = delete;
     PositionCandidates& operator=(const PositionCandidates&) = delete;
 

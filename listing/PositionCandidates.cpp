@@ -1,11 +1,10 @@
-#include "cli/PositionCandidates.h"
+#include "listing/PositionCandidates.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
 #include "engine/SeriesTables.h"
-#include "cli/UsageError.h"
 
 namespace zorvik {
 
@@ -20,7 +19,7 @@ bool HoldsEvery(const ValueTable& table, const Positions& positions) {
     });
 }
 
-std::shared_ptr<const ValueTable> TableFor(const Positions& positions, const std::string& arguments) {
+std::shared_ptr<const ValueTable> TableFor(const Positions& positions) {
     // Smallest first: E48 lies within E96, E96 within E192.
     for (SeriesKind series : {SeriesKind::E24, SeriesKind::E48, SeriesKind::E96, SeriesKind::E192}) {
         std::shared_ptr<const ValueTable> table = SeriesTable(series);
@@ -31,15 +30,15 @@ std::shared_ptr<const ValueTable> TableFor(const Positions& positions, const std
     try {
         return ValueTable::Make(std::move(all));
     } catch (const std::invalid_argument&) {  // the values themselves were checked when read
-        throw UsageError(arguments, "together hold more than " + std::to_string(ValueTable::kMaxSize) +
-                                                    " different values, more than one calculation takes");
+        throw std::length_error("together hold more than " + std::to_string(ValueTable::kMaxSize) +
+                                " different values, more than one calculation takes");
     }
 }
 
 }  // namespace
 
-PositionCandidates::PositionCandidates(const Positions& positions, const std::string& arguments)
-    : table_(TableFor(positions, arguments)), tolerances_(*table_) {
+PositionCandidates::PositionCandidates(const Positions& positions)
+    : table_(TableFor(positions)), tolerances_(*table_) {
     for (int position = 0; position < kPositions; ++position) {
         std::map<int, double> tolerances;  // by table index, so ascending and without repeats
         for (const TableValue& value : positions[static_cast<size_t>(position)]) {

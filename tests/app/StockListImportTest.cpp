@@ -1,0 +1,278 @@
+// Importing, renaming and deleting stock lists through the Series boxes, and lists kept for the
+// next start.
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/stock/StockListStore.h"
+#include "tests/app/CalculationSupport.h"
+#include "tests/app/StockListSupport.h"
+
+using namespace zorvik;
+
+namespace {
+const QByteArray kDrawerFile = "value,tolerance\n# the drawer under the bench\n4k99,1%\n10k2 0.5%\n\n0.47;5\n1G\n4k7\n";
+// The lists' values by decade, as the tree shows them.
+const QStringList kDrawerHeaders{"0.1 - 1 Ohm", "1K - 10K Ohm", "10K - 100K Ohm", "1G Ohm"};
+const QStringList kSeriesItems{"24", "12", "6", "48", "96", "192"};
+
+// Picks `file` in the next file dialog.
+void PickFile(const QString& file)
+{
+    WhenShown<QFileDialog>([file](QFileDialog& files) {
+        files.selectFile(file);
+        static_cast<QDialog&>(files).accept();
+    });
+}
+
+// Picks `file` in the file dialog and answers the name question with `name`, or keeps the name
+// proposed when `name` is empty; `proposed` gets the proposal.
+void AnswerImport(const QString& file, const QString& name, QString* proposed = nullptr)
+{
+    PickFile(file);
+    WhenShown<QInputDialog>([name, proposed](QInputDialog& ask) {
+        if (proposed) *proposed = ask.textValue();
+        if (!name.isEmpty()) ask.setTextValue(name);
+        ask.accept();
+    });
+}
+
+void Import(StockListWindow& window, size_t position, const QString& file, const QString& name = QString())
+{
+    AnswerImport(file, name);
+    ChooseItem(*window.dialog, position, "Import stock list...");
+}
+
+QStringList ValueLabelsOf(const CheckTreeCombo& tree)
+{
+    QStringList labels;
+    const QTreeWidget* widget = tree.DropDownTree();
+    for (int h = 0; h < widget->topLevelItemCount(); ++h)
+        for (int v = 0; v < widget->topLevelItem(h)->childCount(); ++v) labels << widget->topLevelItem(h)->child(v)->text(0);
+    return labels;
+}
+}  // namespace
+
+class TestStockListImport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { CZorvikApp::SetUpWindowServices(); }
+
+    void importedListFillsTheTreeAndJoinsEveryBox()
+    {
+        StockListWindow window;
+        const QString file = window.WriteFile("drawer.csv", kDrawerFile);
+        QString proposed;
+        AnswerImport(file, QString(), &proposed);
+        ChooseItem(*window.dialog, 0, "Import stock list...");
+
+        QCOMPARE(proposed, QStringLiteral("drawer"));
+        QCOMPARE(StockListStore(window.ListFolder()).Names(), QStringList{"drawer"});
+        const MainDialogUi& ui = window.dialog->Controls();
+        QCOMPARE(ui.series[0]->currentText(), QStringLiteral("drawer"));
+        const TreeCensus census = CensusOf(*ui.values[0]);
+        QCOMPARE(census.headerTexts, kDrawerHeaders);
+        QCOMPARE(census.checkedValues, 5);
+        // 1 gigaohm carries the label the series trees give it.
+        const QString gigaohm = HeaderOf(*ui.values[1], "1G Ohm")->child(0)->text(0);
+        QCOMPARE(ValueLabelsOf(*ui.values[0]), (QStringList{"0.47", "4K7", "4K99", "10K2", gigaohm}));
+        for (size_t position : kResistorPositions) {
+            QCOMPARE(ItemsOf(*ui.series[position]), kSeriesItems + (QStringList{"", "drawer", "", "Import stock list...",
+                                                                                "Rename stock list...", "Delete stock list..."}));
+            // The other boxes keep what they showed.
+            if (position != 0) QCOMPARE(CensusOf(*ui.values[position]).values, 217);
+        }
+    }
+
+    void badFileImportsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("unreadable value") << QByteArray("value\n4k99\n4k7x\n") << ", line 3: ";
+        QTest::newRow("tolerance out of range") << QByteArray("# ok\n4k99 60%\n") << ", line 2: ";
+        QTest::newRow("value out of range") << QByteArray("4k99\n2G\n") << ", line 2: ";
+        QTest::newRow("no values") << QByteArray("# nothing yet\n") << ": ";
+    }
+
+    void badFileImportsNothing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, where);
+        StockListWindow window;
+        const QString file = window.WriteFile("bad-list.txt", text);
+        PickFile(file);
+        WindowWatcher watcher;
+        ChooseItem(*window.dialog, 0, "Import stock list...");
+
+        QCOMPARE(watcher.messageBoxes.size(), 1);
+        const QString message = watcher.messageBoxes.first();
+        QVERIFY2(message.startsWith("Import stock list|Nothing was imported."), qPrintable(message));
+        QVERIFY2(message.contains(file + where), qPrintable(message));
+        QCOMPARE(StockListStore(window.ListFolder()).Names(), QStringList());
+        QVERIFY(!QFileInfo::exists(window.ListFolder()));
+        QCOMPARE(window.dialog->Controls().series[0]->currentText(), QStringLiteral("24"));
+        QCOMPARE(CensusOf(*window.dialog->Controls().values[0]).values, 217);
+    }
+
+    // A name the store refuses is asked for again, with the reason, until one fits.
+    void refusedNameIsAskedAgain()
+    {
+        StockListWindow window;
+        const QString file = window.WriteFile("96.txt", kDrawerFile);
+        QStringList proposals;
+        PickFile(file);
+        WhenShown<QInputDialog>([&proposals](QInputDialog& ask) {
+            proposals << ask.textValue();
+            ask.accept();
+        });
+        WindowWatcher watcher([&proposals](QMessageBox& box) {
+            WhenShown<QInputDialog>([&proposals](QInputDialog& ask) {
+                proposals << ask.textValue();
+                ask.setTextValue(" bench ");
+                ask.accept();
+            });
+            WindowWatcher::PressOk(box);
+        });
+        ChooseItem(*window.dialog, 0, "Import stock list...");
+
+        QCOMPARE(proposals, (QStringList{"96", "96"}));
+        QCOMPARE(watcher.messageBoxes, QStringList{"Import stock list|96 is the name of a series. Choose another name."});
+        QCOMPARE(StockListStore(window.ListFolder()).Names(), QStringList{"bench"});
+        QCOMPARE(window.dialog->Controls().series[0]->currentText(), QStringLiteral("bench"));
+    }
+
+    void cancelledImportLeavesTheBoxAsItWas()
+    {
+        StockListWindow window;
+        ChooseItem(*window.dialog, 0, "96");
+        WhenShown<QFileDialog>([](QFileDialog& files) { files.reject(); });
+        ChooseItem(*window.dialog, 0, "Import stock list...");
+        QCOMPARE(window.dialog->Controls().series[0]->currentText(), QStringLiteral("96"));
+        QCOMPARE(CensusOf(*window.dialog->Controls().values[0]).values, 9 * 96 + 1);
+    }
+
+    // Keys and the wheel on the closed box step through the series and lists but stop before the
+    // commands: a file dialog must not open because a wheel was turned one notch too far.
+    void steppingThroughTheBoxRunsNoCommand_data()
+    {
+        QTest::addColumn<bool>("wheel");
+        QTest::newRow("arrow keys") << false;
+        QTest::newRow("wheel") << true;
+    }
+
+    void steppingThroughTheBoxRunsNoCommand()
+    {
+        QFETCH(bool, wheel);
+        StockListWindow window;
+        Import(window, 0, window.WriteFile("drawer.csv", kDrawerFile));
+        QComboBox* selector = window.dialog->Controls().series[0];
+        ChooseItem(*window.dialog, 0, "192");
+        // Any dialog that opens is counted and closed, so that a fault fails the test instead of
+        // leaving it waiting.
+        int dialogsOpened = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&dialogsOpened] {
+            auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!opened || !opened->isVisible()) return;
+            ++dialogsOpened;
+            opened->reject();
+        });
+        closer.start(0);
+        window.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.dialog.get()));
+        selector->setFocus();
+        for (int step = 0; step < 4; ++step) {
+            if (wheel) {
+                const QPointF inside = selector->rect().center();
+                QWheelEvent turn(inside, selector->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(selector, &turn);
+            } else {
+                QTest::keyClick(selector, Qt::Key_Down);
+            }
+            QTest::qWait(0);
+        }
+        QCOMPARE(dialogsOpened, 0);
+        QCOMPARE(selector->currentText(), QStringLiteral("drawer"));
+        QCOMPARE(CensusOf(*window.dialog->Controls().values[0]).headerTexts, kDrawerHeaders);
+    }
+
+    void listsAreThereAtTheNextStart()
+    {
+        StockListWindow window;
+        Import(window, 0, window.WriteFile("drawer.csv", kDrawerFile));
+        window.Reopen();
+        const MainDialogUi& ui = window.dialog->Controls();
+        for (size_t position : kResistorPositions) {
+            QCOMPARE(ui.series[position]->currentText(), QStringLiteral("24"));
+            QVERIFY(ItemsOf(*ui.series[position]).contains("drawer"));
+        }
+        QTest::mouseClick(ui.sameAsR1ForR3, Qt::LeftButton);
+        ChooseItem(*window.dialog, 2, "drawer");
+        QCOMPARE(CensusOf(*ui.values[2]).headerTexts, kDrawerHeaders);
+        QCOMPARE(CensusOf(*ui.values[0]).values, 217);
+    }
+
+    // A list spoilt by hand after the import is reported when chosen, and the box stays where it was.
+    void spoiltListIsReportedWhenChosen()
+    {
+        StockListWindow window;
+        Import(window, 0, window.WriteFile("drawer.csv", kDrawerFile));
+        const QString stored = StockListStore(window.ListFolder()).PathOf("drawer");
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("4k7x\n");
+        file.close();
+        window.Reopen();
+        ChooseItem(*window.dialog, 0, "48");
+        WindowWatcher watcher;
+        ChooseItem(*window.dialog, 0, "drawer");
+        QCOMPARE(watcher.messageBoxes.size(), 1);
+        // After the store's comment line and the five values.
+        QVERIFY2(watcher.messageBoxes.first().contains(stored + ", line 7: "), qPrintable(watcher.messageBoxes.first()));
+        QCOMPARE(window.dialog->Controls().series[0]->currentText(), QStringLiteral("48"));
+        QCOMPARE(CensusOf(*window.dialog->Controls().values[0]).values, 9 * 48 + 1);
+    }
+
+    void renameAndDeleteFromTheBox()
+    {
+        StockListWindow window;
+        Import(window, 0, window.WriteFile("drawer.csv", kDrawerFile));
+        Import(window, 0, window.WriteFile("shelf.txt", "100\n220\n"));
+        const MainDialogUi& ui = window.dialog->Controls();
+        QCOMPARE(ui.series[0]->currentText(), QStringLiteral("shelf"));
+
+        // The list the box shows is offered first.
+        QString offered;
+        WhenShown<QInputDialog>([&offered](QInputDialog& picker) {
+            offered = picker.textValue();
+            WhenShown<QInputDialog>([](QInputDialog& ask) {
+                ask.setTextValue("top shelf");
+                ask.accept();
+            });
+            picker.accept();
+        });
+        ChooseItem(*window.dialog, 0, "Rename stock list...");
+        QCOMPARE(offered, QStringLiteral("shelf"));
+        QCOMPARE(StockListStore(window.ListFolder()).Names(), (QStringList{"drawer", "top shelf"}));
+        QCOMPARE(ui.series[0]->currentText(), QStringLiteral("top shelf"));
+        QCOMPARE(ItemsOf(*ui.series[1]).mid(6, 4), (QStringList{"", "drawer", "top shelf", ""}));
+        QCOMPARE(CensusOf(*ui.values[0]).values, 2);
+
+        WhenShown<QInputDialog>([](QInputDialog& picker) {
+            picker.setTextValue("top shelf");
+            picker.accept();
+        });
+        ChooseItem(*window.dialog, 0, "Delete stock list...");
+        QCOMPARE(StockListStore(window.ListFolder()).Names(), QStringList{"drawer"});
+        // The box that showed the deleted list goes back to the first series.
+        QCOMPARE(ui.series[0]->currentText(), QStringLiteral("24"));
+        QCOMPARE(CensusOf(*ui.values[0]).values, 217);
+        QVERIFY(!ItemsOf(*ui.series[0]).contains("top shelf"));
+    }
+};
+
+QTEST_MAIN(TestStockListImport)
+#include "StockListImportTest.moc"
