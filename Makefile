@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-suite test-asan test-tsan fuzz fuzz-smoke bench install package clean
+.PHONY: all deps configure build run test test-suite test-asan test-tsan fuzz fuzz-smoke bench install package clean format
 
 all: build
 
@@ -18,6 +18,10 @@ build: configure
 
 run: build
 	$(BUILD_DIR)/bin/zorvik
+
+# Lays out the C++ code as .clang-format says; the suite's format_check fails until it is.
+format: deps
+	scripts/format
 
 # The whole check, as CI runs it: the suite, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short run of every fuzz target.

@@ -9,10 +9,11 @@ const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()
 {
     using namespace ControlStyle;
     const auto key = [](int id, const char* text, int x, int y, ControlBinding<KeypadDialogUi> member) {
-        return ControlRow<KeypadDialogUi>{
-            {id, ControlKind::PushButton, QString::fromLatin1(text), QRect(x, y, 19, 14)}, member};
+        return ControlRow<KeypadDialogUi>{{id, ControlKind::PushButton, QString::fromLatin1(text), QRect(x, y, 19, 14)},
+                                          member};
     };
     constexpr auto appending = &KeypadDialogUi::appendingKeys;
+    // clang-format off: one control a line, as the table is read
     static const DialogTemplate<KeypadDialogUi> keypad{
         141,
         QString(),
@@ -20,7 +21,8 @@ const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()
         8,
         DialogStyle::kFrameless,
         {
-            {1, ControlKind::DefaultPushButton, QStringLiteral("OK"), QRect(45, 62, 40, 14), kGroupStart, Bind<&KeypadDialogUi::ok>()},
+            {1, ControlKind::DefaultPushButton, QStringLiteral("OK"), QRect(45, 62, 40, 14), kGroupStart,
+             Bind<&KeypadDialogUi::ok>()},
             key(4, "1", 4, 4, BindAt<appending, 0>()),
             key(5, "2", 25, 4, BindAt<appending, 1>()),
             key(6, "3", 45, 4, BindAt<appending, 2>()),
@@ -41,6 +43,7 @@ const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()
             key(25, "00", 25, 47, BindAt<appending, 14>()),
         },
     };
+    // clang-format on
     return keypad;
 }
 
