@@ -18,7 +18,9 @@ constexpr size_t kListedDividers = 1000;
 // Every value of a series' table, each with the table's own tolerance.
 class WholeSeries {
 public:
-    explicit WholeSeries(SeriesKind series) : table_(SeriesTable(series)) {
+    explicit WholeSeries(SeriesKind series)
+        : table_(SeriesTable(series))
+    {
         for (int i = 0; i < table_->size(); ++i) {
             values_.push_back((*table_)[i]);
             tolerances_.push_back(table_->Tolerance(i));
@@ -36,7 +38,8 @@ private:
 
 // 3.3 V from 12 V with up to two resistors per leg, the whole series on both legs: building the
 // leg table and finding the best 1000 dividers.
-void FindTwoPerLegDividers(benchmark::State& state, SeriesKind series) {
+void FindTwoPerLegDividers(benchmark::State& state, SeriesKind series)
+{
     const WholeSeries values(series);
     const DividerTarget target = DividerTarget::FromVinVout(12.0, 3.3);
     size_t found = 0;
@@ -48,16 +51,23 @@ void FindTwoPerLegDividers(benchmark::State& state, SeriesKind series) {
     state.counters["results"] = static_cast<double>(found);
 }
 
-void BM_DividerE96TwoPerLeg(benchmark::State& state) { FindTwoPerLegDividers(state, SeriesKind::E96); }
+void BM_DividerE96TwoPerLeg(benchmark::State& state)
+{
+    FindTwoPerLegDividers(state, SeriesKind::E96);
+}
 BENCHMARK(BM_DividerE96TwoPerLeg)->Unit(benchmark::kMillisecond);
 
-void BM_DividerE24TwoPerLeg(benchmark::State& state) { FindTwoPerLegDividers(state, SeriesKind::E24); }
+void BM_DividerE24TwoPerLeg(benchmark::State& state)
+{
+    FindTwoPerLegDividers(state, SeriesKind::E24);
+}
 BENCHMARK(BM_DividerE24TwoPerLeg)->Unit(benchmark::kMillisecond);
 
 // 10,000 builds of each of the best 100 regulator feedback dividers (0.8 V reference at 1 %,
 // 3.3 V out, E24 with two resistors per leg, so most legs have two parts to draw) and the yield
 // within 2 % of each.
-void BM_DividerMonteCarlo(benchmark::State& state) {
+void BM_DividerMonteCarlo(benchmark::State& state)
+{
     const WholeSeries values(SeriesKind::E24);
     const LegTable legs = values.Legs();
     const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.3);
@@ -66,8 +76,8 @@ void BM_DividerMonteCarlo(benchmark::State& state) {
     settings.referenceTolerance = 1.0;
     for (auto _ : state) {
         for (const DividerResult& divider : dividers) {
-            const std::vector<double> outputs =
-                SimulateOutputs(target, legs.Parts(divider.top), legs.Parts(divider.bottom), settings);
+            const std::vector<double> outputs
+                = SimulateOutputs(target, legs.Parts(divider.top), legs.Parts(divider.bottom), settings);
             benchmark::DoNotOptimize(YieldWithin(outputs, target.Output(), 2.0));
         }
     }

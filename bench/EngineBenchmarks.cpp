@@ -16,7 +16,10 @@ namespace {
 // Timing lines would cost more than some of what is measured here; they go nowhere.
 class NullStream : public std::ostream {
 public:
-    NullStream() : std::ostream(nullptr) {}
+    NullStream()
+        : std::ostream(nullptr)
+    {
+    }
 };
 
 // A calculator with every value of a series' table for R1, R2 and R3; with E24 as the main
@@ -99,8 +102,8 @@ BENCHMARK(BM_PairTablesE96)->Unit(benchmark::kMillisecond);
 
 // What people type into the "Required:" field, accepted and rejected alike.
 constexpr std::string_view kRequiredTexts[] = {
-    "4700", "4k7", "4.7k", "47k", "2M2", "1m", "k47", "100", "0.5", "2g2",
-    "", "4.7.1", "4 7", "-5", "1e3", "4k7m", "330", "12345.678", "9K1", "1G",
+    "4700", "4k7",   "4.7k", "47k", "2M2", "1m",   "k47", "100",       "0.5", "2g2",
+    "",     "4.7.1", "4 7",  "-5",  "1e3", "4k7m", "330", "12345.678", "9K1", "1G",
 };
 
 void BM_ParseRequiredValue(benchmark::State& state)

@@ -11,20 +11,21 @@
 #include "cli/CommandLine.h"
 #include "cli/DividerCommandLine.h"
 #include "cli/DividerProgram.h"
-#include "listing/CsvWriter.h"
 #include "cli/JsonWriter.h"
-#include "listing/PositionCandidates.h"
-#include "engine/ResistorCalculator.h"
-#include "listing/ResultListing.h"
 #include "cli/TableWriter.h"
 #include "cli/UsageError.h"
+#include "engine/ResistorCalculator.h"
+#include "listing/CsvWriter.h"
+#include "listing/PositionCandidates.h"
+#include "listing/ResultListing.h"
 
 namespace zorvik {
 
 namespace {
 
 // Reads the three selections; "r1" for R2 or R3 copies R1's list as the "= R1" boxes do.
-std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const CommandLine& line) {
+std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const CommandLine& line)
+{
     if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2 and --r3");
     const PositionValues r1 = ParseCandidateSelection(line.r1, "--r1");
     const auto select = [&](const std::string& text, const char* argument) {
@@ -33,7 +34,8 @@ std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const 
     return {r1, select(line.r2, "--r2"), select(line.r3, "--r3")};
 }
 
-void FillCandidates(ResistorCalculator& calculator, const PositionCandidates& candidates) {
+void FillCandidates(ResistorCalculator& calculator, const PositionCandidates& candidates)
+{
     calculator.SetValueTable(candidates.Table());
     calculator.r1Candidates = candidates.List(0);
     calculator.r2Candidates = candidates.List(1);
@@ -41,11 +43,12 @@ void FillCandidates(ResistorCalculator& calculator, const PositionCandidates& ca
 }
 
 void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator,
-                  const ResistorTolerances& tolerances, std::ostream& out) {
+                  const ResistorTolerances& tolerances, std::ostream& out)
+{
     const ResistorLabels labels(calculator.Values());
     const ResultSet& results = calculator.Results();
-    const ResultListing listing{results, labels, tolerances, settings.required, settings.mask,
-                                ListedCount(results, settings.limit)};
+    const ResultListing listing{results,           labels,        tolerances,
+                                settings.required, settings.mask, ListedCount(results, settings.limit)};
     switch (settings.format) {
     case OutputFormat::Table: WriteTable(listing, out); break;
     case OutputFormat::Csv: WriteCsv(listing, out); break;
@@ -54,7 +57,8 @@ void WriteResults(const CalcSettings& settings, const ResistorCalculator& calcul
 }
 
 // The main command: one required resistance and the networks nearest it.
-int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
     const CommandLineReading reading = ReadCommandLine(argc, argv, out);
     if (!reading.arguments) return reading.exitStatus;
     const CommandLine& line = *reading.arguments;
@@ -74,7 +78,8 @@ int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std:
 // Everything but the check that the output arrived: the exit status of the run as it saw it.
 // The word "divider" first starts the divider command with the arguments after it; no
 // resistance is written that way, so the main command loses nothing by it.
-int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
     try {
         if (argc > 1 && std::string_view(argv[1]) == zorvik::kDividerCommand) {
             return zorvik::RunDividerCommand(argc - 1, argv + 1, out);
@@ -92,7 +97,8 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
 // A listing cut short by a full disk or a closed pipe must not pass for a whole one. The stream
 // skips every write after the first that fails, and nothing after it sets errno, so errno still
 // holds that write's reason (ENOSPC, EPIPE).
-int ReportFailedOutput(std::ostream& err) {
+int ReportFailedOutput(std::ostream& err)
+{
     err << "zorvik-calc: cannot write to standard output";
     if (errno != 0) err << ": " << std::strerror(errno);
     err << '\n';
@@ -101,7 +107,8 @@ int ReportFailedOutput(std::ostream& err) {
 
 }  // namespace
 
-int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunCalcProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
     const int status = RunCommand(argc, argv, out, err);
     if (!out.flush()) return ReportFailedOutput(err);
     return status;

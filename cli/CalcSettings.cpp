@@ -5,37 +5,43 @@
 #include <string>
 
 #include "cli/NetShapes.h"
-#include "engine/PrintableText.h"
 #include "cli/UsageError.h"
+#include "engine/PrintableText.h"
 #include "engine/ValueReading.h"
 
 namespace zorvik {
 
 namespace {
 
-double ReadRequired(const std::string& text) {
+double ReadRequired(const std::string& text)
+{
     double required = 0.0;
     if (!ReadValueText(text, required)) {
-        throw UsageError("REQUIRED", "cannot read " + Quoted(text) + "; write digits with at most one decimal separator " +
-                                         AcceptedSeparators() + " and one multiplier k, M or G (" + kValueExamples + ")");
+        throw UsageError("REQUIRED",
+                         "cannot read " + Quoted(text) + "; write digits with at most one decimal separator "
+                             + AcceptedSeparators() + " and one multiplier k, M or G (" + kValueExamples + ")");
     }
     // The window's field reads "", "." and "k" as 0 ohms; from a script they are more likely an
     // empty variable than a request for 0, so they are refused rather than calculated.
     if (text.find_first_of("0123456789") == std::string::npos) {
-        throw UsageError("REQUIRED", Quoted(text) + " holds no digit; give the required resistance, such as " +
-                                         kValueExamples);
+        throw UsageError("REQUIRED",
+                         Quoted(text) + " holds no digit; give the required resistance, such as " + kValueExamples);
     }
     // Hundreds of digits read as infinity, which no network can approach.
     if (!std::isfinite(required)) {
-        throw UsageError("REQUIRED", Quoted(text) + " is too large to calculate with; give the required resistance, "
-                                         "such as " + kValueExamples);
+        throw UsageError("REQUIRED",
+                         Quoted(text)
+                             + " is too large to calculate with; give the required resistance, "
+                               "such as "
+                             + kValueExamples);
     }
     return required;
 }
 
 }  // namespace
 
-size_t ReadLimit(const std::string& text) {
+size_t ReadLimit(const std::string& text)
+{
     size_t limit = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, limit);
@@ -46,14 +52,16 @@ size_t ReadLimit(const std::string& text) {
     return limit;
 }
 
-OutputFormat ReadFormat(const std::string& text) {
+OutputFormat ReadFormat(const std::string& text)
+{
     if (text == "table") return OutputFormat::Table;
     if (text == "csv") return OutputFormat::Csv;
     if (text == "json") return OutputFormat::Json;
     throw UsageError("--format", "unknown format " + Quoted(text) + "; accepted: table, csv, json");
 }
 
-CalcSettings ReadCalcSettings(const CommandLine& line) {
+CalcSettings ReadCalcSettings(const CommandLine& line)
+{
     CalcSettings settings;
     settings.required = ReadRequired(line.required);
     settings.mask = ParseNetShapes(line.nets, "--nets");

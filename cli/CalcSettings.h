@@ -13,8 +13,8 @@ enum class OutputFormat { Table, Csv, Json };
 // Everything the command line asks for besides the candidate values.
 struct CalcSettings {
     double required = 0.0;  // ohms
-    uint32_t mask = 0;      // NetType bits
-    size_t limit = 0;       // results to print; 0 prints all
+    uint32_t mask = 0;  // NetType bits
+    size_t limit = 0;  // results to print; 0 prints all
     OutputFormat format = OutputFormat::Table;
     bool timing = false;
 };

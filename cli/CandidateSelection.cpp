@@ -4,11 +4,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cli/TextSplit.h"
+#include "cli/UsageError.h"
 #include "engine/PrintableText.h"
 #include "engine/SeriesTables.h"
 #include "engine/StockList.h"
-#include "cli/TextSplit.h"
-#include "cli/UsageError.h"
 #include "engine/ValueReading.h"
 
 namespace zorvik {
@@ -19,9 +19,9 @@ namespace {
 // 1.2000000000000002, 9R1 just below 9.1), so "..1.2" must still take 1R2 and "9.1.." 9R1.
 constexpr double kRelativeMatch = 1e-9;
 
-const char* const kAccepted =
-    "accepted: e24, e12, e6, e48, e96 or e192 with an optional range :MIN..MAX (e12:1k.., e96:..100k), "
-    "values separated by commas (4k7,4k99,0.47) or @FILE, a stock list";
+const char* const kAccepted
+    = "accepted: e24, e12, e6, e48, e96 or e192 with an optional range :MIN..MAX (e12:1k.., e96:..100k), "
+      "values separated by commas (4k7,4k99,0.47) or @FILE, a stock list";
 
 // A listed value that is not an E24 value counts as a stock part of this tolerance.
 constexpr double kListedStockTolerance = 1.0;
@@ -31,13 +31,13 @@ struct SeriesName {
     SeriesKind series;
 };
 constexpr SeriesName kSeriesNames[] = {
-    {"e24", SeriesKind::E24},   {"e12", SeriesKind::E12},   {"e6", SeriesKind::E6},
-    {"e48", SeriesKind::E48},   {"e96", SeriesKind::E96},   {"e192", SeriesKind::E192},
-    {"E24", SeriesKind::E24},   {"E12", SeriesKind::E12},   {"E6", SeriesKind::E6},
-    {"E48", SeriesKind::E48},   {"E96", SeriesKind::E96},   {"E192", SeriesKind::E192},
+    {"e24", SeriesKind::E24}, {"e12", SeriesKind::E12},   {"e6", SeriesKind::E6},   {"e48", SeriesKind::E48},
+    {"e96", SeriesKind::E96}, {"e192", SeriesKind::E192}, {"E24", SeriesKind::E24}, {"E12", SeriesKind::E12},
+    {"E6", SeriesKind::E6},   {"E48", SeriesKind::E48},   {"E96", SeriesKind::E96}, {"E192", SeriesKind::E192},
 };
 
-std::optional<SeriesKind> FindSeries(std::string_view name) {
+std::optional<SeriesKind> FindSeries(std::string_view name)
+{
     for (const SeriesName& entry : kSeriesNames) {
         if (entry.name == name) return entry.series;
     }
@@ -46,9 +46,14 @@ std::optional<SeriesKind> FindSeries(std::string_view name) {
 
 class SelectionReader {
 public:
-    SelectionReader(std::string_view text, const std::string& argument) : text_(text), argument_(argument) {}
+    SelectionReader(std::string_view text, const std::string& argument)
+        : text_(text)
+        , argument_(argument)
+    {
+    }
 
-    PositionValues Read() const {
+    PositionValues Read() const
+    {
         // A file name may hold a colon, so the file comes first.
         if (!text_.empty() && text_.front() == '@') return StockFile(text_.substr(1));
         const size_t colon = text_.find(':');
@@ -61,11 +66,13 @@ public:
     }
 
 private:
-    PositionValues SeriesRange(SeriesKind series, std::string_view range) const {
+    PositionValues SeriesRange(SeriesKind series, std::string_view range) const
+    {
         const size_t dots = range.find("..");
         if (dots == std::string_view::npos) {
-            Fail(Quoted(text_) + " has no range MIN..MAX after the colon; either bound may be left out "
-                 "(e12:1k.., e6:..100k)");
+            Fail(Quoted(text_)
+                 + " has no range MIN..MAX after the colon; either bound may be left out "
+                   "(e12:1k.., e6:..100k)");
         }
         const std::string_view minText = range.substr(0, dots);
         const std::string_view maxText = range.substr(dots + 2);
@@ -77,16 +84,18 @@ private:
         return SeriesValues(series, min, max);
     }
 
-    double Bound(std::string_view boundText) const {
+    double Bound(std::string_view boundText) const
+    {
         double bound = 0.0;
         if (!ReadValueText(boundText, bound)) {
-            Fail("cannot read the bound " + Quoted(boundText) + " in " + Quoted(text_) +
-                 "; write it like the required value (" + kValueExamples + ")");
+            Fail("cannot read the bound " + Quoted(boundText) + " in " + Quoted(text_)
+                 + "; write it like the required value (" + kValueExamples + ")");
         }
         return bound;
     }
 
-    static PositionValues SeriesValues(SeriesKind series, double min, double max) {
+    static PositionValues SeriesValues(SeriesKind series, double min, double max)
+    {
         const std::shared_ptr<const ValueTable> table = SeriesTable(series);
         PositionValues values;
         // Decade kDecades is the 1 gigaohm group, which every series offers.
@@ -101,13 +110,15 @@ private:
         return values;
     }
 
-    PositionValues ListedValues() const {
+    PositionValues ListedValues() const
+    {
         PositionValues values;
         for (std::string_view item : SplitAtCommas(text_)) values.push_back(ListedValue(item));
         return values;
     }
 
-    TableValue ListedValue(std::string_view item) const {
+    TableValue ListedValue(std::string_view item) const
+    {
         if (item.empty()) Fail("empty value in " + Quoted(text_) + "; " + kAccepted);
         double value = 0.0;
         if (!ReadValueText(item, value)) Fail("cannot read " + Quoted(item) + "; " + kAccepted);
@@ -120,7 +131,8 @@ private:
         return {value, kListedStockTolerance};
     }
 
-    PositionValues StockFile(std::string_view path) const {
+    PositionValues StockFile(std::string_view path) const
+    {
         try {
             return ReadStockListFile(std::string(path));
         } catch (const StockListError& error) {
@@ -137,12 +149,14 @@ private:
 
 }  // namespace
 
-PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument) {
+PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument)
+{
     return SelectionReader(text, argument).Read();
 }
 
 PositionCandidates CandidatesOf(const std::array<PositionValues, PositionCandidates::kPositions>& positions,
-                                const std::string& arguments) {
+                                const std::string& arguments)
+{
     try {
         return PositionCandidates(positions);
     } catch (const std::length_error& error) {

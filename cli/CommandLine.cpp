@@ -5,8 +5,8 @@
 #include "cli/DividerCommandLine.h"
 #include "cli/NetShapes.h"
 #include "cli/OptionErrors.h"
-#include "engine/PrintableText.h"
 #include "cli/UsageError.h"
+#include "engine/PrintableText.h"
 
 namespace zorvik {
 
@@ -14,27 +14,29 @@ namespace {
 
 const char* const kProgram = "zorvik-calc";
 
-std::string Footer() {
-    return "Shapes for --nets (comma-separated):\n" + NetShapesHelp() +
-           "\nSEL is one of:\n"
-           "  SERIES[:MIN..MAX]  SERIES e24, e12, e6 (5 %), e48 (2 %), e96 (1 %) or e192 (0.5 %): the\n"
-           "                     values that series offers from 1 ohm to 1G whose value lies between\n"
-           "                     MIN and MAX (either may be left out: e12:1k.., e96:..100k)\n"
-           "  VALUE,VALUE,...    any values from 0.01 ohm to 1G (4k7,4k99,0.47): an E24 value at 5 %,\n"
-           "                     any other at 1 %\n"
-           "  @FILE              a stock list: one value a line, optionally with a tolerance such as\n"
-           "                     1% after blanks, a comma or a semicolon; # comments, blank lines\n"
-           "                     and a first header line (value,tolerance) are skipped\n"
-           "Each position keeps its own values' tolerances (--r1 e96 --r2 e24: 1k is 1 % as R1,\n"
-           "5 % as R2). csv and json also list each network's tolerance in percent.\n"
-           "\nR1 and R2 form a pair only when R1 is not below R2 by position in the table of values;\n"
-           "R1 values that all lie below the R2 values form no pair.\n"
-           "nearest lists every R1 value, best first.\n"
-           "\nVoltage dividers (zorvik-calc divider --help tells more):\n" +
-           zorvik::DividerOptionsHelp();
+std::string Footer()
+{
+    return "Shapes for --nets (comma-separated):\n" + NetShapesHelp()
+        + "\nSEL is one of:\n"
+          "  SERIES[:MIN..MAX]  SERIES e24, e12, e6 (5 %), e48 (2 %), e96 (1 %) or e192 (0.5 %): the\n"
+          "                     values that series offers from 1 ohm to 1G whose value lies between\n"
+          "                     MIN and MAX (either may be left out: e12:1k.., e96:..100k)\n"
+          "  VALUE,VALUE,...    any values from 0.01 ohm to 1G (4k7,4k99,0.47): an E24 value at 5 %,\n"
+          "                     any other at 1 %\n"
+          "  @FILE              a stock list: one value a line, optionally with a tolerance such as\n"
+          "                     1% after blanks, a comma or a semicolon; # comments, blank lines\n"
+          "                     and a first header line (value,tolerance) are skipped\n"
+          "Each position keeps its own values' tolerances (--r1 e96 --r2 e24: 1k is 1 % as R1,\n"
+          "5 % as R2). csv and json also list each network's tolerance in percent.\n"
+          "\nR1 and R2 form a pair only when R1 is not below R2 by position in the table of values;\n"
+          "R1 values that all lie below the R2 values form no pair.\n"
+          "nearest lists every R1 value, best first.\n"
+          "\nVoltage dividers (zorvik-calc divider --help tells more):\n"
+        + zorvik::DividerOptionsHelp();
 }
 
-void DeclareArguments(CLI::App& app, CommandLine& line) {
+void DeclareArguments(CLI::App& app, CommandLine& line)
+{
     // The last of a repeated option counts, so that a script can override a default it was given.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("REQUIRED", line.required,
@@ -42,13 +44,11 @@ void DeclareArguments(CLI::App& app, CommandLine& line) {
                    "(the full stop, or your own decimal separator)")
         ->type_name("")
         ->required();
-    app.add_option("-n,--nets", line.nets, "comma-separated shapes, default all (listed below)")
-        ->type_name("LIST");
+    app.add_option("-n,--nets", line.nets, "comma-separated shapes, default all (listed below)")->type_name("LIST");
     app.add_option("--r1", line.r1, "values R1 may use; default e24 (all 217 values)")->type_name("SEL");
     app.add_option("--r2", line.r2, "values R2 may use; default r1: exactly R1's list")->type_name("SEL|r1");
     app.add_option("--r3", line.r3, "values R3 may use; default r1")->type_name("SEL|r1");
-    app.add_option("--limit", line.limit, "print the first N results, default 1000; 0 prints all")
-        ->type_name("N");
+    app.add_option("--limit", line.limit, "print the first N results, default 1000; 0 prints all")->type_name("N");
     app.add_option("--format", line.format, "table (default; aligned columns), csv or json")->type_name("F");
     // No variable: RefuseFlagValues looks at what was given first.
     const std::string timingHelp = "write the engine's timing lines to standard error";
@@ -63,7 +63,8 @@ void DeclareArguments(CLI::App& app, CommandLine& line) {
 // CLI11 records a flag given bare as "true" and takes anything written after an equals sign
 // (--timing=no, --version=x) as its value instead: for --timing that would pass unnoticed, for
 // --version it fails the parse. Neither flag takes a value.
-void RefuseFlagValues(const CLI::App& app) {
+void RefuseFlagValues(const CLI::App& app)
+{
     for (const CLI::Option* option : app.get_options()) {
         if (option->get_items_expected_max() != 0) continue;  // takes a value: not a flag
         for (const std::string& given : option->results()) {
@@ -73,17 +74,20 @@ void RefuseFlagValues(const CLI::App& app) {
     }
 }
 
-[[noreturn]] void ThrowNotExpected(const CLI::App& app) {
+[[noreturn]] void ThrowNotExpected(const CLI::App& app)
+{
     std::string extras;
     for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
-    throw UsageError(extras, "not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, "
-                             "--r3, --limit, --format, --timing, -h/--help, --version");
+    throw UsageError(extras,
+                     "not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, "
+                     "--r3, --limit, --format, --timing, -h/--help, --version");
 }
 
 // Every usage error reaches the user in the program's own words, one line with the argument first;
 // CLI11's exception types tell which one it is, its English texts are for its own use.
 [[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv,
-                                      const CLI::App& app) {
+                                      const CLI::App& app)
+{
     const bool required = dynamic_cast<const CLI::RequiredError*>(&error) != nullptr;
     // An unknown argument is named before a missing REQUIRED: it may be the REQUIRED mistyped.
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr || (required && !app.remaining().empty())) {
@@ -101,7 +105,8 @@ void RefuseFlagValues(const CLI::App& app) {
 
 }  // namespace
 
-CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostream& out) {
+CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostream& out)
+{
     CommandLine line;
     CLI::App app("Finds networks of one, two or three standard resistors nearest a required value.", kProgram);
     DeclareArguments(app, line);

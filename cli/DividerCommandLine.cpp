@@ -51,7 +51,8 @@ constexpr std::array kOptions{
     DividerOption{"--format", "F", "table (default; aligned columns), csv or json", &DividerCommandLine::format},
 };
 
-std::string OptionsText() {
+std::string OptionsText()
+{
     std::string text;
     for (const DividerOption& option : kOptions) {
         std::string line = "  " + std::string(option.name) + " " + option.type;
@@ -61,14 +62,16 @@ std::string OptionsText() {
     return text;
 }
 
-std::string AcceptedOptions() {
+std::string AcceptedOptions()
+{
     std::string names;
     for (const DividerOption& option : kOptions) names += std::string(option.name) + ", ";
     return names + "-h/--help";
 }
 
 [[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv,
-                                      const CLI::App& app) {
+                                      const CLI::App& app)
+{
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         std::string extras;
         for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
@@ -82,7 +85,8 @@ std::string AcceptedOptions() {
 
 }  // namespace
 
-DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* argv, std::ostream& out) {
+DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* argv, std::ostream& out)
+{
     DividerCommandLine line;
     CLI::App app("Finds voltage dividers of standard resistors nearest a ratio, an output voltage or a regulator's "
                  "feedback output, with their worst-case range and Monte Carlo yield.",
@@ -94,8 +98,10 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
                option.name, [&field](const std::string& value) { field = value; }, option.help)
             ->type_name(option.type);
     }
-    app.footer(std::string(kUsage) + "\n\nSEL is written as for --r1 (see zorvik-calc --help). Without a voltage (--ratio) the output is the\n"
-               "ratio itself: vout_min and vout_max are ratios, and vout, current and powers stay empty.\n");
+    app.footer(
+        std::string(kUsage)
+        + "\n\nSEL is written as for --r1 (see zorvik-calc --help). Without a voltage (--ratio) the output is the\n"
+          "ratio itself: vout_min and vout_max are ratios, and vout, current and powers stay empty.\n");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& done) {  // --help
@@ -106,6 +112,9 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
     return {line, 0};
 }
 
-std::string DividerOptionsHelp() { return std::string(kUsage) + "\n" + OptionsText(); }
+std::string DividerOptionsHelp()
+{
+    return std::string(kUsage) + "\n" + OptionsText();
+}
 
 }  // namespace zorvik

@@ -14,10 +14,11 @@ namespace {
 
 // "%.9g": std::to_chars in general form with nine significant digits is printf's "%.9g" and
 // never looks at a locale. A zero error prints as 0, not -0.
-std::string Number(double value) {
+std::string Number(double value)
+{
     char digits[32];
-    const std::to_chars_result written =
-        std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::general, 9);
+    const std::to_chars_result written
+        = std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::general, 9);
     return std::string(digits, written.ptr);
 }
 
@@ -59,7 +60,8 @@ const std::array<Column, 13> kColumns{{
      [](const DividerRow& row, size_t) { return Number(row.yieldPercent.value_or(0.0)); }},
 }};
 
-bool AppliesTo(const Column& column, const DividerListing& listing) {
+bool AppliesTo(const Column& column, const DividerListing& listing)
+{
     switch (column.applies) {
     case Applies::Always: return true;
     case Applies::WithVoltage: return listing.target.HasVoltage();
@@ -69,14 +71,16 @@ bool AppliesTo(const Column& column, const DividerListing& listing) {
 }
 
 // The table's title of a column: without a voltage the worst-case range is one of ratios.
-std::string TitleOf(const Column& column, const DividerListing& listing) {
+std::string TitleOf(const Column& column, const DividerListing& listing)
+{
     const std::string_view title = column.title;
     constexpr std::string_view kVout = "Vout ";
     if (listing.target.HasVoltage() || !title.starts_with(kVout)) return std::string(title);
     return std::string("Ratio ").append(title.substr(kVout.size()));
 }
 
-const char* ModeName(DividerMode mode) {
+const char* ModeName(DividerMode mode)
+{
     switch (mode) {
     case DividerMode::Ratio: return "ratio";
     case DividerMode::VinVout: return "vin-vout";
@@ -86,11 +90,15 @@ const char* ModeName(DividerMode mode) {
 }
 
 // A volt figure of the target for json, null where the mode has none.
-std::string VoltsOrNull(double volts) { return volts > 0 ? Number(volts) : "null"; }
+std::string VoltsOrNull(double volts)
+{
+    return volts > 0 ? Number(volts) : "null";
+}
 
 }  // namespace
 
-void WriteDividerCsv(const DividerListing& listing, std::ostream& out) {
+void WriteDividerCsv(const DividerListing& listing, std::ostream& out)
+{
     BufferedOutput output(out);
     std::string& line = output.Text();
     for (size_t c = 0; c < kColumns.size(); ++c) {
@@ -107,7 +115,8 @@ void WriteDividerCsv(const DividerListing& listing, std::ostream& out) {
     }
 }
 
-void WriteDividerTable(const DividerListing& listing, std::ostream& out) {
+void WriteDividerTable(const DividerListing& listing, std::ostream& out)
+{
     BufferedOutput output(out);
     std::string& line = output.Text();
     if (listing.rows.empty()) {
@@ -141,13 +150,14 @@ void WriteDividerTable(const DividerListing& listing, std::ostream& out) {
     }
 }
 
-void WriteDividerJson(const DividerListing& listing, std::ostream& out) {
+void WriteDividerJson(const DividerListing& listing, std::ostream& out)
+{
     BufferedOutput output(out);
     std::string& text = output.Text();
     const DividerTarget& target = listing.target;
-    text += std::string("{\"mode\":\"") + ModeName(target.Mode()) + "\",\"ratio\":" + Number(target.Ratio()) +
-            ",\"vin\":" + VoltsOrNull(target.Vin()) + ",\"vref\":" + VoltsOrNull(target.Vref()) +
-            ",\"vout\":" + (target.HasVoltage() ? Number(target.Output()) : "null") + ",\"results\":[";
+    text += std::string("{\"mode\":\"") + ModeName(target.Mode()) + "\",\"ratio\":" + Number(target.Ratio())
+        + ",\"vin\":" + VoltsOrNull(target.Vin()) + ",\"vref\":" + VoltsOrNull(target.Vref())
+        + ",\"vout\":" + (target.HasVoltage() ? Number(target.Output()) : "null") + ",\"results\":[";
     for (size_t n = 0; n < listing.rows.size(); ++n) {
         output.EndLine();
         text += '{';

@@ -25,40 +25,44 @@ constexpr size_t kMostListedDividers = 1000000;
 constexpr int kTop = 0;
 constexpr int kBottom = 1;
 
-LegTable LegsOf(const PositionCandidates& candidates, int position, bool pairs) {
+LegTable LegsOf(const PositionCandidates& candidates, int position, bool pairs)
+{
     const CandidateList& values = candidates.List(position);
     std::vector<double> tolerances;
     for (const BaseValue& value : values) tolerances.push_back(candidates.Tolerances().Of(position, value.index));
     return LegTable::Build(*candidates.Table(), values, tolerances, pairs);
 }
 
-size_t ListedCount(size_t limit, const LegTable& top, const LegTable& bottom) {
+size_t ListedCount(size_t limit, const LegTable& top, const LegTable& bottom)
+{
     if (limit > 0) return limit;
     const size_t all = top.size() * bottom.size();
     if (all > kMostListedDividers) {
-        throw UsageError("--limit", "0 would list all " + std::to_string(all) +
-                                        " dividers these legs form; give a count, such as 1000");
+        throw UsageError("--limit",
+                         "0 would list all " + std::to_string(all)
+                             + " dividers these legs form; give a count, such as 1000");
     }
     return all;
 }
 
 DividerRow RowOf(const DividerSettings& settings, const DividerResult& result, const LegTable& top,
-                 const LegTable& bottom) {
+                 const LegTable& bottom)
+{
     const LegParts topParts = top.Parts(result.top);
     const LegParts bottomParts = bottom.Parts(result.bottom);
     DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
                    FiguresOf(settings.target, result, topParts, bottomParts, settings.referenceTolerance),
                    std::nullopt};
     if (settings.yield) {
-        const std::vector<double> outputs =
-            SimulateOutputs(settings.target, topParts, bottomParts, settings.yield->settings);
-        row.yieldPercent =
-            100.0 * YieldWithin(outputs, settings.target.Output(), settings.yield->withinPercent);
+        const std::vector<double> outputs
+            = SimulateOutputs(settings.target, topParts, bottomParts, settings.yield->settings);
+        row.yieldPercent = 100.0 * YieldWithin(outputs, settings.target.Output(), settings.yield->withinPercent);
     }
     return row;
 }
 
-void Write(const DividerSettings& settings, const DividerListing& listing, std::ostream& out) {
+void Write(const DividerSettings& settings, const DividerListing& listing, std::ostream& out)
+{
     switch (settings.format) {
     case OutputFormat::Table: WriteDividerTable(listing, out); break;
     case OutputFormat::Csv: WriteDividerCsv(listing, out); break;
@@ -68,7 +72,8 @@ void Write(const DividerSettings& settings, const DividerListing& listing, std::
 
 }  // namespace
 
-int RunDividerCommand(int argc, const char* const* argv, std::ostream& out) {
+int RunDividerCommand(int argc, const char* const* argv, std::ostream& out)
+{
     const DividerCommandLineReading reading = ReadDividerCommandLine(argc, argv, out);
     if (!reading.arguments) return reading.exitStatus;
     const DividerSettings settings = ReadDividerSettings(*reading.arguments);
@@ -79,12 +84,12 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out) {
     const PositionCandidates candidates = CandidatesOf({topValues, bottomValues, {}}, "--top and --bottom");
     const LegTable top = LegsOf(candidates, kTop, settings.pairs);
     // One leg table serves both legs when they share their list, as they do by default.
-    const std::optional<LegTable> ownBottom =
-        sameLists ? std::nullopt : std::optional(LegsOf(candidates, kBottom, settings.pairs));
+    const std::optional<LegTable> ownBottom
+        = sameLists ? std::nullopt : std::optional(LegsOf(candidates, kBottom, settings.pairs));
     const LegTable& bottom = ownBottom ? *ownBottom : top;
 
-    const std::vector<DividerResult> results = FindDividers(
-        settings.target, top, bottom, settings.limits, ListedCount(settings.limit, top, bottom));
+    const std::vector<DividerResult> results
+        = FindDividers(settings.target, top, bottom, settings.limits, ListedCount(settings.limit, top, bottom));
     DividerListing listing{settings.target, {}, settings.yield.has_value()};
     for (const DividerResult& result : results) listing.rows.push_back(RowOf(settings, result, top, bottom));
     Write(settings, listing, out);

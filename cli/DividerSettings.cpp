@@ -17,11 +17,13 @@ namespace {
 const char* const kTargetForms = "--ratio K, --vin V --vout V, or --vref V --vout V";
 
 // A number with an optional SI prefix that must be positive and finite.
-double ReadPositive(const std::string& text, const char* argument, const char* unit) {
+double ReadPositive(const std::string& text, const char* argument, const char* unit)
+{
     double value = 0.0;
     if (!ReadSiQuantity(text, value)) {
-        throw UsageError(argument, "cannot read " + Quoted(text) + "; write a number of " + unit +
-                                       " with an optional prefix p, n, u, m, k or M (" + kQuantityExamples + ")");
+        throw UsageError(argument,
+                         "cannot read " + Quoted(text) + "; write a number of " + unit
+                             + " with an optional prefix p, n, u, m, k or M (" + kQuantityExamples + ")");
     }
     if (!(std::isfinite(value) && value > 0)) {
         throw UsageError(argument, Quoted(text) + " is not above 0 " + unit);
@@ -29,7 +31,8 @@ double ReadPositive(const std::string& text, const char* argument, const char* u
     return value;
 }
 
-DividerTarget ReadTarget(const DividerCommandLine& line) {
+DividerTarget ReadTarget(const DividerCommandLine& line)
+{
     const char* argument = "--vout";
     try {
         if (line.ratio) {
@@ -44,8 +47,9 @@ DividerTarget ReadTarget(const DividerCommandLine& line) {
             return DividerTarget::FromRatio(ratio);
         }
         if (line.vin && line.vref) {
-            throw UsageError("--vin", "and --vref exclude each other: --vin V --vout V for a divider, "
-                                      "--vref V --vout V for a regulator's feedback");
+            throw UsageError("--vin",
+                             "and --vref exclude each other: --vin V --vout V for a divider, "
+                             "--vref V --vout V for a regulator's feedback");
         }
         if (!line.vout) {
             const char* given = line.vin ? "--vin" : line.vref ? "--vref" : nullptr;
@@ -54,11 +58,11 @@ DividerTarget ReadTarget(const DividerCommandLine& line) {
         }
         if (line.vin) {
             return DividerTarget::FromVinVout(ReadPositive(*line.vin, "--vin", "volts"),
-                                                      ReadPositive(*line.vout, "--vout", "volts"));
+                                              ReadPositive(*line.vout, "--vout", "volts"));
         }
         if (line.vref) {
             return DividerTarget::FromFeedback(ReadPositive(*line.vref, "--vref", "volts"),
-                                                       ReadPositive(*line.vout, "--vout", "volts"));
+                                               ReadPositive(*line.vout, "--vout", "volts"));
         }
         throw UsageError("--vout", "needs --vin (a divider) or --vref (a regulator's feedback)");
     } catch (const DividerTargetError& error) {
@@ -68,7 +72,8 @@ DividerTarget ReadTarget(const DividerCommandLine& line) {
 
 // MIN..MAX with either bound left out, each read by `read`; MIN not above MAX.
 void ReadBounds(const std::string& text, const char* argument, const std::function<double(std::string_view)>& read,
-                double& min, double& max) {
+                double& min, double& max)
+{
     const size_t dots = text.find("..");
     if (dots == std::string::npos) {
         throw UsageError(argument, Quoted(text) + " is not a range MIN..MAX; either bound may be left out");
@@ -80,34 +85,44 @@ void ReadBounds(const std::string& text, const char* argument, const std::functi
     if (min > max) throw UsageError(argument, "MIN is above MAX in " + Quoted(text));
 }
 
-void ReadTotal(const std::string& text, DividerLimits& limits) {
-    ReadBounds(text, "--total", [&](std::string_view bound) {
-        double ohms = 0.0;
-        if (!ReadValueText(bound, ohms)) {
-            throw UsageError("--total", "cannot read the bound " + Quoted(bound) + " in " + Quoted(text) +
-                                            "; write it like a resistance (" + kValueExamples + ")");
-        }
-        return ohms;
-    }, limits.minTotal, limits.maxTotal);
+void ReadTotal(const std::string& text, DividerLimits& limits)
+{
+    ReadBounds(
+        text, "--total",
+        [&](std::string_view bound) {
+            double ohms = 0.0;
+            if (!ReadValueText(bound, ohms)) {
+                throw UsageError("--total",
+                                 "cannot read the bound " + Quoted(bound) + " in " + Quoted(text)
+                                     + "; write it like a resistance (" + kValueExamples + ")");
+            }
+            return ohms;
+        },
+        limits.minTotal, limits.maxTotal);
 }
 
-void ReadCurrent(const std::string& text, DividerLimits& limits) {
-    ReadBounds(text, "--current", [](std::string_view bound) {
-        return ReadPositive(std::string(bound), "--current", "amperes");
-    }, limits.minCurrent, limits.maxCurrent);
+void ReadCurrent(const std::string& text, DividerLimits& limits)
+{
+    ReadBounds(
+        text, "--current",
+        [](std::string_view bound) { return ReadPositive(std::string(bound), "--current", "amperes"); },
+        limits.minCurrent, limits.maxCurrent);
 }
 
-double ReadPercent(const std::string& text, const char* argument, double highest) {
+double ReadPercent(const std::string& text, const char* argument, double highest)
+{
     double percent = 0.0;
     if (!ReadSiQuantity(text, percent) || !(percent >= 0 && percent <= highest)) {
-        throw UsageError(argument, Quoted(text) + " is not a percentage from 0 to " + std::to_string(static_cast<int>(highest)));
+        throw UsageError(argument,
+                         Quoted(text) + " is not a percentage from 0 to " + std::to_string(static_cast<int>(highest)));
     }
     return percent;
 }
 
 // A whole number from `lowest` to `highest`, without sign or blanks.
 template <class Number>
-Number ReadWhole(const std::string& text, const char* argument, Number lowest, Number highest, const char* what) {
+Number ReadWhole(const std::string& text, const char* argument, Number lowest, Number highest, const char* what)
+{
     Number value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -117,7 +132,8 @@ Number ReadWhole(const std::string& text, const char* argument, Number lowest, N
     return value;
 }
 
-std::optional<YieldRequest> ReadYield(const DividerCommandLine& line, double referenceTolerance) {
+std::optional<YieldRequest> ReadYield(const DividerCommandLine& line, double referenceTolerance)
+{
     if (!line.mc) {
         if (line.within) throw UsageError("--within", "needs --mc N, the number of random builds");
         if (line.seed) throw UsageError("--seed", "needs --mc N, the number of random builds");
@@ -136,16 +152,20 @@ std::optional<YieldRequest> ReadYield(const DividerCommandLine& line, double ref
     return request;
 }
 
-bool ReadPairs(const std::string& text) {
+bool ReadPairs(const std::string& text)
+{
     if (text == "1") return false;
     if (text == "2") return true;
-    throw UsageError("--legs", Quoted(text) + " is not 1 or 2; accepted: 1 (one resistor a leg) or 2 (at most two, "
-                                              "in series or in parallel)");
+    throw UsageError("--legs",
+                     Quoted(text)
+                         + " is not 1 or 2; accepted: 1 (one resistor a leg) or 2 (at most two, "
+                           "in series or in parallel)");
 }
 
 }  // namespace
 
-DividerSettings ReadDividerSettings(const DividerCommandLine& line) {
+DividerSettings ReadDividerSettings(const DividerCommandLine& line)
+{
     DividerSettings settings{.target = ReadTarget(line)};
     settings.top = line.top.value_or("e24");
     settings.bottom = line.bottom.value_or(settings.top);

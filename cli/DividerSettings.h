@@ -22,7 +22,7 @@ struct YieldRequest {
 // Everything zorvik-calc divider asks for besides the values of the legs.
 struct DividerSettings {
     DividerTarget target;
-    std::string top{};     // SEL of the top leg
+    std::string top{};  // SEL of the top leg
     std::string bottom{};  // SEL of the bottom leg
     bool pairs = false;  // two resistors a leg allowed
     DividerLimits limits{};

@@ -4,20 +4,21 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
-#include <nlohmann/json.hpp>
 
+#include "engine/NetResult.h"
 #include "listing/BufferedOutput.h"
 #include "listing/CsvWriter.h"
 #include "listing/FixedDecimal.h"
-#include "engine/NetResult.h"
 
 namespace zorvik {
 
 namespace {
 
-void AppendNumber(std::string& out, double number) {
+void AppendNumber(std::string& out, double number)
+{
     if (!std::isfinite(number)) {
         out += "null";
         return;
@@ -26,8 +27,8 @@ void AppendNumber(std::string& out, double number) {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-template <typename Integer>
-void AppendInteger(std::string& out, Integer number) {
+template <typename Integer> void AppendInteger(std::string& out, Integer number)
+{
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
@@ -36,12 +37,15 @@ void AppendInteger(std::string& out, Integer number) {
 // made once by nlohmann rather than once per result.
 class JsonStrings {
 public:
-    explicit JsonStrings(const ResistorLabels& labels) {
-        for (int32_t index = 0; index < labels.size(); ++index) labels_.push_back(nlohmann::json(labels.Of(index)).dump());
+    explicit JsonStrings(const ResistorLabels& labels)
+    {
+        for (int32_t index = 0; index < labels.size(); ++index)
+            labels_.push_back(nlohmann::json(labels.Of(index)).dump());
     }
     // The label of table entry `index` as a JSON string, null for -1.
     const std::string& Label(int32_t index) const { return index < 0 ? null_ : labels_[static_cast<size_t>(index)]; }
-    const std::string& NetName(int32_t type) {
+    const std::string& NetName(int32_t type)
+    {
         auto [entry, added] = netNames_.try_emplace(type);
         if (added) entry->second = nlohmann::json(NetTypeName(type)).dump();
         return entry->second;
@@ -53,7 +57,8 @@ private:
     std::map<int32_t, std::string> netNames_;
 };
 
-void AppendKey(std::string& out, const char* key) {
+void AppendKey(std::string& out, const char* key)
+{
     out += ",\"";
     out += key;
     out += "\":";
@@ -61,7 +66,8 @@ void AppendKey(std::string& out, const char* key) {
 
 // The network's tolerance as csv writes it ("%.2f", a valid JSON number), then each resistor's
 // exactly, null where the position is unused.
-void AppendTolerances(std::string& out, const NetResult& result, const ResistorTolerances& tolerances) {
+void AppendTolerances(std::string& out, const NetResult& result, const ResistorTolerances& tolerances)
+{
     AppendKey(out, "tolerance");
     AppendFixed(out, tolerances.Net(result), kToleranceDecimals);
     const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> positions{
@@ -78,14 +84,16 @@ void AppendTolerances(std::string& out, const NetResult& result, const ResistorT
 }
 
 void AppendResult(std::string& out, const NetResult& result, size_t rank, const ResultListing& listing,
-                  JsonStrings& strings) {
+                  JsonStrings& strings)
+{
     out += "{\"rank\":";
     AppendInteger(out, rank);
     AppendKey(out, "value");
     AppendNumber(out, result.value);
     AppendKey(out, "delta");
     AppendNumber(out, result.delta);
-    const std::array<std::pair<const char*, int32_t>, 3> labels{{{"r1", result.r1}, {"r2", result.r2}, {"r3", result.r3}}};
+    const std::array<std::pair<const char*, int32_t>, 3> labels{
+        {{"r1", result.r1}, {"r2", result.r2}, {"r3", result.r3}}};
     for (const auto& [key, index] : labels) {
         AppendKey(out, key);
         out += strings.Label(index);
@@ -104,7 +112,8 @@ void AppendResult(std::string& out, const NetResult& result, size_t rank, const 
 
 }  // namespace
 
-void WriteJson(const ResultListing& listing, std::ostream& out) {
+void WriteJson(const ResultListing& listing, std::ostream& out)
+{
     JsonStrings strings(listing.labels);
     BufferedOutput output(out);
     std::string& text = output.Text();

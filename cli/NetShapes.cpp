@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "engine/NetResult.h"
-#include "engine/PrintableText.h"
 #include "cli/TextSplit.h"
 #include "cli/UsageError.h"
+#include "engine/NetResult.h"
+#include "engine/PrintableText.h"
 
 namespace zorvik {
 
@@ -14,7 +14,7 @@ namespace {
 // A network shape as the command line names it (--nets) and the engine codes it.
 struct NetShapeName {
     std::string_view name;  // "series-parallel"
-    uint32_t code;          // NetType bit(s); "all" is the or of the main window's six shapes
+    uint32_t code;  // NetType bit(s); "all" is the or of the main window's six shapes
 };
 
 // Every name --nets accepts, in the order the help lists them.
@@ -29,7 +29,8 @@ constexpr std::array kNames{
     NetShapeName{"all", kAllWindowShapes},
 };
 
-std::string AcceptedNames() {
+std::string AcceptedNames()
+{
     std::string names;
     for (const NetShapeName& shape : kNames) {
         names += names.empty() ? "" : ", ";
@@ -40,7 +41,8 @@ std::string AcceptedNames() {
 
 }  // namespace
 
-uint32_t ParseNetShapes(std::string_view list, const std::string& argument) {
+uint32_t ParseNetShapes(std::string_view list, const std::string& argument)
+{
     uint32_t mask = 0;
     for (std::string_view item : SplitAtCommas(list)) {
         const NetShapeName* match = nullptr;
@@ -56,7 +58,8 @@ uint32_t ParseNetShapes(std::string_view list, const std::string& argument) {
     return mask;
 }
 
-std::string NetShapesHelp() {
+std::string NetShapesHelp()
+{
     std::string help;
     for (const NetShapeName& shape : kNames) {
         std::string line = "  " + std::string(shape.name);

@@ -8,7 +8,8 @@
 
 namespace zorvik {
 
-void ThrowMissingValue(int argc, const char* const* argv, const CLI::App& app, const std::string& helpCommand) {
+void ThrowMissingValue(int argc, const char* const* argv, const CLI::App& app, const std::string& helpCommand)
+{
     const std::string_view last = argc > 1 ? argv[argc - 1] : "";
     const std::string_view option = last.substr(0, last.find('='));
     const CLI::Option* declared = app.get_option_no_throw(std::string(option));

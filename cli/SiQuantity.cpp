@@ -16,12 +16,19 @@ struct Prefix {
 };
 
 constexpr std::array<Prefix, 7> kPrefixes{{
-    {"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6}, {"\xC2\xB5", 1e-6}, {"m", 1e-3}, {"k", 1e3}, {"M", 1e6},
+    {"p", 1e-12},
+    {"n", 1e-9},
+    {"u", 1e-6},
+    {"\xC2\xB5", 1e-6},
+    {"m", 1e-3},
+    {"k", 1e3},
+    {"M", 1e6},
 }};
 
 }  // namespace
 
-bool ReadSiQuantity(std::string_view text, double& value) {
+bool ReadSiQuantity(std::string_view text, double& value)
+{
     double factor = 1.0;
     for (const Prefix& prefix : kPrefixes) {
         if (text.size() > prefix.text.size() && text.ends_with(prefix.text)) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/NetResult.h"
 #include "listing/BufferedOutput.h"
 #include "listing/FixedDecimal.h"
-#include "engine/NetResult.h"
 
 namespace zorvik {
 
@@ -20,7 +20,8 @@ constexpr const char* kGap = "  ";
 
 using Row = std::array<std::string, kColumns>;
 
-Row CellsOf(const ResultListing& listing, size_t n) {
+Row CellsOf(const ResultListing& listing, size_t n)
+{
     const NetResult& result = listing.results[n];
     Row row;
     row[0] = std::to_string(n + 1);
@@ -33,7 +34,8 @@ Row CellsOf(const ResultListing& listing, size_t n) {
     return row;
 }
 
-void AppendRow(std::string& line, const Row& row, const std::array<size_t, kColumns>& widths) {
+void AppendRow(std::string& line, const Row& row, const std::array<size_t, kColumns>& widths)
+{
     for (size_t column = 0; column < kColumns; ++column) {
         const std::string& cell = row[column];
         const std::string padding(widths[column] - cell.size(), ' ');
@@ -47,7 +49,8 @@ void AppendRow(std::string& line, const Row& row, const std::array<size_t, kColu
 
 }  // namespace
 
-void WriteTable(const ResultListing& listing, std::ostream& out) {
+void WriteTable(const ResultListing& listing, std::ostream& out)
+{
     BufferedOutput output(out);
     std::string& line = output.Text();
     if (listing.results.empty()) {
@@ -64,15 +67,16 @@ void WriteTable(const ResultListing& listing, std::ostream& out) {
 
     std::array<size_t, kColumns> widths{};
     for (const Row& row : rows) {
-        for (size_t column = 0; column < kColumns; ++column) widths[column] = std::max(widths[column], row[column].size());
+        for (size_t column = 0; column < kColumns; ++column)
+            widths[column] = std::max(widths[column], row[column].size());
     }
     for (const Row& row : rows) {
         AppendRow(line, row, widths);
         output.EndLine();
     }
     if (listing.count < listing.results.size()) {
-        line += "Showing " + std::to_string(listing.count) + " of " + std::to_string(listing.results.size()) +
-                " results; --limit 0 prints all.";
+        line += "Showing " + std::to_string(listing.count) + " of " + std::to_string(listing.results.size())
+            + " results; --limit 0 prints all.";
         output.EndLine();
     }
 }

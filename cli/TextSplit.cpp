@@ -2,7 +2,8 @@
 
 namespace zorvik {
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+std::vector<std::string_view> SplitAtCommas(std::string_view text)
+{
     std::vector<std::string_view> pieces;
     for (;;) {
         const size_t comma = text.find(',');

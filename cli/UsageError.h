@@ -9,9 +9,14 @@ namespace zorvik {
 // says what it accepts; the program prints it and exits with status 2.
 class UsageError : public std::runtime_error {
 public:
-    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+    explicit UsageError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
     UsageError(const std::string& argument, const std::string& problem)
-        : std::runtime_error(argument + ": " + problem) {}
+        : std::runtime_error(argument + ": " + problem)
+    {
+    }
 };
 
 }  // namespace zorvik

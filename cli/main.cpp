@@ -3,7 +3,8 @@
 
 #include "cli/CalcProgram.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::ios::sync_with_stdio(false);
     // Without this a closed pipe would end the process by a signal, without a word; ignored, the
     // write fails with EPIPE, which RunCalcProgram reports like any other failed write.

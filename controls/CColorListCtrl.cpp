@@ -18,7 +18,9 @@ constexpr int kEmptyMessageSide = 4;
 }  // namespace
 
 CColorListCtrl::CColorListCtrl(QWidget* parent)
-    : QTableView(parent), model_(new ColorListModel(this)), delegate_(new ColorListDelegate(this))
+    : QTableView(parent)
+    , model_(new ColorListModel(this))
+    , delegate_(new ColorListDelegate(this))
 {
     setModel(model_);
     setItemDelegate(delegate_);

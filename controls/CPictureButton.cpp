@@ -10,12 +10,13 @@
 namespace zorvik {
 
 namespace {
-constexpr int kMargin = 4;       // between the border and the picture
+constexpr int kMargin = 4;  // between the border and the picture
 constexpr int kFocusInset = 3;
-constexpr int kTintAlpha = 70;   // of the checked tint over the window colour
+constexpr int kTintAlpha = 70;  // of the checked tint over the window colour
 }  // namespace
 
-CPictureButton::CPictureButton(QWidget* parent) : QAbstractButton(parent)
+CPictureButton::CPictureButton(QWidget* parent)
+    : QAbstractButton(parent)
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QStyleOptionComboBox>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -23,7 +23,9 @@ constexpr int kItemDataRole = Qt::UserRole;
 constexpr int kDefaultDropDownRows = 16;
 }  // namespace
 
-CheckTreeCombo::CheckTreeCombo(QWidget* parent) : QWidget(parent), dropDown_(new CheckTreeDropDown(this))
+CheckTreeCombo::CheckTreeCombo(QWidget* parent)
+    : QWidget(parent)
+    , dropDown_(new CheckTreeDropDown(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -213,12 +215,13 @@ void CheckTreeCombo::ShowDropDown()
     }
     // Wide enough for the longest text shown, so that nothing hides behind a sideways scroll.
     const QAbstractItemView* view = tree;  // QTreeView makes this public function protected
-    const int contentWidth = view->sizeHintForColumn(0) + tree->verticalScrollBar()->sizeHint().width() +
-                             2 * (tree->frameWidth() + dropDown_->frameWidth());
+    const int contentWidth = view->sizeHintForColumn(0) + tree->verticalScrollBar()->sizeHint().width()
+        + 2 * (tree->frameWidth() + dropDown_->frameWidth());
     size.setWidth(std::max({size.width(), width(), contentWidth}));
     droppedDown_ = true;
     dropDown_->PopUp(size);
-    if (QTreeWidgetItem* current = tree->currentItem()) tree->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    if (QTreeWidgetItem* current = tree->currentItem())
+        tree->scrollToItem(current, QAbstractItemView::PositionAtCenter);
     update();
 }
 

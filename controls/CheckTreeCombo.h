@@ -17,7 +17,7 @@ class CheckTreeDropDown;
 enum class CheckAction {
     Check,
     Uncheck,
-    Toggle,   // unchecks a checked item, checks an unchecked or partly checked one
+    Toggle,  // unchecks a checked item, checks an unchecked or partly checked one
     Refresh,  // keeps the item's state and passes it on again; tells nobody
 };
 
@@ -90,9 +90,9 @@ public:
 
 signals:
     void currentItemChanged();  // the drop-down's current item is another one
-    void doubleClicked();       // in the drop-down; accepted follows
-    void dropDownOpened();      // just before the drop-down shows
-    void accepted();            // the current item is accepted and the drop-down closes
+    void doubleClicked();  // in the drop-down; accepted follows
+    void dropDownOpened();  // just before the drop-down shows
+    void accepted();  // the current item is accepted and the drop-down closes
     void closedWithoutAccepting();
     void dropDownDeactivated();  // after accepted or closedWithoutAccepting
     // A check changed, by SetCheck (not Refresh) or by the user.

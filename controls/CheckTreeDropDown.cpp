@@ -9,7 +9,9 @@
 namespace zorvik {
 
 CheckTreeDropDown::CheckTreeDropDown(QWidget* owner)
-    : QFrame(owner, Qt::Popup), owner_(owner), tree_(new QTreeWidget(this))
+    : QFrame(owner, Qt::Popup)
+    , owner_(owner)
+    , tree_(new QTreeWidget(this))
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -56,19 +58,14 @@ bool CheckTreeDropDown::eventFilter(QObject* watched, QEvent* event)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_F4:
-        emit acceptRequested();
-        return true;
-    case Qt::Key_Escape:
-        emit cancelRequested();
-        return true;
+    case Qt::Key_F4: emit acceptRequested(); return true;
+    case Qt::Key_Escape: emit cancelRequested(); return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
         if (!alt) return false;
         emit acceptRequested();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -28,8 +28,7 @@ QVariant ColorListModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole: return cell.text;
     case Qt::ForegroundRole: return cell.textColor.isValid() ? QVariant(cell.textColor) : QVariant();
     case Qt::BackgroundRole: return cell.background.isValid() ? QVariant(cell.background) : QVariant();
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(columns_[index.column()].alignment | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(columns_[index.column()].alignment | Qt::AlignVCenter);
     default: return {};
     }
 }

@@ -41,7 +41,10 @@ int SeriesStride(SeriesKind series)
     return perDecade < kValuesPerDecade ? kValuesPerDecade / perDecade : 1;
 }
 
-BaseValueTable::BaseValueTable() : ValueTable(E24Entries(), std::vector<double>(kSize, kTolerance)) {}
+BaseValueTable::BaseValueTable()
+    : ValueTable(E24Entries(), std::vector<double>(kSize, kTolerance))
+{
+}
 
 std::vector<int> BaseValueTable::OfferedIndices(SeriesKind series, int decade)
 {

@@ -3,7 +3,8 @@
 namespace zorvik {
 
 DividerFigures FiguresOf(const DividerTarget& target, const DividerResult& result, const LegParts& top,
-                         const LegParts& bottom, double referenceTolerance) {
+                         const LegParts& bottom, double referenceTolerance)
+{
     const double current = target.CurrentOf(result.topOhms, result.bottomOhms);
     return {result.Ratio(),
             result.error * 100.0,

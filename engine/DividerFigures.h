@@ -9,10 +9,10 @@ namespace zorvik {
 
 // What a listing shows of one divider found, in volts, amperes, watts, ohms and percent.
 struct DividerFigures {
-    double ratio;         // Rbottom / (Rtop + Rbottom)
+    double ratio;  // Rbottom / (Rtop + Rbottom)
     double errorPercent;  // the output's relative error
-    double total;         // Rtop + Rbottom
-    double output;        // the nominal output: Vout, or the ratio in ratio mode
+    double total;  // Rtop + Rbottom
+    double output;  // the nominal output: Vout, or the ratio in ratio mode
     OutputRange worstCase;
     // Only where the target has a voltage (DividerTarget::HasVoltage); 0 otherwise.
     double current;

@@ -15,21 +15,27 @@ namespace {
 class LegWalk {
 public:
     LegWalk(std::span<const PairCandidate> legs, const std::vector<uint8_t>& usable, LegShape shape)
-        : next_(legs.data()), end_(legs.data() + legs.size()), usable_(usable), shape_(shape) {
+        : next_(legs.data())
+        , end_(legs.data() + legs.size())
+        , usable_(usable)
+        , shape_(shape)
+    {
         SkipUnusable();
     }
 
     bool Done() const { return next_ == end_; }
     double Ohms() const { return next_->value; }
     LegTable::Leg Leg() const { return {next_->r1, next_->r2, shape_}; }
-    void Advance() {
+    void Advance()
+    {
         ++next_;
         SkipUnusable();
     }
 
 private:
     bool Usable(int32_t index) const { return index < 0 || usable_[static_cast<size_t>(index)]; }
-    void SkipUnusable() {
+    void SkipUnusable()
+    {
         while (next_ != end_ && !(Usable(next_->r1) && Usable(next_->r2))) ++next_;
     }
 
@@ -41,7 +47,8 @@ private:
 
 }  // namespace
 
-double LegParts::OhmsScaled(double firstFactor, double secondFactor) const {
+double LegParts::OhmsScaled(double firstFactor, double secondFactor) const
+{
     const double a = resistors[0].ohms * firstFactor;
     const double b = resistors[1].ohms * secondFactor;
     switch (shape) {
@@ -53,7 +60,8 @@ double LegParts::OhmsScaled(double firstFactor, double secondFactor) const {
 }
 
 LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, const std::vector<double>& tolerances,
-                         bool pairs) {
+                         bool pairs)
+{
     std::vector<double> byIndex(static_cast<size_t>(table.size()), 0.0);
     std::vector<uint8_t> usable(byIndex.size(), 0);
     for (size_t n = 0; n < values.size(); ++n) {
@@ -90,7 +98,8 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
     return legTable;
 }
 
-LegParts LegTable::Parts(size_t position) const {
+LegParts LegTable::Parts(size_t position) const
+{
     const Leg& leg = legs_[position];
     LegParts parts;
     parts.shape = leg.shape;
@@ -103,7 +112,8 @@ LegParts LegTable::Parts(size_t position) const {
     return parts;
 }
 
-std::string LegTable::Label(size_t position) const {
+std::string LegTable::Label(size_t position) const
+{
     const Leg& leg = legs_[position];
     switch (leg.shape) {
     case LegShape::Single: return table_->Label(leg.first);

@@ -66,7 +66,11 @@ public:
     [[nodiscard]] std::string Label(size_t position) const;
 
 private:
-    LegTable(const ValueTable& table, std::vector<double> tolerances) : table_(&table), tolerances_(std::move(tolerances)) {}
+    LegTable(const ValueTable& table, std::vector<double> tolerances)
+        : table_(&table)
+        , tolerances_(std::move(tolerances))
+    {
+    }
 
     const ValueTable* table_;
     std::vector<double> tolerances_;  // by table index; 0 for values the leg does not use

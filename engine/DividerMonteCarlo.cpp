@@ -13,10 +13,13 @@ namespace {
 // Draws the factor each resistor of one leg is off by in one build.
 class LegDraw {
 public:
-    explicit LegDraw(const LegParts& leg) : leg_(leg) {}
+    explicit LegDraw(const LegParts& leg)
+        : leg_(leg)
+    {
+    }
 
-    template <class Generator>
-    double Ohms(Generator& generator, TruncatedNormal& deviation) const {
+    template <class Generator> double Ohms(Generator& generator, TruncatedNormal& deviation) const
+    {
         const double first = 1.0 + leg_.resistors[0].tolerance / 100.0 * deviation(generator);
         const double second = leg_.count > 1 ? 1.0 + leg_.resistors[1].tolerance / 100.0 * deviation(generator) : 1.0;
         return leg_.OhmsScaled(first, second);
@@ -29,7 +32,8 @@ private:
 }  // namespace
 
 std::vector<double> SimulateOutputs(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
-                                    const MonteCarloSettings& settings) {
+                                    const MonteCarloSettings& settings)
+{
     std::mt19937_64 generator(settings.seed);
     TruncatedNormal deviation;
     const LegDraw topDraw(top);
@@ -45,16 +49,18 @@ std::vector<double> SimulateOutputs(const DividerTarget& target, const LegParts&
     return outputs;
 }
 
-double YieldWithin(const std::vector<double>& outputs, double targetOutput, double withinPercent) {
+double YieldWithin(const std::vector<double>& outputs, double targetOutput, double withinPercent)
+{
     if (outputs.empty()) return 0.0;
     const double low = targetOutput * (1.0 - withinPercent / 100.0);
     const double high = targetOutput * (1.0 + withinPercent / 100.0);
-    const auto inside = std::count_if(outputs.begin(), outputs.end(),
-                                      [&](double output) { return output >= low && output <= high; });
+    const auto inside
+        = std::count_if(outputs.begin(), outputs.end(), [&](double output) { return output >= low && output <= high; });
     return static_cast<double>(inside) / static_cast<double>(outputs.size());
 }
 
-OutputHistogram HistogramOf(const std::vector<double>& outputs, double low, double high, int bins) {
+OutputHistogram HistogramOf(const std::vector<double>& outputs, double low, double high, int bins)
+{
     OutputHistogram histogram{low, high, {}, 0, 0};
     if (bins < 1 || !(low < high)) return histogram;
     histogram.counts.assign(static_cast<size_t>(bins), 0);

@@ -15,12 +15,17 @@ constexpr double kBoundRoom = 1e-12;
 // logarithmic time and the search can ask cheaply whether a result could still enter.
 class BestDividers {
 public:
-    explicit BestDividers(size_t count) : count_(count) { heap_.reserve(std::min<size_t>(count, 1 << 16)); }
+    explicit BestDividers(size_t count)
+        : count_(count)
+    {
+        heap_.reserve(std::min<size_t>(count, 1 << 16));
+    }
 
     // False when a result of this |error| cannot enter, and nor can any worse one.
     bool Admits(double absError) const { return heap_.size() < count_ || absError <= worstAbsError_; }
 
-    void Offer(const DividerResult& result) {
+    void Offer(const DividerResult& result)
+    {
         if (heap_.size() < count_) {
             heap_.push_back(result);
             std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
@@ -34,7 +39,8 @@ public:
         if (heap_.size() == count_) worstAbsError_ = std::abs(heap_.front().error);
     }
 
-    std::vector<DividerResult> BestFirst() {
+    std::vector<DividerResult> BestFirst()
+    {
         std::sort_heap(heap_.begin(), heap_.end(), RanksBefore);
         return std::move(heap_);
     }
@@ -48,9 +54,14 @@ private:
 // The bottom-leg resistances `limits` allow beside a top leg of `top` ohms, as an interval.
 class BottomBounds {
 public:
-    BottomBounds(const DividerTarget& target, const DividerLimits& limits) : target_(target), limits_(limits) {}
+    BottomBounds(const DividerTarget& target, const DividerLimits& limits)
+        : target_(target)
+        , limits_(limits)
+    {
+    }
 
-    void For(double top, double& low, double& high) const {
+    void For(double top, double& low, double& high) const
+    {
         low = limits_.minTotal - top;
         high = limits_.maxTotal - top;
         // Vin / (T + B) within the current bounds, or Vref / B in feedback mode.
@@ -78,7 +89,8 @@ private:
 // whose values before `from` all are: doubling steps from `from`, then a binary search in the
 // last step. The top legs come in ascending order, so each search starts where the last ended
 // and stays within a few cache lines of it.
-size_t LowerBoundFrom(const std::vector<double>& values, size_t from, double target) {
+size_t LowerBoundFrom(const std::vector<double>& values, size_t from, double target)
+{
     size_t low = from;
     size_t high = from;
     size_t step = 1;
@@ -89,22 +101,25 @@ size_t LowerBoundFrom(const std::vector<double>& values, size_t from, double tar
     }
     high = std::min(high, values.size());
     return static_cast<size_t>(std::lower_bound(values.begin() + static_cast<ptrdiff_t>(low),
-                                                values.begin() + static_cast<ptrdiff_t>(high), target) -
-                               values.begin());
+                                                values.begin() + static_cast<ptrdiff_t>(high), target)
+                               - values.begin());
 }
 
-size_t LowerBound(const std::vector<double>& values, double target) {
+size_t LowerBound(const std::vector<double>& values, double target)
+{
     return static_cast<size_t>(std::lower_bound(values.begin(), values.end(), target) - values.begin());
 }
 
-size_t UpperBound(const std::vector<double>& values, double target) {
+size_t UpperBound(const std::vector<double>& values, double target)
+{
     return static_cast<size_t>(std::upper_bound(values.begin(), values.end(), target) - values.begin());
 }
 
 }  // namespace
 
 std::vector<DividerResult> FindDividers(const DividerTarget& target, const LegTable& top, const LegTable& bottom,
-                                        const DividerLimits& limits, size_t count) {
+                                        const DividerLimits& limits, size_t count)
+{
     BestDividers best(count);
     if (count == 0) return best.BestFirst();
     const std::vector<double>& topOhms = top.Ohms();

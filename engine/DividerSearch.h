@@ -27,7 +27,7 @@ struct DividerResult {
     uint32_t bottom;
     double topOhms;
     double bottomOhms;
-    double error;   // DividerTarget::ErrorOf, relative and signed
+    double error;  // DividerTarget::ErrorOf, relative and signed
     int resistors;  // 2 to 4
 
     double Ratio() const { return bottomOhms / (topOhms + bottomOhms); }
@@ -37,7 +37,8 @@ struct DividerResult {
 // The order of results: ascending |error|, then fewer resistors, then lower total resistance;
 // what is still equal goes by top position, then bottom position, so the order is total. Inline:
 // the search compares every divider that comes near the best ones.
-[[nodiscard]] inline bool RanksBefore(const DividerResult& a, const DividerResult& b) {
+[[nodiscard]] inline bool RanksBefore(const DividerResult& a, const DividerResult& b)
+{
     const double errorA = std::abs(a.error);
     const double errorB = std::abs(b.error);
     if (errorA != errorB) return errorA < errorB;

@@ -9,8 +9,8 @@ namespace zorvik {
 // How the user states what a divider of a top leg (input to output) and a bottom leg (output to
 // ground) must do.
 enum class DividerMode {
-    Ratio,     // the ratio k = Vout / Vin alone, without voltages
-    VinVout,   // an input and an output voltage: k = Vout / Vin
+    Ratio,  // the ratio k = Vout / Vin alone, without voltages
+    VinVout,  // an input and an output voltage: k = Vout / Vin
     Feedback,  // a regulator's reference and its output: Vout = Vref * (1 + Rtop / Rbottom), k = Vref / Vout
 };
 
@@ -45,7 +45,8 @@ public:
     // The output of a divider of `top` and `bottom` ohms: Vin * B / (T + B), Vref * (1 + T / B)
     // or the ratio B / (T + B). `referenceScale` multiplies the reference (a reference off by
     // +1 % is 1.01) and matters in feedback mode only.
-    [[nodiscard]] double OutputOf(double top, double bottom, double referenceScale = 1.0) const {
+    [[nodiscard]] double OutputOf(double top, double bottom, double referenceScale = 1.0) const
+    {
         switch (mode_) {
         case DividerMode::Ratio: return bottom / (top + bottom);
         case DividerMode::VinVout: return vin_ * bottom / (top + bottom);
@@ -62,7 +63,8 @@ public:
     // 64-bit integer (one instruction) rather than std::round (a library call); errors beyond
     // the integer's range, millions of times the output, need no rounding.
     static constexpr double kErrorStep = 1e-12;
-    [[nodiscard]] double ErrorOf(double top, double bottom) const {
+    [[nodiscard]] double ErrorOf(double top, double bottom) const
+    {
         const double steps = (OutputOf(top, bottom) / output_ - 1.0) / kErrorStep;
         if (!(std::abs(steps) < kLargestRoundedSteps)) return steps * kErrorStep;
         return static_cast<double>(static_cast<int64_t>(steps + (steps < 0 ? -0.5 : 0.5))) * kErrorStep;
@@ -76,7 +78,13 @@ private:
     static constexpr double kLargestRoundedSteps = 0x1p62;
 
     DividerTarget(DividerMode mode, double ratio, double vin, double vref, double output)
-        : mode_(mode), ratio_(ratio), vin_(vin), vref_(vref), output_(output) {}
+        : mode_(mode)
+        , ratio_(ratio)
+        , vin_(vin)
+        , vref_(vref)
+        , output_(output)
+    {
+    }
 
     DividerMode mode_;
     double ratio_;

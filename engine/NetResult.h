@@ -7,11 +7,11 @@ namespace zorvik {
 // Network shapes; each code is also the shape's bit in a request mask.
 enum NetType : int32_t {
     NetUnset = 0,
-    NetNearest = 1,          // "Nearest R"
-    NetParallel = 2,         // "R1 || R2"
-    NetSeries = 4,           // "R1 + R2"
-    NetSeries3 = 8,          // "R1 + R2 + R3"
-    NetParallel3 = 16,       // "R1 || R2 || R3"
+    NetNearest = 1,  // "Nearest R"
+    NetParallel = 2,  // "R1 || R2"
+    NetSeries = 4,  // "R1 + R2"
+    NetSeries3 = 8,  // "R1 + R2 + R3"
+    NetParallel3 = 16,  // "R1 || R2 || R3"
     NetSeriesParallel = 32,  // "(R1 + R2) || R3"
     NetParallelSeries = 64,  // "(R1 || R2) + R3"
 };

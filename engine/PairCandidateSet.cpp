@@ -12,9 +12,9 @@ namespace {
 
 bool StrictlyAscending(const CandidateList& list)
 {
-    return std::adjacent_find(list.begin(), list.end(), [](const BaseValue& a, const BaseValue& b) {
-               return a.index >= b.index;
-           }) == list.end();
+    return std::adjacent_find(list.begin(), list.end(),
+                              [](const BaseValue& a, const BaseValue& b) { return a.index >= b.index; })
+        == list.end();
 }
 
 // member[i] is 1 when table index i is in the list.

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/ValueTable.h"
 #include "engine/PairTable.h"
+#include "engine/ValueTable.h"
 
 namespace zorvik {
 

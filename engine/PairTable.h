@@ -59,7 +59,8 @@ protected:
     // `combine(value(j), value(i))` gives the network value of the pair (i, j).
     template <class Combine>
     PairTable(const ValueTable& values, NetType type, Combine combine)
-        : type_(type), valueCount_(static_cast<uint32_t>(values.size()))
+        : type_(type)
+        , valueCount_(static_cast<uint32_t>(values.size()))
     {
         values_.reserve(static_cast<size_t>(valueCount_) * (valueCount_ + 1) / 2);
         for (int i = 0; i < values.size(); ++i) {
@@ -94,7 +95,11 @@ public:
 // Both pair tables of one value table, the series one built first.
 class PairTables {
 public:
-    explicit PairTables(const ValueTable& values) : series(values), parallel(values) {}
+    explicit PairTables(const ValueTable& values)
+        : series(values)
+        , parallel(values)
+    {
+    }
 
     const SeriesPairTable series;
     const ParallelPairTable parallel;

@@ -20,8 +20,10 @@ bool IsDigit(char c)
 double MultiplierOf(char letter)
 {
     switch (letter) {
-    case 'k': case 'K': return 1e3;
-    case 'm': case 'M': return 1e6;
+    case 'k':
+    case 'K': return 1e3;
+    case 'm':
+    case 'M': return 1e6;
     default: return 1e9;
     }
 }
@@ -56,8 +58,8 @@ bool ParseRequiredValue(std::string_view text, double& value)
 bool ParseRequiredValue(std::string_view text, double& value, char decimalSeparator)
 {
     const std::string_view separator(&decimalSeparator, 1);
-    if (HasSecondOccurrence(text, text.find_first_of(kMultiplierLetters), kMultiplierLetters) ||
-        HasSecondOccurrence(text, text.find(decimalSeparator), separator)) {
+    if (HasSecondOccurrence(text, text.find_first_of(kMultiplierLetters), kMultiplierLetters)
+        || HasSecondOccurrence(text, text.find(decimalSeparator), separator)) {
         return false;
     }
 

@@ -16,7 +16,8 @@ constexpr Utf8Lead kUtf8Leads[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}
 
 // Length of the well-formed UTF-8 sequence at the start of `text`, 0 when there is none: a stray
 // continuation byte, a cut-off sequence, an overlong form, a surrogate or a code point past U+10FFFF.
-size_t Utf8SequenceLength(std::string_view text, char32_t& codePoint) {
+size_t Utf8SequenceLength(std::string_view text, char32_t& codePoint)
+{
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80) {
         codePoint = lead;
@@ -38,9 +39,13 @@ size_t Utf8SequenceLength(std::string_view text, char32_t& codePoint) {
 }
 
 // C0 controls, DEL and the C1 controls (U+0080 to U+009F, among them the one-character CSI).
-bool IsControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+bool IsControl(char32_t codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
 
-std::string Escaped(std::string_view bytes) {
+std::string Escaped(std::string_view bytes)
+{
     static constexpr char kHex[] = "0123456789abcdef";
     if (bytes == "\n") return "\\n";
     if (bytes == "\r") return "\\r";
@@ -58,7 +63,8 @@ std::string Escaped(std::string_view bytes) {
 
 }  // namespace
 
-std::string Printable(std::string_view argument) {
+std::string Printable(std::string_view argument)
+{
     std::string printable;
     size_t shown = 0;  // characters, an escape counting as as many as it shows
     while (!argument.empty()) {
@@ -80,7 +86,8 @@ std::string Printable(std::string_view argument) {
     return printable;
 }
 
-std::string Quoted(std::string_view argument) {
+std::string Quoted(std::string_view argument)
+{
     std::string quoted(1, '\'');
     quoted += Printable(argument);
     quoted += '\'';

@@ -38,7 +38,8 @@ std::string ExactLabel(double ohms)
         label.append(static_cast<size_t>(-exponent - 1), '0');
         return label + digits;
     }
-    const Unit& unit = *std::find_if(kUnits.begin(), kUnits.end(), [&](const Unit& u) { return exponent >= u.exponent; });
+    const Unit& unit
+        = *std::find_if(kUnits.begin(), kUnits.end(), [&](const Unit& u) { return exponent >= u.exponent; });
     const size_t wholeDigits = static_cast<size_t>(exponent - unit.exponent + 1);
     if (digits.size() < wholeDigits) {
         digits.append(wholeDigits - digits.size(), '0');

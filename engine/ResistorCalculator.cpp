@@ -6,8 +6,8 @@
 #include <iostream>
 #include <memory>
 #include <span>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "engine/CalcRequest.h"
 #include "engine/NetResultPool.h"
@@ -75,7 +75,8 @@ void MergeSortedRuns(std::array<std::span<const KeyedResult>, kShapeCount>& runs
         runs[best] = runs[best].subspan(1);
         if (runs[best].empty()) {
             std::move(runs.begin() + static_cast<std::ptrdiff_t>(best) + 1,
-                      runs.begin() + static_cast<std::ptrdiff_t>(live), runs.begin() + static_cast<std::ptrdiff_t>(best));
+                      runs.begin() + static_cast<std::ptrdiff_t>(live),
+                      runs.begin() + static_cast<std::ptrdiff_t>(best));
             --live;
         }
     }
@@ -106,9 +107,7 @@ struct ResistorCalculator::Impl {
     {
         ShapeResultSet& results = ResultsOf(shape);
         switch (shape) {
-        case NetNearest:
-            SearchNearest(request.r1Candidates, request.required, pool, results);
-            return;
+        case NetNearest: SearchNearest(request.r1Candidates, request.required, pool, results); return;
         case NetParallel:
         case NetSeries:
             if (PairCandidateSet::FiltersTable(request.r1Candidates, request.r2Candidates)) {
@@ -136,15 +135,14 @@ struct ResistorCalculator::Impl {
         switch (shape) {
         case NetSeries:
         case NetSeries3:
-        case NetSeriesParallel:
-            return pairs.series;
-        default:
-            return pairs.parallel;
+        case NetSeriesParallel: return pairs.series;
+        default: return pairs.parallel;
         }
     }
 };
 
-ResistorCalculator::ResistorCalculator() : impl_(std::make_unique<Impl>())
+ResistorCalculator::ResistorCalculator()
+    : impl_(std::make_unique<Impl>())
 {
     impl_->baseValues->Pairs();
 }

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/BaseValueTable.h"
-#include "engine/ValueTable.h"
 #include "engine/NetResult.h"
 #include "engine/ResultSet.h"
+#include "engine/ValueTable.h"
 
 namespace zorvik {
 

@@ -56,12 +56,21 @@ public:
 
 private:
     friend class ResultSet;
-    explicit const_iterator(std::vector<const NetResult*>::const_iterator position) : position_(position) {}
+    explicit const_iterator(std::vector<const NetResult*>::const_iterator position)
+        : position_(position)
+    {
+    }
 
     std::vector<const NetResult*>::const_iterator position_;
 };
 
-inline ResultSet::const_iterator ResultSet::begin() const { return const_iterator(entries_.begin()); }
-inline ResultSet::const_iterator ResultSet::end() const { return const_iterator(entries_.end()); }
+inline ResultSet::const_iterator ResultSet::begin() const
+{
+    return const_iterator(entries_.begin());
+}
+inline ResultSet::const_iterator ResultSet::end() const
+{
+    return const_iterator(entries_.end());
+}
 
 }  // namespace zorvik

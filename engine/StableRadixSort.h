@@ -28,9 +28,8 @@ void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, K
     constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
 
     const size_t count = entries.size();
-    const auto byKey = [&](const Entry& a, const Entry& b) {
-        return static_cast<double>(keyOf(a)) < static_cast<double>(keyOf(b));
-    };
+    const auto byKey
+        = [&](const Entry& a, const Entry& b) { return static_cast<double>(keyOf(a)) < static_cast<double>(keyOf(b)); };
     if (std::is_sorted(entries.begin(), entries.end(), byKey)) {
         return;  // already in order, as results that a search files by key are
     }

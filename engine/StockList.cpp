@@ -19,24 +19,33 @@ constexpr std::string_view kBlanks = " \t\v\f\r";
 // What may stand between the value and its tolerance: blanks, or a CSV file's field separator.
 constexpr std::string_view kFieldSeparators = " \t\v\f\r,;";
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text)
+{
     const size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // The line without its comment and surrounding blanks.
-std::string_view Content(std::string_view line) { return Trimmed(line.substr(0, line.find('#'))); }
+std::string_view Content(std::string_view line)
+{
+    return Trimmed(line.substr(0, line.find('#')));
+}
 
-bool IsDecimalSeparator(char c) { return c == '.' || c == UserDecimalSeparator(); }
+bool IsDecimalSeparator(char c)
+{
+    return c == '.' || c == UserDecimalSeparator();
+}
 
 // A first line such as "value,tolerance" or "Ohms": any value starts with a digit or a separator.
-bool IsHeader(std::string_view content) {
+bool IsHeader(std::string_view content)
+{
     return !std::isdigit(static_cast<unsigned char>(content[0])) && !IsDecimalSeparator(content[0]);
 }
 
 // A tolerance in percent, "1%", "0.5 %" or "2": digits with at most one decimal separator.
-std::optional<double> ReadTolerance(std::string_view text) {
+std::optional<double> ReadTolerance(std::string_view text)
+{
     text = Trimmed(text);
     if (!text.empty() && text.back() == '%') text = Trimmed(text.substr(0, text.size() - 1));
     std::string number;
@@ -57,13 +66,15 @@ std::optional<double> ReadTolerance(std::string_view text) {
     return tolerance;
 }
 
-std::optional<double> ReadValue(std::string_view text) {
+std::optional<double> ReadValue(std::string_view text)
+{
     double value = 0.0;
     if (!ReadValueText(text, value)) return std::nullopt;
     return value;
 }
 
-TableValue Checked(double ohms, double tolerance, std::string_view valueText, std::string_view toleranceText, int line) {
+TableValue Checked(double ohms, double tolerance, std::string_view valueText, std::string_view toleranceText, int line)
+{
     if (!(ohms >= ValueTable::kLowestOhms && ohms <= ValueTable::kHighestOhms)) {
         throw StockListError(line, "the value " + Quoted(valueText) + " lies outside 0.01 ohm to 1G");
     }
@@ -76,7 +87,8 @@ TableValue Checked(double ohms, double tolerance, std::string_view valueText, st
 // One line's value and tolerance. The whole line is tried as a value first, then each place
 // where a separator run could part the value from the tolerance, from the left: a comma may be
 // the user's decimal separator ("4,7k 5%") as well as the field separator ("4k7,5%").
-TableValue ReadEntry(std::string_view content, int line) {
+TableValue ReadEntry(std::string_view content, int line)
+{
     if (const std::optional<double> ohms = ReadValue(content)) {
         return Checked(*ohms, TableValue{}.tolerance, content, "", line);
     }
@@ -95,22 +107,29 @@ TableValue ReadEntry(std::string_view content, int line) {
     }
     const std::string_view valueText = firstSplit ? firstSplit->first : content;
     if (!ReadValue(valueText)) {
-        throw StockListError(line, "cannot read the value " + Quoted(valueText) + "; write it like the required value (" +
-                                       kValueExamples + ")");
+        throw StockListError(line,
+                             "cannot read the value " + Quoted(valueText) + "; write it like the required value ("
+                                 + kValueExamples + ")");
     }
     const std::string_view toleranceText = firstSplit->second;
     if (toleranceText.find_first_of(kFieldSeparators) != std::string_view::npos) {
         throw StockListError(line, Quoted(content) + " holds more than a value and a tolerance");
     }
-    throw StockListError(line, "cannot read the tolerance " + Quoted(toleranceText) + "; write a percentage such as 1% or 0.5%");
+    throw StockListError(
+        line, "cannot read the tolerance " + Quoted(toleranceText) + "; write a percentage such as 1% or 0.5%");
 }
 
 }  // namespace
 
 StockListError::StockListError(int line, const std::string& reason)
-    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + reason : reason), line_(line), reason_(reason) {}
+    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + reason : reason)
+    , line_(line)
+    , reason_(reason)
+{
+}
 
-std::vector<TableValue> ReadStockList(std::istream& text) {
+std::vector<TableValue> ReadStockList(std::istream& text)
+{
     std::string whole(kLargestStockFile + 1, '\0');
     text.read(whole.data(), static_cast<std::streamsize>(whole.size()));
     if (text.bad()) throw StockListError(0, "cannot be read");
@@ -134,7 +153,8 @@ std::vector<TableValue> ReadStockList(std::istream& text) {
     return values;
 }
 
-std::vector<TableValue> ReadStockListFile(const std::string& path) {
+std::vector<TableValue> ReadStockListFile(const std::string& path)
+{
     std::ifstream file(path, std::ios::binary);
     if (!file) throw StockListError(0, std::string("cannot be opened: ") + std::strerror(errno));
     return ReadStockList(file);

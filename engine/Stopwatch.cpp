@@ -19,7 +19,8 @@ std::string_view FormatSeconds(char (&buffer)[64], double seconds, std::chars_fo
 
 }  // namespace
 
-Stopwatch::Stopwatch(std::string name, bool startNow) : name_(std::move(name))
+Stopwatch::Stopwatch(std::string name, bool startNow)
+    : name_(std::move(name))
 {
     if (startNow) {
         Start();

@@ -36,7 +36,11 @@ double TargetPairValue(bool r3InSeries, double r3Value, double required)
 // Clears the set on the way in and on every way out, a std::bad_alloc included.
 class TripleKeysInUse {
 public:
-    explicit TripleKeysInUse(TripleKeySet& keys) : keys_(keys) { keys_.Clear(); }
+    explicit TripleKeysInUse(TripleKeySet& keys)
+        : keys_(keys)
+    {
+        keys_.Clear();
+    }
     ~TripleKeysInUse() { keys_.Clear(); }
     TripleKeysInUse(const TripleKeysInUse&) = delete;
     TripleKeysInUse& operator=(const TripleKeysInUse&) = delete;
@@ -47,8 +51,8 @@ private:
 
 }  // namespace
 
-void ThreeResistorSearch::Run(NetType shape, const PairCandidateSet& pairs, const CandidateList& r3,
-                              double required, ShapeResultSet& results)
+void ThreeResistorSearch::Run(NetType shape, const PairCandidateSet& pairs, const CandidateList& r3, double required,
+                              ShapeResultSet& results)
 {
     const TripleKeysInUse keysInUse(tripleKeys_);
     const bool r3InSeries = JoinsR3InSeries(shape);
@@ -59,8 +63,7 @@ void ThreeResistorSearch::Run(NetType shape, const PairCandidateSet& pairs, cons
             if (dropsRepeats && !tripleKeys_.Insert(MakeTripleKey(pair.r1, pair.r2, c.index))) {
                 return;
             }
-            const double value =
-                r3InSeries ? c.value + pair.value : (pair.value * c.value) / (pair.value + c.value);
+            const double value = r3InSeries ? c.value + pair.value : (pair.value * c.value) / (pair.value + c.value);
             const double delta = required - value;
             results.Add(pool_, NetResult{shape, pair.r1, pair.r2, c.index, value, delta, std::fabs(delta)});
         };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ValueTable.h"
 #include "engine/NetResult.h"
 #include "engine/NetResultPool.h"
 #include "engine/PairCandidateSet.h"
 #include "engine/ShapeResultSet.h"
 #include "engine/TripleKeySet.h"
+#include "engine/ValueTable.h"
 
 namespace zorvik {
 
@@ -22,7 +22,11 @@ public:
     static constexpr size_t kWindow = 100;
     static constexpr size_t kHalfWindow = kWindow / 2;
 
-    ThreeResistorSearch(NetResultPool& pool, TripleKeySet& tripleKeys) : pool_(pool), tripleKeys_(tripleKeys) {}
+    ThreeResistorSearch(NetResultPool& pool, TripleKeySet& tripleKeys)
+        : pool_(pool)
+        , tripleKeys_(tripleKeys)
+    {
+    }
 
     // Files the results of `shape` (NetSeries3, NetParallel3, NetSeriesParallel or
     // NetParallelSeries) into `results`, by R3 candidate and then in evaluation order. The

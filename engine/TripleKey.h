@@ -16,8 +16,7 @@ inline TripleKey MakeTripleKey(int32_t first, int32_t second, int32_t third)
     if (first > second) std::swap(first, second);
     if (second > third) std::swap(second, third);
     if (first > second) std::swap(first, second);
-    return static_cast<TripleKey>(first) << 32 | static_cast<TripleKey>(second) << 16 |
-           static_cast<TripleKey>(third);
+    return static_cast<TripleKey>(first) << 32 | static_cast<TripleKey>(second) << 16 | static_cast<TripleKey>(third);
 }
 
 }  // namespace zorvik

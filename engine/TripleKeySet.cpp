@@ -26,7 +26,8 @@ uint32_t DenseIndex(TripleKey key)
 }  // namespace
 
 TripleKeySet::TripleKeySet()
-    : slots_(kFirstSlots, kEmptySlot), shift_(64 - std::countr_zero(kFirstSlots))
+    : slots_(kFirstSlots, kEmptySlot)
+    , shift_(64 - std::countr_zero(kFirstSlots))
 {
 }
 

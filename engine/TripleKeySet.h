@@ -35,7 +35,7 @@ private:
     void Grow();
 
     std::vector<uint32_t> slots_;  // a power of two in size, at most half full
-    int shift_;                     // 64 - log2(slots_.size()): takes the top bits of the hash
+    int shift_;  // 64 - log2(slots_.size()): takes the top bits of the hash
     size_t count_ = 0;
 };
 

@@ -12,11 +12,15 @@ constexpr double kSigma = 1.0 / 3.0;
 constexpr int kHalvings = 40;
 
 // The normal distribution function of z / sigma, without the constant half.
-double HalfErf(double z) { return 0.5 * std::erf(z / (kSigma * std::sqrt(2.0))); }
+double HalfErf(double z)
+{
+    return 0.5 * std::erf(z / (kSigma * std::sqrt(2.0)));
+}
 
 using Quantiles = std::array<double, TruncatedNormal::kKnots + 1>;
 
-Quantiles ComputeQuantiles() {
+Quantiles ComputeQuantiles()
+{
     Quantiles quantiles{};
     const double low = HalfErf(-1.0);
     const double mass = HalfErf(1.0) - low;
@@ -37,7 +41,8 @@ Quantiles ComputeQuantiles() {
 
 }  // namespace
 
-const double* TruncatedNormalQuantiles() {
+const double* TruncatedNormalQuantiles()
+{
     static const Quantiles quantiles = ComputeQuantiles();
     return quantiles.data();
 }

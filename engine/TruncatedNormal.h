@@ -26,11 +26,14 @@ public:
     static constexpr int kKnotBits = 12;
     static constexpr int kKnots = 1 << kKnotBits;
 
-    TruncatedNormal() : quantiles_(detail::TruncatedNormalQuantiles()) {}
+    TruncatedNormal()
+        : quantiles_(detail::TruncatedNormalQuantiles())
+    {
+    }
 
     // `generator` gives 64 uniform bits a call, as std::mt19937_64 does.
-    template <class Generator>
-    double operator()(Generator& generator) {
+    template <class Generator> double operator()(Generator& generator)
+    {
         static_assert(Generator::min() == 0 && Generator::max() == std::numeric_limits<uint64_t>::max());
         if (hasSpare_) {
             hasSpare_ = false;
@@ -45,7 +48,8 @@ private:
     static constexpr int kFractionBits = 32 - kKnotBits;
 
     // The top bits pick the knot interval, the rest the place within it.
-    double FromBits(uint32_t bits) const {
+    double FromBits(uint32_t bits) const
+    {
         const uint32_t knot = bits >> kFractionBits;
         const double fraction = (bits & ((1u << kFractionBits) - 1)) * (1.0 / (1u << kFractionBits));
         return quantiles_[knot] + (quantiles_[knot + 1] - quantiles_[knot]) * fraction;

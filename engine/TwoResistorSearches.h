@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/ValueTable.h"
 #include "engine/NetResultPool.h"
 #include "engine/PairCandidateSet.h"
 #include "engine/PairTable.h"
 #include "engine/ShapeResultSet.h"
+#include "engine/ValueTable.h"
 
 namespace zorvik {
 

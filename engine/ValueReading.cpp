@@ -8,11 +8,15 @@ namespace {
 
 constexpr char kScriptSeparator = '.';
 
-std::string QuotedCharacter(char c) { return {'\'', c, '\''}; }
+std::string QuotedCharacter(char c)
+{
+    return {'\'', c, '\''};
+}
 
 }  // namespace
 
-bool ReadValueText(std::string_view text, double& value) {
+bool ReadValueText(std::string_view text, double& value)
+{
     // A text holding one of the separators is rejected by the reading with the other, which
     // takes it for a foreign character, so the order of the two readings changes no result.
     if (ParseRequiredValue(text, value, kScriptSeparator)) return true;
@@ -20,7 +24,8 @@ bool ReadValueText(std::string_view text, double& value) {
     return own != kScriptSeparator && ParseRequiredValue(text, value, own);
 }
 
-std::string AcceptedSeparators() {
+std::string AcceptedSeparators()
+{
     std::string separators = QuotedCharacter(kScriptSeparator);
     const char own = UserDecimalSeparator();
     if (own != kScriptSeparator) separators += " or " + QuotedCharacter(own);

@@ -29,7 +29,8 @@ void CopyCandidates(const CandidateList& from, CandidateList& to)
 }
 
 ValueTable::ValueTable(std::vector<BaseValue> entries, std::vector<double> tolerances)
-    : entries_(std::move(entries)), tolerances_(std::move(tolerances))
+    : entries_(std::move(entries))
+    , tolerances_(std::move(tolerances))
 {
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/FuzzCheck.h"
 #include "engine/ValueText.h"
+#include "fuzz/FuzzCheck.h"
 
 using namespace zorvik;
 

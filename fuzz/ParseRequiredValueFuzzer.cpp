@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/ValueText.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/RequiredValueReference.h"
-#include "engine/ValueText.h"
 
 using namespace zorvik;
 

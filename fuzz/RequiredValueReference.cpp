@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::string_view kDigits = "0123456789";
 // Each letter with its factor; the lower-case m is mega here too, never milli.
-constexpr std::pair<char, double> kLetterFactors[] = {{'k', 1e3}, {'K', 1e3}, {'m', 1e6},
-                                                      {'M', 1e6}, {'g', 1e9}, {'G', 1e9}};
+constexpr std::pair<char, double> kLetterFactors[]
+    = {{'k', 1e3}, {'K', 1e3}, {'m', 1e6}, {'M', 1e6}, {'g', 1e9}, {'G', 1e9}};
 
 const std::pair<char, double>* LetterFactor(char c)
 {

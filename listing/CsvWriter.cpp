@@ -1,12 +1,13 @@
 #include "listing/CsvWriter.h"
 
+#include "engine/NetResult.h"
 #include "listing/BufferedOutput.h"
 #include "listing/FixedDecimal.h"
-#include "engine/NetResult.h"
 
 namespace zorvik {
 
-void AppendCsvField(std::string& out, std::string_view field) {
+void AppendCsvField(std::string& out, std::string_view field)
+{
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out += field;
         return;
@@ -19,7 +20,8 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-void WriteCsv(const ResultListing& listing, std::ostream& out) {
+void WriteCsv(const ResultListing& listing, std::ostream& out)
+{
     BufferedOutput output(out);
     std::string& line = output.Text();
     line += "rank,value,delta,r1,r2,r3,net,tolerance";

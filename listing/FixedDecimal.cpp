@@ -4,12 +4,13 @@
 
 namespace zorvik {
 
-void AppendFixed(std::string& out, double value, int decimals) {
+void AppendFixed(std::string& out, double value, int decimals)
+{
     // The largest double has 309 integer digits; sign, point and the nine decimals of a value
     // fit with room.
     char digits[330];
-    const std::to_chars_result written =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    const std::to_chars_result written
+        = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     out.append(digits, written.ptr);
 }
 

@@ -11,6 +11,9 @@ namespace zorvik {
 void AppendFixed(std::string& out, double value, int decimals);
 
 // AppendFixed with nine decimals, the form of values and deltas.
-inline void AppendFixed9(std::string& out, double value) { AppendFixed(out, value, 9); }
+inline void AppendFixed9(std::string& out, double value)
+{
+    AppendFixed(out, value, 9);
+}
 
 }  // namespace zorvik

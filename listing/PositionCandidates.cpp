@@ -12,14 +12,16 @@ namespace {
 
 using Positions = std::array<PositionValues, PositionCandidates::kPositions>;
 
-bool HoldsEvery(const ValueTable& table, const Positions& positions) {
+bool HoldsEvery(const ValueTable& table, const Positions& positions)
+{
     return std::all_of(positions.begin(), positions.end(), [&](const PositionValues& values) {
         return std::all_of(values.begin(), values.end(),
                            [&](const TableValue& value) { return table.IndexOf(value.ohms) >= 0; });
     });
 }
 
-std::shared_ptr<const ValueTable> TableFor(const Positions& positions) {
+std::shared_ptr<const ValueTable> TableFor(const Positions& positions)
+{
     // Smallest first: E48 lies within E96, E96 within E192.
     for (SeriesKind series : {SeriesKind::E24, SeriesKind::E48, SeriesKind::E96, SeriesKind::E192}) {
         std::shared_ptr<const ValueTable> table = SeriesTable(series);
@@ -30,15 +32,17 @@ std::shared_ptr<const ValueTable> TableFor(const Positions& positions) {
     try {
         return ValueTable::Make(std::move(all));
     } catch (const std::invalid_argument&) {  // the values themselves were checked when read
-        throw std::length_error("together hold more than " + std::to_string(ValueTable::kMaxSize) +
-                                " different values, more than one calculation takes");
+        throw std::length_error("together hold more than " + std::to_string(ValueTable::kMaxSize)
+                                + " different values, more than one calculation takes");
     }
 }
 
 }  // namespace
 
 PositionCandidates::PositionCandidates(const Positions& positions)
-    : table_(TableFor(positions)), tolerances_(*table_) {
+    : table_(TableFor(positions))
+    , tolerances_(*table_)
+{
     for (int position = 0; position < kPositions; ++position) {
         std::map<int, double> tolerances;  // by table index, so ascending and without repeats
         for (const TableValue& value : positions[static_cast<size_t>(position)]) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "listing/ResistorTolerances.h"
 #include "engine/ValueTable.h"
+#include "listing/ResistorTolerances.h"
 
 namespace zorvik {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "listing/ResistorTolerances.h"
 #include "engine/ResultSet.h"
 #include "engine/ValueTable.h"
+#include "listing/ResistorTolerances.h"
 
 namespace zorvik {
 

@@ -13,7 +13,8 @@
 
 #include "resources/SvgRendering.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     // A build machine may have no display; the drawing needs fonts at most.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -23,14 +23,19 @@ BusyCursor::~BusyCursor()
     QGuiApplication::restoreOverrideCursor();
 }
 
-bool BusyCursor::IsActive() { return liveCount > 0; }
+bool BusyCursor::IsActive()
+{
+    return liveCount > 0;
+}
 
 void BusyCursor::Reapply()
 {
     if (IsActive()) QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
 }
 
-BusyCursorConfinedTo::BusyCursorConfinedTo(QWidget* window) : window_(window), lifted_(liveCount)
+BusyCursorConfinedTo::BusyCursorConfinedTo(QWidget* window)
+    : window_(window)
+    , lifted_(liveCount)
 {
     if (lifted_ == 0) return;
     // The application-wide cursor covers every window; a window's own cursor only that window.

@@ -26,7 +26,7 @@ public:
 
 // The busy cursor of a calculation. It is counted with every other BusyCursor; while any lives,
 // the main window puts the busy cursor back over itself when something changed it.
-class CPersistentWaitCursor : public BusyCursor {};
+class CPersistentWaitCursor : public BusyCursor { };
 
 // For its lifetime the busy cursor of the live BusyCursors shows over `window` alone (child
 // widgets with a cursor of their own keep theirs), and everywhere else the normal cursor: a

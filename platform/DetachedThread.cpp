@@ -22,6 +22,9 @@ bool StartDetachedThread(unsigned (*procedure)(void*), void* argument)
     }
 }
 
-void FailNextThreadStartForTesting() { failNextStart = true; }
+void FailNextThreadStartForTesting()
+{
+    failNextStart = true;
+}
 
 }  // namespace zorvik

@@ -20,11 +20,15 @@ Qt::WindowFlags WindowFlagsFor(unsigned dialogStyle)
     return flags;
 }
 
-bool IsPushButton(ControlKind kind) { return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton; }
+bool IsPushButton(ControlKind kind)
+{
+    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton;
+}
 }  // namespace
 
 Dialog::Dialog(const DialogFrame& frame, QWidget* parent)
-    : QDialog(parent, WindowFlagsFor(frame.style)), units_(DialogFont(frame.pointSize))
+    : QDialog(parent, WindowFlagsFor(frame.style))
+    , units_(DialogFont(frame.pointSize))
 {
     setFont(DialogFont(frame.pointSize));
     setWindowTitle(frame.caption);
@@ -42,7 +46,8 @@ QWidget* Dialog::AddControl(const ControlTemplate& control, QWidget* (*create)(Q
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && IsPushButton(control.kind)) {
         if (control.kind == ControlKind::DefaultPushButton) defaultButton_ = button;
         if (control.id == DialogCommand::kOk) connect(button, &QAbstractButton::clicked, this, [this] { OnOK(); });
-        if (control.id == DialogCommand::kCancel) connect(button, &QAbstractButton::clicked, this, [this] { OnCancel(); });
+        if (control.id == DialogCommand::kCancel)
+            connect(button, &QAbstractButton::clicked, this, [this] { OnCancel(); });
     }
     // Group boxes are drawn behind the controls they frame, wherever the template lists them.
     if (control.kind == ControlKind::GroupBox) widget->lower();
@@ -67,9 +72,15 @@ QRect Dialog::TemplateRect(const QWidget* control) const
     return {};
 }
 
-int Dialog::DoModal() { return exec(); }
+int Dialog::DoModal()
+{
+    return exec();
+}
 
-void Dialog::EndDialog(int result) { done(result); }
+void Dialog::EndDialog(int result)
+{
+    done(result);
+}
 
 void Dialog::OnSysCommand(unsigned commandId)
 {

@@ -97,8 +97,7 @@ private:
 };
 
 // A dialog whose controls fill the members of `Ui` as its template binds them.
-template <class Ui>
-class TemplateDialog : public Dialog {
+template <class Ui> class TemplateDialog : public Dialog {
 public:
     // The dialog's controls; tests reach them here.
     const Ui& Controls() const { return ui_; }

@@ -27,25 +27,25 @@ enum class ControlKind {
     PushButton,
     DefaultPushButton,
     Edit,
-    Static,       // a text label; see the alignment styles
+    Static,  // a text label; see the alignment styles
     GroupBox,
-    CheckBox,     // automatic check box
-    ComboBox,     // drop-down list; the template height is that of the dropped-down list
-    Icon,         // an icon resource; caption holds its numeric id
-    EtchedLine,   // a sunken separator line
-    Custom,       // a control of the bound member's own class, at the template rectangle
+    CheckBox,  // automatic check box
+    ComboBox,  // drop-down list; the template height is that of the dropped-down list
+    Icon,  // an icon resource; caption holds its numeric id
+    EtchedLine,  // a sunken separator line
+    Custom,  // a control of the bound member's own class, at the template rectangle
 };
 
 // Style bits of one control.
 namespace ControlStyle {
 inline constexpr unsigned kNone = 0;
-inline constexpr unsigned kGroupStart = 1u << 0;   // starts a tab group
+inline constexpr unsigned kGroupStart = 1u << 0;  // starts a tab group
 inline constexpr unsigned kDisabled = 1u << 1;
-inline constexpr unsigned kCentred = 1u << 2;      // centred text
+inline constexpr unsigned kCentred = 1u << 2;  // centred text
 inline constexpr unsigned kRightAligned = 1u << 3;
-inline constexpr unsigned kSunken = 1u << 4;       // sunken edge
+inline constexpr unsigned kSunken = 1u << 4;  // sunken edge
 inline constexpr unsigned kNoTabStop = 1u << 5;
-inline constexpr unsigned kNoPrefix = 1u << 6;     // "&" shown as it is
+inline constexpr unsigned kNoPrefix = 1u << 6;  // "&" shown as it is
 inline constexpr unsigned kAutoHScroll = 1u << 7;
 inline constexpr unsigned kHidden = 1u << 8;
 }  // namespace ControlStyle
@@ -63,24 +63,22 @@ struct ControlTemplate {
 // Which member of a dialog's `Ui` struct a control fills, and how a control of a class Qt does
 // not make for its kind is made. Written with Bind or BindAt, so a misspelt member or a member
 // of another struct does not compile.
-template <class Ui>
-struct ControlBinding {
+template <class Ui> struct ControlBinding {
     QWidget* (*create)(QWidget* parent) = nullptr;  // null: the standard Qt control of the kind
     void (*assign)(Ui& ui, QWidget* control) = nullptr;
     QWidget* (*get)(const Ui& ui) = nullptr;
 };
 
 // A row of a dialog template: the control and the member it binds to (none for labels).
-template <class Ui>
-struct ControlRow : ControlTemplate {
+template <class Ui> struct ControlRow : ControlTemplate {
     ControlBinding<Ui> member = {};
 };
 
 namespace DialogStyle {
 inline constexpr unsigned kNone = 0;
-inline constexpr unsigned kCaption = 1u << 0;      // title bar with close box
-inline constexpr unsigned kFrameless = 1u << 1;    // no caption, no border
-inline constexpr unsigned kCentred = 1u << 2;      // centred over the parent or the screen
+inline constexpr unsigned kCaption = 1u << 0;  // title bar with close box
+inline constexpr unsigned kFrameless = 1u << 1;  // no caption, no border
+inline constexpr unsigned kCentred = 1u << 2;  // centred over the parent or the screen
 }  // namespace DialogStyle
 
 // The window of a dialog: resource id, caption, size in dialog units, the point size the layout
@@ -94,16 +92,13 @@ struct DialogFrame {
 };
 
 // A whole dialog: its window and its controls in tab order, bound to the members of `Ui`.
-template <class Ui>
-struct DialogTemplate : DialogFrame {
+template <class Ui> struct DialogTemplate : DialogFrame {
     std::vector<ControlRow<Ui>> controls;
 };
 
 namespace detail {
-template <class MemberPointer>
-struct MemberOf;
-template <class Owner, class Type>
-struct MemberOf<Type Owner::*> {
+template <class MemberPointer> struct MemberOf;
+template <class Owner, class Type> struct MemberOf<Type Owner::*> {
     using Ui = Owner;
     using Member = Type;
 };
@@ -111,13 +106,12 @@ struct MemberOf<Type Owner::*> {
 // The classes the dialog makes itself for the standard kinds; a member of any other class
 // makes its control with `new Class(parent)`.
 template <class Control>
-inline constexpr bool kStandardControl =
-    std::is_same_v<Control, QPushButton> || std::is_same_v<Control, QLineEdit> || std::is_same_v<Control, QLabel> ||
-    std::is_same_v<Control, QCheckBox> || std::is_same_v<Control, QComboBox> || std::is_same_v<Control, QGroupBox> ||
-    std::is_same_v<Control, QFrame> || std::is_same_v<Control, QWidget>;
+inline constexpr bool kStandardControl
+    = std::is_same_v<
+          Control,
+          QPushButton> || std::is_same_v<Control, QLineEdit> || std::is_same_v<Control, QLabel> || std::is_same_v<Control, QCheckBox> || std::is_same_v<Control, QComboBox> || std::is_same_v<Control, QGroupBox> || std::is_same_v<Control, QFrame> || std::is_same_v<Control, QWidget>;
 
-template <class Control>
-constexpr auto CreatorOf()
+template <class Control> constexpr auto CreatorOf()
 {
     if constexpr (kStandardControl<Control>) {
         return static_cast<QWidget* (*)(QWidget*)>(nullptr);
@@ -129,8 +123,7 @@ constexpr auto CreatorOf()
 
 // The binding of a control to `Member`, a pointer member of a Ui struct:
 // Bind<&MainDialogUi::calculate>().
-template <auto Member>
-ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> Bind()
+template <auto Member> ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> Bind()
 {
     using Ui = typename detail::MemberOf<decltype(Member)>::Ui;
     using Control = std::remove_pointer_t<typename detail::MemberOf<decltype(Member)>::Member>;
@@ -141,8 +134,7 @@ ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> Bind()
 
 // The binding of a control to element `Index` of `Member`, a std::array of pointers:
 // BindAt<&MainDialogUi::netTypes, 0>().
-template <auto Member, std::size_t Index>
-ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> BindAt()
+template <auto Member, std::size_t Index> ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> BindAt()
 {
     using Ui = typename detail::MemberOf<decltype(Member)>::Ui;
     using Control = std::remove_pointer_t<typename detail::MemberOf<decltype(Member)>::Member::value_type>;
@@ -153,8 +145,7 @@ ControlBinding<typename detail::MemberOf<decltype(Member)>::Ui> BindAt()
 
 // The control with template id `id` in `ui`, or nullptr when no bound row has that id; for
 // tests that address controls by the ids the design gives them.
-template <class Ui>
-QWidget* ControlById(const DialogTemplate<Ui>& dialogTemplate, const Ui& ui, int id)
+template <class Ui> QWidget* ControlById(const DialogTemplate<Ui>& dialogTemplate, const Ui& ui, int id)
 {
     for (const ControlRow<Ui>& row : dialogTemplate.controls) {
         if (row.id == id && row.member.get) return row.member.get(ui);

@@ -23,7 +23,8 @@ int MulDiv(int number, int numerator, int denominator)
     const int64_t product = int64_t{number} * numerator;
     const int64_t half = (denominator > 0 ? denominator : -denominator) / 2;
     const bool negative = (product < 0) != (denominator < 0);
-    const int64_t magnitude = ((product < 0 ? -product : product) + half) / (denominator > 0 ? denominator : -denominator);
+    const int64_t magnitude
+        = ((product < 0 ? -product : product) + half) / (denominator > 0 ? denominator : -denominator);
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
@@ -34,11 +35,21 @@ DialogUnits::DialogUnits(const QFont& font)
     baseUnitY_ = metrics.height();
 }
 
-DialogUnits::DialogUnits(int baseUnitX, int baseUnitY) : baseUnitX_(baseUnitX), baseUnitY_(baseUnitY) {}
+DialogUnits::DialogUnits(int baseUnitX, int baseUnitY)
+    : baseUnitX_(baseUnitX)
+    , baseUnitY_(baseUnitY)
+{
+}
 
-int DialogUnits::ToPixelsX(int dialogUnitsX) const { return MulDiv(dialogUnitsX, baseUnitX_, 4); }
+int DialogUnits::ToPixelsX(int dialogUnitsX) const
+{
+    return MulDiv(dialogUnitsX, baseUnitX_, 4);
+}
 
-int DialogUnits::ToPixelsY(int dialogUnitsY) const { return MulDiv(dialogUnitsY, baseUnitY_, 8); }
+int DialogUnits::ToPixelsY(int dialogUnitsY) const
+{
+    return MulDiv(dialogUnitsY, baseUnitY_, 8);
+}
 
 QRect DialogUnits::ToPixels(const QRect& dialogUnitRect) const
 {

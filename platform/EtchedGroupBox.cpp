@@ -7,7 +7,8 @@
 
 namespace zorvik {
 
-EtchedGroupBox::EtchedGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent)
+EtchedGroupBox::EtchedGroupBox(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent)
 {
     // It is a frame behind its sibling controls, not their parent, and must not catch their clicks.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -22,7 +23,8 @@ void EtchedGroupBox::paintEvent(QPaintEvent*)
     if (title().isEmpty()) return;
     // The title sits one average character in from the left edge, on a gap cut into the line.
     const int gap = metrics.averageCharWidth() / 2;
-    const QRect titleRect(metrics.averageCharWidth(), 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
+    const QRect titleRect(metrics.averageCharWidth(), 0, metrics.horizontalAdvance(title()) + 2 * gap,
+                          metrics.height());
     painter.fillRect(titleRect, palette().window());
     style()->drawItemText(&painter, titleRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
                           QPalette::WindowText);

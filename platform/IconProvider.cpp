@@ -10,7 +10,10 @@ IconProviderFunction& InstalledProvider()
 }
 }  // namespace
 
-void SetIconProvider(IconProviderFunction provider) { InstalledProvider() = std::move(provider); }
+void SetIconProvider(IconProviderFunction provider)
+{
+    InstalledProvider() = std::move(provider);
+}
 
 QIcon IconResource(int iconId)
 {

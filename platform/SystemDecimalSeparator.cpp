@@ -25,6 +25,9 @@ char SystemDecimalSeparator()
     return DecimalSeparatorOf(QLocale::system());
 }
 
-void OverrideSystemDecimalSeparator(std::optional<char> separator) { SeparatorOverride() = separator; }
+void OverrideSystemDecimalSeparator(std::optional<char> separator)
+{
+    SeparatorOverride() = separator;
+}
 
 }  // namespace zorvik

@@ -9,12 +9,13 @@
 namespace zorvik {
 
 SystemMenu::SystemMenu(QWidget* window, CommandCallback onCommand)
-    : QObject(window), window_(window), menu_(new QMenu(window))
+    : QObject(window)
+    , window_(window)
+    , menu_(new QMenu(window))
 {
     AppendCommand(SystemCommand::kClose, QObject::tr("&Close"));
-    QObject::connect(menu_, &QMenu::triggered, this, [onCommand = std::move(onCommand)](QAction* action) {
-        onCommand(action->data().toUInt());
-    });
+    QObject::connect(menu_, &QMenu::triggered, this,
+                     [onCommand = std::move(onCommand)](QAction* action) { onCommand(action->data().toUInt()); });
     // Watched for the whole application, not as a shortcut of the window: a shortcut works only
     // while its window is the active one, and when it is not (right after a modal box closed,
     // with no window manager to hand the activation back) the keys went on to the focused
@@ -34,15 +35,24 @@ bool SystemMenu::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void SystemMenu::AppendSeparator() { menu_->addSeparator(); }
+void SystemMenu::AppendSeparator()
+{
+    menu_->addSeparator();
+}
 
 void SystemMenu::AppendCommand(unsigned commandId, const QString& text)
 {
     menu_->addAction(text)->setData(commandId);
 }
 
-void SystemMenu::Popup(const QPoint& globalPosition) { menu_->popup(globalPosition); }
+void SystemMenu::Popup(const QPoint& globalPosition)
+{
+    menu_->popup(globalPosition);
+}
 
-void SystemMenu::PopupAtWindowCorner() { Popup(window_->mapToGlobal(QPoint(0, 0))); }
+void SystemMenu::PopupAtWindowCorner()
+{
+    Popup(window_->mapToGlobal(QPoint(0, 0)));
+}
 
 }  // namespace zorvik

@@ -17,7 +17,10 @@
 namespace zorvik {
 
 namespace {
-bool Has(const ControlTemplate& control, unsigned style) { return (control.style & style) != 0; }
+bool Has(const ControlTemplate& control, unsigned style)
+{
+    return (control.style & style) != 0;
+}
 
 Qt::Alignment HorizontalAlignment(const ControlTemplate& control)
 {
@@ -62,7 +65,11 @@ QLineEdit* MakeEdit(const ControlTemplate& control, QWidget* parent)
 // turned to scroll past the dialog must not change a choice, which may rebuild other controls.
 class FocusedWheelComboBox : public QComboBox {
 public:
-    explicit FocusedWheelComboBox(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+    explicit FocusedWheelComboBox(QWidget* parent)
+        : QComboBox(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 protected:
     void wheelEvent(QWheelEvent* event) override

@@ -16,10 +16,19 @@ uint32_t SteadyMilliseconds()
 }
 }  // namespace
 
-uint32_t TickCountMs() { return SteadyMilliseconds() + testOffset.load(std::memory_order_relaxed); }
+uint32_t TickCountMs()
+{
+    return SteadyMilliseconds() + testOffset.load(std::memory_order_relaxed);
+}
 
-uint32_t ElapsedTicks(uint32_t start, uint32_t end) { return end - start; }
+uint32_t ElapsedTicks(uint32_t start, uint32_t end)
+{
+    return end - start;
+}
 
-void SetTickCountForTesting(uint32_t now) { testOffset.store(now - SteadyMilliseconds(), std::memory_order_relaxed); }
+void SetTickCountForTesting(uint32_t now)
+{
+    testOffset.store(now - SteadyMilliseconds(), std::memory_order_relaxed);
+}
 
 }  // namespace zorvik

@@ -5,7 +5,11 @@
 
 namespace zorvik {
 
-WindowTimers::WindowTimers(QWidget* window, Callback onTimer) : QObject(window), onTimer_(std::move(onTimer)) {}
+WindowTimers::WindowTimers(QWidget* window, Callback onTimer)
+    : QObject(window)
+    , onTimer_(std::move(onTimer))
+{
+}
 
 void WindowTimers::Start(unsigned timerId, int intervalMs)
 {
@@ -24,7 +28,10 @@ bool WindowTimers::Stop(unsigned timerId)
     return true;
 }
 
-bool WindowTimers::IsActive(unsigned timerId) const { return qtTimerIds_.count(timerId) != 0; }
+bool WindowTimers::IsActive(unsigned timerId) const
+{
+    return qtTimerIds_.count(timerId) != 0;
+}
 
 void WindowTimers::timerEvent(QTimerEvent* event)
 {

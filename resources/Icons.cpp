@@ -12,12 +12,9 @@ namespace {
 QString IconPath(int id)
 {
     switch (id) {
-    case IconId::kApplication:
-        return QStringLiteral(":/icons/icon-128-zorvik.svg");
-    case IconId::kProgress:
-        return QStringLiteral(":/icons/icon-152-progress.svg");
-    default:
-        return {};
+    case IconId::kApplication: return QStringLiteral(":/icons/icon-128-zorvik.svg");
+    case IconId::kProgress: return QStringLiteral(":/icons/icon-152-progress.svg");
+    default: return {};
     }
 }
 
@@ -28,11 +25,9 @@ const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 QIcon LoadIcon(int id)
 {
     const QString path = IconPath(id);
-    if (path.isEmpty())
-        return {};
+    if (path.isEmpty()) return {};
     QIcon icon;
-    for (int size : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(RenderSvg(path, QSize(size, size))));
+    for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(RenderSvg(path, QSize(size, size))));
     return icon;
 }
 

@@ -40,8 +40,8 @@ void FillUntouchedPixels(QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::replace_if(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 0; },
-                        kPictureTransparentColor);
+        std::replace_if(
+            line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 0; }, kPictureTransparentColor);
     }
 }
 
@@ -56,11 +56,9 @@ QSize BitmapSize(int id)
 QPixmap LoadBitmap(int id, qreal devicePixelRatio)
 {
     const PictureFile* file = FindPicture(id);
-    if (!file || !(devicePixelRatio > 0))
-        return {};
+    if (!file || !(devicePixelRatio > 0)) return {};
     QImage image = RenderSvg(QString::fromLatin1(file->path), (QSizeF(file->size) * devicePixelRatio).toSize());
-    if (image.isNull())
-        return {};
+    if (image.isNull()) return {};
     FillUntouchedPixels(image);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);

@@ -9,11 +9,11 @@ namespace zorvik {
 // The pictures of the six net-shape buttons, by resource id.
 namespace PictureId {
 inline constexpr int kSeriesParallel = 135;  // (R1 + R2) || R3
-inline constexpr int kSeries = 136;          // R1 + R2
-inline constexpr int kParallel = 137;        // R1 || R2
-inline constexpr int kParallel3 = 138;       // R1 || R2 || R3
+inline constexpr int kSeries = 136;  // R1 + R2
+inline constexpr int kParallel = 137;  // R1 || R2
+inline constexpr int kParallel3 = 138;  // R1 || R2 || R3
 inline constexpr int kParallelSeries = 139;  // (R1 || R2) + R3
-inline constexpr int kSeries3 = 141;         // R1 + R2 + R3
+inline constexpr int kSeries3 = 141;  // R1 + R2 + R3
 }  // namespace PictureId
 
 // Pixels of this colour are the background of every picture; the button leaves them unpainted.

@@ -21,8 +21,7 @@ QImage RenderSvg(const QString& svgPath, QSize pixelSize)
 {
     RegisterEmbeddedFiles();
     QSvgRenderer renderer(svgPath);
-    if (!renderer.isValid() || pixelSize.isEmpty())
-        return {};
+    if (!renderer.isValid() || pixelSize.isEmpty()) return {};
     QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -11,7 +11,10 @@ constexpr const char* kVersion = "3.0.0.101";
 constexpr const char* kBuildDate = "11.10.2016";
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(AboutDialogTemplate(), parent) {}
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : TemplateDialog(AboutDialogTemplate(), parent)
+{
+}
 
 bool CAboutDlg::OnInitDialog()
 {

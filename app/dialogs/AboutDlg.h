@@ -27,7 +27,7 @@ private:
 
 // Where the About box was opened from; the two show slightly different version texts.
 enum class AboutOpener {
-    SystemMenu,   // "Zorvik Version 3.0.0.101 b 11.10.2016"
+    SystemMenu,  // "Zorvik Version 3.0.0.101 b 11.10.2016"
     AboutButton,  // "Zorvik v3.0.0.101 b 11.10.2016"
 };
 

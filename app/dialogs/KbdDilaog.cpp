@@ -9,9 +9,9 @@
 namespace zorvik {
 
 CKbdDilaog::CKbdDilaog(QLineEdit* target, QWidget* parent)
-    : TemplateDialog(KeypadDialogTemplate(), parent),
-      target_(target),
-      workingText_(target ? target->text() : QString())
+    : TemplateDialog(KeypadDialogTemplate(), parent)
+    , target_(target)
+    , workingText_(target ? target->text() : QString())
 {
     ConnectKeys();
 }
@@ -47,7 +47,10 @@ void CKbdDilaog::OnAppend(const QString& text)
     WriteTarget();
 }
 
-void CKbdDilaog::OnDecimalSeparator() { OnAppend(QString(QChar::fromLatin1(decimalSeparator_))); }
+void CKbdDilaog::OnDecimalSeparator()
+{
+    OnAppend(QString(QChar::fromLatin1(decimalSeparator_)));
+}
 
 void CKbdDilaog::OnClearLast()
 {

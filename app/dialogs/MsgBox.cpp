@@ -21,9 +21,15 @@ void CMsgBox::Create(QWidget* parent)
     timers_ = new WindowTimers(window_, [this](unsigned timerId) { OnTimer(timerId); });
 }
 
-CMsgBox::~CMsgBox() { delete timers_; }
+CMsgBox::~CMsgBox()
+{
+    delete timers_;
+}
 
-bool CMsgBox::IsAutoCloseTimerActive() const { return timers_ && timers_->IsActive(kAutoCloseTimer); }
+bool CMsgBox::IsAutoCloseTimerActive() const
+{
+    return timers_ && timers_->IsActive(kAutoCloseTimer);
+}
 
 void CMsgBox::ShowTimed(const QString& text, const QString& caption, unsigned style, bool autoClose, int delayMs)
 {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/RepaintNow.h"
 #include "app/dialogs/SplashDlg.h"
+#include "platform/RepaintNow.h"
 
 namespace zorvik {
 
@@ -51,6 +51,9 @@ void CloseProgressWindow()
     RepaintNow(mainWindow);
 }
 
-CSplashDlg* CurrentProgressWindow() { return Current(); }
+CSplashDlg* CurrentProgressWindow()
+{
+    return Current();
+}
 
 }  // namespace zorvik

@@ -6,9 +6,15 @@
 
 namespace zorvik {
 
-CSplashDlg::CSplashDlg(QWidget* parent) : TemplateDialog(ProgressDialogTemplate(), parent) {}
+CSplashDlg::CSplashDlg(QWidget* parent)
+    : TemplateDialog(ProgressDialogTemplate(), parent)
+{
+}
 
-void CSplashDlg::SetStatus(const QString& text) { ui_.status->setText(text); }
+void CSplashDlg::SetStatus(const QString& text)
+{
+    ui_.status->setText(text);
+}
 
 bool CSplashDlg::OnInitDialog()
 {

@@ -19,8 +19,8 @@ protected:
     bool OnInitDialog() override;
     // A calculation cannot be stopped, so its "Cancel" button, Escape, Enter and the close box
     // leave the window as it is; only CloseProgressWindow ends it.
-    void OnOK() override {}
-    void OnCancel() override {}
+    void OnOK() override { }
+    void OnCancel() override { }
 };
 
 }  // namespace zorvik

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "app/dialogs/ProgressWindow.h"
-#include "platform/RepaintNow.h"
 #include "app/dialogs/SplashDlg.h"
+#include "platform/RepaintNow.h"
 #include "platform/TickCount.h"
 
 namespace zorvik {
@@ -16,7 +16,11 @@ namespace {
 constexpr auto kPaintInterval = std::chrono::milliseconds(100);
 }  // namespace
 
-WorkerWait::WorkerWait() : start_(TickCountMs()) { g_calcRunning.store(true, std::memory_order_relaxed); }
+WorkerWait::WorkerWait()
+    : start_(TickCountMs())
+{
+    g_calcRunning.store(true, std::memory_order_relaxed);
+}
 
 void WorkerWait::UntilWorkerFinished(QWidget* window) const
 {
@@ -27,8 +31,14 @@ void WorkerWait::UntilWorkerFinished(QWidget* window) const
     }
 }
 
-uint32_t WorkerWait::ElapsedMs() const { return ElapsedTicks(start_, TickCountMs()); }
+uint32_t WorkerWait::ElapsedMs() const
+{
+    return ElapsedTicks(start_, TickCountMs());
+}
 
-void WorkerFinished() { g_calcRunning.store(false, std::memory_order_release); }
+void WorkerFinished()
+{
+    g_calcRunning.store(false, std::memory_order_release);
+}
 
 }  // namespace zorvik

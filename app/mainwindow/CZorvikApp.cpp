@@ -3,10 +3,10 @@
 #include <QApplication>
 
 #include "app/mainwindow/CZorvikDlg.h"
-#include "platform/SystemDecimalSeparator.h"
-#include "platform/IconProvider.h"
-#include "resources/Icons.h"
 #include "engine/ValueText.h"
+#include "platform/IconProvider.h"
+#include "platform/SystemDecimalSeparator.h"
+#include "resources/Icons.h"
 
 namespace zorvik {
 

@@ -13,16 +13,16 @@
 #include <iostream>
 
 #include "app/dialogs/AboutDlg.h"
-#include "platform/BusyCursor.h"
-#include "controls/CColorListCtrl.h"
-#include "controls/CPictureButton.h"
-#include "platform/ComboUserSelection.h"
-#include "resources/Icons.h"
 #include "app/dialogs/KbdDilaog.h"
 #include "app/mainwindow/MainDialogControls.h"
 #include "app/mainwindow/ResultList.h"
-#include "resources/dialogs/StringTable.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CPictureButton.h"
+#include "platform/BusyCursor.h"
+#include "platform/ComboUserSelection.h"
 #include "platform/SystemMenu.h"
+#include "resources/Icons.h"
+#include "resources/dialogs/StringTable.h"
 
 namespace zorvik {
 
@@ -31,10 +31,10 @@ const QColor kPressCalculateColor(0, 220, 120);
 }  // namespace
 
 CZorvikDlg::CZorvikDlg(QWidget* parent, const QString& stockListDirectory)
-    : TemplateDialog(MainDialogTemplate(), parent),
-      stockLists_(stockListDirectory),
-      icon_(LoadIcon(IconId::kApplication)),
-      timingStream_(&std::cout)
+    : TemplateDialog(MainDialogTemplate(), parent)
+    , stockLists_(stockListDirectory)
+    , icon_(LoadIcon(IconId::kApplication))
+    , timingStream_(&std::cout)
 {
     ConnectReactions();
 }
@@ -53,7 +53,8 @@ void CZorvikDlg::ConnectReactions()
         connect(selector, &QComboBox::currentIndexChanged, this, [this, position] { ShowChoiceInTip(position); });
     }
     connect(ui_.calculate, &QPushButton::clicked, this, &CZorvikDlg::OnCalculate);
-    for (CPictureButton* button : ui_.netTypes) connect(button, &CPictureButton::clicked, this, &CZorvikDlg::OnNetTypeClicked);
+    for (CPictureButton* button : ui_.netTypes)
+        connect(button, &CPictureButton::clicked, this, &CZorvikDlg::OnNetTypeClicked);
     connect(ui_.keypad, &QPushButton::clicked, this, &CZorvikDlg::OnKeypad);
     connect(ui_.requiredValue, &QLineEdit::textChanged, this, &CZorvikDlg::OnRequiredValueChanged);
     connect(ui_.sameAsR1ForR2, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR2);
@@ -112,7 +113,10 @@ void CZorvikDlg::ShowPressCalculateMessage()
     SetEmptyMessageFromString(*ui_.results, StringId::kPressCalculate, kPressCalculateColor);
 }
 
-CheckTreeCombo& CZorvikDlg::ValueTree(int position) const { return *ui_.values[static_cast<size_t>(position)]; }
+CheckTreeCombo& CZorvikDlg::ValueTree(int position) const
+{
+    return *ui_.values[static_cast<size_t>(position)];
+}
 
 void CZorvikDlg::OnSysCommand(unsigned commandId)
 {
@@ -122,7 +126,10 @@ void CZorvikDlg::OnSysCommand(unsigned commandId)
         TemplateDialog::OnSysCommand(commandId);
 }
 
-void CZorvikDlg::OnAbout() { ShowAboutBox(this, AboutOpener::AboutButton); }
+void CZorvikDlg::OnAbout()
+{
+    ShowAboutBox(this, AboutOpener::AboutButton);
+}
 
 void CZorvikDlg::OnKeypad()
 {
@@ -145,8 +152,8 @@ bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
         steppingSeries_ = true;
         QTimer::singleShot(0, this, [this] { steppingSeries_ = false; });
     }
-    if (watched == ui_.results && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (watched == ui_.results && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         OnCopyRow();
         return true;
     }

@@ -8,15 +8,15 @@
 #include <iosfwd>
 #include <memory>
 
-#include "engine/BaseValueTable.h"
+#include "app/dialogs/MsgBox.h"
+#include "app/mainwindow/ValueGroups.h"
+#include "app/stock/StockListStore.h"
 #include "controls/CheckTreeCombo.h"
+#include "engine/BaseValueTable.h"
+#include "engine/ResistorCalculator.h"
+#include "listing/PositionCandidates.h"
 #include "platform/Dialog.h"
 #include "resources/dialogs/DialogTemplates.h"
-#include "app/dialogs/MsgBox.h"
-#include "engine/ResistorCalculator.h"
-#include "app/stock/StockListStore.h"
-#include "listing/PositionCandidates.h"
-#include "app/mainwindow/ValueGroups.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,7 +34,8 @@ class CZorvikDlg : public TemplateDialog<MainDialogUi> {
     Q_OBJECT
 public:
     // Stock lists come from `stockListDirectory`, by default the user's (StockListStore).
-    explicit CZorvikDlg(QWidget* parent = nullptr, const QString& stockListDirectory = StockListStore::DefaultDirectory());
+    explicit CZorvikDlg(QWidget* parent = nullptr,
+                        const QString& stockListDirectory = StockListStore::DefaultDirectory());
     ~CZorvikDlg() override;
 
 protected:

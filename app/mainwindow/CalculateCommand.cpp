@@ -13,19 +13,19 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/BusyCursor.h"
-#include "controls/CColorListCtrl.h"
-#include "controls/CPictureButton.h"
-#include "app/mainwindow/CZorvikDlg.h"
-#include "platform/DetachedThread.h"
-#include "app/mainwindow/MainDialogControls.h"
-#include "platform/MessageBox.h"
 #include "app/dialogs/ProgressWindow.h"
+#include "app/dialogs/WorkerWait.h"
+#include "app/mainwindow/CZorvikDlg.h"
+#include "app/mainwindow/MainDialogControls.h"
 #include "app/mainwindow/ResultDetails.h"
 #include "app/mainwindow/ResultList.h"
-#include "resources/dialogs/StringTable.h"
+#include "controls/CColorListCtrl.h"
+#include "controls/CPictureButton.h"
 #include "engine/ValueText.h"
-#include "app/dialogs/WorkerWait.h"
+#include "platform/BusyCursor.h"
+#include "platform/DetachedThread.h"
+#include "platform/MessageBox.h"
+#include "resources/dialogs/StringTable.h"
 
 namespace zorvik {
 
@@ -61,8 +61,9 @@ void CZorvikDlg::OnCalculate()
         // The list is empty already; the last results must not come back by a column click.
         calculator_.Reset();
         ShowPressCalculateMessage();
-        ShowMessageBox(this, QStringLiteral("R1, R2 and R3 %1. Untick some values.").arg(QString::fromLocal8Bit(error.what())),
-                       QStringLiteral("Calculate"), MessageBoxStyle::kIconError);
+        ShowMessageBox(
+            this, QStringLiteral("R1, R2 and R3 %1. Untick some values.").arg(QString::fromLocal8Bit(error.what())),
+            QStringLiteral("Calculate"), MessageBoxStyle::kIconError);
         calculating_ = false;
         return;
     }
@@ -72,8 +73,8 @@ void CZorvikDlg::OnCalculate()
     const WorkerWait wait;
     if (!StartDetachedThread(&CZorvikDlg::CalculationThreadProc, this)) {
         CloseProgressWindow();
-        ShowMessageBox(nullptr, QStringLiteral("pthread_create() failed for processing thread"), QStringLiteral("Failed"),
-                       MessageBoxStyle::kIconError);
+        ShowMessageBox(nullptr, QStringLiteral("pthread_create() failed for processing thread"),
+                       QStringLiteral("Failed"), MessageBoxStyle::kIconError);
         std::printf("Calculate: the processing thread could not be started\n");
         std::fflush(stdout);
         ShowPressCalculateMessage();
@@ -153,7 +154,10 @@ void CZorvikDlg::SetTimingStream(std::ostream& stream)
     calculator_.SetTimingStream(stream);
 }
 
-void CZorvikDlg::ShowResults() { FillResultList(*ui_.results, calculator_.Results(), calculator_.Values()); }
+void CZorvikDlg::ShowResults()
+{
+    FillResultList(*ui_.results, calculator_.Results(), calculator_.Values());
+}
 
 PositionValues CZorvikDlg::CheckedValues(int position) const
 {

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "controls/CPictureButton.h"
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SeriesChoices.h"
+#include "controls/CPictureButton.h"
 #include "engine/ValueText.h"
 
 namespace zorvik {
@@ -21,9 +21,15 @@ void CZorvikDlg::UpdateCalculateState()
     ui_.calculate->setEnabled(accepted && anyNetType);
 }
 
-void CZorvikDlg::OnNetTypeClicked() { UpdateCalculateState(); }
+void CZorvikDlg::OnNetTypeClicked()
+{
+    UpdateCalculateState();
+}
 
-void CZorvikDlg::OnRequiredValueChanged() { UpdateCalculateState(); }
+void CZorvikDlg::OnRequiredValueChanged()
+{
+    UpdateCalculateState();
+}
 
 void CZorvikDlg::OnSameAsR1ForR2()
 {

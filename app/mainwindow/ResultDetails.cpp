@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QString>
 
-#include "listing/ResistorTolerances.h"
-#include "resources/dialogs/DialogTemplates.h"
 #include "engine/NetResult.h"
 #include "engine/ValueTable.h"
+#include "listing/ResistorTolerances.h"
+#include "resources/dialogs/DialogTemplates.h"
 
 namespace zorvik {
 
@@ -21,9 +21,15 @@ int ResistorCount(int32_t type)
     }
 }
 
-QString Label(const ValueTable& values, int32_t index) { return QString::fromStdString(values.Label(index)); }
+QString Label(const ValueTable& values, int32_t index)
+{
+    return QString::fromStdString(values.Label(index));
+}
 
-QString Percent(double tolerance) { return QString::asprintf("%2.2f%%", tolerance); }
+QString Percent(double tolerance)
+{
+    return QString::asprintf("%2.2f%%", tolerance);
+}
 
 const QString kNoResistor = QStringLiteral("0.00");
 }  // namespace
@@ -38,7 +44,8 @@ void ShowResultDetails(const MainDialogUi& ui, const NetResult& result, const Va
 {
     ui.error->setText(QString::asprintf("%.9f", result.delta));
     ui.netType->setText(QString::fromLatin1(NetTypeName(result.type)));
-    for (QLabel* label : {ui.resistors[0], ui.tolerances[0], ui.resistors[1], ui.tolerances[1]}) label->setEnabled(true);
+    for (QLabel* label : {ui.resistors[0], ui.tolerances[0], ui.resistors[1], ui.tolerances[1]})
+        label->setEnabled(true);
 
     const int resistors = ResistorCount(result.type);
     ui.resistors[0]->setText(Label(values, result.r1));

@@ -7,14 +7,17 @@
 #include <sstream>
 
 #include "controls/CColorListCtrl.h"
+#include "engine/ResultSet.h"
 #include "listing/CsvWriter.h"
 #include "listing/ResultListing.h"
-#include "engine/ResultSet.h"
 
 namespace zorvik {
 
 namespace {
-QString TabSeparatedLine(const QStringList& cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
+QString TabSeparatedLine(const QStringList& cells)
+{
+    return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
 }  // namespace
 
 QString ResultRowText(const CColorListCtrl& list, int row)

@@ -9,8 +9,8 @@
 #include "controls/CColorListCtrl.h"
 #include "engine/NetResult.h"
 #include "engine/ResultSet.h"
-#include "resources/dialogs/StringTable.h"
 #include "engine/ValueTable.h"
+#include "resources/dialogs/StringTable.h"
 
 namespace zorvik {
 

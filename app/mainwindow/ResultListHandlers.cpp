@@ -7,12 +7,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "controls/CColorListCtrl.h"
 #include "app/mainwindow/CZorvikDlg.h"
-#include "platform/MessageBox.h"
 #include "app/mainwindow/ResultDetails.h"
 #include "app/mainwindow/ResultExport.h"
 #include "app/mainwindow/ResultList.h"
+#include "controls/CColorListCtrl.h"
+#include "platform/MessageBox.h"
 
 namespace zorvik {
 
@@ -51,16 +51,19 @@ void CZorvikDlg::OnCopyRow()
     if (row >= 0) QGuiApplication::clipboard()->setText(ResultRowText(*ui_.results, row));
 }
 
-void CZorvikDlg::OnCopyAllRows() { QGuiApplication::clipboard()->setText(ResultTableText(*ui_.results)); }
+void CZorvikDlg::OnCopyAllRows()
+{
+    QGuiApplication::clipboard()->setText(ResultTableText(*ui_.results));
+}
 
 void CZorvikDlg::OnSaveAsCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-results.csv"),
-                                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-results.csv"),
+                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    const QByteArray csv =
-        ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
-                  static_cast<size_t>(ui_.results->GetItemCount()));
+    const QByteArray csv = ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
+                                     static_cast<size_t>(ui_.results->GetItemCount()));
     QString reason;
     if (!WriteWholeFile(path, csv, reason))
         ShowMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),

@@ -21,7 +21,10 @@ namespace {
 const QString kFileFilter = QStringLiteral("Stock lists (*.txt *.csv);;All files (*)");
 
 // A command's text without its dots, as the title of its dialogs.
-QString TitleOf(int choice) { return StockListCommandText(choice).remove(QStringLiteral("...")); }
+QString TitleOf(int choice)
+{
+    return StockListCommandText(choice).remove(QStringLiteral("..."));
+}
 
 // "FILE, line N: REASON", the line left out when the fault is the whole file's.
 QString FaultText(const QString& path, const StockListError& error)
@@ -85,11 +88,14 @@ void CZorvikDlg::OnImportStockList(int position)
                        MessageBoxStyle::kIconError);
         return;
     }
-    const QString name = AskStockListName(title, QStringLiteral("Name of the new stock list:"), QFileInfo(path).completeBaseName());
+    const QString name
+        = AskStockListName(title, QStringLiteral("Name of the new stock list:"), QFileInfo(path).completeBaseName());
     if (name.isEmpty()) return;
     QString reason;
     if (!stockLists_.Save(name, values, reason)) {
-        ShowMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be saved: %2\n\nNothing was imported.").arg(name, reason),
+        ShowMessageBox(this,
+                       QStringLiteral("The stock list \u201c%1\u201d could not be saved: %2\n\nNothing was imported.")
+                           .arg(name, reason),
                        title, MessageBoxStyle::kIconError);
         return;
     }
@@ -101,14 +107,16 @@ void CZorvikDlg::OnImportStockList(int position)
 void CZorvikDlg::OnRenameStockList(int position)
 {
     const QString title = TitleOf(kRenameChoice);
-    const QString name = StockListToChange(position, title, QStringLiteral("Rename which stock list?"), QStringLiteral("Rename"));
+    const QString name
+        = StockListToChange(position, title, QStringLiteral("Rename which stock list?"), QStringLiteral("Rename"));
     if (name.isEmpty()) return;
-    const QString newName = AskStockListName(title, QStringLiteral("New name of the stock list \u201c%1\u201d:").arg(name), name, name);
+    const QString newName
+        = AskStockListName(title, QStringLiteral("New name of the stock list \u201c%1\u201d:").arg(name), name, name);
     if (newName.isEmpty() || newName == name) return;
     QString reason;
     if (!stockLists_.Rename(name, newName, reason)) {
-        ShowMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be renamed: %2").arg(name, reason), title,
-                       MessageBoxStyle::kIconError);
+        ShowMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be renamed: %2").arg(name, reason),
+                       title, MessageBoxStyle::kIconError);
         return;
     }
     for (QString& shown : shownChoices_)
@@ -119,13 +127,14 @@ void CZorvikDlg::OnRenameStockList(int position)
 void CZorvikDlg::OnDeleteStockList(int position)
 {
     const QString title = TitleOf(kDeleteChoice);
-    const QString name = StockListToChange(
-        position, title, QStringLiteral("Delete which stock list? Its values are removed for good."), QStringLiteral("Delete"));
+    const QString name = StockListToChange(position, title,
+                                           QStringLiteral("Delete which stock list? Its values are removed for good."),
+                                           QStringLiteral("Delete"));
     if (name.isEmpty()) return;
     QString reason;
     if (!stockLists_.Remove(name, reason)) {
-        ShowMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be deleted: %2").arg(name, reason), title,
-                       MessageBoxStyle::kIconError);
+        ShowMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be deleted: %2").arg(name, reason),
+                       title, MessageBoxStyle::kIconError);
         return;
     }
     for (int other = 0; other < static_cast<int>(shownChoices_.size()); ++other)
@@ -147,7 +156,8 @@ QString CZorvikDlg::AskStockListName(const QString& title, const QString& prompt
     }
 }
 
-QString CZorvikDlg::StockListToChange(int position, const QString& title, const QString& question, const QString& okText)
+QString CZorvikDlg::StockListToChange(int position, const QString& title, const QString& question,
+                                      const QString& okText)
 {
     const QStringList names = stockLists_.Names();
     if (names.isEmpty()) return {};

@@ -13,10 +13,10 @@ namespace {
 // From 0.01 ohm, the lowest stock value, to the table's last value, 1 gigaohm, which has a
 // header of its own.
 const QStringList kDecadeLabels{
-    QStringLiteral("0.01 - 0.1 Ohm"), QStringLiteral("0.1 - 1 Ohm"),    QStringLiteral("1 - 10 Ohm"),
-    QStringLiteral("10 - 100 Ohm"),   QStringLiteral("100 - 1K Ohm"),   QStringLiteral("1K - 10K Ohm"),
-    QStringLiteral("10K - 100K Ohm"), QStringLiteral("100K - 1M Ohm"),  QStringLiteral("1M - 10M Ohm"),
-    QStringLiteral("10M - 100M Ohm"), QStringLiteral("100M - 1G Ohm"),  QStringLiteral("1G Ohm"),
+    QStringLiteral("0.01 - 0.1 Ohm"), QStringLiteral("0.1 - 1 Ohm"),   QStringLiteral("1 - 10 Ohm"),
+    QStringLiteral("10 - 100 Ohm"),   QStringLiteral("100 - 1K Ohm"),  QStringLiteral("1K - 10K Ohm"),
+    QStringLiteral("10K - 100K Ohm"), QStringLiteral("100K - 1M Ohm"), QStringLiteral("1M - 10M Ohm"),
+    QStringLiteral("10M - 100M Ohm"), QStringLiteral("100M - 1G Ohm"), QStringLiteral("1G Ohm"),
 };
 constexpr int kLowestDecadeExponent = -2;
 

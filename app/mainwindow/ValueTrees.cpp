@@ -28,7 +28,8 @@ void WidenPopupToFit(QComboBox& selector)
 {
     QAbstractItemView* popup = selector.view();
     const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
-    popup->setMinimumWidth(std::max(selector.width(), popup->sizeHintForColumn(0) + scrollBar + 2 * popup->frameWidth()));
+    popup->setMinimumWidth(
+        std::max(selector.width(), popup->sizeHintForColumn(0) + scrollBar + 2 * popup->frameWidth()));
 }
 }  // namespace
 
@@ -64,8 +65,9 @@ void CZorvikDlg::ShowChoiceInTip(int position)
     const int choice = selector.currentData().toInt();
     const QString shown = choice > 0 ? QStringLiteral("Series E%1").arg(choice)
                                      : QStringLiteral("Stock list \u201c%1\u201d").arg(selector.currentText());
-    selector.setToolTip(shown + QStringLiteral("\nOpen the list for the other series and to import, rename or delete "
-                                               "stock lists of your own."));
+    selector.setToolTip(shown
+                        + QStringLiteral("\nOpen the list for the other series and to import, rename or delete "
+                                         "stock lists of your own."));
 }
 
 void CZorvikDlg::ShowSeries(int position, SeriesKind series)
@@ -76,7 +78,8 @@ void CZorvikDlg::ShowSeries(int position, SeriesKind series)
     shownChoices_[static_cast<size_t>(position)] = QString::number(static_cast<int>(series));
 }
 
-void CZorvikDlg::FillValueTree(int position, std::shared_ptr<const ValueTable> table, const std::vector<ValueGroup>& groups)
+void CZorvikDlg::FillValueTree(int position, std::shared_ptr<const ValueTable> table,
+                               const std::vector<ValueGroup>& groups)
 {
     CheckTreeCombo& tree = ValueTree(position);
     tree.RemoveAllItems();

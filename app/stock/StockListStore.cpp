@@ -20,8 +20,8 @@ const QStringList kSeriesNames{QStringLiteral("24"), QStringLiteral("12"), QStri
 bool HoldsForbiddenCharacter(const QString& name)
 {
     return std::any_of(name.begin(), name.end(), [](QChar c) {
-        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control ||
-               c.category() == QChar::Other_Format;
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control
+            || c.category() == QChar::Other_Format;
     });
 }
 
@@ -35,11 +35,15 @@ QByteArray StockListText(const std::vector<TableValue>& values)
 }
 }  // namespace
 
-StockListStore::StockListStore(QString directory) : directory_(std::move(directory)) {}
+StockListStore::StockListStore(QString directory)
+    : directory_(std::move(directory))
+{
+}
 
 QString StockListStore::DefaultDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zorvik/stock-lists");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/zorvik/stock-lists");
 }
 
 QStringList StockListStore::Names() const
@@ -60,7 +64,8 @@ QString StockListStore::NameProblem(const QString& name, const QString& keeping)
     if (name.trimmed().isEmpty()) return QStringLiteral("The name is empty.");
     if (name.trimmed() != name) return QStringLiteral("The name begins or ends with a space.");
     if (name.startsWith(QLatin1Char('.'))) return QStringLiteral("The name begins with a full stop.");
-    if (HoldsForbiddenCharacter(name)) return QStringLiteral("The name holds a slash, a backslash or a control character.");
+    if (HoldsForbiddenCharacter(name))
+        return QStringLiteral("The name holds a slash, a backslash or a control character.");
     if (name.size() > kLongestName) return QStringLiteral("The name is longer than %1 characters.").arg(kLongestName);
     if (kSeriesNames.contains(name)) return QStringLiteral("%1 is the name of a series.").arg(name);
     for (const QString& taken : Names())
@@ -113,6 +118,9 @@ bool StockListStore::Remove(const QString& name, QString& reason)
     return true;
 }
 
-QString StockListStore::PathOf(const QString& name) const { return directory_ + QLatin1Char('/') + name + kSuffix; }
+QString StockListStore::PathOf(const QString& name) const
+{
+    return directory_ + QLatin1Char('/') + name + kSuffix;
+}
 
 }  // namespace zorvik

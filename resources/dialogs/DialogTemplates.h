@@ -52,7 +52,7 @@ struct KeypadDialogUi {
     std::array<QPushButton*, 15> appendingKeys;
     QPushButton* decimalSeparator;
     QPushButton* clearLast;  // CL
-    QPushButton* clearAll;   // CLR
+    QPushButton* clearAll;  // CLR
 };
 
 struct ProgressDialogUi {
@@ -61,9 +61,9 @@ struct ProgressDialogUi {
 };
 
 // The program's dialog templates, by resource id.
-const DialogTemplate<AboutDialogUi>& AboutDialogTemplate();        // 100
-const DialogTemplate<MainDialogUi>& MainDialogTemplate();          // 102
-const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate();      // 141
+const DialogTemplate<AboutDialogUi>& AboutDialogTemplate();  // 100
+const DialogTemplate<MainDialogUi>& MainDialogTemplate();  // 102
+const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate();  // 141
 const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate();  // 150
 
 }  // namespace zorvik

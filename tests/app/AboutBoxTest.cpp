@@ -70,8 +70,9 @@ private slots:
     {
         CAboutDlg about;
         const auto labels = about.findChildren<QLabel*>();
-        const auto kits = std::find_if(labels.begin(), labels.end(),
-                                       [](QLabel* label) { return label->text().startsWith("Used libraries and classes:\n"); });
+        const auto kits = std::find_if(labels.begin(), labels.end(), [](QLabel* label) {
+            return label->text().startsWith("Used libraries and classes:\n");
+        });
         QVERIFY(kits != labels.end());
         const QStringList lines = (*kits)->text().split('\n');
         QCOMPARE(lines.size(), 5);
@@ -89,12 +90,16 @@ private slots:
         for (QLabel* label : about.findChildren<QLabel*>()) {
             if (label->text().isEmpty()) continue;
             const QFontMetrics metrics(label->font());
-            const QRect needed =
-                metrics.boundingRect(QRect(QPoint(0, 0), label->size()), Qt::TextWordWrap | Qt::TextExpandTabs, label->text());
+            const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), label->size()),
+                                                      Qt::TextWordWrap | Qt::TextExpandTabs, label->text());
             const int lines = label->text().count('\n') + 1;
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                     qPrintable(QString("\"%1\" needs %2x%3, has %4x%5").arg(label->text()).arg(needed.width())
-                                    .arg(needed.height()).arg(label->width()).arg(label->height())));
+                     qPrintable(QString("\"%1\" needs %2x%3, has %4x%5")
+                                    .arg(label->text())
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(label->width())
+                                    .arg(label->height())));
             QVERIFY2(needed.height() <= lines * metrics.lineSpacing() + 1, qPrintable(label->text() + " wraps"));
         }
     }

@@ -13,11 +13,11 @@
 
 #include <functional>
 
-#include "controls/CColorListCtrl.h"
-#include "tests/engine/EngineTestSupport.h"
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/SplashDlg.h"
+#include "controls/CColorListCtrl.h"
 #include "tests/app/MainDialogSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
 namespace zorvik {
 
@@ -29,14 +29,15 @@ public:
     using BoxPolicy = std::function<void(QMessageBox&)>;
 
     // By default a message box is closed at once, as a person pressing OK.
-    explicit WindowWatcher(BoxPolicy policy = PressOk) : policy_(std::move(policy))
+    explicit WindowWatcher(BoxPolicy policy = PressOk)
+        : policy_(std::move(policy))
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
         timer_.start(0);
     }
 
     static void PressOk(QMessageBox& box) { QTest::mouseClick(box.buttons().first(), Qt::LeftButton); }
-    static void LeaveOpen(QMessageBox&) {}
+    static void LeaveOpen(QMessageBox&) { }
 
     QStringList messageBoxes;
     QStringList progressStates;
@@ -66,7 +67,10 @@ private:
 };
 
 // The main dialog's results list.
-inline CColorListCtrl& ResultsOf(const CZorvikDlg& dialog) { return *dialog.Controls().results; }
+inline CColorListCtrl& ResultsOf(const CZorvikDlg& dialog)
+{
+    return *dialog.Controls().results;
+}
 
 // Sets the required value, ticks the given net-type buttons and presses "Calculate".
 inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<int>& netTypeButtons)

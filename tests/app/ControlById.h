@@ -20,22 +20,32 @@
 
 namespace zorvik {
 
-inline const DialogTemplate<AboutDialogUi>& TemplateOf(const AboutDialogUi&) { return AboutDialogTemplate(); }
-inline const DialogTemplate<MainDialogUi>& TemplateOf(const MainDialogUi&) { return MainDialogTemplate(); }
-inline const DialogTemplate<KeypadDialogUi>& TemplateOf(const KeypadDialogUi&) { return KeypadDialogTemplate(); }
-inline const DialogTemplate<ProgressDialogUi>& TemplateOf(const ProgressDialogUi&) { return ProgressDialogTemplate(); }
+inline const DialogTemplate<AboutDialogUi>& TemplateOf(const AboutDialogUi&)
+{
+    return AboutDialogTemplate();
+}
+inline const DialogTemplate<MainDialogUi>& TemplateOf(const MainDialogUi&)
+{
+    return MainDialogTemplate();
+}
+inline const DialogTemplate<KeypadDialogUi>& TemplateOf(const KeypadDialogUi&)
+{
+    return KeypadDialogTemplate();
+}
+inline const DialogTemplate<ProgressDialogUi>& TemplateOf(const ProgressDialogUi&)
+{
+    return ProgressDialogTemplate();
+}
 
 // The control with this template id, or null when the id is not one of the dialog's bound
 // controls or the control is not a `Control`.
-template <class Control = QWidget, class Ui>
-Control* ControlOf(const TemplateDialog<Ui>& dialog, int id)
+template <class Control = QWidget, class Ui> Control* ControlOf(const TemplateDialog<Ui>& dialog, int id)
 {
     return qobject_cast<Control*>(ControlById(TemplateOf(dialog.Controls()), dialog.Controls(), id));
 }
 
 // Whether the check box or picture button with this template id is ticked.
-template <class Ui>
-bool IsChecked(const TemplateDialog<Ui>& dialog, int id)
+template <class Ui> bool IsChecked(const TemplateDialog<Ui>& dialog, int id)
 {
     return ControlOf<QAbstractButton>(dialog, id)->isChecked();
 }

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "platform/SystemDecimalSeparator.h"
 #include "app/dialogs/KbdDilaog.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/ControlById.h"
 #include "tests/app/ModalRun.h"
 
@@ -69,10 +69,10 @@ private slots:
         QTest::newRow("CLR") << start << KeyList{kClearAll} << QStringList{""};
         QTest::newRow("CL keeps one character") << "5" << KeyList{kClearLast, kClearLast} << QStringList{};
         QTest::newRow("CL on nothing") << "" << KeyList{kClearLast} << QStringList{};
-        QTest::newRow("CL down to one character") << "470" << KeyList{kClearLast, kClearLast, kClearLast}
-                                                  << QStringList{"47", "4"};
-        QTest::newRow("CLR then compose") << "1M" << KeyList{kClearAll, kTwo, kKilo, kTwo}
-                                          << QStringList{"", "2", "2K", "2K2"};
+        QTest::newRow("CL down to one character")
+            << "470" << KeyList{kClearLast, kClearLast, kClearLast} << QStringList{"47", "4"};
+        QTest::newRow("CLR then compose")
+            << "1M" << KeyList{kClearAll, kTwo, kKilo, kTwo} << QStringList{"", "2", "2K", "2K2"};
         QTest::newRow("nothing is validated") << "" << KeyList{kOne, kDecimal, kTwo, kDecimal, kThree, kKilo, kKilo}
                                               << QStringList{"1", "1.", "1.2", "1.2.", "1.2.3", "1.2.3K", "1.2.3KK"};
     }

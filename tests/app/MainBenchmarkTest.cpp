@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "controls/CColorListCtrl.h"
 #include "app/dialogs/ProgressWindow.h"
+#include "controls/CColorListCtrl.h"
 #include "tests/app/MainDialogSupport.h"
 
 using namespace zorvik;
@@ -37,7 +37,8 @@ private slots:
 
     void wholeCommandWithoutWaiting()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             dialog_->PrepareCalculation();
             dialog_->RunCalculation();
             CloseProgressWindow();
@@ -48,7 +49,8 @@ private slots:
 
     void readingTheInputs()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             dialog_->PrepareCalculation();
             CloseProgressWindow();
         }
@@ -58,7 +60,10 @@ private slots:
     {
         dialog_->PrepareCalculation();
         CloseProgressWindow();
-        QBENCHMARK { dialog_->RunCalculation(); }
+        QBENCHMARK
+        {
+            dialog_->RunCalculation();
+        }
     }
 
     void fillingTheList()
@@ -66,7 +71,10 @@ private slots:
         dialog_->PrepareCalculation();
         CloseProgressWindow();
         dialog_->RunCalculation();
-        QBENCHMARK { dialog_->ShowResults(); }
+        QBENCHMARK
+        {
+            dialog_->ShowResults();
+        }
     }
 
 private:

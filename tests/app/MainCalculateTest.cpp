@@ -10,20 +10,20 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <chrono>
+#include <functional>
 #include <new>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
-#include "platform/BusyCursor.h"
-#include "controls/CColorListCtrl.h"
-#include "platform/SystemDecimalSeparator.h"
-#include "platform/DetachedThread.h"
 #include "app/mainwindow/ResultList.h"
+#include "controls/CColorListCtrl.h"
 #include "engine/ValueText.h"
+#include "platform/BusyCursor.h"
+#include "platform/DetachedThread.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;
@@ -35,9 +35,12 @@ QStringList ExpectedRow(int row, const NetResult& result, const BaseValueTable& 
     const auto label = [&](int32_t index) {
         return index < 0 ? QString() : QString::fromStdString(FormatResistance(values[index].value));
     };
-    return {QString::number(row + 1),       QString::asprintf("%.9f", result.value),
-            QString::asprintf("%2.9f", result.delta), label(result.r1),
-            label(result.r2),               label(result.r3),
+    return {QString::number(row + 1),
+            QString::asprintf("%.9f", result.value),
+            QString::asprintf("%2.9f", result.delta),
+            label(result.r1),
+            label(result.r2),
+            label(result.r3),
             QString::fromLatin1(NetTypeName(result.type))};
 }
 
@@ -56,8 +59,8 @@ int PixelsNear(CColorListCtrl& list, const QColor& color)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - color.red()) < 40 && qAbs(pixel.green() - color.green()) < 40 &&
-                qAbs(pixel.blue() - color.blue()) < 40)
+            if (qAbs(pixel.red() - color.red()) < 40 && qAbs(pixel.green() - color.green()) < 40
+                && qAbs(pixel.blue() - color.blue()) < 40)
                 ++count;
         }
     return count;
@@ -112,7 +115,7 @@ protected:
     {
         ++started;
         const int atOnce = ++running_;
-        for (int most = mostAtOnce; atOnce > most && !mostAtOnce.compare_exchange_weak(most, atOnce);) {}
+        for (int most = mostAtOnce; atOnce > most && !mostAtOnce.compare_exchange_weak(most, atOnce);) { }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         CZorvikDlg::RunCalculation();
         --running_;
@@ -136,7 +139,9 @@ void Interfere(CZorvikDlg& dialog, DuringWait what)
             QAccessibleActionInterface::pressAction());
         break;
     case DuringWait::TimerClick: QTimer::singleShot(0, calculate, &QAbstractButton::click); break;
-    case DuringWait::QueuedClick: QMetaObject::invokeMethod(calculate, &QAbstractButton::click, Qt::QueuedConnection); break;
+    case DuringWait::QueuedClick:
+        QMetaObject::invokeMethod(calculate, &QAbstractButton::click, Qt::QueuedConnection);
+        break;
     case DuringWait::HeaderClick:
         QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(list.columnViewportPosition(2) + 5, 5));
@@ -167,8 +172,8 @@ private slots:
         QTest::newRow("4k7, R1 + R2") << "4k7" << QList<int>{1026} << uint32_t(NetSeries) << 4700.0;
         QTest::newRow("1.5M, R1 || R2 and (R1 || R2) + R3")
             << "1.5M" << QList<int>{1028, 1027} << uint32_t(NetParallel | NetParallelSeries) << 1.5e6;
-        QTest::newRow("every shape: 1000 of many rows") << "33k" << QList<int>{1026, 1028, 1029, 1027, 1030, 1031}
-                                                         << uint32_t(kAllWindowShapes) << 33000.0;
+        QTest::newRow("every shape: 1000 of many rows")
+            << "33k" << QList<int>{1026, 1028, 1029, 1027, 1030, 1031} << uint32_t(kAllWindowShapes) << 33000.0;
     }
 
     void listShowsTheEnginesResultsInOrder()
@@ -276,11 +281,13 @@ private slots:
         };
         Calculate(dialog, "4k7", {1026});
         QVERIFY(!duringWait.isEmpty());
-        QVERIFY(std::all_of(duringWait.begin(), duringWait.end(), [](Qt::CursorShape s) { return s == Qt::WaitCursor; }));
-        QCOMPARE(underBox, QStringList{QStringLiteral("override %1, main window %2, box %3, OK %3")
-                                           .arg(Qt::ArrowCursor)
-                                           .arg(Qt::WaitCursor)
-                                           .arg(Qt::ArrowCursor)});
+        QVERIFY(
+            std::all_of(duringWait.begin(), duringWait.end(), [](Qt::CursorShape s) { return s == Qt::WaitCursor; }));
+        QCOMPARE(underBox,
+                 QStringList{QStringLiteral("override %1, main window %2, box %3, OK %3")
+                                 .arg(Qt::ArrowCursor)
+                                 .arg(Qt::WaitCursor)
+                                 .arg(Qt::ArrowCursor)});
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
     }
@@ -399,7 +406,8 @@ private slots:
         WindowWatcher watcher;
         Calculate(dialog, "4k7", {1026});
         QCOMPARE(watcher.messageBoxes.size(), 1);
-        QVERIFY2(watcher.messageBoxes.first().startsWith("Calculation failed|"), qPrintable(watcher.messageBoxes.first()));
+        QVERIFY2(watcher.messageBoxes.first().startsWith("Calculation failed|"),
+                 qPrintable(watcher.messageBoxes.first()));
         QCOMPARE(dialog.Controls().results->GetItemCount(), 0);
         QTest::mouseClick(dialog.Controls().results->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(dialog.Controls().results->GetItemCount(), 0);
@@ -478,7 +486,6 @@ private slots:
         }
         QCOMPARE(watcher.messageBoxes.size(), 2);
     }
-
 };
 
 QTEST_MAIN(MainCalculateTest)

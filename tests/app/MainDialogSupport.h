@@ -12,8 +12,8 @@
 
 #include "app/mainwindow/CZorvikApp.h"
 #include "app/mainwindow/CZorvikDlg.h"
-#include "controls/CheckTreeCombo.h"
 #include "app/mainwindow/MainDialogControls.h"
+#include "controls/CheckTreeCombo.h"
 #include "tests/app/ControlById.h"
 
 namespace zorvik {

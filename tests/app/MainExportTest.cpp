@@ -40,7 +40,8 @@ void ChooseFromContextMenu(CColorListCtrl& list, int row, const QString& entry, 
                     // Later, not from inside this look: the entry may run a dialog of its own,
                     // and a timer does not fire again while its own handler runs.
                     const QPoint where = popup->actionGeometry(action).center();
-                    QTimer::singleShot(0, popup, [popup, where] { QTest::mouseClick(popup, Qt::LeftButton, {}, where); });
+                    QTimer::singleShot(0, popup,
+                                       [popup, where] { QTest::mouseClick(popup, Qt::LeftButton, {}, where); });
                     return;
                 }
             popup->close();

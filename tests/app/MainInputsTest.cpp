@@ -14,9 +14,15 @@
 using namespace zorvik;
 
 namespace {
-void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); }
+void Click(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
 
-void ClickButton(CZorvikDlg& dialog, int id) { Click(ControlOf(dialog, id)); }
+void ClickButton(CZorvikDlg& dialog, int id)
+{
+    Click(ControlOf(dialog, id));
+}
 
 void TypeRequired(CZorvikDlg& dialog, const QString& text)
 {
@@ -193,8 +199,8 @@ private slots:
         (focused ? static_cast<QWidget*>(selector) : dialog->Controls().requiredValue)->setFocus();
 
         const QPointF inside = selector->rect().center();
-        QWheelEvent wheel(inside, selector->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(inside, selector->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(selector, &wheel);
         QCOMPARE(selector->currentIndex(), index);
         QCOMPARE(selector->hasFocus(), focused);

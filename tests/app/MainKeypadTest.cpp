@@ -13,9 +13,9 @@ using namespace zorvik;
 
 namespace {
 struct KeyPress {
-    QString key;           // caption of the keypad key
-    QString field;         // field 1000 afterwards
-    bool calculate;        // "Calculate" enabled afterwards
+    QString key;  // caption of the keypad key
+    QString field;  // field 1000 afterwards
+    bool calculate;  // "Calculate" enabled afterwards
 };
 
 // The keypad button showing `caption`.
@@ -40,22 +40,28 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<char>("separator");
         QTest::addColumn<QList<KeyPress>>("presses");
-        QTest::newRow("digits") << "" << '.'
-                                << QList<KeyPress>{{"1", "1", true}, {"2", "12", true}, {"3", "123", true},
-                                                   {"4", "1234", true}, {"5", "12345", true}, {"6", "123456", true},
-                                                   {"7", "1234567", true}, {"8", "12345678", true},
-                                                   {"9", "123456789", true}, {"0", "1234567890", true}};
-        QTest::newRow("00 and 000") << "" << '.' << QList<KeyPress>{{"5", "5", true}, {"00", "500", true}, {"000", "500000", true}};
+        QTest::newRow("digits") << "" << '.' << QList<KeyPress>{{"1", "1", true},         {"2", "12", true},
+                                                                {"3", "123", true},       {"4", "1234", true},
+                                                                {"5", "12345", true},     {"6", "123456", true},
+                                                                {"7", "1234567", true},   {"8", "12345678", true},
+                                                                {"9", "123456789", true}, {"0", "1234567890", true}};
+        QTest::newRow("00 and 000") << "" << '.'
+                                    << QList<KeyPress>{{"5", "5", true}, {"00", "500", true}, {"000", "500000", true}};
         QTest::newRow("multipliers") << "" << '.'
-                                     << QList<KeyPress>{{"4", "4", true}, {"K", "4K", true}, {"7", "4K7", true},
-                                                        {"M", "4K7M", false}, {"CL", "4K7", true},
-                                                        {"CLR", "", true}, {"1", "1", true}, {"G", "1G", true}};
-        QTest::newRow("full stop") << "" << '.' << QList<KeyPress>{{"4", "4", true}, {".", "4.", true}, {"7", "4.7", true}, {".", "4.7.", false}};
-        QTest::newRow("comma where the locale has one") << "" << ','
-                                                        << QList<KeyPress>{{"2", "2", true}, {".", "2,", true}, {"2", "2,2", true}};
-        QTest::newRow("CL keeps the last character") << "4K7" << '.'
-                                                      << QList<KeyPress>{{"CL", "4K", true}, {"CL", "4", true}, {"CL", "4", true}};
-        QTest::newRow("starts from a rejected text") << "4x" << '.' << QList<KeyPress>{{"CL", "4", true}, {"M", "4M", true}};
+                                     << QList<KeyPress>{{"4", "4", true},     {"K", "4K", true},   {"7", "4K7", true},
+                                                        {"M", "4K7M", false}, {"CL", "4K7", true}, {"CLR", "", true},
+                                                        {"1", "1", true},     {"G", "1G", true}};
+        QTest::newRow("full stop") << "" << '.'
+                                   << QList<KeyPress>{{"4", "4", true},
+                                                      {".", "4.", true},
+                                                      {"7", "4.7", true},
+                                                      {".", "4.7.", false}};
+        QTest::newRow("comma where the locale has one")
+            << "" << ',' << QList<KeyPress>{{"2", "2", true}, {".", "2,", true}, {"2", "2,2", true}};
+        QTest::newRow("CL keeps the last character")
+            << "4K7" << '.' << QList<KeyPress>{{"CL", "4K", true}, {"CL", "4", true}, {"CL", "4", true}};
+        QTest::newRow("starts from a rejected text")
+            << "4x" << '.' << QList<KeyPress>{{"CL", "4", true}, {"M", "4M", true}};
     }
 
     void everyKeyWritesTheFieldAndRevalidates()
@@ -77,7 +83,8 @@ private slots:
                 QTest::mouseClick(KeyOf(keypad, press.key), Qt::LeftButton);
                 const bool enabled = dialog->Controls().calculate->isEnabled();
                 if (field->text() != press.field || enabled != press.calculate)
-                    failures << QStringLiteral("%1 gave \"%2\" %3").arg(press.key, field->text(), enabled ? "enabled" : "disabled");
+                    failures << QStringLiteral("%1 gave \"%2\" %3")
+                                    .arg(press.key, field->text(), enabled ? "enabled" : "disabled");
             }
             QTest::keyClick(keypad, Qt::Key_Escape);
         });

@@ -4,12 +4,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app/mainwindow/ResultDetails.h"
 #include "controls/CColorListCtrl.h"
+#include "engine/NetTolerance.h"
+#include "engine/ValueText.h"
 #include "platform/SystemDecimalSeparator.h"
 #include "resources/dialogs/DialogTemplates.h"
-#include "engine/NetTolerance.h"
-#include "app/mainwindow/ResultDetails.h"
-#include "engine/ValueText.h"
 #include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;
@@ -23,8 +23,9 @@ void ClickRow(CColorListCtrl& list, int row)
 void ClickHeader(CColorListCtrl& list, int column)
 {
     QHeaderView* header = list.horizontalHeader();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
 }
 
 // The details area as texts, "-" marking a disabled control.
@@ -43,8 +44,15 @@ QStringList DetailsOfRow(const CColorListCtrl& list, int row, int resistors)
 {
     const QString r3 = resistors == 3 ? list.GetItemText(row, 5) : "-0.00";
     const QString r2 = resistors >= 2 ? list.GetItemText(row, 4) : "-0.00";
-    return {list.GetItemText(row, 3), r2, r3, "5.00%", "5.00%", resistors == 3 ? "5.00%" : "-",
-            list.GetItemText(row, 2), list.GetItemText(row, 6), "5.00%"};
+    return {list.GetItemText(row, 3),
+            r2,
+            r3,
+            "5.00%",
+            "5.00%",
+            resistors == 3 ? "5.00%" : "-",
+            list.GetItemText(row, 2),
+            list.GetItemText(row, 6),
+            "5.00%"};
 }
 }  // namespace
 
@@ -60,8 +68,9 @@ private slots:
     void detailsStartWithTheTemplateTexts()
     {
         const auto dialog = ShowMainDialog();
-        QCOMPARE(Details(*dialog), (QStringList{"-R1", "-R2", "-R3", "-R1 tolerance %", "-R2 tolerance %",
-                                                "-R3 tolerance %", "+-xxx", "", "R3 tolerance %"}));
+        QCOMPARE(Details(*dialog),
+                 (QStringList{"-R1", "-R2", "-R3", "-R1 tolerance %", "-R2 tolerance %", "-R3 tolerance %", "+-xxx", "",
+                              "R3 tolerance %"}));
     }
 
     void selectingRowsShowsTheirDetails_data()
@@ -172,12 +181,15 @@ private slots:
     {
         // The window never asks for "Nearest R", but the engine can give it.
         struct DetailsOnly : TemplateDialog<MainDialogUi> {
-            DetailsOnly() : TemplateDialog(MainDialogTemplate()) {}
+            DetailsOnly()
+                : TemplateDialog(MainDialogTemplate())
+            {
+            }
         } details;
         const BaseValueTable values;
         ShowResultDetails(details.Controls(), NetResult{NetNearest, 88, -1, -1, 4700.0, 0.0, 0.0}, values);
-        QCOMPARE(Details(details), (QStringList{"4K7", "-0.00", "-0.00", "5.00%", "5.00%", "-", "0.000000000",
-                                                "Nearest R", "5.00%"}));
+        QCOMPARE(Details(details),
+                 (QStringList{"4K7", "-0.00", "-0.00", "5.00%", "5.00%", "-", "0.000000000", "Nearest R", "5.00%"}));
     }
 
     void combiningRules_data()

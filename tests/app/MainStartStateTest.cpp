@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "controls/CColorListCtrl.h"
 #include "app/mainwindow/ResultList.h"
+#include "controls/CColorListCtrl.h"
 #include "platform/SystemMenu.h"
 #include "tests/app/MainDialogSupport.h"
 
@@ -49,7 +49,7 @@ private slots:
     {
         const auto dialog = ShowMainDialog();
         const QStringList headers{
-            "1 - 10 Ohm",     "10 - 100 Ohm",  "100 - 1K Ohm",   "1K - 10K Ohm",   "10K - 100K Ohm",
+            "1 - 10 Ohm",    "10 - 100 Ohm", "100 - 1K Ohm",   "1K - 10K Ohm",  "10K - 100K Ohm",
             "100K - 1M Ohm", "1M - 10M Ohm", "10M - 100M Ohm", "100M - 1G Ohm", "1G Ohm",
         };
         for (const CheckTreeCombo* treeOfPosition : dialog->Controls().values) {
@@ -151,8 +151,8 @@ private slots:
         start->setFocus();
         for (int id : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY2(QApplication::focusWidget() == ControlOf(*dialog, id) ||
-                         ControlOf(*dialog, id)->isAncestorOf(QApplication::focusWidget()),
+            QVERIFY2(QApplication::focusWidget() == ControlOf(*dialog, id)
+                         || ControlOf(*dialog, id)->isAncestorOf(QApplication::focusWidget()),
                      qPrintable(QStringLiteral("expected the focus on %1").arg(id)));
         }
     }
@@ -172,8 +172,10 @@ private slots:
             for (int b = a + 1; b < controls.size(); ++b)
                 QVERIFY2(!controls[a]->geometry().intersects(controls[b]->geometry()),
                          qPrintable(QStringLiteral("%1 \"%2\" overlaps %3 \"%4\"")
-                                        .arg(controls[a]->metaObject()->className(), controls[a]->property("text").toString(),
-                                             controls[b]->metaObject()->className(), controls[b]->property("text").toString())));
+                                        .arg(controls[a]->metaObject()->className(),
+                                             controls[a]->property("text").toString(),
+                                             controls[b]->metaObject()->className(),
+                                             controls[b]->property("text").toString())));
     }
 };
 

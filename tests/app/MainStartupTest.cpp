@@ -13,7 +13,8 @@ private slots:
         QTest::addColumn<QByteArray>("toolkitSays");
         QTest::addColumn<QByteArray>("lastLineSays");
         // Nothing named: the program says so itself, in one line, before the toolkit starts.
-        QTest::newRow("no display at all") << QString() << QString() << QByteArray() << QByteArray("no graphical session");
+        QTest::newRow("no display at all")
+            << QString() << QString() << QByteArray() << QByteArray("no graphical session");
         // Named but not usable: the toolkit would abort; its own words come first.
         QTest::newRow("display that cannot be reached")
             << QStringLiteral("DISPLAY") << QStringLiteral(":97") << QByteArray(":97") << QByteArray("cannot be shown");
@@ -45,7 +46,8 @@ private slots:
         if (toolkitSays.isEmpty()) {
             QCOMPARE(lines.size(), 1);
         } else {
-            QVERIFY2(lines.size() > 1 && errors.left(errors.lastIndexOf('\n')).contains(toolkitSays), errors.constData());
+            QVERIFY2(lines.size() > 1 && errors.left(errors.lastIndexOf('\n')).contains(toolkitSays),
+                     errors.constData());
             QVERIFY2(!errors.contains("no graphical session"), errors.constData());
         }
     }

@@ -16,7 +16,10 @@ QImage OnScreen(QWidget* window)
 {
     return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
-QImage FreshlyPainted(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage FreshlyPainted(QWidget* window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 }  // namespace
 
 class ProgressWindowTest : public QObject {
@@ -52,7 +55,8 @@ private slots:
 
         SetProgressCaption("Calculating...");
         QCOMPARE(window->windowTitle(), QStringLiteral("Calculating..."));
-        for (const char* status : {"Collecting data...", "Select nets...", "Select resistors...", "Computing data..."}) {
+        for (const char* status :
+             {"Collecting data...", "Select nets...", "Select resistors...", "Computing data..."}) {
             SetProgressStatus(status);
             QCOMPARE(window->Controls().status->text(), QString(status));
             const QImage shown = OnScreen(window);

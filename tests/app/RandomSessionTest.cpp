@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "controls/CColorListCtrl.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "engine/ValueText.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/ModalRun.h"
 
@@ -52,11 +52,16 @@ QStringList TakeSessionArguments(QStringList arguments, SessionSettings& setting
 // The same sequence from the same seed on every machine (the standard distributions may differ).
 class Dice {
 public:
-    explicit Dice(quint32 seed) : engine_(seed) {}
+    explicit Dice(quint32 seed)
+        : engine_(seed)
+    {
+    }
     int Below(int n) { return static_cast<int>(engine_() % static_cast<unsigned>(n)); }
     bool OneIn(int n) { return Below(n) == 0; }
-    template <typename T>
-    T Pick(const std::vector<T>& choices) { return choices[static_cast<size_t>(Below(static_cast<int>(choices.size())))]; }
+    template <typename T> T Pick(const std::vector<T>& choices)
+    {
+        return choices[static_cast<size_t>(Below(static_cast<int>(choices.size())))];
+    }
 
 private:
     std::mt19937 engine_;
@@ -81,8 +86,8 @@ struct Expectation {
     std::vector<NetResult> rows;
     std::vector<QStringList> rowTexts;
     // The details area as texts, "-" in front of a disabled control; the template at first.
-    QStringList details{"-R1", "-R2", "-R3", "-R1 tolerance %", "-R2 tolerance %", "-R3 tolerance %",
-                        "+-xxx", "", "R3 tolerance %"};
+    QStringList details{"-R1",   "-R2", "-R3",           "-R1 tolerance %", "-R2 tolerance %", "-R3 tolerance %",
+                        "+-xxx", "",    "R3 tolerance %"};
 };
 
 std::set<int> Offered(int series)
@@ -100,8 +105,13 @@ QString Label(int32_t index)
 
 QStringList RowTexts(size_t row, const NetResult& result)
 {
-    return {QString::number(row + 1), QString::asprintf("%.9f", result.value), QString::asprintf("%2.9f", result.delta),
-            Label(result.r1), Label(result.r2), Label(result.r3), QString::fromLatin1(NetTypeName(result.type))};
+    return {QString::number(row + 1),
+            QString::asprintf("%.9f", result.value),
+            QString::asprintf("%2.9f", result.delta),
+            Label(result.r1),
+            Label(result.r2),
+            Label(result.r3),
+            QString::fromLatin1(NetTypeName(result.type))};
 }
 
 int ResistorsOf(int32_t type)
@@ -113,9 +123,15 @@ int ResistorsOf(int32_t type)
 QStringList DetailsOf(const NetResult& result)
 {
     const int resistors = ResistorsOf(result.type);
-    return {Label(result.r1), resistors >= 2 ? Label(result.r2) : "-0.00", resistors == 3 ? Label(result.r3) : "-0.00",
-            "5.00%", "5.00%", resistors == 3 ? "5.00%" : "-", QString::asprintf("%.9f", result.delta),
-            QString::fromLatin1(NetTypeName(result.type)), "5.00%"};
+    return {Label(result.r1),
+            resistors >= 2 ? Label(result.r2) : "-0.00",
+            resistors == 3 ? Label(result.r3) : "-0.00",
+            "5.00%",
+            "5.00%",
+            resistors == 3 ? "5.00%" : "-",
+            QString::asprintf("%.9f", result.delta),
+            QString::fromLatin1(NetTypeName(result.type)),
+            "5.00%"};
 }
 
 }  // namespace
@@ -124,7 +140,9 @@ class RandomSessionTest : public QObject {
     Q_OBJECT
 public:
     explicit RandomSessionTest(SessionSettings settings)
-        : settings_(settings), dice_(settings.seed), separator_(settings.seed % 2 ? ',' : '.')
+        : settings_(settings)
+        , dice_(settings.seed)
+        , separator_(settings.seed % 2 ? ',' : '.')
     {
         for (Expectation::Position& position : expected_.positions) position.ticked = Offered(24);
     }
@@ -142,11 +160,11 @@ private slots:
         WindowWatcher watcher([this](QMessageBox& box) { CloseNotice(box); });
         watcher_ = &watcher;
         const std::vector<std::pair<int, void (RandomSessionTest::*)()>> actions{
-            {14, &RandomSessionTest::TypeInField},   {8, &RandomSessionTest::DeleteInField},
-            {4, &RandomSessionTest::UseKeypad},      {12, &RandomSessionTest::ClickNetButton},
-            {6, &RandomSessionTest::ChooseSeries},   {10, &RandomSessionTest::TickTreeItem},
-            {5, &RandomSessionTest::ClickSameAsR1},  {6, &RandomSessionTest::PressCalculate},
-            {10, &RandomSessionTest::ClickRow},      {8, &RandomSessionTest::MoveSelectionByKey},
+            {14, &RandomSessionTest::TypeInField},      {8, &RandomSessionTest::DeleteInField},
+            {4, &RandomSessionTest::UseKeypad},         {12, &RandomSessionTest::ClickNetButton},
+            {6, &RandomSessionTest::ChooseSeries},      {10, &RandomSessionTest::TickTreeItem},
+            {5, &RandomSessionTest::ClickSameAsR1},     {6, &RandomSessionTest::PressCalculate},
+            {10, &RandomSessionTest::ClickRow},         {8, &RandomSessionTest::MoveSelectionByKey},
             {5, &RandomSessionTest::ClickColumnHeader},
         };
         int totalWeight = 0;
@@ -184,11 +202,13 @@ private:
         QLineEdit* field = Field();
         if (field->text().size() > 10) return DeleteInField();
         field->setFocus();
-        QTest::keyClick(field, dice_.Pick(std::vector<Qt::Key>{Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Right}));
+        QTest::keyClick(field,
+                        dice_.Pick(std::vector<Qt::Key>{Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Right}));
         static const QString alphabet = QStringLiteral("01234567890123456789..,,kKmMgGx -e");
         QString typed;
         for (int n = 1 + dice_.Below(3); n > 0; --n) typed += alphabet[dice_.Below(static_cast<int>(alphabet.size()))];
-        Note(QStringLiteral("type \"%1\" at %2 into \"%3\"").arg(typed).arg(field->cursorPosition()).arg(field->text()));
+        Note(
+            QStringLiteral("type \"%1\" at %2 into \"%3\"").arg(typed).arg(field->cursorPosition()).arg(field->text()));
         QTest::keyClicks(field, typed);
         expected_.field = field->text();
     }
@@ -207,9 +227,7 @@ private:
             QTest::keyClick(field, Qt::Key_Home);
             QTest::keyClick(field, Qt::Key_Delete);
             break;
-        default:
-            field->selectAll();
-            QTest::keyClick(field, Qt::Key_Backspace);
+        default: field->selectAll(); QTest::keyClick(field, Qt::Key_Backspace);
         }
         expected_.field = field->text();
     }
@@ -217,13 +235,14 @@ private:
     // A few keys on the keypad, each checked while the keypad is still open; then OK or Escape.
     void UseKeypad()
     {
-        static const std::vector<QString> keys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "000",
-                                               ".", "K", "M", "G", "CL", "CLR"};
+        static const std::vector<QString> keys{"0", "1",  "2",   "3", "4", "5", "6", "7",  "8",
+                                               "9", "00", "000", ".", "K", "M", "G", "CL", "CLR"};
         std::vector<QString> pressed;
         for (int n = 1 + dice_.Below(5); n > 0; --n) pressed.push_back(dice_.Pick(keys));
         const bool withOk = dice_.OneIn(2);
-        Note(QStringLiteral("keypad on \"%1\": %2, then %3")
-                 .arg(Field()->text(), QStringList(pressed.begin(), pressed.end()).join(' '), withOk ? "OK" : "Escape"));
+        Note(
+            QStringLiteral("keypad on \"%1\": %2, then %3")
+                .arg(Field()->text(), QStringList(pressed.begin(), pressed.end()).join(' '), withOk ? "OK" : "Escape"));
         WhenModalWindowOpens([&](QWidget* keypad) {
             for (const QString& key : pressed) {
                 QTest::mouseClick(KeypadKey(keypad, key), Qt::LeftButton);
@@ -275,11 +294,13 @@ private:
         std::set<int>& ticked = expected_.positions[static_cast<size_t>(position)].ticked;
         std::vector<int> indices;
         if (item == header) {
-            for (int child = 0; child < header->childCount(); ++child) indices.push_back(tree.GetItemData(header->child(child)));
+            for (int child = 0; child < header->childCount(); ++child)
+                indices.push_back(tree.GetItemData(header->child(child)));
         } else {
             indices.push_back(tree.GetItemData(item));
         }
-        const bool allTicked = std::all_of(indices.begin(), indices.end(), [&](int index) { return ticked.count(index); });
+        const bool allTicked
+            = std::all_of(indices.begin(), indices.end(), [&](int index) { return ticked.count(index); });
         for (int index : indices) {
             if (allTicked)
                 ticked.erase(index);
@@ -361,9 +382,9 @@ private:
         const int column = dice_.Below(7);
         Note(QStringLiteral("click column header %1").arg(column));
         QHeaderView* header = list.horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                                 header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
         if (list.GetSelectedItem() != -1) problems_ << "a column click left a row selected";
         listRefilled_ = true;
     }
@@ -386,8 +407,8 @@ private:
     {
         double ohms = 0;
         const bool accepted = ParseRequiredValue(expected_.field.toStdString(), ohms, separator_);
-        return accepted && std::find(expected_.netButtons.begin(), expected_.netButtons.end(), true) !=
-                               expected_.netButtons.end();
+        return accepted
+            && std::find(expected_.netButtons.begin(), expected_.netButtons.end(), true) != expected_.netButtons.end();
     }
 
     // The engine's answer for the request the inputs make: R2 and R3 follow R1 where their box
@@ -396,7 +417,8 @@ private:
     {
         const auto candidates = [&](int position) {
             CandidateList list;
-            for (int index : expected_.positions[static_cast<size_t>(position)].ticked) list.push_back(engine_.BaseValues()[index]);
+            for (int index : expected_.positions[static_cast<size_t>(position)].ticked)
+                list.push_back(engine_.BaseValues()[index]);
             return list;
         };
         engine_.r1Candidates = candidates(0);
@@ -440,32 +462,38 @@ private:
         for (int position = 0; position < 3; ++position) CheckPosition(position);
         CheckList(wholeList);
         QStringList details;
-        for (int id : kDetailIds) details << (ControlOf(*dialog_, id)->isEnabled() ? "" : "-") + ControlOf<QLabel>(*dialog_, id)->text();
+        for (int id : kDetailIds)
+            details << (ControlOf(*dialog_, id)->isEnabled() ? "" : "-") + ControlOf<QLabel>(*dialog_, id)->text();
         if (details != expected_.details)
             problems_ << "details show " + details.join(" | ") + ", expected " + expected_.details.join(" | ");
     }
 
     void CheckPosition(int position)
     {
-                const Expectation::Position& expected = expected_.positions[static_cast<size_t>(position)];
+        const Expectation::Position& expected = expected_.positions[static_cast<size_t>(position)];
         if (position > 0) {
             const int box = kSameAsR1Boxes[static_cast<size_t>(position - 1)];
             if (IsChecked(*dialog_, box) != Locked(position))
                 problems_ << QStringLiteral("\"= R1\" box %1 is not as clicked").arg(box);
-            if (dialog_->Controls().series[static_cast<size_t>(position)]->isEnabled() == Locked(position) ||
-                dialog_->Controls().values[static_cast<size_t>(position)]->isEnabled() == Locked(position))
+            if (dialog_->Controls().series[static_cast<size_t>(position)]->isEnabled() == Locked(position)
+                || dialog_->Controls().values[static_cast<size_t>(position)]->isEnabled() == Locked(position))
                 problems_ << QStringLiteral("R%1's series and tree do not follow its \"= R1\" box").arg(position + 1);
         }
         const QComboBox* selector = dialog_->Controls().series[static_cast<size_t>(position)];
         if (selector->currentText().toInt() != expected.series)
-            problems_ << QStringLiteral("R%1's series shows %2, expected %3").arg(position + 1).arg(selector->currentText()).arg(expected.series);
+            problems_ << QStringLiteral("R%1's series shows %2, expected %3")
+                             .arg(position + 1)
+                             .arg(selector->currentText())
+                             .arg(expected.series);
         const CheckTreeCombo& tree = *dialog_->Controls().values[static_cast<size_t>(position)];
         std::set<int> ticked;
         for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item))
             if (tree.GetItemData(item) >= 0) ticked.insert(tree.GetItemData(item));
         if (ticked != expected.ticked)
             problems_ << QStringLiteral("R%1's tree has %2 values ticked, expected %3")
-                             .arg(position + 1).arg(ticked.size()).arg(expected.ticked.size());
+                             .arg(position + 1)
+                             .arg(ticked.size())
+                             .arg(expected.ticked.size());
     }
 
     // The row count, the selected row and one row at random every time; every row after the
@@ -490,7 +518,8 @@ private:
             for (int column = 0; column < 7; ++column) shown << list.GetItemText(static_cast<int>(row), column);
             if (shown != expected_.rowTexts[row]) {
                 problems_ << QStringLiteral("row %1 shows %2, the engine gives %3")
-                                 .arg(row).arg(shown.join(" | "), expected_.rowTexts[row].join(" | "));
+                                 .arg(row)
+                                 .arg(shown.join(" | "), expected_.rowTexts[row].join(" | "));
                 return;
             }
         }
@@ -508,8 +537,7 @@ private:
     }
 
     // Clicks one of the check controls `ids` at random; its state flips.
-    template <size_t N>
-    void ClickOneOf(const std::array<int, N>& ids, std::array<bool, N>& checked, const char* what)
+    template <size_t N> void ClickOneOf(const std::array<int, N>& ids, std::array<bool, N>& checked, const char* what)
     {
         const size_t which = static_cast<size_t>(dice_.Below(static_cast<int>(N)));
         Note(QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(ids[which]));

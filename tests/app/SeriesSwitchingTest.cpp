@@ -64,7 +64,10 @@ void ChooseSeriesOf(CZorvikDlg& dialog, const QString& r1, const QString& r2)
     ChooseItem(dialog, 1, r2);
 }
 
-SeriesKind SeriesNamed(const QString& number) { return static_cast<SeriesKind>(number.toInt()); }
+SeriesKind SeriesNamed(const QString& number)
+{
+    return static_cast<SeriesKind>(number.toInt());
+}
 
 void ClickRow(CColorListCtrl& list, int row)
 {
@@ -123,10 +126,18 @@ private slots:
         QTest::addColumn<QString>("r1");
         QTest::addColumn<QString>("r2");  // empty: "= R1"
         QTest::addColumn<QString>("required");
-        QTest::newRow("E96, R2 = R1") << "96" << "" << "1234.5";
-        QTest::newRow("E96 with E24") << "96" << "24" << "1234.5";
-        QTest::newRow("E24 with E192") << "24" << "192" << "77777";
-        QTest::newRow("E48 with E12") << "48" << "12" << "3k3";
+        QTest::newRow("E96, R2 = R1") << "96"
+                                      << ""
+                                      << "1234.5";
+        QTest::newRow("E96 with E24") << "96"
+                                      << "24"
+                                      << "1234.5";
+        QTest::newRow("E24 with E192") << "24"
+                                       << "192"
+                                       << "77777";
+        QTest::newRow("E48 with E12") << "48"
+                                      << "12"
+                                      << "3k3";
     }
 
     void positionsCalculateWithTheirOwnSeries()
@@ -144,8 +155,10 @@ private slots:
         const CColorListCtrl& list = *window.dialog->Controls().results;
         QVERIFY(list.GetItemCount() > 0);
         for (int row = 0; row < list.GetItemCount(); ++row) {
-            QVERIFY2(OffersValue(r1Values, OhmsOfLabel(list.GetItemText(row, 3))), qPrintable(list.GetItemText(row, 3)));
-            QVERIFY2(OffersValue(r2Values, OhmsOfLabel(list.GetItemText(row, 4))), qPrintable(list.GetItemText(row, 4)));
+            QVERIFY2(OffersValue(r1Values, OhmsOfLabel(list.GetItemText(row, 3))),
+                     qPrintable(list.GetItemText(row, 3)));
+            QVERIFY2(OffersValue(r2Values, OhmsOfLabel(list.GetItemText(row, 4))),
+                     qPrintable(list.GetItemText(row, 4)));
         }
         double ohms = 0.0;
         QVERIFY(ReadValueText(required.toStdString(), ohms));
@@ -160,10 +173,14 @@ private slots:
         QTest::addColumn<QString>("r2");
         QTest::addColumn<double>("t1");
         QTest::addColumn<double>("t2");
-        QTest::newRow("E96, R2 = R1") << "96" << "" << 1.0 << 1.0;
-        QTest::newRow("E192 with E24") << "192" << "24" << 0.5 << 5.0;
-        QTest::newRow("E48 with E96") << "48" << "96" << 2.0 << 1.0;
-        QTest::newRow("E24, as always") << "24" << "" << 5.0 << 5.0;
+        QTest::newRow("E96, R2 = R1") << "96"
+                                      << "" << 1.0 << 1.0;
+        QTest::newRow("E192 with E24") << "192"
+                                       << "24" << 0.5 << 5.0;
+        QTest::newRow("E48 with E96") << "48"
+                                      << "96" << 2.0 << 1.0;
+        QTest::newRow("E24, as always") << "24"
+                                        << "" << 5.0 << 5.0;
     }
 
     void detailsShowEachPositionsTolerance()

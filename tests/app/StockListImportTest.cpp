@@ -50,7 +50,8 @@ QStringList ValueLabelsOf(const CheckTreeCombo& tree)
     QStringList labels;
     const QTreeWidget* widget = tree.DropDownTree();
     for (int h = 0; h < widget->topLevelItemCount(); ++h)
-        for (int v = 0; v < widget->topLevelItem(h)->childCount(); ++v) labels << widget->topLevelItem(h)->child(v)->text(0);
+        for (int v = 0; v < widget->topLevelItem(h)->childCount(); ++v)
+            labels << widget->topLevelItem(h)->child(v)->text(0);
     return labels;
 }
 }  // namespace
@@ -79,8 +80,10 @@ private slots:
         const QString gigaohm = HeaderOf(*ui.values[1], "1G Ohm")->child(0)->text(0);
         QCOMPARE(ValueLabelsOf(*ui.values[0]), (QStringList{"0.47", "4K7", "4K99", "10K2", gigaohm}));
         for (size_t position : kResistorPositions) {
-            QCOMPARE(ItemsOf(*ui.series[position]), kSeriesItems + (QStringList{"", "drawer", "", "Import stock list...",
-                                                                                "Rename stock list...", "Delete stock list..."}));
+            QCOMPARE(ItemsOf(*ui.series[position]),
+                     kSeriesItems
+                         + (QStringList{"", "drawer", "", "Import stock list...", "Rename stock list...",
+                                        "Delete stock list..."}));
             // The other boxes keep what they showed.
             if (position != 0) QCOMPARE(CensusOf(*ui.values[position]).values, 217);
         }
@@ -138,7 +141,8 @@ private slots:
         ChooseItem(*window.dialog, 0, "Import stock list...");
 
         QCOMPARE(proposals, (QStringList{"96", "96"}));
-        QCOMPARE(watcher.messageBoxes, QStringList{"Import stock list|96 is the name of a series. Choose another name."});
+        QCOMPARE(watcher.messageBoxes,
+                 QStringList{"Import stock list|96 is the name of a series. Choose another name."});
         QCOMPARE(StockListStore(window.ListFolder()).Names(), QStringList{"bench"});
         QCOMPARE(window.dialog->Controls().series[0]->currentText(), QStringLiteral("bench"));
     }
@@ -231,7 +235,8 @@ private slots:
         ChooseItem(*window.dialog, 0, "drawer");
         QCOMPARE(watcher.messageBoxes.size(), 1);
         // After the store's comment line and the five values.
-        QVERIFY2(watcher.messageBoxes.first().contains(stored + ", line 7: "), qPrintable(watcher.messageBoxes.first()));
+        QVERIFY2(watcher.messageBoxes.first().contains(stored + ", line 7: "),
+                 qPrintable(watcher.messageBoxes.first()));
         QCOMPARE(window.dialog->Controls().series[0]->currentText(), QStringLiteral("48"));
         QCOMPARE(CensusOf(*window.dialog->Controls().values[0]).values, 9 * 48 + 1);
     }

@@ -62,8 +62,7 @@ inline void ChooseItem(CZorvikDlg& dialog, size_t position, const QString& text)
 
 // Acts on the next modal window of type `Window` once it is up; `action` must close it. The
 // commands open several windows one after the other, so each waits for its own.
-template <class Window>
-void WhenShown(std::function<void(Window&)> action)
+template <class Window> void WhenShown(std::function<void(Window&)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(0);

@@ -1,12 +1,12 @@
+#include <QAbstractButton>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QtTest>
 
-#include "platform/MessageBox.h"
 #include "app/dialogs/MsgBox.h"
+#include "platform/MessageBox.h"
 #include "platform/TopLevelWindows.h"
 #include "tests/app/ModalRun.h"
 

@@ -13,11 +13,15 @@ struct BadInputCase {
     const char* namedArgument;  // must appear in the error line
 };
 
-std::ostream& operator<<(std::ostream& out, const BadInputCase& badCase) { return out << badCase.what; }
+std::ostream& operator<<(std::ostream& out, const BadInputCase& badCase)
+{
+    return out << badCase.what;
+}
 
-class BadInput : public testing::TestWithParam<BadInputCase> {};
+class BadInput : public testing::TestWithParam<BadInputCase> { };
 
-TEST_P(BadInput, ExitsWithStatus2AndOneLineOnStandardErrorOnly) {
+TEST_P(BadInput, ExitsWithStatus2AndOneLineOnStandardErrorOnly)
+{
     const CalcRun run = RunCalc(GetParam().arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
@@ -30,8 +34,7 @@ TEST_P(BadInput, ExitsWithStatus2AndOneLineOnStandardErrorOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadInput,
     testing::Values(
-        BadInputCase{"no REQUIRED", {}, "REQUIRED"},
-        BadInputCase{"REQUIRED with a blank", {"4 7"}, "REQUIRED"},
+        BadInputCase{"no REQUIRED", {}, "REQUIRED"}, BadInputCase{"REQUIRED with a blank", {"4 7"}, "REQUIRED"},
         BadInputCase{"REQUIRED with a foreign separator", {"4,7"}, "REQUIRED"},
         BadInputCase{"negative REQUIRED", {"-5"}, "REQUIRED"},
         BadInputCase{"REQUIRED with an exponent", {"1e3"}, "REQUIRED"},
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"a value above the stock range", {"4k7", "--r1", "4k7,1.5G"}, "--r1"},
         BadInputCase{"a value below the stock range", {"4k7", "--r3", "0.005"}, "--r3"},
         BadInputCase{"a value of no ohms", {"4k7", "--r2", "k"}, "--r2"},
-        BadInputCase{"a stock file that is missing", {"4k7", "--r2", "@/nonexistent-folder-of-zorvik/drawer.txt"}, "--r2"},
+        BadInputCase{
+            "a stock file that is missing", {"4k7", "--r2", "@/nonexistent-folder-of-zorvik/drawer.txt"}, "--r2"},
         BadInputCase{"an empty list item", {"4k7", "--r1", "4k7,,10k"}, "--r1"},
         BadInputCase{"an empty selection", {"4k7", "--r2", ""}, "--r2"},
         BadInputCase{"r1 for R1 itself", {"4k7", "--r1", "r1"}, "--r1"},

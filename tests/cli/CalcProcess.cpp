@@ -16,7 +16,8 @@ namespace zorvik {
 namespace {
 
 // Replaces the variable of the same name, or adds it.
-void Set(std::vector<std::string>& environment, const EnvSetting& setting) {
+void Set(std::vector<std::string>& environment, const EnvSetting& setting)
+{
     const std::string name = setting.substr(0, setting.find('=') + 1);
     for (std::string& entry : environment) {
         if (entry.compare(0, name.size(), name) == 0) {
@@ -27,7 +28,8 @@ void Set(std::vector<std::string>& environment, const EnvSetting& setting) {
     environment.push_back(setting);
 }
 
-std::vector<std::string> ChildEnvironment(const std::vector<EnvSetting>& settings) {
+std::vector<std::string> ChildEnvironment(const std::vector<EnvSetting>& settings)
+{
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
     Set(environment, "LC_ALL=C");
@@ -35,7 +37,8 @@ std::vector<std::string> ChildEnvironment(const std::vector<EnvSetting>& setting
     return environment;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
+std::vector<char*> Pointers(std::vector<std::string>& texts)
+{
     std::vector<char*> pointers;
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
@@ -44,7 +47,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 // Reads both pipes until the child closes them; reading only one at a time could leave the
 // child blocked on a full pipe. An outFd of -1 stands for output that is not captured.
-void Drain(int outFd, int errFd, CalcRun& run) {
+void Drain(int outFd, int errFd, CalcRun& run)
+{
     std::array<pollfd, 2> fds{pollfd{outFd, POLLIN, 0}, pollfd{errFd, POLLIN, 0}};
     std::array<std::string*, 2> sinks{&run.out, &run.err};
     int open = outFd < 0 ? 1 : 2;
@@ -72,7 +76,8 @@ struct OutputEnds {
     int reader = -1;
 };
 
-OutputEnds OpenOutput(OutputSink sink) {
+OutputEnds OpenOutput(OutputSink sink)
+{
     if (sink == OutputSink::FullDevice) {
         const int device = open("/dev/full", O_WRONLY | O_CLOEXEC);
         if (device < 0) throw std::runtime_error("cannot open /dev/full");
@@ -89,8 +94,8 @@ OutputEnds OpenOutput(OutputSink sink) {
 
 }  // namespace
 
-CalcRun RunCalc(const std::vector<std::string>& arguments, const std::vector<EnvSetting>& environment,
-                OutputSink sink) {
+CalcRun RunCalc(const std::vector<std::string>& arguments, const std::vector<EnvSetting>& environment, OutputSink sink)
+{
     std::vector<std::string> argv{ZORVIK_CALC_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = ChildEnvironment(environment);
@@ -125,7 +130,8 @@ CalcRun RunCalc(const std::vector<std::string>& arguments, const std::vector<Env
     return run;
 }
 
-std::vector<std::string> LinesOf(const std::string& text) {
+std::vector<std::string> LinesOf(const std::string& text)
+{
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {

@@ -17,7 +17,7 @@ using EnvSetting = std::string;
 
 // Where the child's standard output goes.
 enum class OutputSink {
-    Captured,    // a pipe read into CalcRun::out
+    Captured,  // a pipe read into CalcRun::out
     FullDevice,  // /dev/full: every write fails with ENOSPC, as on a full disk
     ClosedPipe,  // a pipe nobody reads: every write raises SIGPIPE, or fails with EPIPE
 };

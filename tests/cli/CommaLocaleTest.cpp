@@ -13,7 +13,8 @@ using namespace zorvik;
 
 namespace {
 
-bool HasCommaDecimal(const char* name) {
+bool HasCommaDecimal(const char* name)
+{
     try {
         return std::use_facet<std::numpunct<char>>(std::locale(name)).decimal_point() == ',';
     } catch (const std::runtime_error&) {
@@ -24,13 +25,14 @@ bool HasCommaDecimal(const char* name) {
 // The environment of a user whose decimal separator is the comma: an installed locale when
 // there is one, else one compiled from the system's locale sources into a private folder
 // (LOCPATH). None when the machine has neither.
-std::optional<std::vector<EnvSetting>> CommaLocaleEnvironment() {
+std::optional<std::vector<EnvSetting>> CommaLocaleEnvironment()
+{
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8"}) {
         if (HasCommaDecimal(name)) return std::vector<EnvSetting>{std::string("LC_ALL=") + name};
     }
     if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return std::nullopt;
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zorvik-locale-" + std::to_string(getpid()));
+    static const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("zorvik-locale-" + std::to_string(getpid()));
     const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' 2>/dev/null";
     std::filesystem::create_directories(folder);
     if (!std::filesystem::exists(folder / "de_DE.UTF-8") && std::system(command.c_str()) != 0) return std::nullopt;
@@ -40,12 +42,14 @@ std::optional<std::vector<EnvSetting>> CommaLocaleEnvironment() {
 class CommaLocale : public testing::Test {
 protected:
     static void SetUpTestSuite() { environment_ = CommaLocaleEnvironment(); }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         if (environment_ && environment_->front().rfind("LOCPATH=", 0) == 0) {
             std::filesystem::remove_all(environment_->front().substr(8));
         }
     }
-    void SetUp() override {
+    void SetUp() override
+    {
         if (!environment_) GTEST_SKIP() << "no comma-decimal locale here; the engine's tests choose the separator";
     }
     static CalcRun Run(const std::vector<std::string>& arguments) { return RunCalc(arguments, *environment_); }
@@ -53,9 +57,10 @@ protected:
     static inline std::optional<std::vector<EnvSetting>> environment_;
 };
 
-TEST_F(CommaLocale, ReadsTheCommaButPrintsTheFullStop) {
-    const CalcRun run = Run({"4,7k", "--nets", "nearest", "--r1", "e24:1,5..4k7", "--limit", "1", "--format", "csv",
-                             "--timing"});
+TEST_F(CommaLocale, ReadsTheCommaButPrintsTheFullStop)
+{
+    const CalcRun run
+        = Run({"4,7k", "--nets", "nearest", "--r1", "e24:1,5..4k7", "--limit", "1", "--format", "csv", "--timing"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net,tolerance\n1,4700.000000000,0.000000000,4K7,,,Nearest R,5.00\n");
     for (const std::string& line : LinesOf(run.err)) {
@@ -72,7 +77,8 @@ TEST_F(CommaLocale, ReadsTheCommaButPrintsTheFullStop) {
     EXPECT_NE(small.out.find("\"required\":2.2,"), std::string::npos) << small.out;
 }
 
-TEST_F(CommaLocale, RejectedRequiredNamesBothSeparators) {
+TEST_F(CommaLocale, RejectedRequiredNamesBothSeparators)
+{
     const CalcRun run = Run({"4.7,1"});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
@@ -81,9 +87,10 @@ TEST_F(CommaLocale, RejectedRequiredNamesBothSeparators) {
 }
 
 // A script written with the full stop must mean the same for every user.
-class FullStopInEveryLocale : public CommaLocale, public testing::WithParamInterface<std::vector<std::string>> {};
+class FullStopInEveryLocale : public CommaLocale, public testing::WithParamInterface<std::vector<std::string>> { };
 
-TEST_P(FullStopInEveryLocale, GivesTheListingOfTheCLocale) {
+TEST_P(FullStopInEveryLocale, GivesTheListingOfTheCLocale)
+{
     const CalcRun here = Run(GetParam());
     const CalcRun plain = RunCalc(GetParam());
     ASSERT_EQ(plain.exitStatus, 0) << plain.err;

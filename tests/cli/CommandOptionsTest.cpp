@@ -14,9 +14,10 @@ struct LimitCase {
     size_t listed;
 };
 
-class Limit : public testing::TestWithParam<LimitCase> {};
+class Limit : public testing::TestWithParam<LimitCase> { };
 
-TEST_P(Limit, ListsThatManyResults) {
+TEST_P(Limit, ListsThatManyResults)
+{
     std::vector<std::string> arguments{"4k7", "--nets", "parallel,series", "--format", "csv"};
     arguments.insert(arguments.end(), GetParam().limitArguments.begin(), GetParam().limitArguments.end());
     const CalcRun run = RunCalc(arguments);
@@ -30,13 +31,14 @@ INSTANTIATE_TEST_SUITE_P(Counts, Limit,
                                          LimitCase{{"--limit", "3", "--limit", "1"}, 1},
                                          LimitCase{{"--limit", "1000000"}, kPairResults}));
 
-TEST(HelpAndVersion, PrintToStandardOutputAndSucceed) {
+TEST(HelpAndVersion, PrintToStandardOutputAndSucceed)
+{
     const CalcRun help = RunCalc({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* text : {"Usage: zorvik-calc", "REQUIRED", "--nets", "--r1", "--r2", "--r3", "--limit", "--format",
-                             "--timing", "--version", "series-parallel", "\"(R1 + R2) || R3\"", "(code 64)",
-                             "e12:1k.."}) {
+    for (const char* text :
+         {"Usage: zorvik-calc", "REQUIRED", "--nets", "--r1", "--r2", "--r3", "--limit", "--format", "--timing",
+          "--version", "series-parallel", "\"(R1 + R2) || R3\"", "(code 64)", "e12:1k.."}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(RunCalc({"-h"}).out, help.out);
@@ -52,9 +54,10 @@ struct RepeatedOptionCase {
     std::vector<std::string> last;
 };
 
-class RepeatedOption : public testing::TestWithParam<RepeatedOptionCase> {};
+class RepeatedOption : public testing::TestWithParam<RepeatedOptionCase> { };
 
-TEST_P(RepeatedOption, TheLastOneCounts) {
+TEST_P(RepeatedOption, TheLastOneCounts)
+{
     std::vector<std::string> repeated{"4k7", "--limit", "5"};
     repeated.insert(repeated.end(), GetParam().repeated.begin(), GetParam().repeated.end());
     std::vector<std::string> last{"4k7", "--limit", "5"};
@@ -68,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     Options, RepeatedOption,
     testing::Values(RepeatedOptionCase{{"--format", "csv", "--format", "json"}, {"--format", "json"}},
                     RepeatedOptionCase{{"-n", "series", "--nets", "nearest"}, {"--nets", "nearest"}},
-                    RepeatedOptionCase{{"--r1", "e6", "-n", "series", "--r1=4k7,10k"}, {"-n", "series", "--r1=4k7,10k"}},
+                    RepeatedOptionCase{{"--r1", "e6", "-n", "series", "--r1=4k7,10k"},
+                                       {"-n", "series", "--r1=4k7,10k"}},
                     RepeatedOptionCase{{"--r2", "1k", "--r2", "r1", "-n", "parallel"}, {"-n", "parallel"}}));
 
 struct ParserErrorCase {
@@ -76,32 +80,34 @@ struct ParserErrorCase {
     std::string message;
 };
 
-class ParserError : public testing::TestWithParam<ParserErrorCase> {};
+class ParserError : public testing::TestWithParam<ParserErrorCase> { };
 
 // The argument parser finds these; the line must still be the program's own words.
-TEST_P(ParserError, IsReportedInTheProgramsWords) {
+TEST_P(ParserError, IsReportedInTheProgramsWords)
+{
     const CalcRun run = RunCalc(GetParam().arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.err, "zorvik-calc: " + GetParam().message + "\n");
 }
 
-const char* const kNotExpected =
-    ": not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, --r3, --limit, --format, "
-    "--timing, -h/--help, --version";
+const char* const kNotExpected
+    = ": not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, --r3, --limit, --format, "
+      "--timing, -h/--help, --version";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParserError,
-    testing::Values(
-        ParserErrorCase{{}, "REQUIRED: missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2"},
-        ParserErrorCase{{"4k7", "--limit"}, "--limit: needs a value N; see zorvik-calc --help"},
-        ParserErrorCase{{"4k7", "--nets="}, "--nets: needs a value LIST; see zorvik-calc --help"},
-        ParserErrorCase{{"4k7", "-n"}, "-n: needs a value LIST; see zorvik-calc --help"},
-        ParserErrorCase{{"4k7", "--timing=no"}, "--timing: takes no value; write --timing alone"},
-        ParserErrorCase{{"--version=x"}, "--version: takes no value; write --version alone"},
-        ParserErrorCase{{"--bogus"}, std::string("--bogus") + kNotExpected},
-        ParserErrorCase{{"4k7", "--limit", "1", "2"}, std::string("2") + kNotExpected}));
+    testing::Values(ParserErrorCase{{},
+                                    "REQUIRED: missing; give the required resistance, such as 4k7, 4.7k, 4700 or 2M2"},
+                    ParserErrorCase{{"4k7", "--limit"}, "--limit: needs a value N; see zorvik-calc --help"},
+                    ParserErrorCase{{"4k7", "--nets="}, "--nets: needs a value LIST; see zorvik-calc --help"},
+                    ParserErrorCase{{"4k7", "-n"}, "-n: needs a value LIST; see zorvik-calc --help"},
+                    ParserErrorCase{{"4k7", "--timing=no"}, "--timing: takes no value; write --timing alone"},
+                    ParserErrorCase{{"--version=x"}, "--version: takes no value; write --version alone"},
+                    ParserErrorCase{{"--bogus"}, std::string("--bogus") + kNotExpected},
+                    ParserErrorCase{{"4k7", "--limit", "1", "2"}, std::string("2") + kNotExpected}));
 
-TEST(Help, ShowsRequiredAsRequired) {
+TEST(Help, ShowsRequiredAsRequired)
+{
     const CalcRun help = RunCalc({"--help"});
     EXPECT_NE(help.out.find("Usage: zorvik-calc [OPTIONS] REQUIRED\n"), std::string::npos) << help.out;
     EXPECT_EQ(help.out.find("[REQUIRED]"), std::string::npos) << help.out;
@@ -109,7 +115,8 @@ TEST(Help, ShowsRequiredAsRequired) {
 }
 
 // A script's author learns from the help alone why swapped lists give nothing.
-TEST(Help, StatesThePairRuleAndWhatNearestLists) {
+TEST(Help, StatesThePairRuleAndWhatNearestLists)
+{
     const CalcRun help = RunCalc({"--help"});
     for (const char* text : {"R1 and R2 form a pair only when R1 is not below R2 by position in the table of values",
                              "nearest lists every R1 value, best first."}) {
@@ -117,7 +124,8 @@ TEST(Help, StatesThePairRuleAndWhatNearestLists) {
     }
 }
 
-TEST(Timing, LinesGoToStandardErrorOnlyWhenAsked) {
+TEST(Timing, LinesGoToStandardErrorOnlyWhenAsked)
+{
     const std::vector<std::string> request{"4k7", "--nets", "series,parallel3", "--r1", "e6", "--format", "csv"};
     const CalcRun quiet = RunCalc(request);
     ASSERT_EQ(quiet.exitStatus, 0);

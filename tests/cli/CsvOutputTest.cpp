@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "tests/cli/CalcProcess.h"
-#include "listing/CsvWriter.h"
-#include "tests/cli/EngineResults.h"
 #include "engine/NetResult.h"
+#include "listing/CsvWriter.h"
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/EngineResults.h"
 
 using namespace zorvik;
 
 namespace {
 
-TEST(CsvOutput, EveryLineOfTheFullCalculationMatchesTheEngine) {
+TEST(CsvOutput, EveryLineOfTheFullCalculationMatchesTheEngine)
+{
     const CalcRun run = RunCalc({"4700", "--limit", "0", "--format", "csv"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -27,7 +28,8 @@ TEST(CsvOutput, EveryLineOfTheFullCalculationMatchesTheEngine) {
     EXPECT_EQ(mismatches, 0u);
 }
 
-TEST(CsvOutput, UnusedPositionsAreEmptyFields) {
+TEST(CsvOutput, UnusedPositionsAreEmptyFields)
+{
     const CalcRun run = RunCalc({"4k7", "--nets", "nearest", "--r1", "3k3,4k7", "--format", "csv"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out,
@@ -36,7 +38,8 @@ TEST(CsvOutput, UnusedPositionsAreEmptyFields) {
               "2,3300.000000000,-1400.000000000,3K3,,,Nearest R,5.00\n");
 }
 
-TEST(CsvOutput, NoMatchGivesTheHeaderAlone) {
+TEST(CsvOutput, NoMatchGivesTheHeaderAlone)
+{
     // A pair needs R1 not below R2, so these lists meet nowhere.
     const CalcRun run = RunCalc({"4k7", "--nets", "parallel,series", "--r1", "1k", "--r2", "2k2", "--format", "csv"});
     EXPECT_EQ(run.exitStatus, 0);
@@ -48,9 +51,10 @@ struct CsvFieldCase {
     const char* written;
 };
 
-class CsvField : public testing::TestWithParam<CsvFieldCase> {};
+class CsvField : public testing::TestWithParam<CsvFieldCase> { };
 
-TEST_P(CsvField, IsQuotedOnlyWhereRfc4180AsksForIt) {
+TEST_P(CsvField, IsQuotedOnlyWhereRfc4180AsksForIt)
+{
     std::string out;
     AppendCsvField(out, GetParam().field);
     EXPECT_EQ(out, GetParam().written);
@@ -58,8 +62,7 @@ TEST_P(CsvField, IsQuotedOnlyWhereRfc4180AsksForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, CsvField,
                          testing::Values(CsvFieldCase{"(R1 + R2) || R3", "(R1 + R2) || R3"},
-                                         CsvFieldCase{"1 GOhm", "1 GOhm"},
-                                         CsvFieldCase{"", ""},
+                                         CsvFieldCase{"1 GOhm", "1 GOhm"}, CsvFieldCase{"", ""},
                                          CsvFieldCase{"a,b", "\"a,b\""},
                                          CsvFieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
                                          CsvFieldCase{"two\nlines", "\"two\nlines\""},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,13 +14,15 @@ namespace {
 using Json = nlohmann::json;
 using Arguments = std::vector<std::string>;
 
-CalcRun RunDivider(Arguments arguments) {
+CalcRun RunDivider(Arguments arguments)
+{
     arguments.insert(arguments.begin(), "divider");
     return RunCalc(arguments);
 }
 
 // The results of a json run, after checking that it succeeded.
-Json ResultsOf(Arguments arguments) {
+Json ResultsOf(Arguments arguments)
+{
     for (const char* extra : {"--format", "json"}) arguments.emplace_back(extra);
     const CalcRun run = RunDivider(arguments);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
@@ -28,7 +30,8 @@ Json ResultsOf(Arguments arguments) {
     return run.exitStatus == 0 ? Json::parse(run.out)["results"] : Json::array();
 }
 
-const char* const kHeader = "rank,ratio,error_pct,top,bottom,total,vout,vout_min,vout_max,current,p_top,p_bottom,yield_pct";
+const char* const kHeader
+    = "rank,ratio,error_pct,top,bottom,total,vout,vout_min,vout_max,current,p_top,p_bottom,yield_pct";
 
 struct BadDividerCase {
     const char* what;
@@ -36,13 +39,17 @@ struct BadDividerCase {
     const char* namedArgument;  // must appear in the error line
 };
 
-std::ostream& operator<<(std::ostream& out, const BadDividerCase& c) { return out << c.what; }
+std::ostream& operator<<(std::ostream& out, const BadDividerCase& c)
+{
+    return out << c.what;
+}
 
-class BadDividerInput : public testing::TestWithParam<BadDividerCase> {};
+class BadDividerInput : public testing::TestWithParam<BadDividerCase> { };
 
 // Every class of bad input leaves as the main command's does: status 2, one line on standard
 // error that names the argument, nothing on standard output.
-TEST_P(BadDividerInput, ExitsWithStatus2AndOneLineOnStandardErrorOnly) {
+TEST_P(BadDividerInput, ExitsWithStatus2AndOneLineOnStandardErrorOnly)
+{
     const CalcRun run = RunDivider(GetParam().arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
@@ -55,8 +62,7 @@ TEST_P(BadDividerInput, ExitsWithStatus2AndOneLineOnStandardErrorOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadDividerInput,
     testing::Values(
-        BadDividerCase{"no target", {}, "the target"},
-        BadDividerCase{"vin without vout", {"--vin", "12"}, "--vout"},
+        BadDividerCase{"no target", {}, "the target"}, BadDividerCase{"vin without vout", {"--vin", "12"}, "--vout"},
         BadDividerCase{"vref without vout", {"--vref", "0.8"}, "--vout"},
         BadDividerCase{"vout alone", {"--vout", "3.3"}, "--vout"},
         BadDividerCase{"ratio beside voltages", {"--ratio", "0.5", "--vout", "3.3"}, "--ratio"},
@@ -79,21 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadDividerCase{"legs of 0", {"--ratio", "0.5", "--legs", "0"}, "--legs"},
         BadDividerCase{"an unknown top series", {"--ratio", "0.5", "--top", "e7"}, "--top"},
         BadDividerCase{"an unreadable bottom value", {"--ratio", "0.5", "--bottom", "4k7,x"}, "--bottom"},
-        BadDividerCase{"a missing stock file", {"--ratio", "0.5", "--top", "@/nonexistent-folder-of-zorvik/a"},
-                       "--top"},
+        BadDividerCase{
+            "a missing stock file", {"--ratio", "0.5", "--top", "@/nonexistent-folder-of-zorvik/a"}, "--top"},
         BadDividerCase{"a total without dots", {"--ratio", "0.5", "--total", "10k"}, "--total"},
         BadDividerCase{"a total with MIN above MAX", {"--ratio", "0.5", "--total", "100k..10k"}, "--total"},
         BadDividerCase{"an unreadable total bound", {"--ratio", "0.5", "--total", "1q..10k"}, "--total"},
         BadDividerCase{"a current without a voltage", {"--ratio", "0.5", "--current", "1m..2m"}, "--current"},
         BadDividerCase{"a current bound of 0", {"--vin", "5", "--vout", "1", "--current", "0..1m"}, "--current"},
-        BadDividerCase{"a current with MIN above MAX", {"--vin", "5", "--vout", "1", "--current", "2m..1m"},
-                       "--current"},
+        BadDividerCase{
+            "a current with MIN above MAX", {"--vin", "5", "--vout", "1", "--current", "2m..1m"}, "--current"},
         BadDividerCase{"a reference tolerance without a reference",
-                       {"--vin", "5", "--vout", "1", "--vref-tolerance", "1"}, "--vref-tolerance"},
+                       {"--vin", "5", "--vout", "1", "--vref-tolerance", "1"},
+                       "--vref-tolerance"},
         BadDividerCase{"a reference tolerance above 50 %",
-                       {"--vref", "0.8", "--vout", "3.3", "--vref-tolerance", "51"}, "--vref-tolerance"},
+                       {"--vref", "0.8", "--vout", "3.3", "--vref-tolerance", "51"},
+                       "--vref-tolerance"},
         BadDividerCase{"a negative reference tolerance",
-                       {"--vref", "0.8", "--vout", "3.3", "--vref-tolerance", "-1"}, "--vref-tolerance"},
+                       {"--vref", "0.8", "--vout", "3.3", "--vref-tolerance", "-1"},
+                       "--vref-tolerance"},
         BadDividerCase{"builds without limits", {"--ratio", "0.5", "--mc", "100"}, "--mc"},
         BadDividerCase{"limits without builds", {"--ratio", "0.5", "--within", "2"}, "--within"},
         BadDividerCase{"a seed without builds", {"--ratio", "0.5", "--seed", "7"}, "--seed"},
@@ -101,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDividerCase{"a fractional number of builds", {"--ratio", "0.5", "--mc", "1.5", "--within", "2"}, "--mc"},
         BadDividerCase{"too many builds", {"--ratio", "0.5", "--mc", "100000000", "--within", "2"}, "--mc"},
         BadDividerCase{"limits of 0 %", {"--ratio", "0.5", "--mc", "10", "--within", "0"}, "--within"},
-        BadDividerCase{"a negative seed", {"--ratio", "0.5", "--mc", "10", "--within", "2", "--seed", "-1"},
-                       "--seed"},
+        BadDividerCase{"a negative seed", {"--ratio", "0.5", "--mc", "10", "--within", "2", "--seed", "-1"}, "--seed"},
         BadDividerCase{"a limit that is no count", {"--ratio", "0.5", "--limit", "all"}, "--limit"},
         BadDividerCase{"all of billions of dividers", {"--ratio", "0.5", "--legs", "2", "--limit", "0"}, "--limit"},
         BadDividerCase{"an unknown format", {"--ratio", "0.5", "--format", "xml"}, "--format"},
@@ -124,14 +132,18 @@ struct CsvRowCase {
     const char* row;
 };
 
-TEST(DividerCsv, WritesTheHeaderAndEachFieldExactly) {
+TEST(DividerCsv, WritesTheHeaderAndEachFieldExactly)
+{
     const CsvRowCase cases[] = {
-        {"vin and vout", {"--vin", "10", "--vout", "5", "--top", "1k"},
+        {"vin and vout",
+         {"--vin", "10", "--vout", "5", "--top", "1k"},
          "1,0.5,0,1K,1K,2000,5,4.75,5.25,0.005,0.025,0.025,"},
-        {"a precise top leg", {"--vin", "10", "--vout", "5", "--top", "e96:1k..1k", "--bottom", "1k"},
+        {"a precise top leg",
+         {"--vin", "10", "--vout", "5", "--top", "e96:1k..1k", "--bottom", "1k"},
          "1,0.5,0,1K,1K,2000,5,4.84693878,5.14705882,0.005,0.025,0.025,"},
         {"ratio", {"--ratio", "0.5", "--top", "1k"}, "1,0.5,0,1K,1K,2000,,0.475,0.525,,,,"},
-        {"feedback with yield", {"--vref", "2.5", "--vout", "5", "--top", "1k", "--mc", "500", "--within", "5.3"},
+        {"feedback with yield",
+         {"--vref", "2.5", "--vout", "5", "--top", "1k", "--mc", "500", "--within", "5.3"},
          "1,0.5,0,1K,1K,2000,5,4.76190476,5.26315789,0.0025,0.00625,0.00625,100"},
     };
     for (const CsvRowCase& c : cases) {
@@ -150,16 +162,23 @@ struct RowRuleCase {
     bool (*holds)(const Json& row);
 };
 
-bool IsSingle(const std::string& label) { return label.find(' ') == std::string::npos; }
+bool IsSingle(const std::string& label)
+{
+    return label.find(' ') == std::string::npos;
+}
 
 const RowRuleCase kRowRules[] = {
-    {"one resistor a leg by default", {"--vin", "12", "--vout", "3.3"},
+    {"one resistor a leg by default",
+     {"--vin", "12", "--vout", "3.3"},
      [](const Json& row) { return IsSingle(row["top"]) && IsSingle(row["bottom"]); }},
-    {"the total within its bounds", {"--vin", "12", "--vout", "3.3", "--legs", "2", "--total", "10k..22k"},
+    {"the total within its bounds",
+     {"--vin", "12", "--vout", "3.3", "--legs", "2", "--total", "10k..22k"},
      [](const Json& row) { return row["total"] >= 10000.0 && row["total"] <= 22000.0; }},
-    {"a total with only a lower bound", {"--ratio", "0.1", "--total", "1M.."},
+    {"a total with only a lower bound",
+     {"--ratio", "0.1", "--total", "1M.."},
      [](const Json& row) { return row["total"] >= 1e6; }},
-    {"the current within its bounds", {"--vin", "24", "--vout", "5", "--current", "100u..250u"},
+    {"the current within its bounds",
+     {"--vin", "24", "--vout", "5", "--current", "100u..250u"},
      [](const Json& row) { return row["current"] >= 100e-6 && row["current"] <= 250e-6; }},
     {"the feedback current within its bounds, through both legs from the output",
      {"--vref", "0.6", "--vout", "1.8", "--legs", "2", "--current", "100u..120u"},
@@ -169,19 +188,24 @@ const RowRuleCase kRowRules[] = {
          // Nine significant digits are printed.
          return current >= 100e-6 && current <= 120e-6 && std::abs(current / throughBoth - 1) < 1e-8;
      }},
-    {"bottom values from their own list", {"--ratio", "0.4", "--top", "e96", "--bottom", "1k,2k2"},
+    {"bottom values from their own list",
+     {"--ratio", "0.4", "--top", "e96", "--bottom", "1k,2k2"},
      [](const Json& row) { return row["bottom"] == "1K" || row["bottom"] == "2K2"; }},
-    {"the worst case around the nominal output", {"--vref", "1.25", "--vout", "5", "--vref-tolerance", "2"},
+    {"the worst case around the nominal output",
+     {"--vref", "1.25", "--vout", "5", "--vref-tolerance", "2"},
      [](const Json& row) { return row["voutMin"] < row["vout"] && row["vout"] < row["voutMax"]; }},
-    {"no yield without a Monte Carlo run", {"--vin", "5", "--vout", "2"},
+    {"no yield without a Monte Carlo run",
+     {"--vin", "5", "--vout", "2"},
      [](const Json& row) { return row["yieldPct"].is_null(); }},
-    {"a yield between 0 and 100", {"--vin", "5", "--vout", "2", "--mc", "200", "--within", "1"},
+    {"a yield between 0 and 100",
+     {"--vin", "5", "--vout", "2", "--mc", "200", "--within", "1"},
      [](const Json& row) { return row["yieldPct"] >= 0.0 && row["yieldPct"] <= 100.0; }},
 };
 
-class DividerRowRule : public testing::TestWithParam<RowRuleCase> {};
+class DividerRowRule : public testing::TestWithParam<RowRuleCase> { };
 
-TEST_P(DividerRowRule, HoldsForEveryListedDivider) {
+TEST_P(DividerRowRule, HoldsForEveryListedDivider)
+{
     Arguments arguments = GetParam().arguments;
     for (const char* extra : {"--limit", "50"}) arguments.emplace_back(extra);
     const Json results = ResultsOf(arguments);
@@ -192,7 +216,8 @@ TEST_P(DividerRowRule, HoldsForEveryListedDivider) {
 INSTANTIATE_TEST_SUITE_P(Rules, DividerRowRule, testing::ValuesIn(kRowRules),
                          [](const testing::TestParamInfo<RowRuleCase>& info) { return CaseName(info.param.what); });
 
-TEST(DividerLegs, TwoResistorsALegComeInSeriesAndInParallel) {
+TEST(DividerLegs, TwoResistorsALegComeInSeriesAndInParallel)
+{
     const Json results = ResultsOf({"--vin", "12", "--vout", "3.3", "--legs", "2", "--total", "10k..100k"});
     bool series = false;
     bool parallel = false;
@@ -212,11 +237,13 @@ struct SameRequestCase {
     Arguments second;
 };
 
-TEST(DividerQuantities, SiPrefixesAndExponentsMeanTheSame) {
+TEST(DividerQuantities, SiPrefixesAndExponentsMeanTheSame)
+{
     const SameRequestCase cases[] = {
         {{"--vin", "12", "--vout", "3.3"}, {"--vin", "12000m", "--vout", "3300m"}},
         {{"--vref", "0.8", "--vout", "3.3"}, {"--vref", "800m", "--vout", "3.3"}},
-        {{"--vin", "5", "--vout", "1", "--current", "100u..1m"}, {"--vin", "5", "--vout", "1", "--current", "1e-4..1e-3"}},
+        {{"--vin", "5", "--vout", "1", "--current", "100u..1m"},
+         {"--vin", "5", "--vout", "1", "--current", "1e-4..1e-3"}},
         {{"--ratio", "0.25", "--total", "10k..100k"}, {"--ratio", "250m", "--total", "10000..0.1M"}},
     };
     for (const SameRequestCase& c : cases) {
@@ -226,9 +253,10 @@ TEST(DividerQuantities, SiPrefixesAndExponentsMeanTheSame) {
     }
 }
 
-TEST(DividerMonteCarlo, TheSeedMakesRunsRepeatableAndChoosesTheBuilds) {
-    const Arguments request{"--vref", "0.8", "--vout", "3.3", "--vref-tolerance", "1", "--mc", "300", "--within",
-                            "2", "--limit", "20", "--format", "csv"};
+TEST(DividerMonteCarlo, TheSeedMakesRunsRepeatableAndChoosesTheBuilds)
+{
+    const Arguments request{"--vref",   "0.8", "--vout",  "3.3", "--vref-tolerance", "1",  "--mc", "300",
+                            "--within", "2",   "--limit", "20",  "--format",         "csv"};
     const CalcRun run = RunDivider(request);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(RunDivider(request).out, run.out);
@@ -237,7 +265,8 @@ TEST(DividerMonteCarlo, TheSeedMakesRunsRepeatableAndChoosesTheBuilds) {
     EXPECT_NE(RunDivider(seeded).out, run.out);
 }
 
-TEST(DividerOutput, NoMatchSaysSoInTheTableAndGivesTheHeaderAloneInCsv) {
+TEST(DividerOutput, NoMatchSaysSoInTheTableAndGivesTheHeaderAloneInCsv)
+{
     const Arguments none{"--ratio", "0.5", "--top", "1k", "--total", "10k..20k"};
     EXPECT_EQ(RunDivider(none).out, "No divider matches: the legs' values and the bounds give no divider.\n");
     Arguments csv = none;
@@ -245,7 +274,8 @@ TEST(DividerOutput, NoMatchSaysSoInTheTableAndGivesTheHeaderAloneInCsv) {
     EXPECT_EQ(RunDivider(csv).out, std::string(kHeader) + "\n");
 }
 
-TEST(DividerOutput, JsonNamesTheTargetAndNullsWhatDoesNotApply) {
+TEST(DividerOutput, JsonNamesTheTargetAndNullsWhatDoesNotApply)
+{
     const CalcRun run = RunDivider({"--ratio", "0.3", "--limit", "4", "--format", "json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const Json document = Json::parse(run.out);
@@ -254,12 +284,14 @@ TEST(DividerOutput, JsonNamesTheTargetAndNullsWhatDoesNotApply) {
     EXPECT_TRUE(document["vin"].is_null());
     ASSERT_EQ(document["results"].size(), 4u);
     for (const Json& row : document["results"]) {
-        for (const char* key : {"vout", "current", "pTop", "pBottom", "yieldPct"}) EXPECT_TRUE(row[key].is_null()) << key;
+        for (const char* key : {"vout", "current", "pTop", "pBottom", "yieldPct"})
+            EXPECT_TRUE(row[key].is_null()) << key;
         EXPECT_TRUE(row["voutMin"].is_number());
     }
 }
 
-TEST(DividerHelp, BothHelpsListTheDividerOptions) {
+TEST(DividerHelp, BothHelpsListTheDividerOptions)
+{
     for (const Arguments& arguments : {Arguments{"divider", "--help"}, Arguments{"--help"}}) {
         const CalcRun help = RunCalc(arguments);
         EXPECT_EQ(help.exitStatus, 0);

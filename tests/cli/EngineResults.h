@@ -17,7 +17,9 @@ public:
     EngineResults(uint32_t mask, double required, const std::vector<int>& r1, const std::vector<int>& r2,
                   const std::vector<int>& r3);
     EngineResults(uint32_t mask, double required, const std::vector<int>& r1)
-        : EngineResults(mask, required, r1, r1, r1) {}
+        : EngineResults(mask, required, r1, r1, r1)
+    {
+    }
 
     const ResultSet& Results() const { return calculator_->Results(); }
 

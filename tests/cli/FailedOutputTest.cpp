@@ -25,20 +25,27 @@ const OutputCase kOutputs[] = {
     {"the version", {"--version"}},
 };
 
-std::ostream& operator<<(std::ostream& out, const OutputCase& outputCase) { return out << outputCase.what; }
+std::ostream& operator<<(std::ostream& out, const OutputCase& outputCase)
+{
+    return out << outputCase.what;
+}
 
 struct SinkCase {
     const char* what;
     OutputSink sink;
 };
 
-std::ostream& operator<<(std::ostream& out, const SinkCase& sinkCase) { return out << sinkCase.what; }
+std::ostream& operator<<(std::ostream& out, const SinkCase& sinkCase)
+{
+    return out << sinkCase.what;
+}
 
 const SinkCase kFailingSinks[] = {{"a full disk", OutputSink::FullDevice}, {"a closed pipe", OutputSink::ClosedPipe}};
 
-class FailedOutput : public testing::TestWithParam<std::tuple<OutputCase, SinkCase>> {};
+class FailedOutput : public testing::TestWithParam<std::tuple<OutputCase, SinkCase>> { };
 
-TEST_P(FailedOutput, EndsWithStatus1AndOneLineOnStandardError) {
+TEST_P(FailedOutput, EndsWithStatus1AndOneLineOnStandardError)
+{
     const auto& [output, sink] = GetParam();
     const CalcRun run = RunCalc(output.arguments, {}, sink.sink);
     EXPECT_EQ(run.exitStatus, 1);
@@ -47,10 +54,11 @@ TEST_P(FailedOutput, EndsWithStatus1AndOneLineOnStandardError) {
     EXPECT_EQ(run.err.rfind("zorvik-calc: cannot write to standard output", 0), 0u) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, FailedOutput, testing::Combine(testing::ValuesIn(kOutputs), testing::ValuesIn(kFailingSinks)),
+INSTANTIATE_TEST_SUITE_P(Outputs, FailedOutput,
+                         testing::Combine(testing::ValuesIn(kOutputs), testing::ValuesIn(kFailingSinks)),
                          [](const testing::TestParamInfo<FailedOutput::ParamType>& info) {
-                             return CaseName(std::string(std::get<0>(info.param).what) + " to " +
-                                             std::get<1>(info.param).what);
+                             return CaseName(std::string(std::get<0>(info.param).what) + " to "
+                                             + std::get<1>(info.param).what);
                          });
 
 }  // namespace

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 
-#include "tests/cli/CalcProcess.h"
-#include "tests/cli/EngineResults.h"
 #include "engine/NetResult.h"
 #include "engine/NetTolerance.h"
 #include "engine/ValueText.h"
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/EngineResults.h"
 
 using namespace zorvik;
 
@@ -20,7 +20,8 @@ namespace {
 using Json = nlohmann::json;
 
 // A resistor's tolerance: null where the position is unused, else the E24 table's 5 %.
-void ExpectE24Tolerance(const Json& field, int32_t index) {
+void ExpectE24Tolerance(const Json& field, int32_t index)
+{
     if (index < 0) {
         EXPECT_TRUE(field.is_null()) << field;
     } else {
@@ -28,7 +29,8 @@ void ExpectE24Tolerance(const Json& field, int32_t index) {
     }
 }
 
-void ExpectLabel(const Json& field, int32_t index) {
+void ExpectLabel(const Json& field, int32_t index)
+{
     if (index < 0) {
         EXPECT_TRUE(field.is_null()) << field;
     } else {
@@ -37,7 +39,8 @@ void ExpectLabel(const Json& field, int32_t index) {
     }
 }
 
-TEST(JsonOutput, FieldsAndTypesMatchTheEngine) {
+TEST(JsonOutput, FieldsAndTypesMatchTheEngine)
+{
     const CalcRun run = RunCalc({"4k7", "--nets", "nearest,all", "--r1", "e12", "--limit", "300", "--format", "json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const Json document = Json::parse(run.out);
@@ -93,7 +96,8 @@ TEST(JsonOutput, FieldsAndTypesMatchTheEngine) {
 }
 
 // Significant digits of a decimal number text: 4700 has two, 0.0250 has two, 1.5e-08 two.
-int SignificantDigits(std::string_view text) {
+int SignificantDigits(std::string_view text)
+{
     std::string digits;
     for (char c : text.substr(0, text.find_first_of("eE"))) {
         if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
@@ -105,12 +109,14 @@ int SignificantDigits(std::string_view text) {
 }
 
 // The number text after "key": in one line of the output.
-std::string NumberText(const std::string& line, const std::string& key) {
+std::string NumberText(const std::string& line, const std::string& key)
+{
     const size_t start = line.find("\"" + key + "\":") + key.size() + 3;
     return line.substr(start, line.find_first_of(",}", start) - start);
 }
 
-TEST(JsonOutput, NumbersAreInTheirShortestRoundTripForm) {
+TEST(JsonOutput, NumbersAreInTheirShortestRoundTripForm)
+{
     const CalcRun run = RunCalc({"4k7", "--r1", "e12", "--limit", "0", "--format", "json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = LinesOf(run.out);
@@ -132,7 +138,8 @@ TEST(JsonOutput, NumbersAreInTheirShortestRoundTripForm) {
     EXPECT_GT(lines.size(), 10000u);
 }
 
-TEST(JsonOutput, NoMatchGivesAnEmptyResultsArray) {
+TEST(JsonOutput, NoMatchGivesAnEmptyResultsArray)
+{
     const CalcRun run = RunCalc({"4k7", "--nets", "parallel", "--r1", "1k", "--r2", "2k2", "--format", "json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const Json document = Json::parse(run.out);

@@ -10,8 +10,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "tests/cli/CalcProcess.h"
 #include "engine/SeriesTables.h"
+#include "tests/cli/CalcProcess.h"
 
 using namespace zorvik;
 
@@ -23,8 +23,9 @@ using Json = nlohmann::json;
 class StockFile {
 public:
     explicit StockFile(const std::string& text)
-        : path_(std::filesystem::temp_directory_path() /
-                ("zorvik-stock-" + std::to_string(getpid()) + "-" + std::to_string(next_++) + ".txt")) {
+        : path_(std::filesystem::temp_directory_path()
+                / ("zorvik-stock-" + std::to_string(getpid()) + "-" + std::to_string(next_++) + ".txt"))
+    {
         std::ofstream(path_) << text;
     }
     ~StockFile() { std::filesystem::remove(path_); }
@@ -42,11 +43,13 @@ struct Listed {
     double tolerance;
     bool operator==(const Listed&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Listed& listed) {
+std::ostream& operator<<(std::ostream& out, const Listed& listed)
+{
     return out << listed.label << " at " << listed.tolerance << " %";
 }
 
-Json RunJson(std::vector<std::string> arguments) {
+Json RunJson(std::vector<std::string> arguments)
+{
     for (const char* option : {"--limit", "0", "--format", "json"}) arguments.emplace_back(option);
     const CalcRun run = RunCalc(arguments);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
@@ -54,7 +57,8 @@ Json RunJson(std::vector<std::string> arguments) {
 }
 
 // R1's list as "Nearest R" reports it: with 0 ohms required the listing is in value order.
-std::vector<Listed> R1List(const std::string& selection) {
+std::vector<Listed> R1List(const std::string& selection)
+{
     std::vector<Listed> listed;
     const Json document = RunJson({"0", "--nets", "nearest", "--r1", selection});
     for (const Json& result : document["results"]) {
@@ -68,7 +72,8 @@ struct ListCase {
     std::vector<Listed> expected;
 };
 
-TEST(StockSelection, SeriesRangesAndListsGiveTheseLabelsAndTolerances) {
+TEST(StockSelection, SeriesRangesAndListsGiveTheseLabelsAndTolerances)
+{
     const ListCase cases[] = {
         {"e48:1k..1k1", {{"1K", 2}, {"1K05", 2}, {"1K1", 2}}},
         {"E96:1k..1k1", {{"1K", 1}, {"1K02", 1}, {"1K05", 1}, {"1K07", 1}, {"1K1", 1}}},
@@ -76,19 +81,22 @@ TEST(StockSelection, SeriesRangesAndListsGiveTheseLabelsAndTolerances) {
         {"e96:..1.05", {{"1", 1}, {"1R02", 1}, {"1R05", 1}}},
         {"e192:999M..", {{"1 GOhm", 0.5}}},
         // A listed E24 value stays that entry at 5 %; any other is a 1 % stock value.
-        {"4k99,4k7,0.47,1G,10k2,4700,1.2", {{"0.47", 1}, {"1R2", 5}, {"4K7", 5}, {"4K99", 1}, {"10K2", 1}, {"1 GOhm", 5}}},
+        {"4k99,4k7,0.47,1G,10k2,4700,1.2",
+         {{"0.47", 1}, {"1R2", 5}, {"4K7", 5}, {"4K99", 1}, {"10K2", 1}, {"1 GOhm", 5}}},
         {"0.01,4999", {{"0.01", 1}, {"4K999", 1}}},
     };
     for (const ListCase& c : cases) EXPECT_EQ(R1List(c.selection), c.expected) << c.selection;
 }
 
-TEST(StockSelection, StockFileValuesKeepTheirOwnTolerances) {
+TEST(StockSelection, StockFileValuesKeepTheirOwnTolerances)
+{
     const StockFile file("value,tolerance\n# drawer 3\n4k99, 0.1%\n10k2\n4k7 5%\n100 2%  # the blue ones\n10k2 0.5%\n");
     // 10k2 is listed twice; it counts with the wider of its tolerances.
     EXPECT_EQ(R1List(file.Selection()), (std::vector<Listed>{{"100", 2}, {"4K7", 5}, {"4K99", 0.1}, {"10K2", 1}}));
 }
 
-TEST(StockSelection, EachPositionKeepsTheToleranceOfItsOwnSource) {
+TEST(StockSelection, EachPositionKeepsTheToleranceOfItsOwnSource)
+{
     // 1k is an E96 value at 1 % for R1 and an E24 value at 5 % for R2: R1 + R2 = 1k + 1k.
     const Json document = RunJson({"2k", "--nets", "series", "--r1", "e96:1k..1k", "--r2", "1k"});
     ASSERT_EQ(document["results"].size(), 1u);
@@ -105,7 +113,8 @@ TEST(StockSelection, EachPositionKeepsTheToleranceOfItsOwnSource) {
 
 // The best |delta| of R1 + R2 and of R1 || R2 over every pair with R1 not below R2, the rule the
 // searches pair by.
-double BruteForceBest(const std::vector<double>& values, double required, bool parallel) {
+double BruteForceBest(const std::vector<double>& values, double required, bool parallel)
+{
     double best = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < values.size(); ++i) {
         for (size_t j = 0; j <= i; ++j) {
@@ -118,7 +127,8 @@ double BruteForceBest(const std::vector<double>& values, double required, bool p
     return best;
 }
 
-TEST(StockSelection, FirstResultOfAnE96AndAStockRunIsTheBruteForceBest) {
+TEST(StockSelection, FirstResultOfAnE96AndAStockRunIsTheBruteForceBest)
+{
     const std::shared_ptr<const ValueTable> e96 = SeriesTable(SeriesKind::E96);
     std::vector<double> e96Values;
     for (int i = 0; i < e96->size(); ++i) e96Values.push_back((*e96)[i].value);
@@ -139,7 +149,8 @@ TEST(StockSelection, FirstResultOfAnE96AndAStockRunIsTheBruteForceBest) {
     };
     for (const RunCase& c : cases) {
         const double required = 12345.6;
-        const CalcRun run = RunCalc({"12345.6", "--nets", c.nets, "--r1", c.selection, "--limit", "1", "--format", "json"});
+        const CalcRun run
+            = RunCalc({"12345.6", "--nets", c.nets, "--r1", c.selection, "--limit", "1", "--format", "json"});
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         const Json first = Json::parse(run.out)["results"][0];
         // The engine forms a parallel pair's value its own way, which may differ in the last bits.
@@ -154,7 +165,8 @@ struct BadFileCase {
     const char* message;  // what follows the file name in the error line
 };
 
-TEST(StockSelection, BadStockFilesAreRefusedNamingTheFileAndLine) {
+TEST(StockSelection, BadStockFilesAreRefusedNamingTheFileAndLine)
+{
     const BadFileCase cases[] = {
         {"unreadable value", "4k99\n\n4k9x 1%\n", " line 3: cannot read the value '4k9x'"},
         {"value out of range", "# ohms\n2G\n", " line 2: the value '2G' lies outside 0.01 ohm to 1G"},
@@ -173,15 +185,17 @@ TEST(StockSelection, BadStockFilesAreRefusedNamingTheFileAndLine) {
     }
 }
 
-TEST(StockSelection, MoreValuesThanATableHoldsAreRefused) {
+TEST(StockSelection, MoreValuesThanATableHoldsAreRefused)
+{
     // E192 brings 1,729 values; 400 stock values between its own make more than 2,048.
     std::string text;
     for (int n = 0; n < 400; ++n) text += std::to_string(100000 + 2 * n + 1) + "\n";
     const StockFile file(text);
     const CalcRun run = RunCalc({"4k7", "--r1", "e192", "--r2", file.Selection()});
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.err, "zorvik-calc: --r1, --r2 and --r3: together hold more than 2048 different values, more than "
-                       "one calculation takes\n");
+    EXPECT_EQ(run.err,
+              "zorvik-calc: --r1, --r2 and --r3: together hold more than 2048 different values, more than "
+              "one calculation takes\n");
 }
 
 }  // namespace

@@ -2,28 +2,31 @@
 
 #include <cstdio>
 
-#include "tests/cli/CalcProcess.h"
-#include "tests/cli/EngineResults.h"
 #include "engine/NetResult.h"
 #include "engine/ValueText.h"
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/EngineResults.h"
 
 using namespace zorvik;
 
 namespace {
 
-std::string Printed(const char* format, double number) {
+std::string Printed(const char* format, double number)
+{
     char text[400];
     std::snprintf(text, sizeof text, format, number);
     return text;
 }
 
 // The cell of a right-aligned column, which ends where its title ends.
-std::string RightAlignedCell(const std::string& line, size_t end) {
+std::string RightAlignedCell(const std::string& line, size_t end)
+{
     const size_t start = line.rfind(' ', end - 1);
     return line.substr(start + 1, end - start - 1);
 }
 
-TEST(TableOutput, ShowsTheResultsListColumnsWithNumbersRightAligned) {
+TEST(TableOutput, ShowsTheResultsListColumnsWithNumbersRightAligned)
+{
     const CalcRun run = RunCalc({"4k7", "--nets", "nearest,all", "--limit", "25"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const EngineResults engine(NetNearest | kAllWindowShapes, 4700, AllIndices());
@@ -54,18 +57,20 @@ TEST(TableOutput, ShowsTheResultsListColumnsWithNumbersRightAligned) {
         EXPECT_EQ(line.substr(r1Start, line.find(' ', r1Start) - r1Start), BaseValueLabel(expected.r1));
         EXPECT_EQ(line.substr(netStart), NetTypeName(expected.type));
     }
-    EXPECT_EQ(lines.back(), "Showing 25 of " + std::to_string(engine.Results().size()) +
-                                " results; --limit 0 prints all.");
+    EXPECT_EQ(lines.back(),
+              "Showing 25 of " + std::to_string(engine.Results().size()) + " results; --limit 0 prints all.");
 }
 
-TEST(TableOutput, SaysSoWhenNoNetworkMatches) {
+TEST(TableOutput, SaysSoWhenNoNetworkMatches)
+{
     const CalcRun run = RunCalc({"4k7", "--nets", "series", "--r1", "1k", "--r2", "2k2"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "No network matches: the selected shapes and values gave no result.\n");
 }
 
-TEST(TableOutput, ACompleteListingHasNoCountLine) {
+TEST(TableOutput, ACompleteListingHasNoCountLine)
+{
     const CalcRun run = RunCalc({"4k7", "--nets", "nearest", "--r1", "e6:1k..10k"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(LinesOf(run.out).size(), 1 + 6 + 1u);  // header, 1K to 6K8, 10K

@@ -1,7 +1,7 @@
+#include <QHBoxLayout>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
-#include <QHBoxLayout>
 
 #include <limits>
 #include <memory>
@@ -239,24 +239,34 @@ void CheckTreeComboTest::setCheck_data()
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QString>("tree");
     const QStringList two = kTwoDecades;
-    QTest::newRow("one child: parent partly") << two << "check d1/v1" << "d1~[v1+,v2-,v3-],d2-[v4-,v5-]";
-    QTest::newRow("all children: parent checked")
-        << two << "check d1/v1; check d1/v2; check d1/v3" << "d1+[v1+,v2+,v3+],d2-[v4-,v5-]";
-    QTest::newRow("parent passes to children") << two << "check d2" << "d1-[v1-,v2-,v3-],d2+[v4+,v5+]";
-    QTest::newRow("uncheck one child") << two << "check d1; uncheck d1/v2" << "d1~[v1+,v2-,v3+],d2-[v4-,v5-]";
-    QTest::newRow("uncheck last child") << two << "check d2/v4; uncheck d2/v4" << "d1-[v1-,v2-,v3-],d2-[v4-,v5-]";
-    QTest::newRow("toggle partly checked checks all")
-        << two << "check d1/v1; toggle d1" << "d1+[v1+,v2+,v3+],d2-[v4-,v5-]";
-    QTest::newRow("toggle checked unchecks all") << two << "check d1; toggle d1" << "d1-[v1-,v2-,v3-],d2-[v4-,v5-]";
-    QTest::newRow("toggle twice") << two << "toggle d2/v4; toggle d2/v4" << "d1-[v1-,v2-,v3-],d2-[v4-,v5-]";
+    QTest::newRow("one child: parent partly") << two << "check d1/v1"
+                                              << "d1~[v1+,v2-,v3-],d2-[v4-,v5-]";
+    QTest::newRow("all children: parent checked") << two << "check d1/v1; check d1/v2; check d1/v3"
+                                                  << "d1+[v1+,v2+,v3+],d2-[v4-,v5-]";
+    QTest::newRow("parent passes to children") << two << "check d2"
+                                               << "d1-[v1-,v2-,v3-],d2+[v4+,v5+]";
+    QTest::newRow("uncheck one child") << two << "check d1; uncheck d1/v2"
+                                       << "d1~[v1+,v2-,v3+],d2-[v4-,v5-]";
+    QTest::newRow("uncheck last child") << two << "check d2/v4; uncheck d2/v4"
+                                        << "d1-[v1-,v2-,v3-],d2-[v4-,v5-]";
+    QTest::newRow("toggle partly checked checks all") << two << "check d1/v1; toggle d1"
+                                                      << "d1+[v1+,v2+,v3+],d2-[v4-,v5-]";
+    QTest::newRow("toggle checked unchecks all") << two << "check d1; toggle d1"
+                                                 << "d1-[v1-,v2-,v3-],d2-[v4-,v5-]";
+    QTest::newRow("toggle twice") << two << "toggle d2/v4; toggle d2/v4"
+                                  << "d1-[v1-,v2-,v3-],d2-[v4-,v5-]";
     QTest::newRow("refresh keeps checked") << two << "check d1; refresh d1; refresh d1/v2"
                                            << "d1+[v1+,v2+,v3+],d2-[v4-,v5-]";
-    QTest::newRow("refresh keeps partly checked") << two << "check d1/v3; refresh d1" << "d1~[v1-,v2-,v3+],d2-[v4-,v5-]";
-    QTest::newRow("deep leaf") << kDeepTree << "check a/b/c" << "a~[b~[c+,d-],e-]";
-    QTest::newRow("deep middle") << kDeepTree << "check a/b" << "a~[b+[c+,d+],e-]";
-    QTest::newRow("deep all by parts") << kDeepTree << "check a/b; check a/e" << "a+[b+[c+,d+],e+]";
-    QTest::newRow("deep uncheck below checked root")
-        << kDeepTree << "check a; uncheck a/b/d" << "a~[b~[c+,d-],e+]";
+    QTest::newRow("refresh keeps partly checked") << two << "check d1/v3; refresh d1"
+                                                  << "d1~[v1-,v2-,v3+],d2-[v4-,v5-]";
+    QTest::newRow("deep leaf") << kDeepTree << "check a/b/c"
+                               << "a~[b~[c+,d-],e-]";
+    QTest::newRow("deep middle") << kDeepTree << "check a/b"
+                                 << "a~[b+[c+,d+],e-]";
+    QTest::newRow("deep all by parts") << kDeepTree << "check a/b; check a/e"
+                                       << "a+[b+[c+,d+],e+]";
+    QTest::newRow("deep uncheck below checked root") << kDeepTree << "check a; uncheck a/b/d"
+                                                     << "a~[b~[c+,d-],e+]";
 }
 
 void CheckTreeComboTest::setCheck()
@@ -330,8 +340,7 @@ void CheckTreeComboTest::checkedWalk_data()
     QTest::addColumn<QStringList>("walk");
     QTest::newRow("nothing checked") << kTwoDecades << "" << QStringList{};
     QTest::newRow("everything, nodes before children")
-        << kTwoDecades << "check d1; check d2"
-        << QStringList{"d1", "d1/v1", "d1/v2", "d1/v3", "d2", "d2/v4", "d2/v5"};
+        << kTwoDecades << "check d1; check d2" << QStringList{"d1", "d1/v1", "d1/v2", "d1/v3", "d2", "d2/v4", "d2/v5"};
     QTest::newRow("partly checked node skipped")
         << kTwoDecades << "check d1/v2; check d2" << QStringList{"d1/v2", "d2", "d2/v4", "d2/v5"};
     QTest::newRow("deep") << kDeepTree << "check a/b/d; check a/e" << QStringList{"a/b/d", "a/e"};
@@ -400,11 +409,16 @@ void CheckTreeComboTest::displayText_data()
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty tree") << QStringList{} << "" << "";
-    QTest::newRow("none ticked") << kTwoDecades << "" << "None";
-    QTest::newRow("some ticked") << kTwoDecades << "check d2" << "2 of 5";
-    QTest::newRow("nodes are not values") << kDeepTree << "check a/b" << "2 of 3";
-    QTest::newRow("all ticked") << kTwoDecades << "check d1; check d2" << "All 5";
+    QTest::newRow("empty tree") << QStringList{} << ""
+                                << "";
+    QTest::newRow("none ticked") << kTwoDecades << ""
+                                 << "None";
+    QTest::newRow("some ticked") << kTwoDecades << "check d2"
+                                 << "2 of 5";
+    QTest::newRow("nodes are not values") << kDeepTree << "check a/b"
+                                          << "2 of 3";
+    QTest::newRow("all ticked") << kTwoDecades << "check d1; check d2"
+                                << "All 5";
 }
 
 void CheckTreeComboTest::displayText()
@@ -571,8 +585,8 @@ void CheckTreeComboTest::doubleClickAcceptsTheItem()
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
     w.log->clear();
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
-    QCOMPARE(w.log->codes(), (QList<int>{CheckTreeCode::kDoubleClick, CheckTreeCode::kAccepted,
-                                         CheckTreeCode::kDropDownDeactivated}));
+    QCOMPARE(w.log->codes(),
+             (QList<int>{CheckTreeCode::kDoubleClick, CheckTreeCode::kAccepted, CheckTreeCode::kDropDownDeactivated}));
     QVERIFY(!w.combo->IsDroppedDown());
     QCOMPARE(w.combo->GetSelectionPath(), QString("d1/v3"));
     QCOMPARE(Dump(*w.combo), QString("d1-[v1-,v2-,v3-],d2-[v4-,v5-]"));
@@ -587,8 +601,7 @@ void CheckTreeComboTest::clickOnTheComboClosesTheOpenDropDown()
     w.log->clear();
     SystemClick(w.combo, w.combo->rect().center());
     QVERIFY(!w.combo->IsDroppedDown());
-    QCOMPARE(w.log->codes(),
-             (QList<int>{CheckTreeCode::kClosedWithoutAccepting, CheckTreeCode::kDropDownDeactivated}));
+    QCOMPARE(w.log->codes(), (QList<int>{CheckTreeCode::kClosedWithoutAccepting, CheckTreeCode::kDropDownDeactivated}));
 }
 
 void CheckTreeComboTest::disabledComboTakesNoInput()
@@ -615,8 +628,7 @@ void CheckTreeComboTest::disablingClosesTheDropDown()
     w.combo->setEnabled(false);
     QVERIFY(!w.combo->IsDroppedDown());
     QVERIFY(!w.combo->DropDownTree()->isVisible());
-    QCOMPARE(w.log->codes(),
-             (QList<int>{CheckTreeCode::kClosedWithoutAccepting, CheckTreeCode::kDropDownDeactivated}));
+    QCOMPARE(w.log->codes(), (QList<int>{CheckTreeCode::kClosedWithoutAccepting, CheckTreeCode::kDropDownDeactivated}));
 }
 
 QTEST_MAIN(CheckTreeComboTest)

@@ -39,7 +39,8 @@ struct ListWindow {
         list->InsertColumn(2, "Net", 140, Qt::AlignHCenter);
         for (int row = 0; row < rows; ++row) {
             list->InsertItem(row, QString("r%1c0").arg(row));
-            for (int column = 1; column < 3; ++column) list->SetItemText(row, column, QString("r%1c%2").arg(row).arg(column));
+            for (int column = 1; column < 3; ++column)
+                list->SetItemText(row, column, QString("r%1c%2").arg(row).arg(column));
         }
         log = std::make_unique<NotificationLog>(*list);
         window.show();
@@ -73,9 +74,9 @@ struct ListWindow {
 
 bool Near(QRgb pixel, QColor colour, int tolerance = 40)
 {
-    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
-               std::abs(qBlue(pixel) - colour.blue()) <=
-           tolerance;
+    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green())
+        + std::abs(qBlue(pixel) - colour.blue())
+        <= tolerance;
 }
 
 // The bounding box of the pixels of `image` inside `area` that are near `colour`.
@@ -300,7 +301,8 @@ void ColorListCtrlTest::emptyMessage()
 
     const QFontMetrics metrics(w.list->font());
     // Its line starts 10 pixels below the header (the viewport's top); the glyphs a little lower.
-    QVERIFY2(message.top() >= 10 && message.top() <= 10 + metrics.height() / 2, qPrintable(QString::number(message.top())));
+    QVERIFY2(message.top() >= 10 && message.top() <= 10 + metrics.height() / 2,
+             qPrintable(QString::number(message.top())));
     const int centre = image.width() / 2;
     QVERIFY2(std::abs((message.left() + message.right()) / 2 - centre) <= 3,
              qPrintable(QString("%1..%2 in %3").arg(message.left()).arg(message.right()).arg(image.width())));
@@ -489,7 +491,8 @@ void ColorListCtrlTest::columnClick()
     QHeaderView* header = w.list->horizontalHeader();
     for (int column : {2, 0}) {
         w.log->clear();
-        const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                           header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
         QCOMPARE(w.log->codes(), QList<int>{NotificationCode::kListColumnClick});
         QCOMPARE(w.log->entries.front().subItem, column);

@@ -28,7 +28,8 @@ void ControlFillBenchmarkTest::valueTree()
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         checkChanges = 0;
         FillSampleValueTree(tree);
         QCoreApplication::processEvents();
@@ -53,11 +54,13 @@ void ControlFillBenchmarkTest::resultList()
     CColorListCtrl list;
     list.resize(800, 300);
     list.SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
-    for (int column = 0; column < 7; ++column) list.InsertColumn(column, QString::number(column), 100, Qt::AlignHCenter);
+    for (int column = 0; column < 7; ++column)
+        list.InsertColumn(column, QString::number(column), 100, Qt::AlignHCenter);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         FillSampleResultList(list);
         QCoreApplication::processEvents();
     }

@@ -34,11 +34,16 @@ struct KitsUi {
 const DialogTemplate<KitsUi>& KitsTemplate()
 {
     static const DialogTemplate<KitsUi> kits{
-        200, "Kits", QSize(300, 200), 8, DialogStyle::kCaption,
+        200,
+        "Kits",
+        QSize(300, 200),
+        8,
+        DialogStyle::kCaption,
         {
             {kEdit, ControlKind::Edit, "", QRect(10, 10, 60, 14), ControlStyle::kNone, Bind<&KitsUi::edit>()},
             {kTree, ControlKind::ComboBox, "", QRect(10, 30, 71, 120), ControlStyle::kNone, Bind<&KitsUi::tree>()},
-            {kButton, ControlKind::Custom, "", QRect(100, 10, 60, 33), ControlStyle::kGroupStart, Bind<&KitsUi::button>()},
+            {kButton, ControlKind::Custom, "", QRect(100, 10, 60, 33), ControlStyle::kGroupStart,
+             Bind<&KitsUi::button>()},
             {kList, ControlKind::Custom, "", QRect(100, 60, 190, 100), ControlStyle::kNone, Bind<&KitsUi::list>()},
             {kOk, ControlKind::PushButton, "OK", QRect(240, 170, 50, 14), ControlStyle::kNone, Bind<&KitsUi::ok>()},
             {-1, ControlKind::Static, "Label", QRect(10, 170, 50, 8)},
@@ -48,7 +53,10 @@ const DialogTemplate<KitsUi>& KitsTemplate()
 
 class KitsDialog : public TemplateDialog<KitsUi> {
 public:
-    KitsDialog() : TemplateDialog(KitsTemplate()) {}
+    KitsDialog()
+        : TemplateDialog(KitsTemplate())
+    {
+    }
 };
 
 }  // namespace
@@ -149,7 +157,8 @@ void ControlKitsInDialogTest::treeComboTakesItsTemplatePlace()
     QTest::mouseClick(combo, Qt::LeftButton);
     QVERIFY(combo->IsDroppedDown());
     QList<int> codes = log.codes();
-    codes.removeIf([](int code) { return code != CheckTreeCode::kCheckChanged && code != CheckTreeCode::kDropDownOpened; });
+    codes.removeIf(
+        [](int code) { return code != CheckTreeCode::kCheckChanged && code != CheckTreeCode::kDropDownOpened; });
     QCOMPARE(codes, (QList<int>{CheckTreeCode::kCheckChanged, CheckTreeCode::kDropDownOpened}));
     const QWidget* dropDown = combo->DropDownTree()->window();
     QCOMPARE(dropDown->size(), QSize(dropped.width(), dropped.height() - closed.height()));

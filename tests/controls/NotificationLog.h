@@ -45,9 +45,11 @@ public:
     explicit NotificationLog(CheckTreeCombo& combo)
     {
         const auto record = [this](int code) { return [this, code] { entries.push_back({code}); }; };
-        QObject::connect(&combo, &CheckTreeCombo::currentItemChanged, &context_, record(CheckTreeCode::kCurrentItemChanged));
+        QObject::connect(&combo, &CheckTreeCombo::currentItemChanged, &context_,
+                         record(CheckTreeCode::kCurrentItemChanged));
         QObject::connect(&combo, &CheckTreeCombo::doubleClicked, &context_, record(CheckTreeCode::kDoubleClick));
-        QObject::connect(&combo, &CheckTreeCombo::dropDownDeactivated, &context_, record(CheckTreeCode::kDropDownDeactivated));
+        QObject::connect(&combo, &CheckTreeCombo::dropDownDeactivated, &context_,
+                         record(CheckTreeCode::kDropDownDeactivated));
         QObject::connect(&combo, &CheckTreeCombo::dropDownOpened, &context_, record(CheckTreeCode::kDropDownOpened));
         QObject::connect(&combo, &CheckTreeCombo::accepted, &context_, record(CheckTreeCode::kAccepted));
         QObject::connect(&combo, &CheckTreeCombo::closedWithoutAccepting, &context_,
@@ -63,9 +65,10 @@ public:
         QObject::connect(&list, &CColorListCtrl::columnClicked, &context_, [this](int column) {
             entries.push_back({NotificationCode::kListColumnClick, -1, column});
         });
-        QObject::connect(&list, &CColorListCtrl::itemChanged, &context_, [this](int row, unsigned newState, unsigned oldState) {
-            entries.push_back({NotificationCode::kListItemChanged, row, 0, newState, oldState});
-        });
+        QObject::connect(&list, &CColorListCtrl::itemChanged, &context_,
+                         [this](int row, unsigned newState, unsigned oldState) {
+                             entries.push_back({NotificationCode::kListItemChanged, row, 0, newState, oldState});
+                         });
     }
 
     explicit NotificationLog(QAbstractButton& button)

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "controls/CPictureButton.h"
-#include "tests/controls/NotificationLog.h"
 #include "controls/TransparentPicture.h"
+#include "tests/controls/NotificationLog.h"
 
 using namespace zorvik;
 
@@ -137,7 +137,8 @@ void PictureButtonTest::transparentColour()
     // Centred: the black box sits in the middle of the button.
     QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::black));
     if (!backgroundShows) {
-        QCOMPARE(image.pixelColor(image.width() / 2 - 25, image.height() / 2), w.button->palette().color(QPalette::Window));
+        QCOMPARE(image.pixelColor(image.width() / 2 - 25, image.height() / 2),
+                 w.button->palette().color(QPalette::Window));
     }
 }
 
@@ -214,8 +215,8 @@ void PictureButtonTest::checkedLook()
     const QColor window = palette.color(QPalette::Window);
     QVERIFY(tint != window);
     // The tint lies between the window colour and the highlight.
-    QVERIFY(std::abs(tint.blue() - highlight.blue()) < std::abs(window.blue() - highlight.blue()) ||
-            std::abs(tint.red() - highlight.red()) < std::abs(window.red() - highlight.red()));
+    QVERIFY(std::abs(tint.blue() - highlight.blue()) < std::abs(window.blue() - highlight.blue())
+            || std::abs(tint.red() - highlight.red()) < std::abs(window.red() - highlight.red()));
     // The picture moves one pixel down and right when sunken.
     QCOMPARE(unchecked.pixel(32, 19), qRgb(0, 0, 0));
     QCOMPARE(checked.pixel(32, 19), tint.rgb());
@@ -259,8 +260,8 @@ void PictureButtonTest::focusedButUntickedLooksUnticked()
     };
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
-            const bool onRing =
-                ring.contains(x, y) && (x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom());
+            const bool onRing = ring.contains(x, y)
+                && (x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom());
             const QColor colour = focused.pixelColor(x, y);
             if (!onRing) {
                 QVERIFY2(colour == plain.pixelColor(x, y), qPrintable(QString("changed at %1,%2").arg(x).arg(y)));

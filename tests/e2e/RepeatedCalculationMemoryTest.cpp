@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdio>
 
-#include "tests/engine/EngineTestSupport.h"
 #include "engine/NetResult.h"
+#include "tests/engine/EngineTestSupport.h"
 
 using namespace zorvik;
 
@@ -19,8 +19,8 @@ using engine_test::QuietCalculator;
 
 // Every shape of the main window, every standard value in every position: the largest
 // calculation the window can ask for (over a hundred thousand results).
-constexpr uint32_t kWindowShapes = NetParallel | NetSeries | NetSeries3 | NetParallel3 | NetSeriesParallel |
-                                   NetParallelSeries;
+constexpr uint32_t kWindowShapes
+    = NetParallel | NetSeries | NetSeries3 | NetParallel3 | NetSeriesParallel | NetParallelSeries;
 // Required values far apart, so that the result sets differ in size from one run to the next.
 constexpr std::array kRequired{4700.0, 1.0, 1e9, 333.3, 0.0, 56e3, 2.2e6};
 
@@ -67,13 +67,12 @@ TEST(RepeatedCalculation, ThousandFullCalculationsKeepPeakMemoryFlat)
     calculateUpTo(1000);
     const long afterThousand = PeakResidentKb();
 
-    std::printf("peak resident set: %ld KiB after 10 calculations, %ld KiB after 1000\n", afterTen,
-                afterThousand);
+    std::printf("peak resident set: %ld KiB after 10 calculations, %ld KiB after 1000\n", afterTen, afterThousand);
     // 1 MiB of slack for the allocator's own bookkeeping: a calculation that kept just 30 of
     // its records (about 1 KiB) would pass it by the thousandth run, and one that did not
     // recycle at all would grow by megabytes each time.
-    EXPECT_LE(afterThousand - afterTen, 1024) << "after 10: " << afterTen << " KiB, after 1000: " << afterThousand
-                                              << " KiB";
+    EXPECT_LE(afterThousand - afterTen, 1024)
+        << "after 10: " << afterTen << " KiB, after 1000: " << afterThousand << " KiB";
 }
 
 }  // namespace

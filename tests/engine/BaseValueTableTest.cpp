@@ -31,14 +31,8 @@ TEST(BaseValueTable, EntriesAreMantissaTimesDecadeMultiplier)
 {
     const BaseValueTable table;
     const EntryCase cases[] = {
-        {0, 1.0},
-        {2, 12 * 0.1},  // the double product, 1.2000000000000002, not the double nearest 1.2
-        {23, 9.1},
-        {24, 10.0},
-        {88, 4700.0},
-        {120, 100000.0},
-        {215, 910000000.0},
-        {216, 1000000000.0},
+        {0, 1.0},  {2, 12 * 0.1},  // the double product, 1.2000000000000002, not the double nearest 1.2
+        {23, 9.1}, {24, 10.0},    {88, 4700.0}, {120, 100000.0}, {215, 910000000.0}, {216, 1000000000.0},
     };
     for (const EntryCase& c : cases) {
         EXPECT_EQ(table[c.index].value, c.value) << "index " << c.index;

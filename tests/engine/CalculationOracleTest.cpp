@@ -30,18 +30,17 @@ void ExpectSameResults(const std::vector<NetResult>& actual, const std::vector<N
     for (size_t i = 0; i < actual.size(); ++i) {
         const NetResult& a = actual[i];
         const NetResult& e = expected[i];
-        ASSERT_TRUE(SameResult(a, e))
-            << "result " << i << ": got " << NetTypeName(a.type) << " " << a.r1 << "/" << a.r2 << "/" << a.r3
-            << " value " << a.value << ", expected " << NetTypeName(e.type) << " " << e.r1 << "/" << e.r2 << "/"
-            << e.r3 << " value " << e.value;
+        ASSERT_TRUE(SameResult(a, e)) << "result " << i << ": got " << NetTypeName(a.type) << " " << a.r1 << "/" << a.r2
+                                      << "/" << a.r3 << " value " << a.value << ", expected " << NetTypeName(e.type)
+                                      << " " << e.r1 << "/" << e.r2 << "/" << e.r3 << " value " << e.value;
     }
 }
 
 // Random candidate lists: mostly ascending without repeats as the main window makes them, but
 // also in any order with repeats, which the engine accepts as well. The values come from entries
 // `lowest` to `highest` of `table` (by default the E24 table).
-CandidateList RandomList(std::mt19937& random, size_t maxSize, int lowest = 0,
-                         int highest = BaseValueTable::kLastIndex, const ValueTable& table = *SharedBaseValueTable())
+CandidateList RandomList(std::mt19937& random, size_t maxSize, int lowest = 0, int highest = BaseValueTable::kLastIndex,
+                         const ValueTable& table = *SharedBaseValueTable())
 {
     std::uniform_int_distribution<size_t> size(0, maxSize);
     std::uniform_int_distribution<int> index(lowest, highest);
@@ -110,8 +109,8 @@ TEST(CalculationOracle, AgreesWithTheLiteralAlgorithmOnOtherValueTables)
         calculator.SetValueTable(table);
         ForRandomCalculations(calculator, 20240612, 30, 40, [&](double required) {
             ExpectSameResults(calculator.ResultList(),
-                              model.Calculate(calculator.r1Candidates, calculator.r2Candidates,
-                                              calculator.r3Candidates, kEveryShape, required));
+                              model.Calculate(calculator.r1Candidates, calculator.r2Candidates, calculator.r3Candidates,
+                                              kEveryShape, required));
         });
     }
 }
@@ -126,8 +125,9 @@ TEST(CalculationOracle, AgreesWithTheLiteralAlgorithmOnTheFullCalculation)
     for (double required : {4700.0, 1.0}) {
         SCOPED_TRACE(testing::Message() << "required " << required);
         calculator.Run(kEveryShape, required);
-        ExpectSameResults(calculator.ResultList(), model.Calculate(calculator.r1Candidates, calculator.r2Candidates,
-                                                                   calculator.r3Candidates, kEveryShape, required));
+        ExpectSameResults(calculator.ResultList(),
+                          model.Calculate(calculator.r1Candidates, calculator.r2Candidates, calculator.r3Candidates,
+                                          kEveryShape, required));
     }
 }
 
@@ -200,9 +200,9 @@ protected:
         std::vector<const NetResult*> results;
         for (const NetResult& result : calculator.Results()) {
             if (result.type == shape.type) {
-                const double value = Join(shape.r3InSeries,
-                                          Pair(shape.seriesPair, ValueOf(result.r2), ValueOf(result.r1)),
-                                          ValueOf(result.r3));
+                const double value
+                    = Join(shape.r3InSeries, Pair(shape.seriesPair, ValueOf(result.r2), ValueOf(result.r1)),
+                           ValueOf(result.r3));
                 EXPECT_EQ(result.value, value) << NetTypeName(shape.type);
                 EXPECT_EQ(result.delta, required - value) << NetTypeName(shape.type);
                 results.push_back(&result);
@@ -218,8 +218,8 @@ protected:
                     if (a.index < b.index) {
                         continue;
                     }
-                    const double deviation =
-                        std::fabs(required - Join(shape.r3InSeries, Pair(shape.seriesPair, b.value, a.value), c.value));
+                    const double deviation = std::fabs(
+                        required - Join(shape.r3InSeries, Pair(shape.seriesPair, b.value, a.value), c.value));
                     if (deviation < best) {
                         best = deviation;
                         bestTriples.clear();
@@ -237,11 +237,10 @@ protected:
                     if (shape.symmetric) {
                         // The same three values may stand under another R3, computed in another
                         // order: allow for the rounding of that.
-                        return Sorted(result->r1, result->r2, result->r3) == Sorted(t[0], t[1], t[2]) &&
-                               std::fabs(result->absDelta - best) <= 1e-9 * std::max(1.0, required);
+                        return Sorted(result->r1, result->r2, result->r3) == Sorted(t[0], t[1], t[2])
+                            && std::fabs(result->absDelta - best) <= 1e-9 * std::max(1.0, required);
                     }
-                    return result->r1 == t[0] && result->r2 == t[1] && result->r3 == t[2] &&
-                           result->absDelta == best;
+                    return result->r1 == t[0] && result->r2 == t[1] && result->r3 == t[2] && result->absDelta == best;
                 });
             });
             EXPECT_TRUE(found) << NetTypeName(shape.type) << ": R3 = " << c.value << " (index " << c.index
@@ -323,8 +322,8 @@ TEST(FirstResult, IsTheBestNetworkOfItsShapeForListsOfAnyBand)
             calculator.r3Candidates = RandomList(random, 20, band.lowest, band.highest);
             const double required = RandomRequired(random);
             for (const Shape& shape : kThreeResistorShapes) {
-                SCOPED_TRACE(testing::Message() << band.name << ", round " << round << ", required " << required
-                                                << ", " << NetTypeName(shape.type));
+                SCOPED_TRACE(testing::Message() << band.name << ", round " << round << ", required " << required << ", "
+                                                << NetTypeName(shape.type));
                 calculator.Run(shape.type, required);
                 const double best = BestDeviation(shape, calculator.r1Candidates, calculator.r2Candidates,
                                                   calculator.r3Candidates, required);
@@ -376,11 +375,11 @@ TEST(FirstResult, IsTheBestNetworkOfEachShapeWithPreciseSeriesAndStockLists)
             calculator.r3Candidates = RandomList(random, 25, 0, last, *table);
             const double required = RandomRequired(random);
             for (NetType shape : {NetNearest, NetParallel, NetSeries}) {
-                SCOPED_TRACE(testing::Message() << name << ", round " << round << ", required " << required << ", "
-                                                << NetTypeName(shape));
+                SCOPED_TRACE(testing::Message()
+                             << name << ", round " << round << ", required " << required << ", " << NetTypeName(shape));
                 calculator.Run(shape, required);
-                const double best = BestDeviationOfAtMostTwo(shape, calculator.r1Candidates,
-                                                             calculator.r2Candidates, required);
+                const double best
+                    = BestDeviationOfAtMostTwo(shape, calculator.r1Candidates, calculator.r2Candidates, required);
                 if (calculator.Results().empty()) {
                     EXPECT_EQ(best, std::numeric_limits<double>::infinity());
                 } else {

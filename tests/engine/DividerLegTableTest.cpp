@@ -12,10 +12,14 @@ using namespace zorvik;
 
 namespace {
 
-const ValueTable& E24() { return *SharedBaseValueTable(); }
+const ValueTable& E24()
+{
+    return *SharedBaseValueTable();
+}
 
 // A leg found in a table by its label.
-size_t PositionOf(const LegTable& legs, const std::string& label) {
+size_t PositionOf(const LegTable& legs, const std::string& label)
+{
     for (size_t n = 0; n < legs.size(); ++n) {
         if (legs.Label(n) == label) return n;
     }
@@ -23,7 +27,8 @@ size_t PositionOf(const LegTable& legs, const std::string& label) {
     return 0;
 }
 
-TEST(DividerLegTable, HoldsEverySingleValueAndEveryPairOnceInAscendingOrder) {
+TEST(DividerLegTable, HoldsEverySingleValueAndEveryPairOnceInAscendingOrder)
+{
     const std::vector<double> ohms{1000, 2200, 4700, 10000};
     const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({10000, 1000, 4700, 2200}),
                                           std::vector<double>(4, 5.0), true);
@@ -40,7 +45,8 @@ TEST(DividerLegTable, HoldsEverySingleValueAndEveryPairOnceInAscendingOrder) {
     for (size_t n = 0; n < expected.size(); ++n) EXPECT_NEAR(legs.Ohms()[n], expected[n], expected[n] * 1e-15) << n;
 }
 
-TEST(DividerLegTable, WithoutPairsHoldsTheValuesAloneEachOnce) {
+TEST(DividerLegTable, WithoutPairsHoldsTheValuesAloneEachOnce)
+{
     const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({4700, 1000, 4700}), {5, 5, 5}, false);
     ASSERT_EQ(legs.size(), 2u);
     EXPECT_EQ(legs.Label(0), "1K");
@@ -54,7 +60,8 @@ struct LabelCase {
     double ohms;
 };
 
-TEST(DividerLegTable, LabelsNameTheLargerValueFirst) {
+TEST(DividerLegTable, LabelsNameTheLargerValueFirst)
+{
     const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({2200, 10000, 47000}), {5, 5, 5}, true);
     const LabelCase cases[] = {
         {"10K + 2K2", LegShape::Series, 12200},
@@ -72,7 +79,8 @@ TEST(DividerLegTable, LabelsNameTheLargerValueFirst) {
 
 // 1K + 1K2 and the single 2K2 are both 2200 ohms: the simpler leg must come first, since the
 // search prefers fewer resistors among equally good dividers.
-TEST(DividerLegTable, ASingleValueLeadsThePairsOfEqualResistance) {
+TEST(DividerLegTable, ASingleValueLeadsThePairsOfEqualResistance)
+{
     const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({1000, 1200, 2200}), {5, 5, 5}, true);
     const size_t single = PositionOf(legs, "2K2");
     const size_t pair = PositionOf(legs, "1K2 + 1K");
@@ -80,7 +88,8 @@ TEST(DividerLegTable, ASingleValueLeadsThePairsOfEqualResistance) {
     EXPECT_LT(single, pair);
 }
 
-TEST(DividerLegTable, PartsCarryEachResistorsToleranceTheWiderOfRepeats) {
+TEST(DividerLegTable, PartsCarryEachResistorsToleranceTheWiderOfRepeats)
+{
     const std::shared_ptr<const ValueTable> e96 = SeriesTable(SeriesKind::E96);
     const int a = e96->IndexOf(4990);
     const int b = e96->IndexOf(10000);

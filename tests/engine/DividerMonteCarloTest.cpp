@@ -15,7 +15,8 @@ using namespace zorvik;
 
 namespace {
 
-LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0) {
+LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0)
+{
     LegParts parts;
     parts.shape = shape;
     parts.count = shape == LegShape::Single ? 1 : 2;
@@ -25,12 +26,16 @@ LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0)
 
 // Allowed distance of a share measured over n builds from its true value p: five standard
 // deviations of the binomial share, sqrt(p (1 - p) / n).
-double BinomialBound(double p, size_t n) { return 5 * std::sqrt(p * (1 - p) / static_cast<double>(n)); }
+double BinomialBound(double p, size_t n)
+{
+    return 5 * std::sqrt(p * (1 - p) / static_cast<double>(n));
+}
 
 // With exact resistors, only the reference moves the output: Vout = nominal * (1 + p z), z the
 // truncated normal (sigma 1/3, cut at 1). Within +-w of the target for |z| <= w / p, so the yield
 // is erf(w / p / (sigma sqrt 2)) / erf(1 / (sigma sqrt 2)).
-TEST(DividerMonteCarlo, YieldMeetsTheTruncatedNormalsShareWithinABinomialBound) {
+TEST(DividerMonteCarlo, YieldMeetsTheTruncatedNormalsShareWithinABinomialBound)
+{
     const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.2);  // 30k over 10k exactly
     const LegParts top = Parts(LegShape::Single, 30000, 0);
     const LegParts bottom = Parts(LegShape::Single, 10000, 0);
@@ -45,19 +50,19 @@ TEST(DividerMonteCarlo, YieldMeetsTheTruncatedNormalsShareWithinABinomialBound) 
         const std::vector<double> outputs = SimulateOutputs(target, top, bottom, settings);
         ASSERT_EQ(outputs.size(), 10000u);
         const double expected = std::erf(c.within / c.referenceTolerance / sigmaRoot2) / std::erf(1 / sigmaRoot2);
-        EXPECT_NEAR(YieldWithin(outputs, target.Output(), c.within), expected,
-                    BinomialBound(expected, outputs.size()))
+        EXPECT_NEAR(YieldWithin(outputs, target.Output(), c.within), expected, BinomialBound(expected, outputs.size()))
             << "reference " << c.referenceTolerance << " %, within " << c.within << " %";
     }
 }
 
 // Every build stays inside the worst case, for every leg shape and mode; so a limit that holds
 // the worst case yields 100 %.
-TEST(DividerMonteCarlo, EveryBuildLiesWithinTheWorstCase) {
+TEST(DividerMonteCarlo, EveryBuildLiesWithinTheWorstCase)
+{
     const LegParts legs[] = {Parts(LegShape::Single, 8200, 5), Parts(LegShape::Series, 2200, 1, 1000, 5),
                              Parts(LegShape::Parallel, 6800, 2, 4700, 1)};
-    const DividerTarget targets[] = {DividerTarget::FromVinVout(12, 5), DividerTarget::FromFeedback(1.25, 2.5),
-                                     DividerTarget::FromRatio(0.5)};
+    const DividerTarget targets[]
+        = {DividerTarget::FromVinVout(12, 5), DividerTarget::FromFeedback(1.25, 2.5), DividerTarget::FromRatio(0.5)};
     MonteCarloSettings settings;
     settings.builds = 2000;
     settings.referenceTolerance = 1;
@@ -79,7 +84,8 @@ TEST(DividerMonteCarlo, EveryBuildLiesWithinTheWorstCase) {
     }
 }
 
-TEST(DividerMonteCarlo, TheSeedDecidesTheBuilds) {
+TEST(DividerMonteCarlo, TheSeedDecidesTheBuilds)
+{
     const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
     const LegParts top = Parts(LegShape::Series, 8200, 1, 470, 1);
     const LegParts bottom = Parts(LegShape::Single, 3300, 1);
@@ -93,7 +99,8 @@ TEST(DividerMonteCarlo, TheSeedDecidesTheBuilds) {
 
 // Cut at +-3 sigma, a normal keeps its mean 0 and loses a little spread: the variance becomes
 // sigma^2 (1 - 2 * 3 phi(3) / (2 Phi(3) - 1)).
-TEST(TruncatedNormal, StaysWithinTheCutWithTheTruncatedSpread) {
+TEST(TruncatedNormal, StaysWithinTheCutWithTheTruncatedSpread)
+{
     std::mt19937_64 generator(7);
     TruncatedNormal deviation;
     constexpr int kDraws = 200000;
@@ -115,7 +122,8 @@ TEST(TruncatedNormal, StaysWithinTheCutWithTheTruncatedSpread) {
     EXPECT_NEAR(squares / kDraws, variance, 0.01 * variance);
 }
 
-TEST(OutputHistogram, CountsEveryOutputOnceInItsBinOrBeyondTheEnds) {
+TEST(OutputHistogram, CountsEveryOutputOnceInItsBinOrBeyondTheEnds)
+{
     const std::vector<double> outputs{0.5, 1.0, 1.2, 1.5, 1.99, 2.0, 2.5, 3.0, 3.5};
     const OutputHistogram histogram = HistogramOf(outputs, 1.0, 3.0, 4);
     EXPECT_EQ(histogram.counts, (std::vector<uint32_t>{2, 2, 1, 2}));  // the last bin holds 3.0

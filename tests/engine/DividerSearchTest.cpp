@@ -8,15 +8,16 @@
 #include "engine/DividerSearch.h"
 #include "engine/DividerTarget.h"
 #include "engine/SeriesTables.h"
-#include "tests/engine/EngineTestSupport.h"
 #include "tests/cli/CaseName.h"
+#include "tests/engine/EngineTestSupport.h"
 
 using namespace zorvik;
 
 namespace {
 
 // A leg table of E24 values given in ohms, each at 5 %.
-LegTable LegsOf(const std::vector<double>& ohms, bool pairs) {
+LegTable LegsOf(const std::vector<double>& ohms, bool pairs)
+{
     CandidateList values;
     for (double value : ohms) values.push_back((*SharedBaseValueTable())[engine_test::IndexOf(value)]);
     return LegTable::Build(*SharedBaseValueTable(), values, std::vector<double>(values.size(), 5.0), pairs);
@@ -26,7 +27,8 @@ LegTable LegsOf(const std::vector<double>& ohms, bool pairs) {
 // total and current, ranked, and cut to `count`: what the search must find without looking at
 // every pair.
 std::vector<DividerResult> BruteForce(const DividerTarget& target, const LegTable& top, const LegTable& bottom,
-                                      const DividerLimits& limits, size_t count) {
+                                      const DividerLimits& limits, size_t count)
+{
     std::vector<DividerResult> all;
     for (size_t t = 0; t < top.size(); ++t) {
         for (size_t b = 0; b < bottom.size(); ++b) {
@@ -58,14 +60,16 @@ struct SearchCase {
 const std::vector<double> kSmallList{1000, 1500, 2200, 3300, 4700, 6800, 10000, 15000, 22000, 33000, 47000, 68000};
 const std::vector<double> kOtherList{1200, 2700, 3900, 5600, 8200, 12000, 18000, 27000};
 
-DividerLimits Totals(double min, double max) {
+DividerLimits Totals(double min, double max)
+{
     DividerLimits limits;
     limits.minTotal = min;
     limits.maxTotal = max;
     return limits;
 }
 
-DividerLimits Currents(double min, double max) {
+DividerLimits Currents(double min, double max)
+{
     DividerLimits limits;
     limits.minCurrent = min;
     limits.maxCurrent = max;
@@ -78,7 +82,13 @@ const SearchCase kSearchCases[] = {
     {"vin and vout, two resistors a leg", DividerTarget::FromVinVout(12, 3.3), kSmallList, kSmallList, true, {}, 300},
     {"feedback, two resistors a leg", DividerTarget::FromFeedback(0.8, 3.3), kSmallList, kSmallList, true, {}, 300},
     {"feedback, own lists per leg", DividerTarget::FromFeedback(1.25, 5), kSmallList, kOtherList, true, {}, 200},
-    {"ratio of one half, where mirrored legs tie", DividerTarget::FromRatio(0.5), kSmallList, kSmallList, true, {}, 100},
+    {"ratio of one half, where mirrored legs tie",
+     DividerTarget::FromRatio(0.5),
+     kSmallList,
+     kSmallList,
+     true,
+     {},
+     100},
     {"total bounds", DividerTarget::FromVinVout(5, 1.8), kSmallList, kOtherList, true, Totals(9500, 31000), 150},
     {"current bounds from vin", DividerTarget::FromVinVout(24, 5), kSmallList, kSmallList, true,
      Currents(0.35e-3, 1.1e-3), 150},
@@ -88,11 +98,15 @@ const SearchCase kSearchCases[] = {
     {"a count beyond all pairs", DividerTarget::FromRatio(0.1), kOtherList, kSmallList, false, {}, 100000},
 };
 
-std::ostream& operator<<(std::ostream& out, const SearchCase& c) { return out << c.what; }
+std::ostream& operator<<(std::ostream& out, const SearchCase& c)
+{
+    return out << c.what;
+}
 
-class DividerSearch : public testing::TestWithParam<SearchCase> {};
+class DividerSearch : public testing::TestWithParam<SearchCase> { };
 
-TEST_P(DividerSearch, FindsTheBruteForceBestInRankOrder) {
+TEST_P(DividerSearch, FindsTheBruteForceBestInRankOrder)
+{
     const SearchCase& c = GetParam();
     const LegTable top = LegsOf(c.topValues, c.pairs);
     const LegTable bottom = LegsOf(c.bottomValues, c.pairs);
@@ -126,14 +140,16 @@ const RankCase kRankCases[] = {
     {"all equal but the top position", {1, 9, 100, 33, 0.01, 2}, {2, 0, 100, 33, 0.01, 2}},
 };
 
-TEST(DividerRanking, FollowsErrorSizeThenResistorsThenTotal) {
+TEST(DividerRanking, FollowsErrorSizeThenResistorsThenTotal)
+{
     for (const RankCase& c : kRankCases) {
         EXPECT_TRUE(RanksBefore(c.better, c.worse)) << c.what;
         EXPECT_FALSE(RanksBefore(c.worse, c.better)) << c.what;
     }
 }
 
-TEST(DividerSearchEdges, NoLegsOrNoCountFindNothing) {
+TEST(DividerSearchEdges, NoLegsOrNoCountFindNothing)
+{
     const LegTable legs = LegsOf(kSmallList, true);
     const LegTable none = LegsOf({}, true);
     const DividerTarget target = DividerTarget::FromRatio(0.5);

@@ -18,7 +18,8 @@ struct BadTargetCase {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-TEST(DividerTarget, RefusesEveryRatioOutsideZeroToOne) {
+TEST(DividerTarget, RefusesEveryRatioOutsideZeroToOne)
+{
     const BadTargetCase cases[] = {
         {"ratio 0", [] { return DividerTarget::FromRatio(0); }},
         {"ratio 1", [] { return DividerTarget::FromRatio(1); }},
@@ -46,7 +47,8 @@ struct ModeCase {
 
 // A divider of exactly the target's ratio gives exactly the asked output in every mode: the
 // feedback formula Vref * (1 + T / B) and the plain one Vin * B / (T + B) must both meet it.
-TEST(DividerTarget, ADividerOfTheTargetRatioGivesTheAskedOutput) {
+TEST(DividerTarget, ADividerOfTheTargetRatioGivesTheAskedOutput)
+{
     const ModeCase cases[] = {
         {"ratio", DividerTarget::FromRatio(0.25), 0.25, 0.25},
         {"vin and vout", DividerTarget::FromVinVout(12, 3), 0.25, 3},
@@ -64,7 +66,8 @@ TEST(DividerTarget, ADividerOfTheTargetRatioGivesTheAskedOutput) {
 
 // The feedback divider hangs from the output, so its current is Vout / (T + B), which is also
 // Vref / B; the plain divider's is Vin / (T + B).
-TEST(DividerTarget, CurrentIsTheVoltageAcrossBothLegsOverTheirSum) {
+TEST(DividerTarget, CurrentIsTheVoltageAcrossBothLegsOverTheirSum)
+{
     const DividerTarget feedback = DividerTarget::FromFeedback(0.8, 3.3);
     EXPECT_DOUBLE_EQ(feedback.CurrentOf(31200, 10000), feedback.OutputOf(31200, 10000) / 41200);
     EXPECT_DOUBLE_EQ(DividerTarget::FromVinVout(12, 3.3).CurrentOf(8200, 3300), 12.0 / 11500);

@@ -20,7 +20,8 @@ struct LegForm {
     double high;
 };
 
-LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0) {
+LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0)
+{
     LegParts parts;
     parts.shape = shape;
     parts.count = shape == LegShape::Single ? 1 : 2;
@@ -28,7 +29,8 @@ LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0)
     return parts;
 }
 
-std::vector<LegForm> LegForms() {
+std::vector<LegForm> LegForms()
+{
     // 10k at 1 % with 4k7 at 5 %, in each shape; the single one a 6k8 at 2 %.
     const double a = 10000;
     const double b = 4700;
@@ -48,7 +50,8 @@ struct ModeForm {
 
 // Vin * B / (T + B) is lowest with T high and B low; Vref * (1 + T / B) is lowest with T low,
 // B high and the reference low.
-TEST(DividerWorstCase, MeetsTheClosedFormForEveryPairOfLegShapes) {
+TEST(DividerWorstCase, MeetsTheClosedFormForEveryPairOfLegShapes)
+{
     const double vin = 12;
     const double vref = 0.8;
     const ModeForm modes[] = {
@@ -76,8 +79,8 @@ TEST(DividerWorstCase, MeetsTheClosedFormForEveryPairOfLegShapes) {
                     high = vref * (1 + 0.015) * (1 + top.high / bottom.low);
                     break;
                 }
-                const OutputRange range =
-                    WorstCaseOutput(mode.target, top.parts, bottom.parts, mode.referenceTolerance);
+                const OutputRange range
+                    = WorstCaseOutput(mode.target, top.parts, bottom.parts, mode.referenceTolerance);
                 EXPECT_NEAR(range.low, low, low * 1e-14) << what;
                 EXPECT_NEAR(range.high, high, high * 1e-14) << what;
             }
@@ -85,7 +88,8 @@ TEST(DividerWorstCase, MeetsTheClosedFormForEveryPairOfLegShapes) {
     }
 }
 
-TEST(DividerWorstCase, IgnoresAReferenceToleranceWithoutAReference) {
+TEST(DividerWorstCase, IgnoresAReferenceToleranceWithoutAReference)
+{
     const LegParts top = Parts(LegShape::Single, 8200, 5);
     const LegParts bottom = Parts(LegShape::Single, 3300, 5);
     const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);

@@ -65,12 +65,12 @@ inline CandidateList AllValues(const ValueTable& table = *SharedBaseValueTable()
 inline std::shared_ptr<const ValueTable> StockDrawer()
 {
     return ValueTable::Make({
-        {4700, 5},    {4990, 1},    {0.01, 1},    {0.047, 1},   {0.1, 1},     {0.47, 2},      {1, 5},
-        {1.5, 5},     {2.2, 5},     {3.3, 1},     {4.99, 1},    {10, 5},      {12.1, 1},      {22, 5},
-        {33.2, 1},    {47, 5},      {68, 5},      {100, 1},     {150, 5},     {220, 5},       {249, 0.1},
-        {330, 5},     {470, 5},     {680, 5},     {1000, 1},    {1500, 5},    {2200, 5},      {3300, 5},
-        {6800, 5},    {7777, 2},    {10000, 1},   {12345, 1},   {22000, 5},   {47000, 5},     {100000, 1},
-        {220000, 5},  {470000, 5},  {1000000, 1}, {2200000, 5}, {4750000, 1}, {10000000, 5},  {100000000, 5},
+        {4700, 5},       {4990, 1},   {0.01, 1},    {0.047, 1},   {0.1, 1},     {0.47, 2},     {1, 5},
+        {1.5, 5},        {2.2, 5},    {3.3, 1},     {4.99, 1},    {10, 5},      {12.1, 1},     {22, 5},
+        {33.2, 1},       {47, 5},     {68, 5},      {100, 1},     {150, 5},     {220, 5},      {249, 0.1},
+        {330, 5},        {470, 5},    {680, 5},     {1000, 1},    {1500, 5},    {2200, 5},     {3300, 5},
+        {6800, 5},       {7777, 2},   {10000, 1},   {12345, 1},   {22000, 5},   {47000, 5},    {100000, 1},
+        {220000, 5},     {470000, 5}, {1000000, 1}, {2200000, 5}, {4750000, 1}, {10000000, 5}, {100000000, 5},
         {1000000000, 5},
     });
 }
@@ -78,14 +78,17 @@ inline std::shared_ptr<const ValueTable> StockDrawer()
 // Every field equal, the doubles exactly.
 inline bool SameResult(const NetResult& a, const NetResult& b)
 {
-    return a.type == b.type && a.r1 == b.r1 && a.r2 == b.r2 && a.r3 == b.r3 && a.value == b.value &&
-           a.delta == b.delta && a.absDelta == b.absDelta;
+    return a.type == b.type && a.r1 == b.r1 && a.r2 == b.r2 && a.r3 == b.r3 && a.value == b.value && a.delta == b.delta
+        && a.absDelta == b.absDelta;
 }
 
 // A stream that swallows everything without allocating.
 class NullStream : public std::ostream {
 public:
-    NullStream() : std::ostream(nullptr) {}
+    NullStream()
+        : std::ostream(nullptr)
+    {
+    }
 };
 
 // A calculator whose timing lines go nowhere.

@@ -44,7 +44,8 @@ public:
         if (mask & NetNearest) {
             for (const BaseValue& c : r1) {
                 const double delta = c.value - required;
-                sets[NetNearest].emplace(std::fabs(delta), NetResult{NetNearest, c.index, -1, -1, c.value, delta, std::fabs(delta)});
+                sets[NetNearest].emplace(std::fabs(delta),
+                                         NetResult{NetNearest, c.index, -1, -1, c.value, delta, std::fabs(delta)});
             }
         }
         for (const auto& [shape, table] : {std::pair{NetParallel, &parallel_}, std::pair{NetSeries, &series_}}) {
@@ -53,7 +54,8 @@ public:
             }
             for (const BaseValue& a : r1) {
                 for (const BaseValue& b : r2) {
-                    const auto found = table->find(static_cast<uint32_t>(a.index) << 16 | static_cast<uint32_t>(b.index));
+                    const auto found
+                        = table->find(static_cast<uint32_t>(a.index) << 16 | static_cast<uint32_t>(b.index));
                     if (found == table->end()) {
                         continue;
                     }
@@ -70,8 +72,8 @@ public:
             }
         }
         std::multimap<double, NetResult> merged;
-        for (NetType shape : {NetNearest, NetParallel, NetSeries, NetSeries3, NetSeriesParallel, NetParallel3,
-                              NetParallelSeries}) {
+        for (NetType shape :
+             {NetNearest, NetParallel, NetSeries, NetSeries3, NetSeriesParallel, NetParallel3, NetParallelSeries}) {
             for (const auto& entry : sets[shape]) {
                 merged.insert(entry);
             }
@@ -119,15 +121,18 @@ private:
                 if (symmetric) {
                     int k[3] = {pair.r1, pair.r2, c.index};
                     std::sort(std::begin(k), std::end(k));
-                    if (!triples.insert(static_cast<uint64_t>(k[0]) << 32 | static_cast<uint64_t>(k[1]) << 16 |
-                                        static_cast<uint64_t>(k[2]))
+                    if (!triples
+                             .insert(static_cast<uint64_t>(k[0]) << 32 | static_cast<uint64_t>(k[1]) << 16
+                                     | static_cast<uint64_t>(k[2]))
                              .second) {
                         return;
                     }
                 }
-                const double value = r3InSeries ? c.value + pair.value : (pair.value * c.value) / (pair.value + c.value);
+                const double value
+                    = r3InSeries ? c.value + pair.value : (pair.value * c.value) / (pair.value + c.value);
                 const double delta = required - value;
-                out.emplace(std::fabs(delta), NetResult{shape, pair.r1, pair.r2, c.index, value, delta, std::fabs(delta)});
+                out.emplace(std::fabs(delta),
+                            NetResult{shape, pair.r1, pair.r2, c.index, value, delta, std::fabs(delta)});
             };
             for (int step = 0; step < 50 && evaluated < 100 && up != pairSet.end(); ++step) {
                 evaluate((up++)->second);

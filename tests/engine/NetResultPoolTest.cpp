@@ -11,8 +11,8 @@ namespace {
 
 bool IsFresh(const NetResult& record)
 {
-    return record.type == NetUnset && record.r1 == -1 && record.r2 == -1 && record.r3 == -1 &&
-           record.value == 0.0 && record.delta == 0.0 && record.absDelta == 0.0;
+    return record.type == NetUnset && record.r1 == -1 && record.r2 == -1 && record.r3 == -1 && record.value == 0.0
+        && record.delta == 0.0 && record.absDelta == 0.0;
 }
 
 TEST(NetResultPool, RecordsKeepTheirAddressWhileThePoolGrows)

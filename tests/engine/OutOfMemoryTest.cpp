@@ -105,8 +105,8 @@ void FailAtEveryAllocation(const CandidateList& warmUp, const CandidateList& val
         ++failures;
         ASSERT_TRUE(calculator.Results().empty()) << "half-built results after failing at allocation " << allowed;
         calculator.Run(0x7F, required);
-        ASSERT_TRUE(SameResults(calculator.ResultList(), expected)) << "wrong results after failing at allocation "
-                                                                      << allowed;
+        ASSERT_TRUE(SameResults(calculator.ResultList(), expected))
+            << "wrong results after failing at allocation " << allowed;
     }
     EXPECT_GT(failures, 0);
 }

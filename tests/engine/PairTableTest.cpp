@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "tests/engine/EngineTestSupport.h"
 #include "engine/PairTable.h"
+#include "tests/engine/EngineTestSupport.h"
 
 using namespace zorvik;
 

@@ -15,17 +15,10 @@ using engine_test::QuietCalculator;
 TEST(NetTypeName, NamesSingleShapesOnly)
 {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "Unset"},
-        {1, "Nearest R"},
-        {2, "R1 || R2"},
-        {3, "Unset"},
-        {4, "R1 + R2"},
-        {8, "R1 + R2 + R3"},
-        {16, "R1 || R2 || R3"},
-        {32, "(R1 + R2) || R3"},
-        {64, "(R1 || R2) + R3"},
-        {128, "Unset"},
-        {-1, "Unset"},
+        {0, "Unset"},           {1, "Nearest R"},        {2, "R1 || R2"},
+        {3, "Unset"},           {4, "R1 + R2"},          {8, "R1 + R2 + R3"},
+        {16, "R1 || R2 || R3"}, {32, "(R1 + R2) || R3"}, {64, "(R1 || R2) + R3"},
+        {128, "Unset"},         {-1, "Unset"},
     };
     for (const auto& [code, name] : cases) {
         EXPECT_STREQ(NetTypeName(code), name) << "code " << code;

@@ -59,13 +59,13 @@ struct MemberCase {
 TEST(SeriesTable, HoldsTheThreeDigitValuesOfTheStandard)
 {
     const MemberCase cases[] = {
-        {SeriesKind::E96, 1.02, true},      {SeriesKind::E96, 4.99, true},    {SeriesKind::E96, 10.2, true},
-        {SeriesKind::E96, 4990, true},      {SeriesKind::E96, 9.76, true},    {SeriesKind::E96, 976e6, true},
-        {SeriesKind::E96, 1.01, false},     {SeriesKind::E96, 4.7, false},    {SeriesKind::E96, 9.88, false},
-        {SeriesKind::E192, 1.01, true},     {SeriesKind::E192, 9.88, true},   {SeriesKind::E192, 4.7, true},
-        {SeriesKind::E192, 9.20, true},     {SeriesKind::E192, 9.19, false},  {SeriesKind::E192, 2.7, false},
-        {SeriesKind::E48, 1.05, true},      {SeriesKind::E48, 9.53, true},    {SeriesKind::E48, 4.99, false},
-        {SeriesKind::E48, 1.02, false},     {SeriesKind::E48, 48.7, true},    {SeriesKind::E192, 100e6, true},
+        {SeriesKind::E96, 1.02, true},  {SeriesKind::E96, 4.99, true},   {SeriesKind::E96, 10.2, true},
+        {SeriesKind::E96, 4990, true},  {SeriesKind::E96, 9.76, true},   {SeriesKind::E96, 976e6, true},
+        {SeriesKind::E96, 1.01, false}, {SeriesKind::E96, 4.7, false},   {SeriesKind::E96, 9.88, false},
+        {SeriesKind::E192, 1.01, true}, {SeriesKind::E192, 9.88, true},  {SeriesKind::E192, 4.7, true},
+        {SeriesKind::E192, 9.20, true}, {SeriesKind::E192, 9.19, false}, {SeriesKind::E192, 2.7, false},
+        {SeriesKind::E48, 1.05, true},  {SeriesKind::E48, 9.53, true},   {SeriesKind::E48, 4.99, false},
+        {SeriesKind::E48, 1.02, false}, {SeriesKind::E48, 48.7, true},   {SeriesKind::E192, 100e6, true},
     };
     for (const MemberCase& c : cases) {
         const std::shared_ptr<const ValueTable> table = SeriesTable(c.series);

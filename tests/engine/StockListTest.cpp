@@ -11,8 +11,14 @@ using namespace zorvik;
 
 namespace {
 
-char FullStop() { return '.'; }
-char Comma() { return ','; }
+char FullStop()
+{
+    return '.';
+}
+char Comma()
+{
+    return ',';
+}
 
 // The user's decimal separator is fixed for every case, whatever the machine's locale is.
 class StockListTest : public testing::Test {
@@ -20,13 +26,15 @@ protected:
     void SetUp() override { SetDecimalSeparatorSource(&FullStop); }
     void TearDown() override { SetDecimalSeparatorSource(nullptr); }
 
-    static std::vector<TableValue> Read(const std::string& text) {
+    static std::vector<TableValue> Read(const std::string& text)
+    {
         std::istringstream in(text);
         return ReadStockList(in);
     }
 };
 
-void ExpectValues(const std::vector<TableValue>& read, const std::vector<TableValue>& expected, const std::string& text) {
+void ExpectValues(const std::vector<TableValue>& read, const std::vector<TableValue>& expected, const std::string& text)
+{
     ASSERT_EQ(read.size(), expected.size()) << text;
     for (size_t i = 0; i < read.size(); ++i) {
         EXPECT_DOUBLE_EQ(read[i].ohms, expected[i].ohms) << text << " entry " << i;
@@ -39,7 +47,8 @@ struct GoodCase {
     std::vector<TableValue> values;
 };
 
-TEST_F(StockListTest, ReadsValuesWithTheirTolerances) {
+TEST_F(StockListTest, ReadsValuesWithTheirTolerances)
+{
     const GoodCase cases[] = {
         {"4k99\n10k2\n0.47\n", {{4990, 1}, {10200, 1}, {0.47, 1}}},
         {"4k99 0.5%\n10k2\t2 %\n1M5,5%\n1k;0.1\n", {{4990, 0.5}, {10200, 2}, {1.5e6, 5}, {1000, 0.1}}},
@@ -53,7 +62,8 @@ TEST_F(StockListTest, ReadsValuesWithTheirTolerances) {
     for (const GoodCase& c : cases) ExpectValues(Read(c.text), c.values, c.text);
 }
 
-TEST_F(StockListTest, TakesTheUsersOwnDecimalSeparatorBesideTheFullStop) {
+TEST_F(StockListTest, TakesTheUsersOwnDecimalSeparatorBesideTheFullStop)
+{
     SetDecimalSeparatorSource(&Comma);
     const GoodCase cases[] = {
         {"4,7\n4.7\n", {{4.7, 1}, {4.7, 1}}},
@@ -70,7 +80,8 @@ struct BadCase {
     const char* reason;
 };
 
-TEST_F(StockListTest, RefusesTheWholeListAtTheFirstBadLine) {
+TEST_F(StockListTest, RefusesTheWholeListAtTheFirstBadLine)
+{
     const BadCase cases[] = {
         {"unreadable value", "4k7\n# fine so far\n4k7x\n10k\n", 3, "cannot read the value '4k7x'"},
         {"header only on the first line", "value\n4k7\nvalue\n", 3, "cannot read the value 'value'"},
@@ -99,7 +110,8 @@ TEST_F(StockListTest, RefusesTheWholeListAtTheFirstBadLine) {
     }
 }
 
-TEST_F(StockListTest, RefusesTextsLongerThanAStockListCanBe) {
+TEST_F(StockListTest, RefusesTextsLongerThanAStockListCanBe)
+{
     const std::string huge(kLargestStockFile + 1, '#');
     try {
         Read(huge);
@@ -112,7 +124,8 @@ TEST_F(StockListTest, RefusesTextsLongerThanAStockListCanBe) {
     EXPECT_THROW(Read(huge.substr(1)), StockListError);
 }
 
-TEST_F(StockListTest, NamesTheSystemsReasonForAFileThatCannotBeOpened) {
+TEST_F(StockListTest, NamesTheSystemsReasonForAFileThatCannotBeOpened)
+{
     try {
         ReadStockListFile("/nonexistent-folder-of-zorvik/drawer.txt");
         ADD_FAILURE() << "accepted";

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/engine/EngineTestSupport.h"
 #include "engine/PairCandidateSet.h"
 #include "engine/PairTable.h"
 #include "engine/ThreeResistorSearch.h"
+#include "tests/engine/EngineTestSupport.h"
 
 using namespace zorvik;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/EngineTestSupport.h"
 #include "engine/Stopwatch.h"
+#include "tests/engine/EngineTestSupport.h"
 
 using namespace zorvik;
 
@@ -59,8 +59,7 @@ TEST(Stopwatch, AddsUpItsSectionsAndIgnoresRepeatedStartsAndStops)
     stopwatch.Start();
     stopwatch.Start();
     EXPECT_TRUE(stopwatch.IsRunning());
-    while (Stopwatch::NowMicroseconds() < before + 2000) {
-    }
+    while (Stopwatch::NowMicroseconds() < before + 2000) { }
     stopwatch.Stop();
     const int64_t first = stopwatch.TotalMicroseconds();
     EXPECT_GE(first, 1000);
@@ -78,12 +77,11 @@ TEST(Stopwatch, AddsUpItsSectionsAndIgnoresRepeatedStartsAndStops)
 TEST(TimingLines, EverySearchWritesOneLineInTheFixedOrderFollowedByTheTotals)
 {
     // The bits are listed here in another order than the lines appear.
-    const std::vector<std::string> lines =
-        Lines(TimingOutput(NetSeriesParallel | NetSeries3 | NetNearest | NetParallelSeries | NetSeries | NetParallel |
-                           NetParallel3));
-    const std::vector<std::string> labels = {"R1 calculation", "RpR calculation", "RnR calculation",
-                                             "RpRpR calculation", "RnRnR calculation", "RpRnR calculation",
-                                             "RnRpR calculation", "Sort results"};
+    const std::vector<std::string> lines = Lines(TimingOutput(
+        NetSeriesParallel | NetSeries3 | NetNearest | NetParallelSeries | NetSeries | NetParallel | NetParallel3));
+    const std::vector<std::string> labels
+        = {"R1 calculation",    "RpR calculation",   "RnR calculation",   "RpRpR calculation",
+           "RnRnR calculation", "RpRnR calculation", "RnRpR calculation", "Sort results"};
     ASSERT_EQ(lines.size(), labels.size() + 1);
     const std::regex fixedSeconds(R"(([^:]+): (\d+\.\d{6}))");
     double previous = 0;
@@ -96,8 +94,8 @@ TEST(TimingLines, EverySearchWritesOneLineInTheFixedOrderFollowedByTheTotals)
         previous = total;
     }
     std::smatch match;
-    ASSERT_TRUE(std::regex_match(lines.back(), match,
-                                 std::regex(R"(Time for Calc resistors: (\d+(\.\d+)?(e-\d+)?) seconds)")))
+    ASSERT_TRUE(
+        std::regex_match(lines.back(), match, std::regex(R"(Time for Calc resistors: (\d+(\.\d+)?(e-\d+)?) seconds)")))
         << lines.back();
     EXPECT_NEAR(std::stod(match[1].str()), previous, 0.5e-6) << "the last two lines show the same total";
 }

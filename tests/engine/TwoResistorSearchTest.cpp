@@ -19,7 +19,7 @@ struct PairCase {
     const char* name;
     CandidateList r1;
     CandidateList r2;
-    double seriesValue;    // 0: no result expected
+    double seriesValue;  // 0: no result expected
     double parallelValue;  // 0: no result expected
 };
 
@@ -35,7 +35,8 @@ TEST(TwoResistorSearch, FormsAPairOnlyWhenR1IsNotSmallerThanR2)
         QuietCalculator calculator;
         calculator.r1Candidates = c.r1;
         calculator.r2Candidates = c.r2;
-        for (const auto& [mask, expected] : {std::pair{NetSeries, c.seriesValue}, std::pair{NetParallel, c.parallelValue}}) {
+        for (const auto& [mask, expected] :
+             {std::pair{NetSeries, c.seriesValue}, std::pair{NetParallel, c.parallelValue}}) {
             calculator.Run(mask, 0);
             const std::vector<NetResult> results = calculator.ResultList();
             if (expected == 0) {
@@ -65,8 +66,8 @@ TEST(TwoResistorSearch, IdenticalListsGiveEveryUnorderedPairOnceWithTheLargerAsR
     }
     std::sort(pairs.begin(), pairs.end());
     const int k1 = IndexOf(1000), k22 = IndexOf(2200), k47 = IndexOf(4700);
-    EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{
-                         {k1, k1}, {k22, k1}, {k22, k22}, {k47, k1}, {k47, k22}, {k47, k47}}));
+    EXPECT_EQ(pairs,
+              (std::vector<std::pair<int, int>>{{k1, k1}, {k22, k1}, {k22, k22}, {k47, k1}, {k47, k22}, {k47, k47}}));
 }
 
 TEST(NearestSearch, ListsEveryR1CandidateClosestFirst)

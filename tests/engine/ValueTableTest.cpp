@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/EngineTestSupport.h"
 #include "engine/NetTolerance.h"
 #include "engine/SeriesTables.h"
 #include "engine/ValueTable.h"
 #include "engine/ValueText.h"
+#include "tests/engine/EngineTestSupport.h"
 
 using namespace zorvik;
 
@@ -32,7 +32,13 @@ TEST(ValueTableMake, SortsTheValuesAndKeepsTheFirstOfEqualOnes)
     // 1.2 read from text and the E24 table's 1.2000000000000002 are one value; so are 4700 and
     // 4700.000001 (ten significant digits).
     const std::shared_ptr<const ValueTable> table = ValueTable::Make({
-        {4700, 5}, {1.2000000000000002, 5}, {0.47, 2}, {1.2, 1}, {4700.000001, 1}, {1e9, 5}, {0.01, 0.1},
+        {4700, 5},
+        {1.2000000000000002, 5},
+        {0.47, 2},
+        {1.2, 1},
+        {4700.000001, 1},
+        {1e9, 5},
+        {0.01, 0.1},
     });
     EXPECT_EQ(ValuesOf(*table), (std::vector<double>{0.01, 0.47, 1.2000000000000002, 4700, 1e9}));
     const double tolerances[] = {0.1, 2, 5, 5, 5};

@@ -128,7 +128,7 @@ TEST(FormatResistance, LabelsValuesByTheirRange)
     const FormatCase cases[] = {
         {1.0, "1"},
         {table[2].value, "1R2"},  // stored as 1.2000000000000002
-        {table[23].value, "9R1"}, // stored a hair below 9.1
+        {table[23].value, "9R1"},  // stored a hair below 9.1
         {470, "470"},
         {1000, "1K"},
         {4700, "4K7"},
@@ -153,24 +153,13 @@ TEST(FormatResistance, LabelsValuesByTheirRange)
 TEST(ResistanceLabel, WritesEveryOtherValueWithAllItsDigitsUpToFour)
 {
     const FormatCase cases[] = {
-        {4990, "4K99"},
-        {10200, "10K2"},
-        {1.02, "1R02"},
-        {102000, "102K"},
-        {1050000, "1M05"},
-        {0.47, "0.47"},
-        {4999, "4K999"},
-        {1.01, "1R01"},
-        {47.5, "47R5"},
-        {105, "105"},
-        {976000000, "976M"},
-        {0.01, "0.01"},
-        {0.015, "0.015"},
-        {7777, "7K777"},
-        {12346, "12K35"},     // five digits: rounded to four
-        {99996, "100K"},      // and the rounding may carry into the next digit
-        {4700, "4K7"},        // E24 values read as they always have
-        {1.2, "1R2"},         // agrees with the table's 1.2000000000000002
+        {4990, "4K99"},         {10200, "10K2"}, {1.02, "1R02"},      {102000, "102K"},
+        {1050000, "1M05"},      {0.47, "0.47"},  {4999, "4K999"},     {1.01, "1R01"},
+        {47.5, "47R5"},         {105, "105"},    {976000000, "976M"}, {0.01, "0.01"},
+        {0.015, "0.015"},       {7777, "7K777"}, {12346, "12K35"},  // five digits: rounded to four
+        {99996, "100K"},  // and the rounding may carry into the next digit
+        {4700, "4K7"},  // E24 values read as they always have
+        {1.2, "1R2"},  // agrees with the table's 1.2000000000000002
         {1000000000, "1 GOhm"},
     };
     for (const FormatCase& c : cases) {
@@ -181,10 +170,11 @@ TEST(ResistanceLabel, WritesEveryOtherValueWithAllItsDigitsUpToFour)
 // The labels of the standard values, decade by decade, as people write them.
 std::vector<std::string> ExpectedStandardLabels()
 {
-    const char* const firstDecade[] = {"1",   "1R1", "1R2", "1R3", "1R5", "1R6", "1R8", "2",
-                                       "2R2", "2R4", "2R7", "3",   "3R3", "3R6", "3R9", "4R3",
-                                       "4R7", "5R1", "5R6", "6R2", "6R8", "7R5", "8R2", "9R1"};
-    const int mantissas[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+    const char* const firstDecade[]
+        = {"1",   "1R1", "1R2", "1R3", "1R5", "1R6", "1R8", "2",   "2R2", "2R4", "2R7", "3",
+           "3R3", "3R6", "3R9", "4R3", "4R7", "5R1", "5R6", "6R2", "6R8", "7R5", "8R2", "9R1"};
+    const int mantissas[]
+        = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
     std::vector<std::string> labels(std::begin(firstDecade), std::end(firstDecade));
     for (int m : mantissas) labels.push_back(std::to_string(m));
     for (int m : mantissas) labels.push_back(std::to_string(m * 10));

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "platform/IconProvider.h"
-#include "tests/platform/SampleDialog.h"
 #include "platform/SystemMenu.h"
+#include "tests/platform/SampleDialog.h"
 
 using namespace zorvik;
 
@@ -35,7 +35,10 @@ void ShowActive(QWidget& dialog)
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
-QPoint CheckBoxIndicator(const QWidget* checkBox) { return QPoint(6, checkBox->height() / 2); }
+QPoint CheckBoxIndicator(const QWidget* checkBox)
+{
+    return QPoint(6, checkBox->height() / 2);
+}
 }  // namespace
 
 class DialogTest : public QObject {
@@ -190,8 +193,9 @@ void DialogTest::clicksReachTheWiring()
     QTest::mouseClick(dialog.control(kSwitch), Qt::LeftButton);
     dialog.control(kGo)->setFocus();
     PressKey(Qt::Key_Space);
-    QCOMPARE(dialog.log, QStringList({"click 1001", "click 1002 state 1", "click 1002 state 0", "click 1007 state 1", "click 1001"}));
-
+    QCOMPARE(
+        dialog.log,
+        QStringList({"click 1001", "click 1002 state 1", "click 1002 state 0", "click 1007 state 1", "click 1001"}));
 }
 
 void DialogTest::editChangesNotifyAlsoWhenSetByTheProgram()
@@ -201,7 +205,9 @@ void DialogTest::editChangesNotifyAlsoWhenSetByTheProgram()
     QTest::keyClicks(dialog.control(kEdit), QStringLiteral("4k"));
     dialog.Controls().edit->setText(QStringLiteral("47"));
     QTest::keyClick(dialog.control(kEdit), Qt::Key_Backspace);
-    QCOMPARE(dialog.log, QStringList({R"(changed 1000 "4")", R"(changed 1000 "4k")", R"(changed 1000 "47")", R"(changed 1000 "4")"}));
+    QCOMPARE(
+        dialog.log,
+        QStringList({R"(changed 1000 "4")", R"(changed 1000 "4k")", R"(changed 1000 "47")", R"(changed 1000 "4")"}));
 }
 
 void DialogTest::comboNotifiesOnlyTheUsersSelection()
@@ -254,17 +260,27 @@ void DialogTest::enterAndEscapeRules_data()
     QTest::addColumn<bool>("stillOpen");
     const int enter = Qt::Key_Return;
     QTest::newRow("no default, edit focused: OK") << false << false << kEdit << enter << QStringList{"OnOK"} << false;
-    QTest::newRow("no default, keypad Enter: OK") << false << false << kEdit << int(Qt::Key_Enter) << QStringList{"OnOK"} << false;
-    QTest::newRow("no default, button focused: that button") << false << false << kGo << enter << QStringList{"click 1001"} << true;
-    QTest::newRow("no default, check box focused: OK, box untouched") << false << false << kCheckBox << enter << QStringList{"OnOK"} << false;
-    QTest::newRow("no default, custom control focused: OK") << false << false << kSwitch << enter << QStringList{"OnOK"} << false;
-    QTest::newRow("default, edit focused: default button") << true << false << kEdit << enter << QStringList{"click 1010"} << true;
-    QTest::newRow("default, combo focused: default button") << true << false << kCombo << enter << QStringList{"click 1010"} << true;
-    QTest::newRow("default, other button focused: that button") << true << false << kGo << enter << QStringList{"click 1001"} << true;
-    QTest::newRow("default focused: default button") << true << false << kApply << enter << QStringList{"click 1010"} << true;
+    QTest::newRow("no default, keypad Enter: OK")
+        << false << false << kEdit << int(Qt::Key_Enter) << QStringList{"OnOK"} << false;
+    QTest::newRow("no default, button focused: that button")
+        << false << false << kGo << enter << QStringList{"click 1001"} << true;
+    QTest::newRow("no default, check box focused: OK, box untouched")
+        << false << false << kCheckBox << enter << QStringList{"OnOK"} << false;
+    QTest::newRow("no default, custom control focused: OK")
+        << false << false << kSwitch << enter << QStringList{"OnOK"} << false;
+    QTest::newRow("default, edit focused: default button")
+        << true << false << kEdit << enter << QStringList{"click 1010"} << true;
+    QTest::newRow("default, combo focused: default button")
+        << true << false << kCombo << enter << QStringList{"click 1010"} << true;
+    QTest::newRow("default, other button focused: that button")
+        << true << false << kGo << enter << QStringList{"click 1001"} << true;
+    QTest::newRow("default focused: default button")
+        << true << false << kApply << enter << QStringList{"click 1010"} << true;
     QTest::newRow("disabled default: nothing") << true << true << kEdit << enter << QStringList{} << true;
-    QTest::newRow("Escape in the edit: cancel") << true << false << kEdit << int(Qt::Key_Escape) << QStringList{"OnCancel"} << false;
-    QTest::newRow("Escape on a button: cancel") << false << false << kGo << int(Qt::Key_Escape) << QStringList{"OnCancel"} << false;
+    QTest::newRow("Escape in the edit: cancel")
+        << true << false << kEdit << int(Qt::Key_Escape) << QStringList{"OnCancel"} << false;
+    QTest::newRow("Escape on a button: cancel")
+        << false << false << kGo << int(Qt::Key_Escape) << QStringList{"OnCancel"} << false;
 }
 
 void DialogTest::enterAndEscapeRules()
@@ -383,7 +399,11 @@ namespace {
 // Moves itself below a given point during initialisation, as the keypad does.
 class SelfPlacingDialog : public SampleDialog {
 public:
-    SelfPlacingDialog(QPoint place, QWidget* parent) : SampleDialog({}, parent), place_(place) {}
+    SelfPlacingDialog(QPoint place, QWidget* parent)
+        : SampleDialog({}, parent)
+        , place_(place)
+    {
+    }
 
 protected:
     bool OnInitDialog() override
@@ -396,7 +416,10 @@ private:
     QPoint place_;
 };
 
-bool NearlySame(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; }
+bool NearlySame(QPoint a, QPoint b)
+{
+    return (a - b).manhattanLength() <= 4;
+}
 }  // namespace
 
 void DialogTest::centredOverTheParentOrTheScreenUnlessMovedAtInit()

@@ -73,8 +73,9 @@ void DialogUnitsTest::fontsAndSizes_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pointSize");
     for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"),
-                                 QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans Condensed")}) {
-        for (const int pointSize : {8, 10, 14, 24}) QTest::addRow("%s %d", qPrintable(family), pointSize) << family << pointSize;
+                                  QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans Condensed")}) {
+        for (const int pointSize : {8, 10, 14, 24})
+            QTest::addRow("%s %d", qPrintable(family), pointSize) << family << pointSize;
     }
 }
 
@@ -91,7 +92,8 @@ void DialogUnitsTest::fontsAndSizes()
     const QFontMetrics metrics(font);
     const DialogUnits units(font);
 
-    const double averageWidth = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+    const double averageWidth
+        = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
     QVERIFY2(qAbs(units.BaseUnitX() - averageWidth) <= 0.5, qPrintable(QString::number(averageWidth)));
     QCOMPARE(units.ToPixelsX(4), units.BaseUnitX());
     QCOMPARE(units.ToPixelsY(8), metrics.height());
@@ -101,10 +103,14 @@ void DialogUnitsTest::fontsAndSizes()
         int widthInDialogUnits;
     };
     // Captions of the main window, with the widths they were designed in.
-    for (const Caption caption : {Caption{"Select net types:", 72}, Caption{"Calculate", 56}, Caption{"Resistors", 40}}) {
+    for (const Caption caption :
+         {Caption{"Select net types:", 72}, Caption{"Calculate", 56}, Caption{"Resistors", 40}}) {
         const int textWidth = metrics.horizontalAdvance(QString::fromLatin1(caption.text));
         QVERIFY2(textWidth <= units.ToPixelsX(caption.widthInDialogUnits),
-                 qPrintable(QStringLiteral("%1: %2 px > %3 px").arg(caption.text).arg(textWidth).arg(units.ToPixelsX(caption.widthInDialogUnits))));
+                 qPrintable(QStringLiteral("%1: %2 px > %3 px")
+                                .arg(caption.text)
+                                .arg(textWidth)
+                                .arg(units.ToPixelsX(caption.widthInDialogUnits))));
     }
 }
 

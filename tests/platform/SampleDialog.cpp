@@ -12,7 +12,11 @@
 
 namespace zorvik {
 
-TestSwitch::TestSwitch(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+TestSwitch::TestSwitch(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void TestSwitch::mousePressEvent(QMouseEvent*)
 {
@@ -42,22 +46,25 @@ DialogTemplate<SampleUi> SampleTemplate(const SampleOptions& options)
             {{kSunkenStatic, ControlKind::Static, QStringLiteral("Sunken"), QRect(4, 62, 60, 10), kSunken | kCentred},
              Bind<&Ui::sunkenStatic>()},
             {{kSwitch, ControlKind::Custom, QString(), QRect(70, 62, 20, 20)}, Bind<&Ui::testSwitch>()},
-            {{kDisabledSwitch, ControlKind::Custom, QString(), QRect(120, 62, 20, 20), kDisabled}, Bind<&Ui::disabledSwitch>()},
-            {{kHiddenStatic, ControlKind::Static, QStringLiteral("Hidden"), QRect(4, 76, 40, 8), kHidden}, Bind<&Ui::hiddenStatic>()},
+            {{kDisabledSwitch, ControlKind::Custom, QString(), QRect(120, 62, 20, 20), kDisabled},
+             Bind<&Ui::disabledSwitch>()},
+            {{kHiddenStatic, ControlKind::Static, QStringLiteral("Hidden"), QRect(4, 76, 40, 8), kHidden},
+             Bind<&Ui::hiddenStatic>()},
             {{kIcon, ControlKind::Icon, QStringLiteral("128"), QRect(150, 40, 20, 20)}, Bind<&Ui::icon>()},
             {{-1, ControlKind::EtchedLine, QString(), QRect(4, 88, 190, 2)}},
             {{2, ControlKind::PushButton, QStringLiteral("Cancel"), QRect(150, 100, 46, 14)}, Bind<&Ui::cancel>()},
         }};
     if (options.defaultButton) {
-        sample.controls.push_back({{kApply, ControlKind::DefaultPushButton, QStringLiteral("Apply"), QRect(100, 100, 46, 14),
-                                    options.defaultButtonDisabled ? kDisabled : kNone},
+        sample.controls.push_back({{kApply, ControlKind::DefaultPushButton, QStringLiteral("Apply"),
+                                    QRect(100, 100, 46, 14), options.defaultButtonDisabled ? kDisabled : kNone},
                                    Bind<&Ui::apply>()});
     }
     return sample;
 }
 
 SampleDialog::SampleDialog(const SampleOptions& options, QWidget* parent)
-    : TemplateDialog(SampleTemplate(options), parent), template_(SampleTemplate(options))
+    : TemplateDialog(SampleTemplate(options), parent)
+    , template_(SampleTemplate(options))
 {
     ConnectReactions();
 }

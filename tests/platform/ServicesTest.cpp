@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/BusyCursor.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "platform/DetachedThread.h"
+#include "platform/SystemDecimalSeparator.h"
 #include "platform/TickCount.h"
 #include "platform/WindowTimers.h"
 

@@ -39,8 +39,8 @@ private slots:
         std::unique_ptr<BusyCursor> outer = std::make_unique<CPersistentWaitCursor>();
         QVERIFY(BusyCursor::IsActive());
         QVERIFY(BusyCursorShown());
-        std::unique_ptr<BusyCursor> inner =
-            innerIsPlainBusyCursor ? std::make_unique<BusyCursor>() : std::make_unique<CPersistentWaitCursor>();
+        std::unique_ptr<BusyCursor> inner
+            = innerIsPlainBusyCursor ? std::make_unique<BusyCursor>() : std::make_unique<CPersistentWaitCursor>();
         QVERIFY(BusyCursor::IsActive());
 
         (outerEndsFirst ? outer : inner).reset();

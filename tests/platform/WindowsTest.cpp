@@ -40,7 +40,8 @@ struct Closer {
     bool modal = false;
     QTimer timer;
 
-    explicit Closer(const QString& windowTitle) : title(windowTitle)
+    explicit Closer(const QString& windowTitle)
+        : title(windowTitle)
     {
         QObject::connect(&timer, &QTimer::timeout, [this] {
             QWidget* window = FindTopLevelWindow(title);
@@ -85,7 +86,8 @@ void WindowsTest::messageBoxFoundByTitleClosesOnRequest()
     QWidget owner;
     owner.show();
     Closer closer(QStringLiteral("Calculation finished"));
-    QCOMPARE(ShowMessageBox(&owner, QStringLiteral("Calculation time: 0.015000"), QStringLiteral("Calculation finished"), style),
+    QCOMPARE(ShowMessageBox(&owner, QStringLiteral("Calculation time: 0.015000"),
+                            QStringLiteral("Calculation finished"), style),
              MessageBoxResult::kOk);
     QVERIFY(closer.foundMessageBox);
     QCOMPARE(closer.text, QStringLiteral("Calculation time: 0.015000"));

@@ -12,8 +12,7 @@ double OpaqueShare(const QImage& image)
 {
     int opaque = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            opaque += qAlpha(image.pixel(x, y)) == 255;
+        for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) == 255;
     return double(opaque) / (image.width() * image.height());
 }
 

@@ -15,8 +15,7 @@ QImage DeviceImage(int id, qreal devicePixelRatio)
 bool ColumnHasDrawing(const QImage& image, int x)
 {
     for (int y = 0; y < image.height(); ++y)
-        if (image.pixel(x, y) != kPictureTransparentColor)
-            return true;
+        if (image.pixel(x, y) != kPictureTransparentColor) return true;
     return false;
 }
 
@@ -134,8 +133,7 @@ void PicturesTest::unknownIdOrRatioGivesNothing()
     QFETCH(int, id);
     QFETCH(qreal, ratio);
     QVERIFY(LoadBitmap(id, ratio).isNull());
-    if (ratio > 0)
-        QVERIFY(BitmapSize(id).isEmpty());
+    if (ratio > 0) QVERIFY(BitmapSize(id).isEmpty());
 }
 
 QTEST_MAIN(PicturesTest)
