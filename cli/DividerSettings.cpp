@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "cli/SiQuantity.h"
+#include "engine/SiQuantity.h"
 #include "cli/UsageError.h"
 #include "engine/PrintableText.h"
 #include "engine/StockList.h"

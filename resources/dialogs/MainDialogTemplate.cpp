@@ -84,6 +84,7 @@ const DialogTemplate<MainDialogUi>& MainDialogTemplate()
             {-1, ControlKind::Static, QStringLiteral("Tolerance"), QRect(142, 317, 37, 8)},
             {1038, ControlKind::Static, QStringLiteral("R3 tolerance %"), QRect(180, 317, 44, 10), kSunken, Bind<&Ui::netTolerance>()},
 
+            {1040, ControlKind::PushButton, QStringLiteral("Divider..."), QRect(379, 313, 56, 18), kGroupStart, Bind<&Ui::divider>()},
             {1016, ControlKind::PushButton, QStringLiteral("About"), QRect(437, 313, 56, 18), kGroupStart, Bind<&Ui::about>()},
             {2, ControlKind::PushButton, QStringLiteral("Quit"), QRect(495, 313, 56, 18), kNone, Bind<&Ui::quit>()},
         },

@@ -1,0 +1,241 @@
+// The Dividers window through its controls: what it lists against the engine's own search, the
+// yield and histogram of a regulator's feedback divider, the refusal of bad input, and the main
+// window's button that opens it.
+#include <QApplication>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <numeric>
+
+#include "app/divider/DividerDialog.h"
+#include "app/divider/DividerInputPanel.h"
+#include "app/divider/DividerPlot.h"
+#include "engine/BaseValueTable.h"
+#include "engine/DividerLegTable.h"
+#include "engine/DividerMonteCarlo.h"
+#include "engine/DividerSearch.h"
+#include "engine/SeriesTables.h"
+#include "tests/app/MainDialogSupport.h"
+#include "tests/app/ModalRun.h"
+
+using namespace zorvik;
+
+namespace {
+
+// The list's columns this test reads.
+constexpr int kTopColumn = 1;
+constexpr int kBottomColumn = 2;
+constexpr int kYieldColumn = 9;
+
+// Presses Calculate and waits for the listing; false when none came.
+bool CalculateAndWait(DividerDialog& dialog)
+{
+    QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
+    QTest::mouseClick(&dialog.CalculateButton(), Qt::LeftButton);
+    return finished.count() > 0 || finished.wait(60000);
+}
+
+// Every E24 value from 1 ohm to 1 gigaohm, read from the table itself rather than from the
+// series' decades, which is how the window gathers them.
+LegTable AllBaseValues(bool pairs)
+{
+    const std::shared_ptr<const ValueTable> table = SeriesTable(SeriesKind::E24);
+    CandidateList values;
+    std::vector<double> tolerances;
+    for (int index = 0; index < table->size(); ++index) {
+        values.push_back((*table)[index]);
+        tolerances.push_back(table->Tolerance(index));
+    }
+    return LegTable::Build(*table, values, tolerances, pairs);
+}
+
+// The line edit of the input panel a data row names.
+QLineEdit* FieldNamed(const DividerInputControls& c, const QString& name)
+{
+    const std::array<std::pair<const char*, QLineEdit*>, 11> fields{{{"ratio", c.ratio},
+                                                                     {"vin", c.vin},
+                                                                     {"vref", c.vref},
+                                                                     {"vout", c.vout},
+                                                                     {"minTotal", c.minTotal},
+                                                                     {"maxTotal", c.maxTotal},
+                                                                     {"minCurrent", c.minCurrent},
+                                                                     {"maxCurrent", c.maxCurrent},
+                                                                     {"within", c.withinPercent},
+                                                                     {"vrefTolerance", c.vrefTolerance},
+                                                                     {"none", nullptr}}};
+    for (const auto& [key, field] : fields)
+        if (name == QLatin1String(key)) return field;
+    return nullptr;
+}
+
+QRadioButton* ModeNamed(const DividerInputControls& c, const QString& name)
+{
+    if (name == QLatin1String("ratio")) return c.ratioMode;
+    if (name == QLatin1String("feedback")) return c.feedbackMode;
+    return c.vinVoutMode;
+}
+
+}  // namespace
+
+class DividerDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { CZorvikApp::SetUpWindowServices(); }
+
+    // The list's first row is the engine's best divider for the same target and legs, and its
+    // yield is the share of the engine's default Monte Carlo run within the limits.
+    void firstRowIsTheEnginesBest_data()
+    {
+        QTest::addColumn<bool>("pairs");
+        QTest::newRow("12 V to 3.3 V, one E24 resistor a leg") << false;
+        QTest::newRow("12 V to 3.3 V, two E24 resistors a leg") << true;
+    }
+
+    void firstRowIsTheEnginesBest()
+    {
+        QFETCH(bool, pairs);
+        DividerDialog dialog;
+        dialog.show();
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        c.vinVoutMode->click();
+        c.vin->setText(QStringLiteral("12"));
+        c.vout->setText(QStringLiteral("3.3"));
+        for (size_t leg = 0; leg < 2; ++leg) {
+            c.series[leg]->setCurrentIndex(c.series[leg]->findText(QStringLiteral("E24")));
+            c.twoPerLeg[leg]->setChecked(pairs);
+        }
+        QVERIFY(CalculateAndWait(dialog));
+
+        const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
+        const LegTable legs = AllBaseValues(pairs);
+        const std::vector<DividerResult> best = FindDividers(target, legs, legs, DividerLimits{}, 1000);
+        QVERIFY(!best.empty());
+        const CColorListCtrl& list = dialog.Results();
+        QCOMPARE(list.GetItemCount(), static_cast<int>(best.size()));
+        QCOMPARE(list.GetItemText(0, kTopColumn), QString::fromStdString(legs.Label(best[0].top)));
+        QCOMPARE(list.GetItemText(0, kBottomColumn), QString::fromStdString(legs.Label(best[0].bottom)));
+        const std::vector<double> outputs =
+            SimulateOutputs(target, legs.Parts(best[0].top), legs.Parts(best[0].bottom), MonteCarloSettings{});
+        QCOMPARE(list.GetItemText(0, kYieldColumn), QString::number(100 * YieldWithin(outputs, 3.3, 2.0), 'f', 2));
+    }
+
+    // A 1 % reference with 5 % resistors cannot hold ±2 % every time, nor miss it every time;
+    // the histogram of the selected divider counts every build and says the same yield.
+    void feedbackWithToleranceShowsYieldAndHistogram()
+    {
+        DividerDialog dialog;
+        dialog.show();
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        c.feedbackMode->click();
+        c.vref->setText(QStringLiteral("800m"));
+        c.vout->setText(QStringLiteral("3.3"));
+        c.vrefTolerance->setText(QStringLiteral("1"));
+        c.withinPercent->setText(QStringLiteral("2"));
+        QVERIFY(CalculateAndWait(dialog));
+        QVERIFY(dialog.Results().GetItemCount() > 0);
+
+        bool read = false;
+        const double yield = dialog.Results().GetItemText(0, kYieldColumn).toDouble(&read);
+        QVERIFY(read);
+        QVERIFY2(yield > 0 && yield < 100, qPrintable(QString::number(yield)));
+
+        QTest::mouseClick(dialog.Results().viewport(), Qt::LeftButton, {},
+                          dialog.Results().visualRect(dialog.Results().model()->index(0, 1)).center());
+        const std::optional<DividerPicture>& picture = dialog.Plot().Picture();
+        QVERIFY(picture.has_value());
+        const OutputHistogram& histogram = picture->histogram;
+        QCOMPARE(static_cast<int>(histogram.counts.size()), kHistogramBins);
+        const uint64_t builds = std::accumulate(histogram.counts.begin(), histogram.counts.end(), uint64_t{0}) +
+                                histogram.below + histogram.above;
+        QCOMPARE(builds, static_cast<uint64_t>(MonteCarloSettings{}.builds));
+        QVERIFY(histogram.low <= picture->lowLimit && picture->highLimit <= histogram.high);
+        QCOMPARE(QString::number(picture->yieldPercent, 'f', 2), dialog.Results().GetItemText(0, kYieldColumn));
+    }
+
+    void badInputIsRefusedByName_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("empty Vin") << "vinVout" << "vin" << "" << "Vin";
+        QTest::newRow("Vin not a number") << "vinVout" << "vin" << "twelve" << "Vin";
+        QTest::newRow("Vin with an unknown prefix") << "vinVout" << "vin" << "12q" << "Vin";
+        QTest::newRow("Vout above Vin") << "vinVout" << "vout" << "15" << "Vout";
+        QTest::newRow("Vout equal to Vin") << "vinVout" << "vout" << "12" << "Vout";
+        QTest::newRow("negative Vout") << "vinVout" << "vout" << "-3.3" << "Vout";
+        QTest::newRow("ratio of 1") << "ratio" << "ratio" << "1" << "Ratio";
+        QTest::newRow("ratio of 0") << "ratio" << "ratio" << "0" << "Ratio";
+        QTest::newRow("ratio above 1") << "ratio" << "ratio" << "1.5" << "Ratio";
+        QTest::newRow("feedback Vout below Vref") << "feedback" << "vout" << "500m" << "Vout";
+        QTest::newRow("empty Vref") << "feedback" << "vref" << "" << "Vref";
+        QTest::newRow("unreadable total bound") << "vinVout" << "minTotal" << "ten k" << "Total min";
+        QTest::newRow("total min above max") << "vinVout" << "minTotal" << "1M" << "Total";
+        QTest::newRow("unreadable current bound") << "vinVout" << "maxCurrent" << "1mA" << "Current max";
+        QTest::newRow("zero current bound") << "vinVout" << "minCurrent" << "0" << "Current min";
+        QTest::newRow("output limits of 0 %") << "vinVout" << "within" << "0" << "Output limits";
+        QTest::newRow("output limits above 100 %") << "vinVout" << "within" << "150" << "Output limits";
+        QTest::newRow("empty output limits") << "vinVout" << "within" << "" << "Output limits";
+        QTest::newRow("negative Vref tolerance") << "feedback" << "vrefTolerance" << "-1" << "Vref tolerance";
+        QTest::newRow("Vref tolerance above the stock lists' highest") << "feedback" << "vrefTolerance" << "60"
+                                                                        << "Vref tolerance";
+    }
+
+    // Each refusal comes as a message that starts with the field's name; nothing is calculated
+    // and the field keeps what was typed, to be corrected.
+    void badInputIsRefusedByName()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        DividerDialog dialog;
+        dialog.show();
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ModeNamed(c, mode)->click();
+        c.vin->setText(QStringLiteral("12"));
+        c.vref->setText(QStringLiteral("800m"));
+        c.vout->setText(QStringLiteral("3.3"));
+        c.maxTotal->setText(QStringLiteral("100k"));
+        QLineEdit* edit = FieldNamed(c, field);
+        QVERIFY(edit);
+        edit->setText(text);
+
+        QString message;
+        WhenModalWindowOpens([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+        });
+        QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
+        QTest::mouseClick(&dialog.CalculateButton(), Qt::LeftButton);
+        QVERIFY2(message.startsWith(named + QLatin1Char(':')), qPrintable(message));
+        QVERIFY(!dialog.IsCalculating());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(dialog.Results().GetItemCount(), 0);
+        QCOMPARE(edit->text(), text);
+    }
+
+    // The main window's "Divider..." opens the window, and a second press brings the same one
+    // forward rather than opening another.
+    void mainWindowButtonOpensOneDividersWindow()
+    {
+        const auto main = ShowMainDialog();
+        const auto openWindows = [] {
+            QList<DividerDialog*> open;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* divider = qobject_cast<DividerDialog*>(window); divider && divider->isVisible()) open << divider;
+            return open;
+        };
+        QCOMPARE(openWindows().size(), 0);
+        QTest::mouseClick(main->Controls().divider, Qt::LeftButton);
+        QCOMPARE(openWindows().size(), 1);
+        DividerDialog* first = openWindows().first();
+        QTest::mouseClick(main->Controls().divider, Qt::LeftButton);
+        QCOMPARE(openWindows(), QList<DividerDialog*>{first});
+        QCOMPARE(first->windowTitle(), QStringLiteral("Dividers"));
+    }
+};
+
+QTEST_MAIN(DividerDialogTest)
+#include "DividerDialogTest.moc"
