@@ -6,12 +6,12 @@
 
 #include "cli/CandidateSelection.h"
 #include "cli/DividerCommandLine.h"
-#include "listing/DividerListing.h"
 #include "cli/DividerSettings.h"
 #include "cli/PositionCandidates.h"
 #include "cli/UsageError.h"
 #include "engine/DividerLegTable.h"
 #include "engine/DividerSearch.h"
+#include "listing/DividerListing.h"
 
 namespace zorvik {
 

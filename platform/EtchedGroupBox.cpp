@@ -13,6 +13,13 @@ EtchedGroupBox::EtchedGroupBox(const QString& title, QWidget* parent) : QGroupBo
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+EtchedGroupBox* EtchedGroupBox::Holding(const QString& title, QWidget* parent)
+{
+    auto* box = new EtchedGroupBox(title, parent);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return box;
+}
+
 void EtchedGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

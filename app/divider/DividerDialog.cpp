@@ -57,7 +57,7 @@ DividerDialog::DividerDialog(QWidget* parent) : QDialog(parent, Qt::Window)
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    auto* resultsBox = new EtchedGroupBox(QStringLiteral("Results"), this);
+    auto* resultsBox = EtchedGroupBox::Holding(QStringLiteral("Results"), this);
     auto* resultsLayout = new QVBoxLayout(resultsBox);
     results_ = new CColorListCtrl(resultsBox);
     results_->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
@@ -70,7 +70,7 @@ DividerDialog::DividerDialog(QWidget* parent) : QDialog(parent, Qt::Window)
     resultsLayout->addWidget(results_);
     right->addWidget(resultsBox, 1);
 
-    auto* selectedBox = new EtchedGroupBox(QStringLiteral("Selected divider"), this);
+    auto* selectedBox = EtchedGroupBox::Holding(QStringLiteral("Selected divider"), this);
     auto* selectedLayout = new QVBoxLayout(selectedBox);
     worstCase_ = new QLabel(selectedBox);
     worstCase_->setWordWrap(true);

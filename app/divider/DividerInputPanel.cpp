@@ -116,7 +116,7 @@ DividerInputPanel::DividerInputPanel(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* target = new EtchedGroupBox(QStringLiteral("Target"), this);
+    auto* target = EtchedGroupBox::Holding(QStringLiteral("Target"), this);
     auto* targetGrid = new QGridLayout(target);
     c.ratioMode = new QRadioButton(QStringLiteral("Ratio"), target);
     c.vinVoutMode = new QRadioButton(QStringLiteral("Vin \u2192 Vout"), target);
@@ -140,7 +140,7 @@ DividerInputPanel::DividerInputPanel(QWidget* parent) : QWidget(parent)
     }
     column->addWidget(target);
 
-    auto* legs = new EtchedGroupBox(QStringLiteral("Legs"), this);
+    auto* legs = EtchedGroupBox::Holding(QStringLiteral("Legs"), this);
     auto* legGrid = new QGridLayout(legs);
     legGrid->addWidget(new QLabel(QStringLiteral("Series"), legs), 0, 1);
     const std::array<const char*, 2> legNames{"Top (Vin\u2013Vout)", "Bottom (Vout\u2013GND)"};
@@ -156,7 +156,7 @@ DividerInputPanel::DividerInputPanel(QWidget* parent) : QWidget(parent)
     }
     column->addWidget(legs);
 
-    auto* bounds = new EtchedGroupBox(QStringLiteral("Constraints (optional)"), this);
+    auto* bounds = EtchedGroupBox::Holding(QStringLiteral("Constraints (optional)"), this);
     auto* boundGrid = new QGridLayout(bounds);
     c.minTotal = NewField(QString(), bounds);
     c.maxTotal = NewField(QString(), bounds);
@@ -176,7 +176,7 @@ DividerInputPanel::DividerInputPanel(QWidget* parent) : QWidget(parent)
     boundGrid->addWidget(c.maxCurrent, 1, 3);
     column->addWidget(bounds);
 
-    auto* tolerances = new EtchedGroupBox(QStringLiteral("Tolerances"), this);
+    auto* tolerances = EtchedGroupBox::Holding(QStringLiteral("Tolerances"), this);
     auto* toleranceGrid = new QGridLayout(tolerances);
     c.withinPercent = NewField(QStringLiteral("2"), tolerances);
     c.vrefTolerance = NewField(QStringLiteral("0"), tolerances);

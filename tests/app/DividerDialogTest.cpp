@@ -1,10 +1,13 @@
 // The Dividers window through its controls: what it lists against the engine's own search, the
 // yield and histogram of a regulator's feedback divider, the refusal of bad input, and the main
-// window's button that opens it.
+// window's button that opens it, and what its list gives other programs.
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <numeric>
@@ -17,6 +20,8 @@
 #include "engine/DividerMonteCarlo.h"
 #include "engine/DividerSearch.h"
 #include "engine/SeriesTables.h"
+#include "platform/SystemDecimalSeparator.h"
+#include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
 
@@ -29,11 +34,21 @@ constexpr int kTopColumn = 1;
 constexpr int kBottomColumn = 2;
 constexpr int kYieldColumn = 9;
 
+// A click as the window system delivers it, to whatever widget lies there, so that a control
+// covered by another or cut off from the mouse does not take it. It falls near the left end,
+// where a radio button's indicator is: a radio button takes clicks on its indicator and text only.
+void ClickThroughWindow(QWidget* control)
+{
+    QWidget* window = control->window();
+    const QPoint nearLeftEnd(std::min(control->width(), control->height()) / 2, control->height() / 2);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, nearLeftEnd));
+}
+
 // Presses Calculate and waits for the listing; false when none came.
 bool CalculateAndWait(DividerDialog& dialog)
 {
     QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
-    QTest::mouseClick(&dialog.CalculateButton(), Qt::LeftButton);
+    ClickThroughWindow(&dialog.CalculateButton());
     return finished.count() > 0 || finished.wait(60000);
 }
 
@@ -82,7 +97,11 @@ QRadioButton* ModeNamed(const DividerInputControls& c, const QString& name)
 class DividerDialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { CZorvikApp::SetUpWindowServices(); }
+    void initTestCase()
+    {
+        CZorvikApp::SetUpWindowServices();
+        OverrideSystemDecimalSeparator('.');
+    }
 
     // The list's first row is the engine's best divider for the same target and legs, and its
     // yield is the share of the engine's default Monte Carlo run within the limits.
@@ -98,8 +117,9 @@ private slots:
         QFETCH(bool, pairs);
         DividerDialog dialog;
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
-        c.vinVoutMode->click();
+        ClickThroughWindow(c.vinVoutMode);
         c.vin->setText(QStringLiteral("12"));
         c.vout->setText(QStringLiteral("3.3"));
         for (size_t leg = 0; leg < 2; ++leg) {
@@ -127,8 +147,9 @@ private slots:
     {
         DividerDialog dialog;
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
-        c.feedbackMode->click();
+        ClickThroughWindow(c.feedbackMode);
         c.vref->setText(QStringLiteral("800m"));
         c.vout->setText(QStringLiteral("3.3"));
         c.vrefTolerance->setText(QStringLiteral("1"));
@@ -193,8 +214,9 @@ private slots:
         QFETCH(QString, named);
         DividerDialog dialog;
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
-        ModeNamed(c, mode)->click();
+        ClickThroughWindow(ModeNamed(c, mode));
         c.vin->setText(QStringLiteral("12"));
         c.vref->setText(QStringLiteral("800m"));
         c.vout->setText(QStringLiteral("3.3"));
@@ -208,12 +230,80 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
         });
         QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
-        QTest::mouseClick(&dialog.CalculateButton(), Qt::LeftButton);
+        ClickThroughWindow(&dialog.CalculateButton());
         QVERIFY2(message.startsWith(named + QLatin1Char(':')), qPrintable(message));
         QVERIFY(!dialog.IsCalculating());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(dialog.Results().GetItemCount(), 0);
         QCOMPARE(edit->text(), text);
+    }
+
+    // The saved file is what zorvik-calc divider writes for the same request, yields included.
+    void csvFileMatchesTheCalculator_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("given");  // the ratio, Vin or Vref, as the mode reads it
+        QTest::addColumn<QString>("vrefTolerance");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<bool>("pairs");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("12 V to 3.3 V, E24") << "vinVout" << "12" << "0" << "E24" << false
+                                            << QStringList{"--vin", "12", "--vout", "3.3"};
+        QTest::newRow("feedback, 1 % reference, two E12 a leg")
+            << "feedback" << "800m" << "1" << "E12" << true
+            << QStringList{"--vref", "800m", "--vout", "3.3", "--vref-tolerance", "1", "--top", "e12", "--legs", "2"};
+        QTest::newRow("ratio 0.275, E96") << "ratio" << "0.275" << "0" << "E96" << false
+                                          << QStringList{"--ratio", "0.275", "--top", "e96"};
+    }
+
+    void csvFileMatchesTheCalculator()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, given);
+        QFETCH(QString, vrefTolerance);
+        QFETCH(QString, series);
+        QFETCH(bool, pairs);
+        QFETCH(QStringList, arguments);
+        DividerDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ClickThroughWindow(ModeNamed(c, mode));
+        FieldNamed(c, mode == QLatin1String("ratio") ? QStringLiteral("ratio")
+                      : mode == QLatin1String("feedback") ? QStringLiteral("vref")
+                                                          : QStringLiteral("vin"))
+            ->setText(given);
+        c.vout->setText(QStringLiteral("3.3"));
+        c.vrefTolerance->setText(vrefTolerance);
+        for (size_t leg = 0; leg < 2; ++leg) {
+            c.series[leg]->setCurrentIndex(c.series[leg]->findText(series));
+            c.twoPerLeg[leg]->setChecked(pairs);
+        }
+        QVERIFY(CalculateAndWait(dialog));
+
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("dividers.csv"));
+        ChooseFromContextMenu(dialog.Results(), 0, QStringLiteral("Save as CSV..."), path);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray expected = CalculatorCsv(QStringList{"divider"} + arguments +
+                                                  QStringList{"--mc", "10000", "--within", "2", "--format", "csv"});
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(saved.readAll(), expected);
+    }
+
+    void contextMenuCopiesTheSelectedRow()
+    {
+        DividerDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(CalculateAndWait(dialog));
+        CColorListCtrl& list = dialog.Results();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(3, 1)).center());
+        ChooseFromContextMenu(list, 3, QStringLiteral("Copy row"));
+        QStringList cells;
+        for (int column = 0; column < list.GetColumnCount(); ++column) cells << list.GetItemText(3, column);
+        QCOMPARE(QGuiApplication::clipboard()->text(), cells.join('\t') + '\n');
     }
 
     // The main window's "Divider..." opens the window, and a second press brings the same one
