@@ -53,6 +53,9 @@ DividerDialog::DividerDialog(QWidget* parent) : QDialog(parent, Qt::Window)
     left->addWidget(calculate_);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
+    // Room for its two lines from the start, so the panel above does not jump when it fills.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(status_);
     columns->addLayout(left);
 
