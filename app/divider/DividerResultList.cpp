@@ -11,7 +11,7 @@ namespace zorvik {
 
 namespace {
 
-struct ColumnSpec {
+struct ListColumn {
     const char* title;
     const char* widest;  // a typical longest cell, which sets the column's width
     Qt::Alignment alignment;
@@ -19,7 +19,7 @@ struct ColumnSpec {
 
 constexpr Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLabel = Qt::AlignLeft | Qt::AlignVCenter;
-const std::array<ColumnSpec, 10> kColumns{{
+const std::array<ListColumn, 10> kColumns{{
     {"#", "1000", kNumber},
     {"Top", "100K || 100K", kLabel},
     {"Bottom", "100K || 100K", kLabel},
@@ -44,10 +44,10 @@ void SetUpDividerColumns(CColorListCtrl& list)
     const QFontMetrics metrics(list.font());
     const int padding = metrics.horizontalAdvance(QStringLiteral("MM"));
     for (size_t column = 0; column < kColumns.size(); ++column) {
-        const ColumnSpec& spec = kColumns[column];
-        const int width = std::max(metrics.horizontalAdvance(QString::fromUtf8(spec.widest)),
-                                   metrics.horizontalAdvance(QString::fromUtf8(spec.title))) + padding;
-        list.InsertColumn(static_cast<int>(column), QString::fromUtf8(spec.title), width, spec.alignment);
+        const ListColumn& shown = kColumns[column];
+        const int width = std::max(metrics.horizontalAdvance(QString::fromUtf8(shown.widest)),
+                                   metrics.horizontalAdvance(QString::fromUtf8(shown.title))) + padding;
+        list.InsertColumn(static_cast<int>(column), QString::fromUtf8(shown.title), width, shown.alignment);
     }
     list.SetHeaderTextColor(-1, kHeaderTextColor);
 }

@@ -44,6 +44,22 @@ void ClickThroughWindow(QWidget* control)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, nearLeftEnd));
 }
 
+// Shows the window and waits until it takes clicks from the window system.
+bool ShowAndWait(DividerDialog& dialog)
+{
+    dialog.show();
+    return QTest::qWaitForWindowExposed(&dialog);
+}
+
+// Both legs from `series` ("E24"), with or without two resistors each.
+void ChooseLegs(const DividerInputControls& c, const QString& series, bool pairs)
+{
+    for (size_t leg = 0; leg < 2; ++leg) {
+        c.series[leg]->setCurrentIndex(c.series[leg]->findText(series));
+        c.twoPerLeg[leg]->setChecked(pairs);
+    }
+}
+
 // Presses Calculate and waits for the listing; false when none came.
 bool CalculateAndWait(DividerDialog& dialog)
 {
@@ -116,16 +132,12 @@ private slots:
     {
         QFETCH(bool, pairs);
         DividerDialog dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         ClickThroughWindow(c.vinVoutMode);
         c.vin->setText(QStringLiteral("12"));
         c.vout->setText(QStringLiteral("3.3"));
-        for (size_t leg = 0; leg < 2; ++leg) {
-            c.series[leg]->setCurrentIndex(c.series[leg]->findText(QStringLiteral("E24")));
-            c.twoPerLeg[leg]->setChecked(pairs);
-        }
+        ChooseLegs(c, QStringLiteral("E24"), pairs);
         QVERIFY(CalculateAndWait(dialog));
 
         const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
@@ -146,8 +158,7 @@ private slots:
     void feedbackWithToleranceShowsYieldAndHistogram()
     {
         DividerDialog dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         ClickThroughWindow(c.feedbackMode);
         c.vref->setText(QStringLiteral("800m"));
@@ -213,8 +224,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, named);
         DividerDialog dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         ClickThroughWindow(ModeNamed(c, mode));
         c.vin->setText(QStringLiteral("12"));
@@ -265,8 +275,7 @@ private slots:
         QFETCH(bool, pairs);
         QFETCH(QStringList, arguments);
         DividerDialog dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         ClickThroughWindow(ModeNamed(c, mode));
         FieldNamed(c, mode == QLatin1String("ratio") ? QStringLiteral("ratio")
@@ -275,10 +284,7 @@ private slots:
             ->setText(given);
         c.vout->setText(QStringLiteral("3.3"));
         c.vrefTolerance->setText(vrefTolerance);
-        for (size_t leg = 0; leg < 2; ++leg) {
-            c.series[leg]->setCurrentIndex(c.series[leg]->findText(series));
-            c.twoPerLeg[leg]->setChecked(pairs);
-        }
+        ChooseLegs(c, series, pairs);
         QVERIFY(CalculateAndWait(dialog));
 
         const QTemporaryDir folder;
@@ -295,8 +301,7 @@ private slots:
     void contextMenuCopiesTheSelectedRow()
     {
         DividerDialog dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(ShowAndWait(dialog));
         QVERIFY(CalculateAndWait(dialog));
         CColorListCtrl& list = dialog.Results();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(3, 1)).center());
