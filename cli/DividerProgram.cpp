@@ -6,13 +6,11 @@
 
 #include "cli/CandidateSelection.h"
 #include "cli/DividerCommandLine.h"
-#include "cli/DividerListing.h"
 #include "cli/DividerSettings.h"
 #include "cli/UsageError.h"
-#include "engine/DividerFigures.h"
 #include "engine/DividerLegTable.h"
-#include "engine/DividerMonteCarlo.h"
 #include "engine/DividerSearch.h"
+#include "listing/DividerListing.h"
 
 namespace zorvik {
 
@@ -45,22 +43,6 @@ size_t ListedCount(size_t limit, const LegTable& top, const LegTable& bottom)
     return all;
 }
 
-DividerRow RowOf(const DividerSettings& settings, const DividerResult& result, const LegTable& top,
-                 const LegTable& bottom)
-{
-    const LegParts topParts = top.Parts(result.top);
-    const LegParts bottomParts = bottom.Parts(result.bottom);
-    DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
-                   FiguresOf(settings.target, result, topParts, bottomParts, settings.referenceTolerance),
-                   std::nullopt};
-    if (settings.yield) {
-        const std::vector<double> outputs
-            = SimulateOutputs(settings.target, topParts, bottomParts, settings.yield->settings);
-        row.yieldPercent = 100.0 * YieldWithin(outputs, settings.target.Output(), settings.yield->withinPercent);
-    }
-    return row;
-}
-
 void Write(const DividerSettings& settings, const DividerListing& listing, std::ostream& out)
 {
     switch (settings.format) {
@@ -91,7 +73,9 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out)
     const std::vector<DividerResult> results
         = FindDividers(settings.target, top, bottom, settings.limits, ListedCount(settings.limit, top, bottom));
     DividerListing listing{settings.target, {}, settings.yield.has_value()};
-    for (const DividerResult& result : results) listing.rows.push_back(RowOf(settings, result, top, bottom));
+    for (const DividerResult& result : results)
+        listing.rows.push_back(DividerRowOf(settings.target, result, top, bottom, settings.referenceTolerance,
+                                            settings.yield ? &*settings.yield : nullptr));
     Write(settings, listing, out);
     return 0;
 }

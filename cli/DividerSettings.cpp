@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 
-#include "cli/SiQuantity.h"
 #include "cli/UsageError.h"
 #include "engine/PrintableText.h"
+#include "engine/SiQuantity.h"
 #include "engine/StockList.h"
 #include "engine/ValueReading.h"
 

@@ -13,12 +13,6 @@
 
 namespace zorvik {
 
-// The Monte Carlo run the command line asks for.
-struct YieldRequest {
-    MonteCarloSettings settings;  // builds, seed and the reference's tolerance
-    double withinPercent = 0.0;
-};
-
 // Everything zorvik-calc divider asks for besides the values of the legs.
 struct DividerSettings {
     DividerTarget target;

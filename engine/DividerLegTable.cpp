@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/PairTable.h"
+#include "engine/SeriesTables.h"
 
 namespace zorvik {
 
@@ -121,6 +122,21 @@ std::string LegTable::Label(size_t position) const
     case LegShape::Parallel: break;
     }
     return table_->Label(leg.first) + " || " + table_->Label(leg.second);
+}
+
+LegTable LegTable::OfSeries(SeriesKind series, bool pairs)
+{
+    const ValueTable& table = *SeriesTable(series);
+    CandidateList values;
+    std::vector<double> tolerances;
+    // Decade kDecades is the 1 gigaohm group, which every series offers.
+    for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
+        for (int index : OfferedIndices(series, decade)) {
+            values.push_back(table[index]);
+            tolerances.push_back(table.Tolerance(index));
+        }
+    }
+    return Build(table, values, tolerances, pairs);
 }
 
 }  // namespace zorvik

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BaseValueTable.h"
 #include "engine/ValueTable.h"
 
 namespace zorvik {
@@ -53,6 +54,9 @@ public:
     // the first use builds.
     [[nodiscard]] static LegTable Build(const ValueTable& table, const CandidateList& values,
                                         const std::vector<double>& tolerances, bool pairs);
+    // Every value `series` offers, 1 ohm to 1 gigaohm, at the series' own tolerance, from the
+    // process's table of that series (SeriesTable), which lives as long as the process.
+    [[nodiscard]] static LegTable OfSeries(SeriesKind series, bool pairs);
 
     // The resistances, ascending: the array the divider search looks its bottom legs up in.
     const std::vector<double>& Ohms() const { return ohms_; }

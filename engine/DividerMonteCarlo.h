@@ -18,6 +18,13 @@ struct MonteCarloSettings {
     double referenceTolerance = 0.0;
 };
 
+// A Monte Carlo run as a user asks for it: the builds and the output limits, ± `withinPercent`
+// of the target, that a build must keep to count towards the yield.
+struct YieldRequest {
+    MonteCarloSettings settings;  // builds, seed and the reference's tolerance
+    double withinPercent = 0.0;
+};
+
 // The outputs of `settings.builds` random builds of a divider of `top` and `bottom` legs (in
 // ratio mode their ratios): each resistor's value is its nominal value times 1 + t * z, t its
 // tolerance and z drawn from TruncatedNormal (sigma 1/3, cut at +-1), the reference likewise in

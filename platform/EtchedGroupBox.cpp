@@ -14,6 +14,13 @@ EtchedGroupBox::EtchedGroupBox(const QString& title, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+EtchedGroupBox* EtchedGroupBox::Holding(const QString& title, QWidget* parent)
+{
+    auto* box = new EtchedGroupBox(title, parent);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return box;
+}
+
 void EtchedGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

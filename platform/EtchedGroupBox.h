@@ -13,6 +13,11 @@ class EtchedGroupBox : public QGroupBox {
 public:
     explicit EtchedGroupBox(const QString& title, QWidget* parent = nullptr);
 
+    // A group box laid out around controls it holds as their parent, as windows built with
+    // layouts use it. Unlike the frame of a template, which lies behind its sibling controls,
+    // it lets clicks through to its children.
+    [[nodiscard]] static EtchedGroupBox* Holding(const QString& title, QWidget* parent);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -14,6 +14,7 @@
 
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/KbdDilaog.h"
+#include "app/divider/DividerDialog.h"
 #include "app/mainwindow/MainDialogControls.h"
 #include "app/mainwindow/ResultList.h"
 #include "controls/CColorListCtrl.h"
@@ -59,6 +60,7 @@ void CZorvikDlg::ConnectReactions()
     connect(ui_.requiredValue, &QLineEdit::textChanged, this, &CZorvikDlg::OnRequiredValueChanged);
     connect(ui_.sameAsR1ForR2, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR2);
     connect(ui_.sameAsR1ForR3, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR3);
+    connect(ui_.divider, &QPushButton::clicked, this, &CZorvikDlg::OnDivider);
     connect(ui_.about, &QPushButton::clicked, this, &CZorvikDlg::OnAbout);
     connect(ui_.results, &CColorListCtrl::columnClicked, this, &CZorvikDlg::OnResultsColumnClick);
     connect(ui_.results, &CColorListCtrl::itemChanged, this,
@@ -129,6 +131,17 @@ void CZorvikDlg::OnSysCommand(unsigned commandId)
 void CZorvikDlg::OnAbout()
 {
     ShowAboutBox(this, AboutOpener::AboutButton);
+}
+
+void CZorvikDlg::OnDivider()
+{
+    if (!dividerWindow_) {
+        dividerWindow_ = new DividerDialog(this);
+        dividerWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    dividerWindow_->show();
+    dividerWindow_->raise();
+    dividerWindow_->activateWindow();
 }
 
 void CZorvikDlg::OnKeypad()

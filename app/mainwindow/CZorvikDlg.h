@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,8 @@ class QEvent;
 class QPoint;
 
 namespace zorvik {
+
+class DividerDialog;
 
 // The main window (template 102): the required value, the series and value trees of R1, R2 and
 // R3, the net-type buttons, the results list and the details of the selected result. Owns the
@@ -108,6 +111,8 @@ private:
     void ShowChoiceInTip(int position);
     void OnKeypad();
     void OnAbout();
+    // Opens the Dividers window, or brings the open one to the front.
+    void OnDivider();
     // Keeps the busy cursor over the window while a calculation holds it; true when it did.
     bool OnSetCursor();
 
@@ -144,6 +149,8 @@ private:
     double requiredValue_ = 0.0;
     QIcon icon_;
     CMsgBox notice_;
+    // The Dividers window while it is open; it deletes itself when closed.
+    QPointer<DividerDialog> dividerWindow_;
     std::ostream* timingStream_;
     // What ended the last worker early, or null. Written by the worker before it clears
     // g_calcRunning, read after.

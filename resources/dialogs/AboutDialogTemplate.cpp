@@ -14,7 +14,8 @@ namespace zorvik {
 const DialogTemplate<AboutDialogUi>& AboutDialogTemplate()
 {
     using namespace ControlStyle;
-    // clang-format off: one control a line, as the table is read
+    // One control a line, as the table is read.
+    // clang-format off
     static const DialogTemplate<AboutDialogUi> about{
         100,
         QStringLiteral("About Zorvik"),
@@ -26,8 +27,7 @@ const DialogTemplate<AboutDialogUi>& AboutDialogTemplate()
             {1037, ControlKind::Static, QString(), QRect(40, 10, 132, 8), kNoPrefix, Bind<&AboutDialogUi::version>()},
             {-1, ControlKind::Static, QStringLiteral("(c) 2016 the Zorvik developers, MIT licence"),
              QRect(39, 25, 160, 8)},
-            {1, ControlKind::DefaultPushButton, QStringLiteral("OK"), QRect(175, 7, 50, 16), kGroupStart,
-             Bind<&AboutDialogUi::ok>()},
+            {1, ControlKind::DefaultPushButton, QStringLiteral("OK"), QRect(175, 7, 50, 16), kGroupStart, Bind<&AboutDialogUi::ok>()},
             {-1, ControlKind::Static,
              QStringLiteral("Used libraries and classes:\n"
                             "\tZorvik's own tree combo with check boxes\n"

@@ -42,6 +42,7 @@ struct MainDialogUi {
     QLabel* error;
     QLabel* netType;
     QLabel* netTolerance;
+    QPushButton* divider;  // opens the Dividers window
     QPushButton* about;
     QPushButton* quit;
 };

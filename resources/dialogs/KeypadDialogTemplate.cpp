@@ -13,7 +13,8 @@ const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()
                                           member};
     };
     constexpr auto appending = &KeypadDialogUi::appendingKeys;
-    // clang-format off: one control a line, as the table is read
+    // One control a line, as the table is read.
+    // clang-format off
     static const DialogTemplate<KeypadDialogUi> keypad{
         141,
         QString(),
@@ -21,8 +22,7 @@ const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()
         8,
         DialogStyle::kFrameless,
         {
-            {1, ControlKind::DefaultPushButton, QStringLiteral("OK"), QRect(45, 62, 40, 14), kGroupStart,
-             Bind<&KeypadDialogUi::ok>()},
+            {1, ControlKind::DefaultPushButton, QStringLiteral("OK"), QRect(45, 62, 40, 14), kGroupStart, Bind<&KeypadDialogUi::ok>()},
             key(4, "1", 4, 4, BindAt<appending, 0>()),
             key(5, "2", 25, 4, BindAt<appending, 1>()),
             key(6, "3", 45, 4, BindAt<appending, 2>()),

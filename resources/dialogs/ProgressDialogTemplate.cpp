@@ -9,7 +9,8 @@ namespace zorvik {
 const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate()
 {
     using namespace ControlStyle;
-    // clang-format off: one control a line, as the table is read
+    // One control a line, as the table is read.
+    // clang-format off
     static const DialogTemplate<ProgressDialogUi> progress{
         150,
         QStringLiteral("Loading"),
@@ -17,11 +18,9 @@ const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate()
         10,
         DialogStyle::kCaption | DialogStyle::kCentred,
         {
-            {2, ControlKind::PushButton, QStringLiteral("Cancel"), QRect(55, 72, 50, 14), kGroupStart,
-             Bind<&ProgressDialogUi::cancel>()},
+            {2, ControlKind::PushButton, QStringLiteral("Cancel"), QRect(55, 72, 50, 14), kGroupStart, Bind<&ProgressDialogUi::cancel>()},
             {-1, ControlKind::Static, QStringLiteral("Please wait..."), QRect(7, 17, 145, 18), kCentred},
-            {1038, ControlKind::Static, QStringLiteral("Init"), QRect(7, 46, 145, 19), kCentred,
-             Bind<&ProgressDialogUi::status>()},
+            {1038, ControlKind::Static, QStringLiteral("Init"), QRect(7, 46, 145, 19), kCentred, Bind<&ProgressDialogUi::status>()},
         },
     };
     // clang-format on

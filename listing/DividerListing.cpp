@@ -1,4 +1,4 @@
-#include "cli/DividerListing.h"
+#include "listing/DividerListing.h"
 
 #include <algorithm>
 #include <array>
@@ -96,6 +96,20 @@ std::string VoltsOrNull(double volts)
 }
 
 }  // namespace
+
+DividerRow DividerRowOf(const DividerTarget& target, const DividerResult& result, const LegTable& top,
+                        const LegTable& bottom, double referenceTolerance, const YieldRequest* yield)
+{
+    const LegParts topParts = top.Parts(result.top);
+    const LegParts bottomParts = bottom.Parts(result.bottom);
+    DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
+                   FiguresOf(target, result, topParts, bottomParts, referenceTolerance), std::nullopt};
+    if (yield != nullptr) {
+        const std::vector<double> outputs = SimulateOutputs(target, topParts, bottomParts, yield->settings);
+        row.yieldPercent = 100.0 * YieldWithin(outputs, target.Output(), yield->withinPercent);
+    }
+    return row;
+}
 
 void WriteDividerCsv(const DividerListing& listing, std::ostream& out)
 {

@@ -1,4 +1,4 @@
-#include "cli/SiQuantity.h"
+#include "engine/SiQuantity.h"
 
 #include <array>
 #include <charconv>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "app/divider/DividerRequest.h"
+#include "engine/DividerLegTable.h"
+#include "engine/DividerSearch.h"
+#include "listing/DividerListing.h"
+
+namespace zorvik {
+
+// What one Calculate of the Dividers window found: the request, the leg tables the results
+// point into, the results best first and each one's listed row with its yield.
+struct DividerOutcome {
+    DividerRequest request;
+    std::shared_ptr<const LegTable> top;
+    std::shared_ptr<const LegTable> bottom;  // the same table as `top` when both legs choose alike
+    std::vector<DividerResult> results;
+    std::vector<DividerRow> rows;
+};
+
+// The yield run of every listed divider: the engine's default builds and seed, so that the
+// window and zorvik-calc divider --mc 10000 agree.
+[[nodiscard]] YieldRequest YieldRequestOf(const DividerRequest& request);
+
+// The best `count` dividers for `request` with their rows, each with the yield of its Monte
+// Carlo run. Plain C++, run on the window's worker thread. Throws std::bad_alloc when the leg
+// tables or the results do not fit in memory.
+[[nodiscard]] DividerOutcome CalculateDividers(const DividerRequest& request, size_t count);
+
+}  // namespace zorvik

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <stdexcept>
+
+#include "app/divider/DividerRequest.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace zorvik {
+
+// A field of the Dividers window that holds what cannot be used; the message names the field.
+class DividerInputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The controls of the input panel, for the window and its tests.
+struct DividerInputControls {
+    QRadioButton* ratioMode;
+    QRadioButton* vinVoutMode;
+    QRadioButton* feedbackMode;
+    QLineEdit* ratio;
+    QLineEdit* vin;
+    QLineEdit* vref;
+    QLineEdit* vout;
+    // Top leg, then bottom leg.
+    std::array<QComboBox*, 2> series;
+    std::array<QCheckBox*, 2> twoPerLeg;
+    QLineEdit* minTotal;
+    QLineEdit* maxTotal;
+    QLineEdit* minCurrent;
+    QLineEdit* maxCurrent;
+    QLineEdit* withinPercent;
+    QLineEdit* vrefTolerance;
+};
+
+// The left side of the Dividers window: what the divider must do (mode and voltages), the values
+// of each leg, the bounds on total resistance and current, and the tolerances that decide the
+// worst case and the yield. Only the fields the chosen mode reads are enabled.
+class DividerInputPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DividerInputPanel(QWidget* parent = nullptr);
+
+    const DividerInputControls& Controls() const { return controls_; }
+
+    // The request the fields describe. Throws DividerInputError naming the first field that is
+    // empty where a value is needed, unreadable or out of range; the fields stay as they are.
+    [[nodiscard]] DividerRequest ReadRequest() const;
+
+private:
+    void ConnectReactions();
+    void EnableFieldsOfMode();
+    DividerMode Mode() const;
+
+    DividerInputControls controls_{};
+};
+
+}  // namespace zorvik

@@ -1,0 +1,71 @@
+#include "app/divider/DividerPicture.h"
+
+#include <algorithm>
+
+#include "app/divider/DividerCalculation.h"
+#include "engine/ValueText.h"
+
+namespace zorvik {
+
+namespace {
+
+// Room beside the limits and the worst case, as a share of the span they cover.
+constexpr double kMargin = 0.15;
+
+QString ResistorLabel(const LegResistor& resistor)
+{
+    return QStringLiteral("%1 %2%").arg(QString::fromStdString(ResistanceLabel(resistor.ohms))).arg(resistor.tolerance);
+}
+
+}  // namespace
+
+QString OutputText(double output, const QString& unit)
+{
+    const QString number = QString::number(output, 'g', 6);
+    return unit.isEmpty() ? number : QStringLiteral("%1 %2").arg(number, unit);
+}
+
+DividerPicture PictureOf(const DividerOutcome& outcome, size_t index)
+{
+    const DividerTarget& target = outcome.request.target;
+    const DividerResult& result = outcome.results[index];
+    const DividerRow& row = outcome.rows[index];
+    DividerPicture picture;
+    picture.legs = {outcome.top->Parts(result.top), outcome.bottom->Parts(result.bottom)};
+    for (size_t leg = 0; leg < 2; ++leg)
+        for (int part = 0; part < picture.legs[leg].count; ++part)
+            picture.resistorLabels[leg][static_cast<size_t>(part)]
+                = ResistorLabel(picture.legs[leg].resistors[static_cast<size_t>(part)]);
+    switch (target.Mode()) {
+    case DividerMode::Ratio:
+        picture.inputNode = QStringLiteral("In");
+        picture.tapNode = QStringLiteral("Out");
+        break;
+    case DividerMode::VinVout:
+        picture.inputNode = QStringLiteral("Vin");
+        picture.tapNode = QStringLiteral("Vout");
+        picture.unit = QStringLiteral("V");
+        break;
+    case DividerMode::Feedback:
+        picture.inputNode = QStringLiteral("Vout");
+        picture.tapNode = QStringLiteral("FB (Vref)");
+        picture.unit = QStringLiteral("V");
+        break;
+    }
+    const YieldRequest yield = YieldRequestOf(outcome.request);
+    picture.target = target.Output();
+    picture.withinPercent = yield.withinPercent;
+    picture.lowLimit = picture.target * (1 - yield.withinPercent / 100);
+    picture.highLimit = picture.target * (1 + yield.withinPercent / 100);
+    picture.worstCase = row.figures.worstCase;
+    picture.yieldPercent = row.yieldPercent.value_or(0.0);
+
+    const std::vector<double> outputs = SimulateOutputs(target, picture.legs[0], picture.legs[1], yield.settings);
+    const double low = std::min(picture.lowLimit, picture.worstCase.low);
+    const double high = std::max(picture.highLimit, picture.worstCase.high);
+    const double margin = (high - low) * kMargin;
+    picture.histogram = HistogramOf(outputs, low - margin, high + margin, kHistogramBins);
+    return picture;
+}
+
+}  // namespace zorvik

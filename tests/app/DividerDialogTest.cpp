@@ -1,0 +1,404 @@
+// The Dividers window through its controls: what it lists against the engine's own search, the
+// yield and histogram of a regulator's feedback divider, the refusal of bad input, and the main
+// window's button that opens it, and what its list gives other programs.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <numeric>
+
+#include "app/divider/DividerDialog.h"
+#include "app/divider/DividerInputPanel.h"
+#include "app/divider/DividerPlot.h"
+#include "engine/BaseValueTable.h"
+#include "engine/DividerLegTable.h"
+#include "engine/DividerMonteCarlo.h"
+#include "engine/DividerSearch.h"
+#include "engine/SeriesTables.h"
+#include "platform/SystemDecimalSeparator.h"
+#include "tests/app/ExportSupport.h"
+#include "tests/app/MainDialogSupport.h"
+#include "tests/app/ModalRun.h"
+
+using namespace zorvik;
+
+namespace {
+
+// The list's columns this test reads.
+constexpr int kTopColumn = 1;
+constexpr int kBottomColumn = 2;
+constexpr int kYieldColumn = 9;
+
+// A click as the window system delivers it, to whatever widget lies there, so that a control
+// covered by another or cut off from the mouse does not take it. It falls near the left end,
+// where a radio button's indicator is: a radio button takes clicks on its indicator and text only.
+void ClickThroughWindow(QWidget* control)
+{
+    QWidget* window = control->window();
+    const QPoint nearLeftEnd(std::min(control->width(), control->height()) / 2, control->height() / 2);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, nearLeftEnd));
+}
+
+// Shows the window and waits until it takes clicks from the window system.
+bool ShowAndWait(DividerDialog& dialog)
+{
+    dialog.show();
+    return QTest::qWaitForWindowExposed(&dialog);
+}
+
+// Both legs from `series` ("E24"), with or without two resistors each.
+void ChooseLegs(const DividerInputControls& c, const QString& series, bool pairs)
+{
+    for (size_t leg = 0; leg < 2; ++leg) {
+        c.series[leg]->setCurrentIndex(c.series[leg]->findText(series));
+        c.twoPerLeg[leg]->setChecked(pairs);
+    }
+}
+
+// Presses Calculate and waits for the listing; false when none came.
+bool CalculateAndWait(DividerDialog& dialog)
+{
+    QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
+    ClickThroughWindow(&dialog.CalculateButton());
+    return finished.count() > 0 || finished.wait(60000);
+}
+
+// Every E24 value from 1 ohm to 1 gigaohm, read from the table itself rather than from the
+// series' decades, which is how the window gathers them.
+LegTable AllBaseValues(bool pairs)
+{
+    const std::shared_ptr<const ValueTable> table = SeriesTable(SeriesKind::E24);
+    CandidateList values;
+    std::vector<double> tolerances;
+    for (int index = 0; index < table->size(); ++index) {
+        values.push_back((*table)[index]);
+        tolerances.push_back(table->Tolerance(index));
+    }
+    return LegTable::Build(*table, values, tolerances, pairs);
+}
+
+// The line edit of the input panel a data row names.
+QLineEdit* FieldNamed(const DividerInputControls& c, const QString& name)
+{
+    const std::array<std::pair<const char*, QLineEdit*>, 11> fields{{{"ratio", c.ratio},
+                                                                     {"vin", c.vin},
+                                                                     {"vref", c.vref},
+                                                                     {"vout", c.vout},
+                                                                     {"minTotal", c.minTotal},
+                                                                     {"maxTotal", c.maxTotal},
+                                                                     {"minCurrent", c.minCurrent},
+                                                                     {"maxCurrent", c.maxCurrent},
+                                                                     {"within", c.withinPercent},
+                                                                     {"vrefTolerance", c.vrefTolerance},
+                                                                     {"none", nullptr}}};
+    for (const auto& [key, field] : fields)
+        if (name == QLatin1String(key)) return field;
+    return nullptr;
+}
+
+QRadioButton* ModeNamed(const DividerInputControls& c, const QString& name)
+{
+    if (name == QLatin1String("ratio")) return c.ratioMode;
+    if (name == QLatin1String("feedback")) return c.feedbackMode;
+    return c.vinVoutMode;
+}
+
+}  // namespace
+
+class DividerDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CZorvikApp::SetUpWindowServices();
+        OverrideSystemDecimalSeparator('.');
+    }
+
+    // The list's first row is the engine's best divider for the same target and legs, and its
+    // yield is the share of the engine's default Monte Carlo run within the limits.
+    void firstRowIsTheEnginesBest_data()
+    {
+        QTest::addColumn<bool>("pairs");
+        QTest::newRow("12 V to 3.3 V, one E24 resistor a leg") << false;
+        QTest::newRow("12 V to 3.3 V, two E24 resistors a leg") << true;
+    }
+
+    void firstRowIsTheEnginesBest()
+    {
+        QFETCH(bool, pairs);
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ClickThroughWindow(c.vinVoutMode);
+        c.vin->setText(QStringLiteral("12"));
+        c.vout->setText(QStringLiteral("3.3"));
+        ChooseLegs(c, QStringLiteral("E24"), pairs);
+        QVERIFY(CalculateAndWait(dialog));
+
+        const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
+        const LegTable legs = AllBaseValues(pairs);
+        const std::vector<DividerResult> best = FindDividers(target, legs, legs, DividerLimits{}, 1000);
+        QVERIFY(!best.empty());
+        const CColorListCtrl& list = dialog.Results();
+        QCOMPARE(list.GetItemCount(), static_cast<int>(best.size()));
+        QCOMPARE(list.GetItemText(0, kTopColumn), QString::fromStdString(legs.Label(best[0].top)));
+        QCOMPARE(list.GetItemText(0, kBottomColumn), QString::fromStdString(legs.Label(best[0].bottom)));
+        const std::vector<double> outputs
+            = SimulateOutputs(target, legs.Parts(best[0].top), legs.Parts(best[0].bottom), MonteCarloSettings{});
+        QCOMPARE(list.GetItemText(0, kYieldColumn), QString::number(100 * YieldWithin(outputs, 3.3, 2.0), 'f', 2));
+    }
+
+    // A 1 % reference with 5 % resistors cannot hold ±2 % every time, nor miss it every time;
+    // the histogram of the selected divider counts every build and says the same yield.
+    void feedbackWithToleranceShowsYieldAndHistogram()
+    {
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ClickThroughWindow(c.feedbackMode);
+        c.vref->setText(QStringLiteral("800m"));
+        c.vout->setText(QStringLiteral("3.3"));
+        c.vrefTolerance->setText(QStringLiteral("1"));
+        c.withinPercent->setText(QStringLiteral("2"));
+        QVERIFY(CalculateAndWait(dialog));
+        QVERIFY(dialog.Results().GetItemCount() > 0);
+
+        bool read = false;
+        const double yield = dialog.Results().GetItemText(0, kYieldColumn).toDouble(&read);
+        QVERIFY(read);
+        QVERIFY2(yield > 0 && yield < 100, qPrintable(QString::number(yield)));
+
+        QTest::mouseClick(dialog.Results().viewport(), Qt::LeftButton, {},
+                          dialog.Results().visualRect(dialog.Results().model()->index(0, 1)).center());
+        const std::optional<DividerPicture>& picture = dialog.Plot().Picture();
+        QVERIFY(picture.has_value());
+        const OutputHistogram& histogram = picture->histogram;
+        QCOMPARE(static_cast<int>(histogram.counts.size()), kHistogramBins);
+        const uint64_t builds = std::accumulate(histogram.counts.begin(), histogram.counts.end(), uint64_t{0})
+            + histogram.below + histogram.above;
+        QCOMPARE(builds, static_cast<uint64_t>(MonteCarloSettings{}.builds));
+        QVERIFY(histogram.low <= picture->lowLimit && picture->highLimit <= histogram.high);
+        QCOMPARE(QString::number(picture->yieldPercent, 'f', 2), dialog.Results().GetItemText(0, kYieldColumn));
+    }
+
+    void badInputIsRefusedByName_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("empty Vin") << "vinVout"
+                                   << "vin"
+                                   << ""
+                                   << "Vin";
+        QTest::newRow("Vin not a number") << "vinVout"
+                                          << "vin"
+                                          << "twelve"
+                                          << "Vin";
+        QTest::newRow("Vin with an unknown prefix") << "vinVout"
+                                                    << "vin"
+                                                    << "12q"
+                                                    << "Vin";
+        QTest::newRow("Vout above Vin") << "vinVout"
+                                        << "vout"
+                                        << "15"
+                                        << "Vout";
+        QTest::newRow("Vout equal to Vin") << "vinVout"
+                                           << "vout"
+                                           << "12"
+                                           << "Vout";
+        QTest::newRow("negative Vout") << "vinVout"
+                                       << "vout"
+                                       << "-3.3"
+                                       << "Vout";
+        QTest::newRow("ratio of 1") << "ratio"
+                                    << "ratio"
+                                    << "1"
+                                    << "Ratio";
+        QTest::newRow("ratio of 0") << "ratio"
+                                    << "ratio"
+                                    << "0"
+                                    << "Ratio";
+        QTest::newRow("ratio above 1") << "ratio"
+                                       << "ratio"
+                                       << "1.5"
+                                       << "Ratio";
+        QTest::newRow("feedback Vout below Vref") << "feedback"
+                                                  << "vout"
+                                                  << "500m"
+                                                  << "Vout";
+        QTest::newRow("empty Vref") << "feedback"
+                                    << "vref"
+                                    << ""
+                                    << "Vref";
+        QTest::newRow("unreadable total bound") << "vinVout"
+                                                << "minTotal"
+                                                << "ten k"
+                                                << "Total min";
+        QTest::newRow("total min above max") << "vinVout"
+                                             << "minTotal"
+                                             << "1M"
+                                             << "Total";
+        QTest::newRow("unreadable current bound") << "vinVout"
+                                                  << "maxCurrent"
+                                                  << "1mA"
+                                                  << "Current max";
+        QTest::newRow("zero current bound") << "vinVout"
+                                            << "minCurrent"
+                                            << "0"
+                                            << "Current min";
+        QTest::newRow("output limits of 0 %") << "vinVout"
+                                              << "within"
+                                              << "0"
+                                              << "Output limits";
+        QTest::newRow("output limits above 100 %") << "vinVout"
+                                                   << "within"
+                                                   << "150"
+                                                   << "Output limits";
+        QTest::newRow("empty output limits") << "vinVout"
+                                             << "within"
+                                             << ""
+                                             << "Output limits";
+        QTest::newRow("negative Vref tolerance") << "feedback"
+                                                 << "vrefTolerance"
+                                                 << "-1"
+                                                 << "Vref tolerance";
+        QTest::newRow("Vref tolerance above the stock lists' highest") << "feedback"
+                                                                       << "vrefTolerance"
+                                                                       << "60"
+                                                                       << "Vref tolerance";
+    }
+
+    // Each refusal comes as a message that starts with the field's name; nothing is calculated
+    // and the field keeps what was typed, to be corrected.
+    void badInputIsRefusedByName()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ClickThroughWindow(ModeNamed(c, mode));
+        c.vin->setText(QStringLiteral("12"));
+        c.vref->setText(QStringLiteral("800m"));
+        c.vout->setText(QStringLiteral("3.3"));
+        c.maxTotal->setText(QStringLiteral("100k"));
+        QLineEdit* edit = FieldNamed(c, field);
+        QVERIFY(edit);
+        edit->setText(text);
+
+        QString message;
+        WhenModalWindowOpens([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+        });
+        QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
+        ClickThroughWindow(&dialog.CalculateButton());
+        QVERIFY2(message.startsWith(named + QLatin1Char(':')), qPrintable(message));
+        QVERIFY(!dialog.IsCalculating());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(dialog.Results().GetItemCount(), 0);
+        QCOMPARE(edit->text(), text);
+    }
+
+    // The saved file is what zorvik-calc divider writes for the same request, yields included.
+    void csvFileMatchesTheCalculator_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("given");  // the ratio, Vin or Vref, as the mode reads it
+        QTest::addColumn<QString>("vrefTolerance");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<bool>("pairs");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("12 V to 3.3 V, E24") << "vinVout"
+                                            << "12"
+                                            << "0"
+                                            << "E24" << false << QStringList{"--vin", "12", "--vout", "3.3"};
+        QTest::newRow("feedback, 1 % reference, two E12 a leg")
+            << "feedback"
+            << "800m"
+            << "1"
+            << "E12" << true
+            << QStringList{"--vref", "800m", "--vout", "3.3", "--vref-tolerance", "1", "--top", "e12", "--legs", "2"};
+        QTest::newRow("ratio 0.275, E96") << "ratio"
+                                          << "0.275"
+                                          << "0"
+                                          << "E96" << false << QStringList{"--ratio", "0.275", "--top", "e96"};
+    }
+
+    void csvFileMatchesTheCalculator()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, given);
+        QFETCH(QString, vrefTolerance);
+        QFETCH(QString, series);
+        QFETCH(bool, pairs);
+        QFETCH(QStringList, arguments);
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ClickThroughWindow(ModeNamed(c, mode));
+        FieldNamed(c,
+                   mode == QLatin1String("ratio")          ? QStringLiteral("ratio")
+                       : mode == QLatin1String("feedback") ? QStringLiteral("vref")
+                                                           : QStringLiteral("vin"))
+            ->setText(given);
+        c.vout->setText(QStringLiteral("3.3"));
+        c.vrefTolerance->setText(vrefTolerance);
+        ChooseLegs(c, series, pairs);
+        QVERIFY(CalculateAndWait(dialog));
+
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("dividers.csv"));
+        ChooseFromContextMenu(dialog.Results(), 0, QStringLiteral("Save as CSV..."), path);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray expected = CalculatorCsv(QStringList{"divider"} + arguments
+                                                  + QStringList{"--mc", "10000", "--within", "2", "--format", "csv"});
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(saved.readAll(), expected);
+    }
+
+    void contextMenuCopiesTheSelectedRow()
+    {
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(CalculateAndWait(dialog));
+        CColorListCtrl& list = dialog.Results();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(3, 1)).center());
+        ChooseFromContextMenu(list, 3, QStringLiteral("Copy row"));
+        QStringList cells;
+        for (int column = 0; column < list.GetColumnCount(); ++column) cells << list.GetItemText(3, column);
+        QCOMPARE(QGuiApplication::clipboard()->text(), cells.join('\t') + '\n');
+    }
+
+    // The main window's "Divider..." opens the window, and a second press brings the same one
+    // forward rather than opening another.
+    void mainWindowButtonOpensOneDividersWindow()
+    {
+        const auto main = ShowMainDialog();
+        const auto openWindows = [] {
+            QList<DividerDialog*> open;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* divider = qobject_cast<DividerDialog*>(window); divider && divider->isVisible())
+                    open << divider;
+            return open;
+        };
+        QCOMPARE(openWindows().size(), 0);
+        QTest::mouseClick(main->Controls().divider, Qt::LeftButton);
+        QCOMPARE(openWindows().size(), 1);
+        DividerDialog* first = openWindows().first();
+        QTest::mouseClick(main->Controls().divider, Qt::LeftButton);
+        QCOMPARE(openWindows(), QList<DividerDialog*>{first});
+        QCOMPARE(first->windowTitle(), QStringLiteral("Dividers"));
+    }
+};
+
+QTEST_MAIN(DividerDialogTest)
+#include "DividerDialogTest.moc"

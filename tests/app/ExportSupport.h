@@ -1,0 +1,67 @@
+#pragma once
+
+// What the tests of saving and copying a results list share: choosing from the list's context
+// menu, a file dialog answered on the way, and zorvik-calc's own output to compare with.
+// Tests that include this define ZORVIK_CALC_BINARY as the path of the built zorvik-calc.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/CColorListCtrl.h"
+
+namespace zorvik {
+
+// Opens the list's context menu with a right click on row `row` and chooses `entry`; when the
+// entry opens a file dialog, `fileName` is typed into it and accepted.
+inline void ChooseFromContextMenu(CColorListCtrl& list, int row, const QString& entry, const QString& fileName = {})
+{
+    const QPoint inList = list.visualRect(list.model()->index(row, 1)).center();
+    QMenu* menu = nullptr;
+    QFileDialog* fileDialog = nullptr;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()); popup && popup != menu) {
+            menu = popup;
+            for (QAction* action : popup->actions())
+                if (action->text() == entry) {
+                    QVERIFY2(action->isEnabled(), qPrintable(entry));
+                    // Later, not from inside this look: the entry may run a dialog of its own,
+                    // and a timer does not fire again while its own handler runs.
+                    const QPoint where = popup->actionGeometry(action).center();
+                    QTimer::singleShot(0, popup,
+                                       [popup, where] { QTest::mouseClick(popup, Qt::LeftButton, {}, where); });
+                    return;
+                }
+            popup->close();
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); files && files != fileDialog) {
+            fileDialog = files;
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            QTimer::singleShot(0, name, [name, fileName] {
+                QTest::keyClicks(name, fileName);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        }
+    });
+    look.start(5);
+    QWindow* window = list.window()->windowHandle();
+    QTest::mouseClick(window, Qt::RightButton, {}, list.viewport()->mapTo(list.window(), inList));
+    QTRY_VERIFY(menu != nullptr);
+    QTest::qWait(50);
+}
+
+// What zorvik-calc prints with `arguments`; empty when it did not finish.
+inline QByteArray CalculatorCsv(const QStringList& arguments)
+{
+    QProcess calculator;
+    calculator.start(QStringLiteral(ZORVIK_CALC_BINARY), arguments);
+    if (!calculator.waitForFinished(30000)) return {};
+    return calculator.readAllStandardOutput();
+}
+
+}  // namespace zorvik
