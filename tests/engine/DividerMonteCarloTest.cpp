@@ -10,19 +10,11 @@
 #include "engine/DividerTarget.h"
 #include "engine/DividerTolerance.h"
 #include "engine/TruncatedNormal.h"
+#include "tests/engine/DividerTestSupport.h"
 
 using namespace zorvik;
 
 namespace {
-
-LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0)
-{
-    LegParts parts;
-    parts.shape = shape;
-    parts.count = shape == LegShape::Single ? 1 : 2;
-    parts.resistors = {{{a, ta}, {b, tb}}};
-    return parts;
-}
 
 // Allowed distance of a share measured over n builds from its true value p: five standard
 // deviations of the binomial share, sqrt(p (1 - p) / n).

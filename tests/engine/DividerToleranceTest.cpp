@@ -6,6 +6,7 @@
 #include "engine/DividerLegTable.h"
 #include "engine/DividerTarget.h"
 #include "engine/DividerTolerance.h"
+#include "tests/engine/DividerTestSupport.h"
 
 using namespace zorvik;
 
@@ -19,15 +20,6 @@ struct LegForm {
     double low;
     double high;
 };
-
-LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0)
-{
-    LegParts parts;
-    parts.shape = shape;
-    parts.count = shape == LegShape::Single ? 1 : 2;
-    parts.resistors = {{{a, ta}, {b, tb}}};
-    return parts;
-}
 
 std::vector<LegForm> LegForms()
 {
