@@ -139,4 +139,15 @@ LegTable LegTable::OfSeries(SeriesKind series, bool pairs)
     return Build(table, values, tolerances, pairs);
 }
 
+LegTable LegTable::OfTable(const ValueTable& table, bool pairs)
+{
+    CandidateList values;
+    std::vector<double> tolerances;
+    for (int index = 0; index < table.size(); ++index) {
+        values.push_back(table[index]);
+        tolerances.push_back(table.Tolerance(index));
+    }
+    return Build(table, values, tolerances, pairs);
+}
+
 }  // namespace zorvik

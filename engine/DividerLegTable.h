@@ -57,6 +57,8 @@ public:
     // Every value `series` offers, 1 ohm to 1 gigaohm, at the series' own tolerance, from the
     // process's table of that series (SeriesTable), which lives as long as the process.
     [[nodiscard]] static LegTable OfSeries(SeriesKind series, bool pairs);
+    // Every value of `table` at its own tolerance: the leg of a stock list's table.
+    [[nodiscard]] static LegTable OfTable(const ValueTable& table, bool pairs);
 
     // The resistances, ascending: the array the divider search looks its bottom legs up in.
     const std::vector<double>& Ohms() const { return ohms_; }

@@ -10,16 +10,22 @@ YieldRequest YieldRequestOf(const DividerRequest& request)
     return yield;
 }
 
+namespace {
+std::shared_ptr<const LegTable> LegsOf(const LegChoice& choice, DividerOutcome& outcome)
+{
+    if (choice.stock.empty()) return std::make_shared<const LegTable>(LegTable::OfSeries(choice.series, choice.pairs));
+    outcome.stockTables.push_back(ValueTable::Make(choice.stock));
+    return std::make_shared<const LegTable>(LegTable::OfTable(*outcome.stockTables.back(), choice.pairs));
+}
+}  // namespace
+
 DividerOutcome CalculateDividers(const DividerRequest& request, size_t count)
 {
-    DividerOutcome outcome{request, {}, {}, {}, {}};
-    outcome.top = std::make_shared<const LegTable>(LegTable::OfSeries(request.top.series, request.top.pairs));
+    DividerOutcome outcome{request, {}, {}, {}, {}, {}};
+    outcome.top = LegsOf(request.top, outcome);
     // Two-resistor legs of a fine series take a while to build; a leg chosen like the other
     // shares its table.
-    const bool alike = request.top.series == request.bottom.series && request.top.pairs == request.bottom.pairs;
-    outcome.bottom = alike
-        ? outcome.top
-        : std::make_shared<const LegTable>(LegTable::OfSeries(request.bottom.series, request.bottom.pairs));
+    outcome.bottom = request.bottom == request.top ? outcome.top : LegsOf(request.bottom, outcome);
     outcome.results = FindDividers(request.target, *outcome.top, *outcome.bottom, request.limits, count);
     const YieldRequest yield = YieldRequestOf(request);
     outcome.rows.reserve(outcome.results.size());

@@ -15,6 +15,8 @@ namespace zorvik {
 // point into, the results best first and each one's listed row with its yield.
 struct DividerOutcome {
     DividerRequest request;
+    // The tables of the legs that use a stock list; the leg tables point into them.
+    std::vector<std::shared_ptr<const ValueTable>> stockTables;
     std::shared_ptr<const LegTable> top;
     std::shared_ptr<const LegTable> bottom;  // the same table as `top` when both legs choose alike
     std::vector<DividerResult> results;

@@ -26,6 +26,8 @@ namespace {
 // first, then the finer ones.
 constexpr std::array<SeriesKind, 6> kLegSeries{SeriesKind::E24, SeriesKind::E12, SeriesKind::E6,
                                                SeriesKind::E48, SeriesKind::E96, SeriesKind::E192};
+// Item data of a leg selector's stock lists; a series item carries its number.
+constexpr int kStockListItem = -1;
 
 // The field's text without surrounding blanks, as UTF-8 for the engine's readers.
 std::string TextOf(const QLineEdit& field)
@@ -161,6 +163,7 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
         c.series[leg] = new QComboBox(legs);
         for (SeriesKind series : kLegSeries)
             c.series[leg]->addItem(QStringLiteral("E%1").arg(static_cast<int>(series)), static_cast<int>(series));
+        for (const QString& name : stockLists_.Names()) c.series[leg]->addItem(name, kStockListItem);
         legGrid->addWidget(c.series[leg], gridRow, 1);
         c.twoPerLeg[leg] = new QCheckBox(QStringLiteral("Two resistors"), legs);
         legGrid->addWidget(c.twoPerLeg[leg], gridRow, 2);
@@ -228,6 +231,19 @@ void DividerInputPanel::EnableFieldsOfMode()
     controls_.vrefTolerance->setEnabled(mode == DividerMode::Feedback);
 }
 
+std::vector<TableValue> DividerInputPanel::ReadStockList(const QString& name, const char* leg) const
+{
+    try {
+        return stockLists_.Values(name);
+    } catch (const StockListError& error) {
+        Refuse(QString::fromUtf8(leg),
+               QStringLiteral("the stock list \u201c%1\u201d cannot be read (%2, line %3: %4)")
+                   .arg(name, stockLists_.PathOf(name))
+                   .arg(error.Line())
+                   .arg(QString::fromStdString(error.Reason())));
+    }
+}
+
 DividerRequest DividerInputPanel::ReadRequest() const
 {
     const DividerInputControls& c = controls_;
@@ -235,7 +251,11 @@ DividerRequest DividerInputPanel::ReadRequest() const
     DividerRequest request{.target = ReadTarget(mode, c)};
     for (size_t leg = 0; leg < 2; ++leg) {
         LegChoice& choice = leg == 0 ? request.top : request.bottom;
-        choice.series = static_cast<SeriesKind>(c.series[leg]->currentData().toInt());
+        const int item = c.series[leg]->currentData().toInt();
+        if (item == kStockListItem)
+            choice.stock = ReadStockList(c.series[leg]->currentText(), leg == 0 ? "Top leg" : "Bottom leg");
+        else
+            choice.series = static_cast<SeriesKind>(item);
         choice.pairs = c.twoPerLeg[leg]->isChecked();
     }
     DividerLimits& limits = request.limits;

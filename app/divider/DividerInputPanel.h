@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/divider/DividerRequest.h"
+#include "app/stock/StockListStore.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,7 +30,7 @@ struct DividerInputControls {
     QLineEdit* vin;
     QLineEdit* vref;
     QLineEdit* vout;
-    // Top leg, then bottom leg.
+    // Top leg, then bottom leg: the series, then the user's stock lists.
     std::array<QComboBox*, 2> series;
     std::array<QCheckBox*, 2> twoPerLeg;
     QLineEdit* minTotal;
@@ -58,7 +59,11 @@ private:
     void ConnectReactions();
     void EnableFieldsOfMode();
     DividerMode Mode() const;
+    // The values of stock list `name`; throws DividerInputError naming `leg` when it cannot be read.
+    std::vector<TableValue> ReadStockList(const QString& name, const char* leg) const;
 
+    // The lists the leg selectors offer, as they were when the window opened.
+    StockListStore stockLists_{StockListStore::DefaultDirectory()};
     DividerInputControls controls_{};
 };
 

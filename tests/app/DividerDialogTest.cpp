@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "app/divider/DividerDialog.h"
 #include "app/divider/DividerInputPanel.h"
 #include "app/divider/DividerPlot.h"
+#include "app/stock/StockListStore.h"
 #include "engine/BaseValueTable.h"
 #include "engine/DividerLegTable.h"
 #include "engine/DividerMonteCarlo.h"
@@ -66,20 +68,6 @@ bool CalculateAndWait(DividerDialog& dialog)
     QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
     ClickThroughWindow(&dialog.CalculateButton());
     return finished.count() > 0 || finished.wait(60000);
-}
-
-// Every E24 value from 1 ohm to 1 gigaohm, read from the table itself rather than from the
-// series' decades, which is how the window gathers them.
-LegTable AllBaseValues(bool pairs)
-{
-    const std::shared_ptr<const ValueTable> table = SeriesTable(SeriesKind::E24);
-    CandidateList values;
-    std::vector<double> tolerances;
-    for (int index = 0; index < table->size(); ++index) {
-        values.push_back((*table)[index]);
-        tolerances.push_back(table->Tolerance(index));
-    }
-    return LegTable::Build(*table, values, tolerances, pairs);
 }
 
 // The line edit of the input panel a data row names.
@@ -141,7 +129,7 @@ private slots:
         QVERIFY(CalculateAndWait(dialog));
 
         const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
-        const LegTable legs = AllBaseValues(pairs);
+        const LegTable legs = LegTable::OfTable(*SeriesTable(SeriesKind::E24), pairs);
         const std::vector<DividerResult> best = FindDividers(target, legs, legs, DividerLimits{}, 1000);
         QVERIFY(!best.empty());
         const CColorListCtrl& list = dialog.Results();
@@ -151,6 +139,54 @@ private slots:
         const std::vector<double> outputs
             = SimulateOutputs(target, legs.Parts(best[0].top), legs.Parts(best[0].bottom), MonteCarloSettings{});
         QCOMPARE(list.GetItemText(0, kYieldColumn), QString::number(100 * YieldWithin(outputs, 3.3, 2.0), 'f', 2));
+    }
+
+    // A leg may use one of the user's stock lists: the list offers the stored list's values at
+    // their own tolerances, and a list spoilt after the window opened is refused by the leg's name.
+    void stockListLegsUseTheListsValues()
+    {
+        QTemporaryDir configuration;
+        QVERIFY(configuration.isValid());
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", previous); });
+        StockListStore store(StockListStore::DefaultDirectory());
+        const std::vector<TableValue> drawer{{1000, 1}, {2200, 1}, {3300, 0.5}, {4990, 1}, {10000, 2}};
+        QString reason;
+        QVERIFY2(store.Save(QStringLiteral("drawer"), drawer, reason), qPrintable(reason));
+
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ClickThroughWindow(c.vinVoutMode);
+        c.vin->setText(QStringLiteral("12"));
+        c.vout->setText(QStringLiteral("3.3"));
+        ChooseLegs(c, QStringLiteral("drawer"), true);
+        QCOMPARE(c.series[0]->currentText(), QStringLiteral("drawer"));
+        QVERIFY(CalculateAndWait(dialog));
+
+        const std::shared_ptr<const ValueTable> table = ValueTable::Make(drawer);
+        const LegTable legs = LegTable::OfTable(*table, true);
+        const std::vector<DividerResult> best
+            = FindDividers(DividerTarget::FromVinVout(12, 3.3), legs, legs, DividerLimits{}, 1000);
+        QVERIFY(!best.empty());
+        const CColorListCtrl& list = dialog.Results();
+        QCOMPARE(list.GetItemCount(), static_cast<int>(best.size()));
+        QCOMPARE(list.GetItemText(0, kTopColumn), QString::fromStdString(legs.Label(best[0].top)));
+        QCOMPARE(list.GetItemText(0, kBottomColumn), QString::fromStdString(legs.Label(best[0].bottom)));
+
+        QFile spoilt(store.PathOf(QStringLiteral("drawer")));
+        QVERIFY(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        spoilt.write("4k7\nfour\n");
+        spoilt.close();
+        QString message;
+        WhenModalWindowOpens([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+        });
+        ClickThroughWindow(&dialog.CalculateButton());
+        QVERIFY2(message.startsWith(QStringLiteral("Top leg:")) && message.contains(QStringLiteral("line 2")),
+                 qPrintable(message));
+        QVERIFY(!dialog.IsCalculating());
     }
 
     // A 1 % reference with 5 % resistors cannot hold ±2 % every time, nor miss it every time;

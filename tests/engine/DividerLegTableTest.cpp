@@ -102,4 +102,17 @@ TEST(DividerLegTable, PartsCarryEachResistorsToleranceTheWiderOfRepeats)
     EXPECT_EQ(parts.resistors[1].tolerance, 0.5);
 }
 
+TEST(DividerLegTable, OfAStockTableHoldsEachValueAtItsOwnTolerance)
+{
+    const std::shared_ptr<const ValueTable> stock = ValueTable::Make({{4990, 0.1}, {1000, 2}, {47, 5}});
+    const LegTable legs = LegTable::OfTable(*stock, false);
+    ASSERT_EQ(legs.size(), 3u);
+    EXPECT_EQ(legs.Ohms(), (std::vector<double>{47, 1000, 4990}));
+    const std::vector<std::pair<std::string, double>> expected{{"47", 5}, {"1K", 2}, {"4K99", 0.1}};
+    for (size_t n = 0; n < expected.size(); ++n) {
+        EXPECT_EQ(legs.Label(n), expected[n].first);
+        EXPECT_EQ(legs.Parts(n).resistors[0].tolerance, expected[n].second) << expected[n].first;
+    }
+}
+
 }  // namespace
