@@ -70,6 +70,26 @@ bool CalculateAndWait(DividerDialog& dialog)
     return finished.count() > 0 || finished.wait(60000);
 }
 
+// Asks for 12 V to 3.3 V, both legs from `choice` (a series such as "E24", or a stock list's name).
+void AskTwelveToThreeThree(const DividerInputControls& c, const QString& choice, bool pairs)
+{
+    ClickThroughWindow(c.vinVoutMode);
+    c.vin->setText(QStringLiteral("12"));
+    c.vout->setText(QStringLiteral("3.3"));
+    ChooseLegs(c, choice, pairs);
+}
+
+// Puts the engine's best dividers for 12 V to 3.3 V from `legs` into `best` and checks that the
+// list holds as many, the best one first.
+void CompareWithEnginesBest(const CColorListCtrl& list, const LegTable& legs, std::vector<DividerResult>& best)
+{
+    best = FindDividers(DividerTarget::FromVinVout(12, 3.3), legs, legs, DividerLimits{}, 1000);
+    QVERIFY(!best.empty());
+    QCOMPARE(list.GetItemCount(), static_cast<int>(best.size()));
+    QCOMPARE(list.GetItemText(0, kTopColumn), QString::fromStdString(legs.Label(best[0].top)));
+    QCOMPARE(list.GetItemText(0, kBottomColumn), QString::fromStdString(legs.Label(best[0].bottom)));
+}
+
 // The line edit of the input panel a data row names.
 QLineEdit* FieldNamed(const DividerInputControls& c, const QString& name)
 {
@@ -121,21 +141,15 @@ private slots:
         QFETCH(bool, pairs);
         DividerDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        const DividerInputControls& c = dialog.Inputs().Controls();
-        ClickThroughWindow(c.vinVoutMode);
-        c.vin->setText(QStringLiteral("12"));
-        c.vout->setText(QStringLiteral("3.3"));
-        ChooseLegs(c, QStringLiteral("E24"), pairs);
+        AskTwelveToThreeThree(dialog.Inputs().Controls(), QStringLiteral("E24"), pairs);
         QVERIFY(CalculateAndWait(dialog));
 
         const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
         const LegTable legs = LegTable::OfTable(*SeriesTable(SeriesKind::E24), pairs);
-        const std::vector<DividerResult> best = FindDividers(target, legs, legs, DividerLimits{}, 1000);
-        QVERIFY(!best.empty());
+        std::vector<DividerResult> best;
         const CColorListCtrl& list = dialog.Results();
-        QCOMPARE(list.GetItemCount(), static_cast<int>(best.size()));
-        QCOMPARE(list.GetItemText(0, kTopColumn), QString::fromStdString(legs.Label(best[0].top)));
-        QCOMPARE(list.GetItemText(0, kBottomColumn), QString::fromStdString(legs.Label(best[0].bottom)));
+        CompareWithEnginesBest(list, legs, best);
+        if (QTest::currentTestFailed()) return;
         const std::vector<double> outputs
             = SimulateOutputs(target, legs.Parts(best[0].top), legs.Parts(best[0].bottom), MonteCarloSettings{});
         QCOMPARE(list.GetItemText(0, kYieldColumn), QString::number(100 * YieldWithin(outputs, 3.3, 2.0), 'f', 2));
@@ -158,22 +172,14 @@ private slots:
         DividerDialog dialog;
         QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
-        ClickThroughWindow(c.vinVoutMode);
-        c.vin->setText(QStringLiteral("12"));
-        c.vout->setText(QStringLiteral("3.3"));
-        ChooseLegs(c, QStringLiteral("drawer"), true);
+        AskTwelveToThreeThree(c, QStringLiteral("drawer"), true);
         QCOMPARE(c.series[0]->currentText(), QStringLiteral("drawer"));
         QVERIFY(CalculateAndWait(dialog));
 
         const std::shared_ptr<const ValueTable> table = ValueTable::Make(drawer);
-        const LegTable legs = LegTable::OfTable(*table, true);
-        const std::vector<DividerResult> best
-            = FindDividers(DividerTarget::FromVinVout(12, 3.3), legs, legs, DividerLimits{}, 1000);
-        QVERIFY(!best.empty());
-        const CColorListCtrl& list = dialog.Results();
-        QCOMPARE(list.GetItemCount(), static_cast<int>(best.size()));
-        QCOMPARE(list.GetItemText(0, kTopColumn), QString::fromStdString(legs.Label(best[0].top)));
-        QCOMPARE(list.GetItemText(0, kBottomColumn), QString::fromStdString(legs.Label(best[0].bottom)));
+        std::vector<DividerResult> best;
+        CompareWithEnginesBest(dialog.Results(), LegTable::OfTable(*table, true), best);
+        if (QTest::currentTestFailed()) return;
 
         QFile spoilt(store.PathOf(QStringLiteral("drawer")));
         QVERIFY(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
