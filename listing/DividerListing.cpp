@@ -97,20 +97,6 @@ std::string VoltsOrNull(double volts)
 
 }  // namespace
 
-DividerRow DividerRowOf(const DividerTarget& target, const DividerResult& result, const LegTable& top,
-                        const LegTable& bottom, double referenceTolerance, const YieldRequest* yield)
-{
-    const LegParts topParts = top.Parts(result.top);
-    const LegParts bottomParts = bottom.Parts(result.bottom);
-    DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
-                   FiguresOf(target, result, topParts, bottomParts, referenceTolerance), std::nullopt};
-    if (yield != nullptr) {
-        const std::vector<double> outputs = SimulateOutputs(target, topParts, bottomParts, yield->settings);
-        row.yieldPercent = 100.0 * YieldWithin(outputs, target.Output(), yield->withinPercent);
-    }
-    return row;
-}
-
 void WriteDividerCsv(const DividerListing& listing, std::ostream& out)
 {
     BufferedOutput output(out);

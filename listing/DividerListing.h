@@ -5,27 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/DividerFigures.h"
-#include "engine/DividerLegTable.h"
-#include "engine/DividerMonteCarlo.h"
-#include "engine/DividerSearch.h"
+#include "engine/DividerPipeline.h"
 #include "engine/DividerTarget.h"
 
 namespace zorvik {
-
-// One listed divider: its legs' labels, its figures and, with a Monte Carlo run, its yield.
-struct DividerRow {
-    std::string top;
-    std::string bottom;
-    DividerFigures figures;
-    std::optional<double> yieldPercent;
-};
-
-// The row of `result`, found in the leg tables `top` and `bottom`: the legs' labels, the figures
-// (the reference tolerance in percent widening the worst case in feedback mode) and, when
-// `yield` is given, the share of its random builds within the limits, in percent.
-[[nodiscard]] DividerRow DividerRowOf(const DividerTarget& target, const DividerResult& result, const LegTable& top,
-                                      const LegTable& bottom, double referenceTolerance, const YieldRequest* yield);
 
 // What a divider writer prints: the rows, best first, and the target they were found for.
 struct DividerListing {

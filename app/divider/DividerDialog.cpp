@@ -107,7 +107,7 @@ void DividerDialog::ConnectReactions()
 void DividerDialog::OnCalculate()
 {
     if (calculating_) return;
-    std::optional<DividerRequest> request;
+    std::optional<DividerWindowRequest> request;
     try {
         request.emplace(inputs_->ReadRequest());
     } catch (const DividerInputError& error) {
@@ -219,7 +219,7 @@ void DividerDialog::OnSaveAsCsv()
         = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-dividers.csv"),
                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    const DividerListing listing{outcome_->request.target, outcome_->rows, true};
+    const DividerListing listing{outcome_->request.divider.target, outcome_->rows, true};
     std::ostringstream csv;
     WriteDividerCsv(listing, csv);
     QString reason;

@@ -9,13 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 
-#include "engine/SiQuantity.h"
 #include "engine/StockList.h"
-#include "engine/ValueReading.h"
 #include "platform/EtchedGroupBox.h"
 
 namespace zorvik {
@@ -35,82 +32,44 @@ std::string TextOf(const QLineEdit& field)
     return field.text().trimmed().toStdString();
 }
 
-QString Quoted(const QLineEdit& field)
-{
-    return QStringLiteral("\"%1\"").arg(field.text().trimmed());
-}
+// The builds of every listed divider's Monte Carlo run: the engine's default, so that the window
+// and zorvik-calc divider --mc 10000 agree.
+const std::string kWindowBuilds = std::to_string(MonteCarloSettings{}.builds);
 
 [[noreturn]] void Refuse(const QString& field, const QString& why)
 {
     throw DividerInputError(QStringLiteral("%1: %2").arg(field, why).toStdString());
 }
 
-// A voltage, current or percentage with an optional SI prefix; `field` names it in a refusal.
-double ReadQuantity(const QLineEdit& edit, const QString& field, const QString& unit)
+// The window's name of a field, as its label shows it.
+QString FieldName(DividerField field)
 {
-    const std::string text = TextOf(edit);
-    if (text.empty()) Refuse(field, QStringLiteral("empty; enter a number of %1").arg(unit));
-    double value = 0.0;
-    if (!ReadSiQuantity(text, value) || !std::isfinite(value))
-        Refuse(field,
-               QStringLiteral("cannot read %1; write a number of %2 with an optional prefix (%3)")
-                   .arg(Quoted(edit), unit, QString::fromUtf8(kQuantityExamples)));
-    return value;
-}
-
-double ReadPositive(const QLineEdit& edit, const QString& field, const QString& unit)
-{
-    const double value = ReadQuantity(edit, field, unit);
-    if (!(value > 0)) Refuse(field, QStringLiteral("%1 is not above 0 %2").arg(Quoted(edit), unit));
-    return value;
-}
-
-double ReadPercent(const QLineEdit& edit, const QString& field, double lowest, double highest, bool lowestAllowed)
-{
-    const double value = ReadQuantity(edit, field, QStringLiteral("percent"));
-    if (value < lowest || (value == lowest && !lowestAllowed) || value > highest)
-        Refuse(field,
-               QStringLiteral("%1 is not a percentage %2 %3 up to %4")
-                   .arg(Quoted(edit), lowestAllowed ? QStringLiteral("from") : QStringLiteral("above"))
-                   .arg(lowest)
-                   .arg(highest));
-    return value;
-}
-
-// An optional bound: empty leaves `bound` as it is.
-void ReadOptionalBound(const QLineEdit& edit, const QString& field, bool resistance, double& bound)
-{
-    const std::string text = TextOf(edit);
-    if (text.empty()) return;
-    if (!resistance) {
-        bound = ReadPositive(edit, field, QStringLiteral("amperes"));
-        return;
+    switch (field) {
+    case DividerField::Target: return QStringLiteral("Target");
+    case DividerField::Ratio: return QStringLiteral("Ratio");
+    case DividerField::Vin: return QStringLiteral("Vin");
+    case DividerField::Vref: return QStringLiteral("Vref");
+    case DividerField::Vout: return QStringLiteral("Vout");
+    case DividerField::TotalMin: return QStringLiteral("Total min");
+    case DividerField::TotalMax: return QStringLiteral("Total max");
+    case DividerField::Total: return QStringLiteral("Total");
+    case DividerField::CurrentMin: return QStringLiteral("Current min");
+    case DividerField::CurrentMax: return QStringLiteral("Current max");
+    case DividerField::Current: return QStringLiteral("Current");
+    case DividerField::VrefTolerance: return QStringLiteral("Vref tolerance");
+    case DividerField::Builds: return QStringLiteral("Builds");
+    case DividerField::Within: return QStringLiteral("Output limits");
+    case DividerField::Seed: break;
     }
-    if (!ReadValueText(text, bound))
-        Refuse(field,
-               QStringLiteral("cannot read %1; write it like a resistance (%2)")
-                   .arg(Quoted(edit), QString::fromUtf8(kValueExamples)));
+    return QStringLiteral("Seed");
 }
 
-DividerTarget ReadTarget(DividerMode mode, const DividerInputControls& c)
+// Both fields of a bound; nullopt when both are empty.
+std::optional<BoundsText> BoundsOf(const QLineEdit& min, const QLineEdit& max)
 {
-    try {
-        switch (mode) {
-        case DividerMode::Ratio:
-            return DividerTarget::FromRatio(
-                ReadQuantity(*c.ratio, QStringLiteral("Ratio"), QStringLiteral("Vout/Vin")));
-        case DividerMode::VinVout:
-            return DividerTarget::FromVinVout(ReadPositive(*c.vin, QStringLiteral("Vin"), QStringLiteral("volts")),
-                                              ReadPositive(*c.vout, QStringLiteral("Vout"), QStringLiteral("volts")));
-        case DividerMode::Feedback: break;
-        }
-        return DividerTarget::FromFeedback(ReadPositive(*c.vref, QStringLiteral("Vref"), QStringLiteral("volts")),
-                                           ReadPositive(*c.vout, QStringLiteral("Vout"), QStringLiteral("volts")));
-    } catch (const DividerTargetError& error) {
-        // Every value was read: what remains is a ratio outside 0 < k < 1.
-        const QString field = mode == DividerMode::Ratio ? QStringLiteral("Ratio") : QStringLiteral("Vout");
-        Refuse(field, QString::fromUtf8(error.what()));
-    }
+    BoundsText bounds{TextOf(min), TextOf(max)};
+    if (bounds.min.empty() && bounds.max.empty()) return std::nullopt;
+    return bounds;
 }
 
 QLineEdit* NewField(const QString& text, QWidget* parent)
@@ -244,11 +203,25 @@ std::vector<TableValue> DividerInputPanel::ReadStockList(const QString& name, co
     }
 }
 
-DividerRequest DividerInputPanel::ReadRequest() const
+DividerWindowRequest DividerInputPanel::ReadRequest() const
 {
     const DividerInputControls& c = controls_;
     const DividerMode mode = Mode();
-    DividerRequest request{.target = ReadTarget(mode, c)};
+    DividerRequestText text;
+    switch (mode) {
+    case DividerMode::Ratio: text.ratio = TextOf(*c.ratio); break;
+    case DividerMode::VinVout: text.vin = TextOf(*c.vin); break;
+    case DividerMode::Feedback: text.vref = TextOf(*c.vref); break;
+    }
+    if (mode != DividerMode::Ratio) {
+        text.vout = TextOf(*c.vout);
+        text.current = BoundsOf(*c.minCurrent, *c.maxCurrent);
+    }
+    if (mode == DividerMode::Feedback) text.vrefTolerance = TextOf(*c.vrefTolerance);
+    text.total = BoundsOf(*c.minTotal, *c.maxTotal);
+    text.builds = kWindowBuilds;
+    text.within = TextOf(*c.withinPercent);
+    DividerWindowRequest request{.divider = ReadFields(text)};
     for (size_t leg = 0; leg < 2; ++leg) {
         LegChoice& choice = leg == 0 ? request.top : request.bottom;
         const int item = c.series[leg]->currentData().toInt();
@@ -258,21 +231,16 @@ DividerRequest DividerInputPanel::ReadRequest() const
             choice.series = static_cast<SeriesKind>(item);
         choice.pairs = c.twoPerLeg[leg]->isChecked();
     }
-    DividerLimits& limits = request.limits;
-    ReadOptionalBound(*c.minTotal, QStringLiteral("Total min"), true, limits.minTotal);
-    ReadOptionalBound(*c.maxTotal, QStringLiteral("Total max"), true, limits.maxTotal);
-    if (limits.minTotal > limits.maxTotal) Refuse(QStringLiteral("Total"), QStringLiteral("min is above max"));
-    if (mode != DividerMode::Ratio) {
-        ReadOptionalBound(*c.minCurrent, QStringLiteral("Current min"), false, limits.minCurrent);
-        ReadOptionalBound(*c.maxCurrent, QStringLiteral("Current max"), false, limits.maxCurrent);
-        if (limits.minCurrent > limits.maxCurrent)
-            Refuse(QStringLiteral("Current"), QStringLiteral("min is above max"));
-    }
-    request.withinPercent = ReadPercent(*c.withinPercent, QStringLiteral("Output limits"), 0.0, 100.0, false);
-    if (mode == DividerMode::Feedback)
-        request.referenceTolerance
-            = ReadPercent(*c.vrefTolerance, QStringLiteral("Vref tolerance"), 0.0, kHighestTolerance, true);
     return request;
+}
+
+DividerRequest DividerInputPanel::ReadFields(const DividerRequestText& text)
+{
+    try {
+        return ReadDividerRequest(text);
+    } catch (const DividerRequestError& error) {
+        Refuse(FieldName(error.Field()), QString::fromUtf8(error.what()));
+    }
 }
 
 }  // namespace zorvik

@@ -53,12 +53,14 @@ public:
 
     // The request the fields describe. Throws DividerInputError naming the first field that is
     // empty where a value is needed, unreadable or out of range; the fields stay as they are.
-    [[nodiscard]] DividerRequest ReadRequest() const;
+    [[nodiscard]] DividerWindowRequest ReadRequest() const;
 
 private:
     void ConnectReactions();
     void EnableFieldsOfMode();
     DividerMode Mode() const;
+    // The engine's reading of the fields' texts, its refusal naming the window's field.
+    static DividerRequest ReadFields(const DividerRequestText& text);
     // The values of stock list `name`; throws DividerInputError naming `leg` when it cannot be read.
     std::vector<TableValue> ReadStockList(const QString& name, const char* leg) const;
 

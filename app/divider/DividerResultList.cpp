@@ -60,7 +60,7 @@ void FillDividerList(CColorListCtrl& list, const DividerOutcome& outcome)
 {
     list.SetRedraw(false);
     list.DeleteAllItems();
-    const bool hasVoltage = outcome.request.target.HasVoltage();
+    const bool hasVoltage = outcome.request.divider.target.HasVoltage();
     const int count = std::min(static_cast<int>(outcome.rows.size()), kMostListedDividers);
     for (int row = 0; row < count; ++row) {
         const DividerRow& divider = outcome.rows[static_cast<size_t>(row)];

@@ -1,0 +1,173 @@
+#include "engine/DividerRequest.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/PrintableText.h"
+#include "engine/SiQuantity.h"
+#include "engine/StockList.h"
+#include "engine/ValueReading.h"
+
+namespace zorvik {
+
+namespace {
+
+[[noreturn]] void Refuse(DividerField field, const std::string& reason)
+{
+    throw DividerRequestError(field, reason);
+}
+
+// A number with an optional SI prefix that must be finite; `unit` names what it counts.
+double ReadNumber(std::string_view text, DividerField field, const char* unit)
+{
+    double value = 0.0;
+    if (text.empty()) Refuse(field, std::string("empty; enter a number of ") + unit);
+    if (!ReadSiQuantity(text, value) || !std::isfinite(value)) {
+        Refuse(field,
+               "cannot read " + Quoted(text) + "; write a number of " + unit
+                   + " with an optional prefix p, n, u, m, k or M (" + kQuantityExamples + ")");
+    }
+    return value;
+}
+
+double ReadPositive(std::string_view text, DividerField field, const char* unit)
+{
+    const double value = ReadNumber(text, field, unit);
+    if (!(value > 0)) Refuse(field, Quoted(text) + " is not above 0 " + unit);
+    return value;
+}
+
+double ReadResistance(std::string_view text, DividerField field)
+{
+    double ohms = 0.0;
+    if (!ReadValueText(text, ohms) || !std::isfinite(ohms)) {
+        Refuse(field, "cannot read " + Quoted(text) + "; write it like a resistance (" + kValueExamples + ")");
+    }
+    return ohms;
+}
+
+// A percentage from 0 to `highest`, 0 itself only where `zeroAllowed`.
+double ReadPercent(std::string_view text, DividerField field, double highest, bool zeroAllowed)
+{
+    const double percent = ReadNumber(text, field, "percent");
+    if (!(percent >= 0 && percent <= highest) || (percent == 0 && !zeroAllowed)) {
+        Refuse(field,
+               Quoted(text) + " is not a percentage " + (zeroAllowed ? "from 0" : "above 0") + " up to "
+                   + std::to_string(static_cast<int>(highest)));
+    }
+    return percent;
+}
+
+// A whole number from `lowest` to `highest`, without sign or blanks.
+template <class Number>
+Number ReadWhole(const std::string& text, DividerField field, Number lowest, Number highest, const char* what)
+{
+    Number value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < lowest || value > highest) {
+        Refuse(field, Quoted(text) + " is not " + what);
+    }
+    return value;
+}
+
+// Bounds with either side left out; MIN not above MAX.
+template <class Read>
+void ReadBounds(const BoundsText& text, DividerField minField, DividerField maxField, DividerField both,
+                const Read& read, double& min, double& max)
+{
+    if (!text.min.empty()) min = read(text.min, minField);
+    if (!text.max.empty()) max = read(text.max, maxField);
+    if (min > max) Refuse(both, "MIN " + Quoted(text.min) + " is above MAX " + Quoted(text.max));
+}
+
+DividerTarget ReadTarget(const DividerRequestText& text)
+{
+    const char* const forms = "give a ratio alone, Vin with Vout, or Vref with Vout";
+    DividerField field = DividerField::Vout;
+    try {
+        if (text.ratio) {
+            field = DividerField::Ratio;
+            if (text.vin || text.vout || text.vref) Refuse(DividerField::Ratio, std::string("stands alone; ") + forms);
+            return DividerTarget::FromRatio(ReadNumber(*text.ratio, DividerField::Ratio, "Vout/Vin, such as 0.275"));
+        }
+        if (text.vin && text.vref) {
+            Refuse(DividerField::Vin,
+                   "and Vref exclude each other: Vin with Vout for a divider, Vref with Vout for "
+                   "a regulator's feedback");
+        }
+        if (!text.vout) {
+            if (!text.vin && !text.vref) Refuse(DividerField::Target, std::string("missing; ") + forms);
+            Refuse(DividerField::Vout, std::string("missing; ") + (text.vin ? "Vin" : "Vref") + " needs Vout");
+        }
+        if (text.vin) {
+            return DividerTarget::FromVinVout(ReadPositive(*text.vin, DividerField::Vin, "volts"),
+                                              ReadPositive(*text.vout, DividerField::Vout, "volts"));
+        }
+        if (text.vref) {
+            return DividerTarget::FromFeedback(ReadPositive(*text.vref, DividerField::Vref, "volts"),
+                                               ReadPositive(*text.vout, DividerField::Vout, "volts"));
+        }
+        Refuse(DividerField::Vout, "needs Vin (a divider) or Vref (a regulator's feedback)");
+    } catch (const DividerTargetError& error) {
+        // Every value was read: what remains is a ratio outside 0 < k < 1.
+        Refuse(field, error.what());
+    }
+}
+
+std::optional<YieldRequest> ReadYield(const DividerRequestText& text, double referenceTolerance)
+{
+    if (!text.builds) {
+        if (text.within) Refuse(DividerField::Within, "needs a number of random builds");
+        if (text.seed) Refuse(DividerField::Seed, "needs a number of random builds");
+        return std::nullopt;
+    }
+    if (!text.within) Refuse(DividerField::Builds, "needs the output limits in percent of the target");
+    YieldRequest request;
+    request.settings.builds = static_cast<int>(ReadWhole<long long>(*text.builds, DividerField::Builds, 1, kMostBuilds,
+                                                                    "a number of builds from 1 to 10000000"));
+    request.withinPercent = ReadPercent(*text.within, DividerField::Within, 100, false);
+    if (text.seed) {
+        request.settings.seed
+            = ReadWhole<uint64_t>(*text.seed, DividerField::Seed, 0, UINT64_MAX, "a whole number from 0 up");
+    }
+    request.settings.referenceTolerance = referenceTolerance;
+    return request;
+}
+
+}  // namespace
+
+std::optional<BoundsText> SplitBounds(std::string_view text)
+{
+    const size_t dots = text.find("..");
+    if (dots == std::string_view::npos) return std::nullopt;
+    return BoundsText{std::string(text.substr(0, dots)), std::string(text.substr(dots + 2))};
+}
+
+DividerRequest ReadDividerRequest(const DividerRequestText& text)
+{
+    DividerRequest request{.target = ReadTarget(text)};
+    DividerLimits& limits = request.limits;
+    if (text.total) {
+        ReadBounds(*text.total, DividerField::TotalMin, DividerField::TotalMax, DividerField::Total, ReadResistance,
+                   limits.minTotal, limits.maxTotal);
+    }
+    if (text.current) {
+        if (!request.target.HasVoltage()) Refuse(DividerField::Current, "needs a voltage: Vin or Vref, and Vout");
+        ReadBounds(
+            *text.current, DividerField::CurrentMin, DividerField::CurrentMax, DividerField::Current,
+            [](std::string_view bound, DividerField field) { return ReadPositive(bound, field, "amperes"); },
+            limits.minCurrent, limits.maxCurrent);
+    }
+    if (text.vrefTolerance) {
+        if (request.target.Mode() != DividerMode::Feedback) {
+            Refuse(DividerField::VrefTolerance, "applies to a reference only; give Vref and Vout");
+        }
+        request.referenceTolerance
+            = ReadPercent(*text.vrefTolerance, DividerField::VrefTolerance, kHighestTolerance, true);
+    }
+    request.yield = ReadYield(text, request.referenceTolerance);
+    return request;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/DividerMonteCarlo.h"
+#include "engine/DividerSearch.h"
+#include "engine/DividerTarget.h"
+
+namespace zorvik {
+
+// Everything a divider search is asked for besides the values of its legs, read and checked.
+// Volts, amperes, ohms and percent.
+struct DividerRequest {
+    DividerTarget target;
+    DividerLimits limits{};
+    double referenceTolerance = 0.0;  // percent; feedback mode only
+    std::optional<YieldRequest> yield{};  // a Monte Carlo run of every listed divider
+};
+
+// The inputs of a divider request, as the user wrote them; a caller gives the field its own name
+// in a refusal (an option on the command line, a label in the window).
+enum class DividerField {
+    Target,  // the target as a whole: missing, or given in two ways at once
+    Ratio,
+    Vin,
+    Vref,
+    Vout,
+    TotalMin,
+    TotalMax,
+    Total,  // both bounds together: MIN above MAX
+    CurrentMin,
+    CurrentMax,
+    Current,
+    VrefTolerance,
+    Builds,
+    Within,
+    Seed,
+};
+
+// An input that cannot be used: which field, and why, in one line that names the text.
+class DividerRequestError : public std::runtime_error {
+public:
+    DividerRequestError(DividerField field, const std::string& reason)
+        : std::runtime_error(reason)
+        , field_(field)
+    {
+    }
+    DividerField Field() const { return field_; }
+
+private:
+    DividerField field_;
+};
+
+// Two bounds as written, each empty where left out.
+struct BoundsText {
+    std::string min;
+    std::string max;
+};
+
+// "MIN..MAX" split at its dots, either side possibly empty; nullopt without the dots.
+[[nodiscard]] std::optional<BoundsText> SplitBounds(std::string_view text);
+
+// The inputs as written, nullopt where not given; ReadDividerRequest gives them meaning.
+struct DividerRequestText {
+    std::optional<std::string> ratio;
+    std::optional<std::string> vin;
+    std::optional<std::string> vref;
+    std::optional<std::string> vout;
+    std::optional<BoundsText> total;  // both bounds empty: no bound at all
+    std::optional<BoundsText> current;
+    std::optional<std::string> vrefTolerance;
+    std::optional<std::string> builds;  // the Monte Carlo run's builds; needs `within`
+    std::optional<std::string> within;
+    std::optional<std::string> seed;
+};
+
+// Most builds a Monte Carlo run takes: a thousand times the default, about a second a divider.
+inline constexpr long long kMostBuilds = 10000000;
+
+// The request `text` describes: a ratio alone, Vin with Vout, or Vref with Vout. Throws
+// DividerRequestError naming the first field at fault: a target missing, given twice over,
+// unreadable or impossible (0 < k < 1 fails); a bound that cannot be read or is not above 0 where
+// it must be, or bounds with MIN above MAX; a current bound or a reference tolerance where the
+// target has no voltage or no reference; a tolerance outside 0..kHighestTolerance; builds,
+// limits or a seed without the others they need, builds outside 1..kMostBuilds, limits outside
+// (0, 100] or a seed that is no whole number.
+[[nodiscard]] DividerRequest ReadDividerRequest(const DividerRequestText& text);
+
+}  // namespace zorvik
