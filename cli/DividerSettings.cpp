@@ -30,6 +30,9 @@ const char* OptionOf(DividerField field)
     return "--seed";
 }
 
+// The word that lifts --total's default bounds.
+const char* const kAnyTotal = "any";
+
 std::optional<BoundsText> BoundsOf(const std::optional<std::string>& text, const char* option)
 {
     if (!text) return std::nullopt;
@@ -44,12 +47,13 @@ DividerRequest ReadRequest(const DividerCommandLine& line)
                                   line.vin,
                                   line.vref,
                                   line.vout,
-                                  BoundsOf(line.total, "--total"),
+                                  line.total == kAnyTotal ? BoundsText{} : BoundsOf(line.total, "--total"),
                                   BoundsOf(line.current, "--current"),
                                   line.vrefTolerance,
                                   line.mc,
                                   line.within,
-                                  line.seed};
+                                  line.seed,
+                                  line.allDecades.has_value()};
     try {
         return ReadDividerRequest(text);
     } catch (const DividerRequestError& error) {

@@ -29,7 +29,9 @@ struct DividerFindings {
 
 // The whole of a divider request, as both the command line and the Dividers window run it: the
 // best `count` dividers of a top leg from `top` and a bottom leg from `bottom` (FindDividers),
-// each with its figures and worst case and, when the request asks for one, the yield of its
+// unless the request asks for all decades one of each decade family (a divider whose resistors
+// are all those of a better-ranked one times the same power of ten, in legs of the same shapes,
+// is left out), each with its figures and worst case and, when the request asks for one, the yield of its
 // Monte Carlo run. Throws std::bad_alloc when the results do not fit in memory.
 [[nodiscard]] DividerFindings RunDividerRequest(const DividerRequest& request, const LegTable& top,
                                                 const LegTable& bottom, size_t count);

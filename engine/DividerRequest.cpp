@@ -147,7 +147,12 @@ std::optional<BoundsText> SplitBounds(std::string_view text)
 DividerRequest ReadDividerRequest(const DividerRequestText& text)
 {
     DividerRequest request{.target = ReadTarget(text)};
+    request.allDecades = text.allDecades;
     DividerLimits& limits = request.limits;
+    if (!text.total && !text.current) {
+        limits.minTotal = kDefaultMinTotal;
+        limits.maxTotal = kDefaultMaxTotal;
+    }
     if (text.total) {
         ReadBounds(*text.total, DividerField::TotalMin, DividerField::TotalMax, DividerField::Total, ReadResistance,
                    limits.minTotal, limits.maxTotal);

@@ -19,7 +19,13 @@ struct DividerRequest {
     DividerLimits limits{};
     double referenceTolerance = 0.0;  // percent; feedback mode only
     std::optional<YieldRequest> yield{};  // a Monte Carlo run of every listed divider
+    bool allDecades = false;  // list every decade of a divider, not only its best-ranked one
 };
+
+// The total's bounds when the request gives neither a total nor a current bound: what dividers
+// are built of, and what keeps a listing from starting with ohms or gigaohms.
+inline constexpr double kDefaultMinTotal = 1e3;
+inline constexpr double kDefaultMaxTotal = 1e6;
 
 // The inputs of a divider request, as the user wrote them; a caller gives the field its own name
 // in a refusal (an option on the command line, a label in the window).
@@ -70,12 +76,15 @@ struct DividerRequestText {
     std::optional<std::string> vin;
     std::optional<std::string> vref;
     std::optional<std::string> vout;
-    std::optional<BoundsText> total;  // both bounds empty: no bound at all
+    // Neither total nor current: the total is bounded to kDefaultMinTotal..kDefaultMaxTotal;
+    // both bounds empty: no bound at all.
+    std::optional<BoundsText> total;
     std::optional<BoundsText> current;
     std::optional<std::string> vrefTolerance;
     std::optional<std::string> builds;  // the Monte Carlo run's builds; needs `within`
     std::optional<std::string> within;
     std::optional<std::string> seed;
+    bool allDecades = false;
 };
 
 // Most builds a Monte Carlo run takes: a thousand times the default, about a second a divider.

@@ -129,14 +129,15 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
     }
     column->addWidget(legs);
 
-    auto* bounds = EtchedGroupBox::Holding(QStringLiteral("Constraints (optional)"), this);
+    auto* bounds = EtchedGroupBox::Holding(QStringLiteral("Constraints"), this);
     auto* boundGrid = new QGridLayout(bounds);
-    c.minTotal = NewField(QString(), bounds);
-    c.maxTotal = NewField(QString(), bounds);
+    // The engine's default bounds, shown; emptying both lifts them.
+    c.minTotal = NewField(QStringLiteral("1k"), bounds);
+    c.maxTotal = NewField(QStringLiteral("1M"), bounds);
     c.minCurrent = NewField(QString(), bounds);
     c.maxCurrent = NewField(QString(), bounds);
-    c.minTotal->setPlaceholderText(QStringLiteral("e.g. 10k"));
-    c.maxTotal->setPlaceholderText(QStringLiteral("e.g. 100k"));
+    c.minTotal->setPlaceholderText(QStringLiteral("any"));
+    c.maxTotal->setPlaceholderText(QStringLiteral("any"));
     c.minCurrent->setPlaceholderText(QStringLiteral("e.g. 100u"));
     c.maxCurrent->setPlaceholderText(QStringLiteral("e.g. 1m"));
     boundGrid->addWidget(new QLabel(QStringLiteral("Total (\u03A9):"), bounds), 0, 0);
@@ -147,6 +148,8 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
     boundGrid->addWidget(c.minCurrent, 1, 1);
     boundGrid->addWidget(new QLabel(QStringLiteral(".."), bounds), 1, 2);
     boundGrid->addWidget(c.maxCurrent, 1, 3);
+    c.allDecades = new QCheckBox(QStringLiteral("Every decade of a divider"), bounds);
+    boundGrid->addWidget(c.allDecades, 2, 0, 1, 4);
     column->addWidget(bounds);
 
     auto* tolerances = EtchedGroupBox::Holding(QStringLiteral("Tolerances"), this);
@@ -218,7 +221,9 @@ DividerWindowRequest DividerInputPanel::ReadRequest() const
         text.current = BoundsOf(*c.minCurrent, *c.maxCurrent);
     }
     if (mode == DividerMode::Feedback) text.vrefTolerance = TextOf(*c.vrefTolerance);
-    text.total = BoundsOf(*c.minTotal, *c.maxTotal);
+    // Both total fields empty: no bound, not the default.
+    text.total = BoundsText{TextOf(*c.minTotal), TextOf(*c.maxTotal)};
+    text.allDecades = c.allDecades->isChecked();
     text.builds = kWindowBuilds;
     text.within = TextOf(*c.withinPercent);
     DividerWindowRequest request{.divider = ReadFields(text)};

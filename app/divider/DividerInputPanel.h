@@ -37,6 +37,7 @@ struct DividerInputControls {
     QLineEdit* maxTotal;
     QLineEdit* minCurrent;
     QLineEdit* maxCurrent;
+    QCheckBox* allDecades;
     QLineEdit* withinPercent;
     QLineEdit* vrefTolerance;
 };

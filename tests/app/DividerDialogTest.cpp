@@ -20,6 +20,7 @@
 #include "engine/BaseValueTable.h"
 #include "engine/DividerLegTable.h"
 #include "engine/DividerMonteCarlo.h"
+#include "engine/DividerPipeline.h"
 #include "engine/DividerSearch.h"
 #include "engine/SeriesTables.h"
 #include "platform/SystemDecimalSeparator.h"
@@ -79,11 +80,14 @@ void AskTwelveToThreeThree(const DividerInputControls& c, const QString& choice,
     ChooseLegs(c, choice, pairs);
 }
 
-// Puts the engine's best dividers for 12 V to 3.3 V from `legs` into `best` and checks that the
-// list holds as many, the best one first.
+// Puts the engine's best dividers for 12 V to 3.3 V from `legs`, with the default bounds, into
+// `best` and checks that the list holds as many, the best one first.
 void CompareWithEnginesBest(const CColorListCtrl& list, const LegTable& legs, std::vector<DividerResult>& best)
 {
-    best = FindDividers(DividerTarget::FromVinVout(12, 3.3), legs, legs, DividerLimits{}, 1000);
+    DividerRequestText text;
+    text.vin = "12";
+    text.vout = "3.3";
+    best = RunDividerRequest(ReadDividerRequest(text), legs, legs, 1000).results;
     QVERIFY(!best.empty());
     QCOMPARE(list.GetItemCount(), static_cast<int>(best.size()));
     QCOMPARE(list.GetItemText(0, kTopColumn), QString::fromStdString(legs.Label(best[0].top)));
