@@ -104,7 +104,7 @@ void BM_DividerMonteCarlo(benchmark::State& state)
     const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.3);
     const std::vector<DividerResult> dividers = FindDividers(target, legs, legs, {}, 100);
     MonteCarloSettings settings;
-    settings.referenceTolerance = 1.0;
+    settings.feedback = FeedbackSpread::OfTolerance(1.0);
     for (auto _ : state) {
         for (const DividerResult& divider : dividers) {
             const std::vector<double> outputs

@@ -71,7 +71,12 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out)
     const LegTable& bottom = ownBottom ? *ownBottom : top;
 
     const DividerRequest& request = settings.request;
-    DividerFindings findings = RunDividerRequest(request, top, bottom, ListedCount(settings.limit, top, bottom));
+    DividerFindings findings;
+    try {
+        findings = RunDividerRequest(request, top, bottom, ListedCount(settings.limit, top, bottom));
+    } catch (const DividerRequestError& error) {
+        ThrowAsUsageError(error);
+    }
     Write(settings, {request.target, std::move(findings.rows), request.yield.has_value()}, out);
     return 0;
 }

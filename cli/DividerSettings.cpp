@@ -23,6 +23,13 @@ const char* OptionOf(DividerField field)
     case DividerField::CurrentMax:
     case DividerField::Current: return "--current";
     case DividerField::VrefTolerance: return "--vref-tolerance";
+    case DividerField::VrefRangeMin:
+    case DividerField::VrefRangeMax:
+    case DividerField::VrefRange: return "--vref-range";
+    case DividerField::PinCurrent: return "--fb-current";
+    case DividerField::ParallelMin:
+    case DividerField::ParallelMax:
+    case DividerField::Parallel: return "--parallel";
     case DividerField::Builds: return "--mc";
     case DividerField::Within: return "--within";
     case DividerField::Seed: break;
@@ -50,6 +57,9 @@ DividerRequest ReadRequest(const DividerCommandLine& line)
                                   line.total == kAnyTotal ? BoundsText{} : BoundsOf(line.total, "--total"),
                                   BoundsOf(line.current, "--current"),
                                   line.vrefTolerance,
+                                  BoundsOf(line.vrefRange, "--vref-range"),
+                                  line.fbCurrent,
+                                  BoundsOf(line.parallel, "--parallel"),
                                   line.mc,
                                   line.within,
                                   line.seed,
@@ -57,7 +67,7 @@ DividerRequest ReadRequest(const DividerCommandLine& line)
     try {
         return ReadDividerRequest(text);
     } catch (const DividerRequestError& error) {
-        throw UsageError(OptionOf(error.Field()), error.what());
+        ThrowAsUsageError(error);
     }
 }
 
@@ -72,6 +82,11 @@ bool ReadPairs(const std::string& text)
 }
 
 }  // namespace
+
+void ThrowAsUsageError(const DividerRequestError& error)
+{
+    throw UsageError(OptionOf(error.Field()), error.what());
+}
 
 DividerSettings ReadDividerSettings(const DividerCommandLine& line)
 {

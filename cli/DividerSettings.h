@@ -23,4 +23,7 @@ struct DividerSettings {
 // bound without its dots, and a bad --legs, --limit or --format.
 DividerSettings ReadDividerSettings(const DividerCommandLine& line);
 
+// `error` as the UsageError of the option that gives its field.
+[[noreturn]] void ThrowAsUsageError(const DividerRequestError& error);
+
 }  // namespace zorvik

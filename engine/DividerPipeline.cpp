@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/DividerMonteCarlo.h"
@@ -68,14 +69,15 @@ std::vector<DividerResult> OnePerFamily(const std::vector<DividerResult>& result
 // The best `count` dividers, one per decade family unless the request lists all: the search
 // asks for more until it has `count` families or has found every divider there is.
 std::vector<DividerResult> ListedDividers(const DividerRequest& request, const LegTable& top, const LegTable& bottom,
-                                          size_t count)
+                                          size_t count, DividerWatch* watch, int watchTo)
 {
-    if (request.allDecades) return FindDividers(request.target, top, bottom, request.limits, count);
+    if (request.allDecades) return FindDividers(request.target, top, bottom, request.limits, count, watch, 0, watchTo);
     const size_t all = top.size() * bottom.size();
     // A family spans at most the nine decades of the values; most span three or four.
     size_t asked = std::min(all, count * 4);
     for (;;) {
-        const std::vector<DividerResult> found = FindDividers(request.target, top, bottom, request.limits, asked);
+        const std::vector<DividerResult> found
+            = FindDividers(request.target, top, bottom, request.limits, asked, watch, 0, watchTo);
         std::vector<DividerResult> listed = OnePerFamily(found, top, bottom, count);
         if (listed.size() == count || found.size() < asked || asked == all) return listed;
         asked = std::min(all, asked * 4);
@@ -83,16 +85,14 @@ std::vector<DividerResult> ListedDividers(const DividerRequest& request, const L
 }
 
 DividerRow RowOf(const DividerRequest& request, const DividerResult& result, const LegTable& top,
-                 const LegTable& bottom)
+                 const LegTable& bottom, const DividerWatch* watch)
 {
     const LegParts topParts = top.Parts(result.top);
     const LegParts bottomParts = bottom.Parts(result.bottom);
     DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
-                   FiguresOf(request.target, result, topParts, bottomParts, request.referenceTolerance), std::nullopt};
+                   FiguresOf(request.target, result, topParts, bottomParts, request.feedback), std::nullopt};
     if (request.yield) {
-        const std::vector<double> outputs
-            = SimulateOutputs(request.target, topParts, bottomParts, request.yield->settings);
-        row.yieldPercent = 100.0 * YieldWithin(outputs, request.target.Output(), request.yield->withinPercent);
+        row.yield = SimulateYield(request.target, topParts, bottomParts, *request.yield, watch);
     }
     return row;
 }
@@ -100,12 +100,28 @@ DividerRow RowOf(const DividerRequest& request, const DividerResult& result, con
 }  // namespace
 
 DividerFindings RunDividerRequest(const DividerRequest& request, const LegTable& top, const LegTable& bottom,
-                                  size_t count)
+                                  size_t count, DividerWatch* watch)
 {
+    // The search takes the first half of the progress when a Monte Carlo run takes the second.
+    const int searched = request.yield ? DividerWatch::kWholeRun / 2 : DividerWatch::kWholeRun;
     DividerFindings findings;
-    findings.results = ListedDividers(request, top, bottom, count);
+    findings.results = ListedDividers(request, top, bottom, count, watch, searched);
+    const double builds = request.yield ? static_cast<double>(request.yield->settings.builds) : 0.0;
+    if (builds * static_cast<double>(findings.results.size()) > kMostBuildsInAll) {
+        throw DividerRequestError(DividerField::Builds,
+                                  std::to_string(request.yield->settings.builds) + " builds of each of "
+                                      + std::to_string(findings.results.size())
+                                      + " listed dividers exceed 1000000000 builds in all; ask for fewer of either");
+    }
     findings.rows.reserve(findings.results.size());
-    for (const DividerResult& result : findings.results) findings.rows.push_back(RowOf(request, result, top, bottom));
+    for (const DividerResult& result : findings.results) {
+        findings.rows.push_back(RowOf(request, result, top, bottom, watch));
+        if (watch != nullptr) {
+            const double done
+                = static_cast<double>(findings.rows.size()) / static_cast<double>(findings.results.size());
+            watch->progress = searched + static_cast<int>(done * (DividerWatch::kWholeRun - searched));
+        }
+    }
     return findings;
 }
 
@@ -113,7 +129,7 @@ std::vector<double> SimulatedOutputsOf(const DividerRequest& request, const Divi
                                        const LegTable& bottom)
 {
     MonteCarloSettings settings;
-    settings.referenceTolerance = request.referenceTolerance;
+    settings.feedback = request.feedback;
     return SimulateOutputs(request.target, top.Parts(result.top), bottom.Parts(result.bottom),
                            request.yield ? request.yield->settings : settings);
 }

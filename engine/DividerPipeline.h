@@ -17,7 +17,7 @@ struct DividerRow {
     std::string top;
     std::string bottom;
     DividerFigures figures;
-    std::optional<double> yieldPercent;
+    std::optional<YieldShare> yield;  // shares 0 to 1
 };
 
 // What a divider request found: the results best first, pointing into the leg tables searched,
@@ -32,9 +32,12 @@ struct DividerFindings {
 // unless the request asks for all decades one of each decade family (a divider whose resistors
 // are all those of a better-ranked one times the same power of ten, in legs of the same shapes,
 // is left out), each with its figures and worst case and, when the request asks for one, the yield of its
-// Monte Carlo run. Throws std::bad_alloc when the results do not fit in memory.
+// Monte Carlo run. Throws DividerRequestError (DividerField::Builds) when that run's builds for
+// all the dividers found exceed kMostBuildsInAll, std::bad_alloc when the results do not fit in
+// memory.
+// With a `watch`, its progress follows the run and its cancel stops it with DividerCancelled.
 [[nodiscard]] DividerFindings RunDividerRequest(const DividerRequest& request, const LegTable& top,
-                                                const LegTable& bottom, size_t count);
+                                                const LegTable& bottom, size_t count, DividerWatch* watch = nullptr);
 
 // The outputs of the Monte Carlo run `request` asks for (the engine's default run when it asks
 // for none) of `result`, found in `top` and `bottom`: what a window draws their spread from.

@@ -1,5 +1,7 @@
 #include "engine/DividerRequest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -17,16 +19,29 @@ namespace {
     throw DividerRequestError(field, reason);
 }
 
+bool HasDigit(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // A number with an optional SI prefix that must be finite; `unit` names what it counts.
 double ReadNumber(std::string_view text, DividerField field, const char* unit)
 {
     double value = 0.0;
     if (text.empty()) Refuse(field, std::string("empty; enter a number of ") + unit);
+    if (!HasDigit(text)) Refuse(field, Quoted(text) + " has no digit; enter a number of " + unit);
     if (!ReadSiQuantity(text, value) || !std::isfinite(value)) {
         Refuse(field,
                "cannot read " + Quoted(text) + "; write a number of " + unit
                    + " with an optional prefix p, n, u, m, k or M (" + kQuantityExamples + ")");
     }
+    return value;
+}
+
+double ReadNonNegative(std::string_view text, DividerField field, const char* unit)
+{
+    const double value = ReadNumber(text, field, unit);
+    if (!(value >= 0)) Refuse(field, Quoted(text) + " is below 0 " + unit);
     return value;
 }
 
@@ -37,19 +52,32 @@ double ReadPositive(std::string_view text, DividerField field, const char* unit)
     return value;
 }
 
+// Volts that keep every figure finite.
+double ReadVolts(std::string_view text, DividerField field)
+{
+    const double volts = ReadPositive(text, field, "volts");
+    if (volts > kLargestVolts || volts < 1 / kLargestVolts) {
+        Refuse(field, Quoted(text) + " lies beyond the volts a divider's figures can be worked out for");
+    }
+    return volts;
+}
+
 double ReadResistance(std::string_view text, DividerField field)
 {
     double ohms = 0.0;
+    if (!HasDigit(text))
+        Refuse(field, Quoted(text) + " has no digit; write it like a resistance (" + kValueExamples + ")");
     if (!ReadValueText(text, ohms) || !std::isfinite(ohms)) {
         Refuse(field, "cannot read " + Quoted(text) + "; write it like a resistance (" + kValueExamples + ")");
     }
     return ohms;
 }
 
-// A percentage from 0 to `highest`, 0 itself only where `zeroAllowed`.
+// A percentage from 0 to `highest`, 0 itself only where `zeroAllowed`; a % sign may follow.
 double ReadPercent(std::string_view text, DividerField field, double highest, bool zeroAllowed)
 {
-    const double percent = ReadNumber(text, field, "percent");
+    const std::string_view number = text.ends_with('%') ? text.substr(0, text.size() - 1) : text;
+    const double percent = ReadNumber(number, field, "percent");
     if (!(percent >= 0 && percent <= highest) || (percent == 0 && !zeroAllowed)) {
         Refuse(field,
                Quoted(text) + " is not a percentage " + (zeroAllowed ? "from 0" : "above 0") + " up to "
@@ -89,7 +117,9 @@ DividerTarget ReadTarget(const DividerRequestText& text)
         if (text.ratio) {
             field = DividerField::Ratio;
             if (text.vin || text.vout || text.vref) Refuse(DividerField::Ratio, std::string("stands alone; ") + forms);
-            return DividerTarget::FromRatio(ReadNumber(*text.ratio, DividerField::Ratio, "Vout/Vin, such as 0.275"));
+            const double ratio = ReadNumber(*text.ratio, DividerField::Ratio, "Vout/Vin, such as 0.275");
+            if (!std::isnormal(ratio)) Refuse(DividerField::Ratio, Quoted(*text.ratio) + " is not a ratio above 0");
+            return DividerTarget::FromRatio(ratio);
         }
         if (text.vin && text.vref) {
             Refuse(DividerField::Vin,
@@ -101,12 +131,12 @@ DividerTarget ReadTarget(const DividerRequestText& text)
             Refuse(DividerField::Vout, std::string("missing; ") + (text.vin ? "Vin" : "Vref") + " needs Vout");
         }
         if (text.vin) {
-            return DividerTarget::FromVinVout(ReadPositive(*text.vin, DividerField::Vin, "volts"),
-                                              ReadPositive(*text.vout, DividerField::Vout, "volts"));
+            return DividerTarget::FromVinVout(ReadVolts(*text.vin, DividerField::Vin),
+                                              ReadVolts(*text.vout, DividerField::Vout));
         }
         if (text.vref) {
-            return DividerTarget::FromFeedback(ReadPositive(*text.vref, DividerField::Vref, "volts"),
-                                               ReadPositive(*text.vout, DividerField::Vout, "volts"));
+            return DividerTarget::FromFeedback(ReadVolts(*text.vref, DividerField::Vref),
+                                               ReadVolts(*text.vout, DividerField::Vout));
         }
         Refuse(DividerField::Vout, "needs Vin (a divider) or Vref (a regulator's feedback)");
     } catch (const DividerTargetError& error) {
@@ -115,7 +145,48 @@ DividerTarget ReadTarget(const DividerRequestText& text)
     }
 }
 
-std::optional<YieldRequest> ReadYield(const DividerRequestText& text, double referenceTolerance)
+// The target, refused where no values of 1 ohm to 1 gigaohm come near its ratio.
+DividerTarget ReadReachableTarget(const DividerRequestText& text)
+{
+    const DividerTarget target = ReadTarget(text);
+    if (target.Ratio() < kSmallestRatio || target.Ratio() > 1 - kSmallestRatio) {
+        Refuse(target.Mode() == DividerMode::Ratio ? DividerField::Ratio : DividerField::Vout,
+               "asks for a ratio Vout/Vin nearer 0 or 1 than 1e-9, which no values of 1 ohm to 1 gigaohm make");
+    }
+    return target;
+}
+
+// The reference's spread from its tolerance, its range and the pin current; feedback mode only.
+FeedbackSpread ReadFeedback(const DividerRequestText& text, const DividerTarget& target)
+{
+    const bool feedback = target.Mode() == DividerMode::Feedback;
+    const std::pair<const std::optional<std::string>&, DividerField> given[]
+        = {{text.vrefTolerance, DividerField::VrefTolerance}, {text.pinCurrent, DividerField::PinCurrent}};
+    for (const auto& [value, field] : given) {
+        if (value && !feedback) Refuse(field, "applies to a reference only; give Vref and Vout");
+    }
+    if (text.vrefRange && !feedback) Refuse(DividerField::VrefRange, "applies to a reference only; give Vref and Vout");
+    FeedbackSpread spread;
+    if (text.vrefTolerance) {
+        spread = FeedbackSpread::OfTolerance(
+            ReadPercent(*text.vrefTolerance, DividerField::VrefTolerance, kHighestTolerance, true));
+    }
+    if (text.vrefRange) {
+        double low = target.Vref();
+        double high = target.Vref();
+        ReadBounds(*text.vrefRange, DividerField::VrefRangeMin, DividerField::VrefRangeMax, DividerField::VrefRange,
+                   ReadVolts, low, high);
+        if (low > target.Vref() || high < target.Vref()) {
+            Refuse(DividerField::VrefRange, "leaves out the typical Vref; give MIN at or below it and MAX at or above");
+        }
+        spread.referenceLow = std::min(spread.referenceLow, low / target.Vref());
+        spread.referenceHigh = std::max(spread.referenceHigh, high / target.Vref());
+    }
+    if (text.pinCurrent) spread.pinCurrent = ReadNonNegative(*text.pinCurrent, DividerField::PinCurrent, "amperes");
+    return spread;
+}
+
+std::optional<YieldRequest> ReadYield(const DividerRequestText& text, const FeedbackSpread& feedback)
 {
     if (!text.builds) {
         if (text.within) Refuse(DividerField::Within, "needs a number of random builds");
@@ -131,7 +202,7 @@ std::optional<YieldRequest> ReadYield(const DividerRequestText& text, double ref
         request.settings.seed
             = ReadWhole<uint64_t>(*text.seed, DividerField::Seed, 0, UINT64_MAX, "a whole number from 0 up");
     }
-    request.settings.referenceTolerance = referenceTolerance;
+    request.settings.feedback = feedback;
     return request;
 }
 
@@ -146,7 +217,7 @@ std::optional<BoundsText> SplitBounds(std::string_view text)
 
 DividerRequest ReadDividerRequest(const DividerRequestText& text)
 {
-    DividerRequest request{.target = ReadTarget(text)};
+    DividerRequest request{.target = ReadReachableTarget(text)};
     request.allDecades = text.allDecades;
     DividerLimits& limits = request.limits;
     if (!text.total && !text.current) {
@@ -164,14 +235,12 @@ DividerRequest ReadDividerRequest(const DividerRequestText& text)
             [](std::string_view bound, DividerField field) { return ReadPositive(bound, field, "amperes"); },
             limits.minCurrent, limits.maxCurrent);
     }
-    if (text.vrefTolerance) {
-        if (request.target.Mode() != DividerMode::Feedback) {
-            Refuse(DividerField::VrefTolerance, "applies to a reference only; give Vref and Vout");
-        }
-        request.referenceTolerance
-            = ReadPercent(*text.vrefTolerance, DividerField::VrefTolerance, kHighestTolerance, true);
+    if (text.parallel) {
+        ReadBounds(*text.parallel, DividerField::ParallelMin, DividerField::ParallelMax, DividerField::Parallel,
+                   ReadResistance, limits.minParallel, limits.maxParallel);
     }
-    request.yield = ReadYield(text, request.referenceTolerance);
+    request.feedback = ReadFeedback(text, request.target);
+    request.yield = ReadYield(text, request.feedback);
     return request;
 }
 

@@ -17,7 +17,7 @@ namespace zorvik {
 struct DividerRequest {
     DividerTarget target;
     DividerLimits limits{};
-    double referenceTolerance = 0.0;  // percent; feedback mode only
+    FeedbackSpread feedback{};  // feedback mode only
     std::optional<YieldRequest> yield{};  // a Monte Carlo run of every listed divider
     bool allDecades = false;  // list every decade of a divider, not only its best-ranked one
 };
@@ -42,6 +42,13 @@ enum class DividerField {
     CurrentMax,
     Current,
     VrefTolerance,
+    VrefRangeMin,
+    VrefRangeMax,
+    VrefRange,
+    PinCurrent,
+    ParallelMin,
+    ParallelMax,
+    Parallel,
     Builds,
     Within,
     Seed,
@@ -81,6 +88,9 @@ struct DividerRequestText {
     std::optional<BoundsText> total;
     std::optional<BoundsText> current;
     std::optional<std::string> vrefTolerance;
+    std::optional<BoundsText> vrefRange;  // volts; either side left out keeps the typical Vref
+    std::optional<std::string> pinCurrent;  // amperes, the feedback pin's largest current
+    std::optional<BoundsText> parallel;  // ohms, of Rtop || Rbottom
     std::optional<std::string> builds;  // the Monte Carlo run's builds; needs `within`
     std::optional<std::string> within;
     std::optional<std::string> seed;
@@ -90,13 +100,24 @@ struct DividerRequestText {
 // Most builds a Monte Carlo run takes: a thousand times the default, about a second a divider.
 inline constexpr long long kMostBuilds = 10000000;
 
+// Most builds of all listed dividers together a Monte Carlo run makes, so that none runs for hours.
+inline constexpr double kMostBuildsInAll = 1e9;
+
+// The ratios a divider can be asked for: values of 1 ohm to 1 gigaohm make none nearer 0 or 1.
+inline constexpr double kSmallestRatio = 1e-9;
+// Volts from this to its inverse keep every figure (current, power, worst case) a finite number.
+inline constexpr double kLargestVolts = 1e100;
+
 // The request `text` describes: a ratio alone, Vin with Vout, or Vref with Vout. Throws
 // DividerRequestError naming the first field at fault: a target missing, given twice over,
-// unreadable or impossible (0 < k < 1 fails); a bound that cannot be read or is not above 0 where
-// it must be, or bounds with MIN above MAX; a current bound or a reference tolerance where the
-// target has no voltage or no reference; a tolerance outside 0..kHighestTolerance; builds,
-// limits or a seed without the others they need, builds outside 1..kMostBuilds, limits outside
-// (0, 100] or a seed that is no whole number.
+// unreadable, impossible (0 < k < 1 fails) or beyond what values make (k within kSmallestRatio
+// of 0 or 1), volts outside 1/kLargestVolts..kLargestVolts; a number or bound that cannot be
+// read (also one without a digit) or is not above 0 where it must be, or bounds with MIN above
+// MAX; a current bound where the target has no voltage, a reference tolerance, range or pin
+// current where it has no reference, a reference range that leaves out the typical Vref; a
+// tolerance outside 0..kHighestTolerance (percentages may end in %); builds, limits or a seed
+// without the others they need, builds outside 1..kMostBuilds, limits outside (0, 100] or a seed
+// that is no whole number. The reference's spread is the wider of its tolerance and its range.
 [[nodiscard]] DividerRequest ReadDividerRequest(const DividerRequestText& text);
 
 }  // namespace zorvik

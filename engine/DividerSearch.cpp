@@ -11,6 +11,9 @@ namespace {
 // sum is 100k give or take the last bits of a double.
 constexpr double kBoundRoom = 1e-12;
 
+// Top legs searched between two looks at a watch: a millisecond or less of work.
+constexpr size_t kLegsBetweenLooks = 4096;
+
 // The results held so far, the worst on top of a heap, so that a better one replaces it in
 // logarithmic time and the search can ask cheaply whether a result could still enter.
 class BestDividers {
@@ -133,7 +136,8 @@ double MiddleTotal(const DividerTarget& target, const DividerLimits& limits)
 }
 
 std::vector<DividerResult> FindDividers(const DividerTarget& target, const LegTable& top, const LegTable& bottom,
-                                        const DividerLimits& limits, size_t count)
+                                        const DividerLimits& limits, size_t count, DividerWatch* watch, int watchFrom,
+                                        int watchTo)
 {
     BestDividers best(count);
     if (count == 0 || bottom.empty()) return best.BestFirst();
@@ -171,6 +175,11 @@ std::vector<DividerResult> FindDividers(const DividerTarget& target, const LegTa
         if (!idealInside && !outsideMet) break;
         size_t ideal = 0;
         for (size_t t = 0; t < topOhms.size(); ++t) {
+            if (watch != nullptr && t % kLegsBetweenLooks == 0) {
+                watch->CheckCancelled();
+                const double share = (idealInside ? 0.0 : 0.5) + 0.5 * static_cast<double>(t) / topOhms.size();
+                watch->progress = watchFrom + static_cast<int>(share * (watchTo - watchFrom));
+            }
             double low = 0.0;
             double high = 0.0;
             bounds.For(topOhms[t], low, high);

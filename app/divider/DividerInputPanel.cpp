@@ -57,6 +57,13 @@ QString FieldName(DividerField field)
     case DividerField::CurrentMax: return QStringLiteral("Current max");
     case DividerField::Current: return QStringLiteral("Current");
     case DividerField::VrefTolerance: return QStringLiteral("Vref tolerance");
+    case DividerField::VrefRangeMin: return QStringLiteral("Vref min");
+    case DividerField::VrefRangeMax: return QStringLiteral("Vref max");
+    case DividerField::VrefRange: return QStringLiteral("Vref range");
+    case DividerField::PinCurrent: return QStringLiteral("FB pin current");
+    case DividerField::ParallelMin: return QStringLiteral("Parallel min");
+    case DividerField::ParallelMax: return QStringLiteral("Parallel max");
+    case DividerField::Parallel: return QStringLiteral("Parallel");
     case DividerField::Builds: return QStringLiteral("Builds");
     case DividerField::Within: return QStringLiteral("Output limits");
     case DividerField::Seed: break;

@@ -59,7 +59,7 @@ DividerPicture PictureOf(const DividerOutcome& outcome, size_t index)
     picture.lowLimit = picture.target * (1 - withinPercent / 100);
     picture.highLimit = picture.target * (1 + withinPercent / 100);
     picture.worstCase = row.figures.worstCase;
-    picture.yieldPercent = row.yieldPercent.value_or(0.0);
+    picture.yieldPercent = row.yield ? 100 * row.yield->share : 0.0;
 
     const std::vector<double> outputs = SimulatedOutputsOf(request, result, *outcome.top, *outcome.bottom);
     const double low = std::min(picture.lowLimit, picture.worstCase.low);

@@ -75,7 +75,7 @@ void FillDividerList(CColorListCtrl& list, const DividerOutcome& outcome)
         list.SetItemText(row, 6, Figure(figures.total));
         list.SetItemText(row, 7, Figure(figures.worstCase.low));
         list.SetItemText(row, 8, Figure(figures.worstCase.high));
-        list.SetItemText(row, 9, QString::number(divider.yieldPercent.value_or(0.0), 'f', 2));
+        list.SetItemText(row, 9, QString::number(100 * (divider.yield ? divider.yield->share : 0.0), 'f', 2));
     }
     list.SetCellInteraction(-1, 0, false);
     list.SetRedraw(true);
