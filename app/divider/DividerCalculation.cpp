@@ -11,14 +11,15 @@ std::shared_ptr<const LegTable> LegsOf(const LegChoice& choice, DividerOutcome& 
 }
 }  // namespace
 
-DividerOutcome CalculateDividers(const DividerWindowRequest& request, size_t count)
+DividerOutcome CalculateDividers(const DividerWindowRequest& request, size_t count, DividerWatch& watch)
 {
     DividerOutcome outcome{request, {}, {}, {}, {}, {}};
     outcome.top = LegsOf(request.top, outcome);
     // Two-resistor legs of a fine series take a while to build; a leg chosen like the other
     // shares its table.
     outcome.bottom = request.bottom == request.top ? outcome.top : LegsOf(request.bottom, outcome);
-    DividerFindings findings = RunDividerRequest(request.divider, *outcome.top, *outcome.bottom, count);
+    watch.CheckCancelled();
+    DividerFindings findings = RunDividerRequest(request.divider, *outcome.top, *outcome.bottom, count, &watch);
     outcome.results = std::move(findings.results);
     outcome.rows = std::move(findings.rows);
     return outcome;

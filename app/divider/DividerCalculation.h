@@ -22,9 +22,10 @@ struct DividerOutcome {
     std::vector<DividerRow> rows;
 };
 
-// The best `count` dividers for `request` with their rows (RunDividerRequest). Plain C++, run on
-// the window's worker thread. Throws std::bad_alloc when the leg tables or the results do not
-// fit in memory.
-[[nodiscard]] DividerOutcome CalculateDividers(const DividerWindowRequest& request, size_t count);
+// The best `count` dividers for `request` with their rows (RunDividerRequest), followed and
+// stopped by `watch`. Plain C++, run on the window's worker thread. Throws DividerCancelled once
+// the watch is cancelled, DividerRequestError for more builds than a run makes, std::bad_alloc
+// when the leg tables or the results do not fit in memory.
+[[nodiscard]] DividerOutcome CalculateDividers(const DividerWindowRequest& request, size_t count, DividerWatch& watch);
 
 }  // namespace zorvik

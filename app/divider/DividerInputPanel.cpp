@@ -86,6 +86,20 @@ QLineEdit* NewField(const QString& text, QWidget* parent)
     return field;
 }
 
+// A row "label  min .. max" of `grid`.
+void AddBoundsRow(QGridLayout& grid, int row, const QString& label, QLineEdit* min, QLineEdit* max)
+{
+    QWidget* parent = grid.parentWidget();
+    grid.addWidget(new QLabel(label, parent), row, 0);
+    grid.addWidget(min, row, 1);
+    grid.addWidget(new QLabel(QStringLiteral(".."), parent), row, 2);
+    grid.addWidget(max, row, 3);
+}
+
+// The legs' names: in feedback mode the top leg runs from the output to the feedback pin.
+const std::array<const char*, 2> kDividerLegNames{"Top (Vin\u2013Vout)", "Bottom (Vout\u2013GND)"};
+const std::array<const char*, 2> kFeedbackLegNames{"Top (Vout\u2013FB)", "Bottom (FB\u2013GND)"};
+
 }  // namespace
 
 DividerInputPanel::DividerInputPanel(QWidget* parent)
@@ -122,14 +136,13 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
     auto* legs = EtchedGroupBox::Holding(QStringLiteral("Legs"), this);
     auto* legGrid = new QGridLayout(legs);
     legGrid->addWidget(new QLabel(QStringLiteral("Series"), legs), 0, 1);
-    const std::array<const char*, 2> legNames{"Top (Vin\u2013Vout)", "Bottom (Vout\u2013GND)"};
     for (size_t leg = 0; leg < 2; ++leg) {
         const int gridRow = static_cast<int>(leg) + 1;
-        legGrid->addWidget(new QLabel(QString::fromUtf8(legNames[leg]), legs), gridRow, 0);
+        c.legNames[leg] = new QLabel(QString::fromUtf8(kDividerLegNames[leg]), legs);
+        legGrid->addWidget(c.legNames[leg], gridRow, 0);
         c.series[leg] = new QComboBox(legs);
         for (SeriesKind series : kLegSeries)
             c.series[leg]->addItem(QStringLiteral("E%1").arg(static_cast<int>(series)), static_cast<int>(series));
-        for (const QString& name : stockLists_.Names()) c.series[leg]->addItem(name, kStockListItem);
         legGrid->addWidget(c.series[leg], gridRow, 1);
         c.twoPerLeg[leg] = new QCheckBox(QStringLiteral("Two resistors"), legs);
         legGrid->addWidget(c.twoPerLeg[leg], gridRow, 2);
@@ -143,35 +156,56 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
     c.maxTotal = NewField(QStringLiteral("1M"), bounds);
     c.minCurrent = NewField(QString(), bounds);
     c.maxCurrent = NewField(QString(), bounds);
+    c.minParallel = NewField(QString(), bounds);
+    c.maxParallel = NewField(QString(), bounds);
     c.minTotal->setPlaceholderText(QStringLiteral("any"));
     c.maxTotal->setPlaceholderText(QStringLiteral("any"));
     c.minCurrent->setPlaceholderText(QStringLiteral("e.g. 100u"));
     c.maxCurrent->setPlaceholderText(QStringLiteral("e.g. 1m"));
-    boundGrid->addWidget(new QLabel(QStringLiteral("Total (\u03A9):"), bounds), 0, 0);
-    boundGrid->addWidget(c.minTotal, 0, 1);
-    boundGrid->addWidget(new QLabel(QStringLiteral(".."), bounds), 0, 2);
-    boundGrid->addWidget(c.maxTotal, 0, 3);
-    boundGrid->addWidget(new QLabel(QStringLiteral("Current (A):"), bounds), 1, 0);
-    boundGrid->addWidget(c.minCurrent, 1, 1);
-    boundGrid->addWidget(new QLabel(QStringLiteral(".."), bounds), 1, 2);
-    boundGrid->addWidget(c.maxCurrent, 1, 3);
+    c.minParallel->setPlaceholderText(QStringLiteral("e.g. 5k"));
+    c.maxParallel->setPlaceholderText(QStringLiteral("e.g. 20k"));
+    AddBoundsRow(*boundGrid, 0, QStringLiteral("Total (\u03A9):"), c.minTotal, c.maxTotal);
+    AddBoundsRow(*boundGrid, 1, QStringLiteral("Current (A):"), c.minCurrent, c.maxCurrent);
+    AddBoundsRow(*boundGrid, 2, QStringLiteral("Top \u2016 bottom (\u03A9):"), c.minParallel, c.maxParallel);
     c.allDecades = new QCheckBox(QStringLiteral("Every decade of a divider"), bounds);
-    boundGrid->addWidget(c.allDecades, 2, 0, 1, 4);
+    boundGrid->addWidget(c.allDecades, 3, 0, 1, 4);
     column->addWidget(bounds);
 
-    auto* tolerances = EtchedGroupBox::Holding(QStringLiteral("Tolerances"), this);
+    auto* tolerances = EtchedGroupBox::Holding(QStringLiteral("Worst case and yield"), this);
     auto* toleranceGrid = new QGridLayout(tolerances);
     c.withinPercent = NewField(QStringLiteral("2"), tolerances);
     c.vrefTolerance = NewField(QStringLiteral("0"), tolerances);
+    c.minVref = NewField(QString(), tolerances);
+    c.maxVref = NewField(QString(), tolerances);
+    c.pinCurrent = NewField(QString(), tolerances);
+    c.minVref->setPlaceholderText(QStringLiteral("e.g. 788m"));
+    c.maxVref->setPlaceholderText(QStringLiteral("e.g. 812m"));
+    c.pinCurrent->setPlaceholderText(QStringLiteral("e.g. 100n"));
     toleranceGrid->addWidget(new QLabel(QStringLiteral("Output limits \u00B1 %:"), tolerances), 0, 0);
     toleranceGrid->addWidget(c.withinPercent, 0, 1);
     toleranceGrid->addWidget(new QLabel(QStringLiteral("Vref tolerance %:"), tolerances), 1, 0);
     toleranceGrid->addWidget(c.vrefTolerance, 1, 1);
+    AddBoundsRow(*toleranceGrid, 2, QStringLiteral("Vref range (V):"), c.minVref, c.maxVref);
+    toleranceGrid->addWidget(new QLabel(QStringLiteral("FB pin current (A):"), tolerances), 3, 0);
+    toleranceGrid->addWidget(c.pinCurrent, 3, 1);
     column->addWidget(tolerances);
     column->addStretch(1);
 
+    RefreshStockLists();
     ConnectReactions();
     EnableFieldsOfMode();
+}
+
+void DividerInputPanel::RefreshStockLists()
+{
+    const QStringList names = stockLists_.Names();
+    for (QComboBox* selector : controls_.series) {
+        const QString chosen = selector->currentText();
+        while (selector->count() > static_cast<int>(kLegSeries.size())) selector->removeItem(selector->count() - 1);
+        for (const QString& name : names) selector->addItem(name, kStockListItem);
+        // A list renamed or deleted meanwhile leaves the leg on the first series.
+        selector->setCurrentIndex(std::max(0, selector->findText(chosen)));
+    }
 }
 
 void DividerInputPanel::ConnectReactions()
@@ -197,7 +231,11 @@ void DividerInputPanel::EnableFieldsOfMode()
     // Without a voltage there is no current to bound.
     controls_.minCurrent->setEnabled(mode != DividerMode::Ratio);
     controls_.maxCurrent->setEnabled(mode != DividerMode::Ratio);
-    controls_.vrefTolerance->setEnabled(mode == DividerMode::Feedback);
+    const bool feedback = mode == DividerMode::Feedback;
+    for (QLineEdit* field : {controls_.vrefTolerance, controls_.minVref, controls_.maxVref, controls_.pinCurrent})
+        field->setEnabled(feedback);
+    for (size_t leg = 0; leg < 2; ++leg)
+        controls_.legNames[leg]->setText(QString::fromUtf8((feedback ? kFeedbackLegNames : kDividerLegNames)[leg]));
 }
 
 std::vector<TableValue> DividerInputPanel::ReadStockList(const QString& name, const char* leg) const
@@ -205,11 +243,13 @@ std::vector<TableValue> DividerInputPanel::ReadStockList(const QString& name, co
     try {
         return stockLists_.Values(name);
     } catch (const StockListError& error) {
+        // Line 0 stands for the file as a whole: missing or unreadable.
+        const QString where = error.Line() > 0
+            ? QStringLiteral("%1, line %2").arg(stockLists_.PathOf(name)).arg(error.Line())
+            : stockLists_.PathOf(name);
         Refuse(QString::fromUtf8(leg),
-               QStringLiteral("the stock list \u201c%1\u201d cannot be read (%2, line %3: %4)")
-                   .arg(name, stockLists_.PathOf(name))
-                   .arg(error.Line())
-                   .arg(QString::fromStdString(error.Reason())));
+               QStringLiteral("the stock list \u201c%1\u201d cannot be read (%2: %3)")
+                   .arg(name, where, QString::fromStdString(error.Reason())));
     }
 }
 
@@ -227,7 +267,12 @@ DividerWindowRequest DividerInputPanel::ReadRequest() const
         text.vout = TextOf(*c.vout);
         text.current = BoundsOf(*c.minCurrent, *c.maxCurrent);
     }
-    if (mode == DividerMode::Feedback) text.vrefTolerance = TextOf(*c.vrefTolerance);
+    if (mode == DividerMode::Feedback) {
+        text.vrefTolerance = TextOf(*c.vrefTolerance);
+        text.vrefRange = BoundsOf(*c.minVref, *c.maxVref);
+        if (!c.pinCurrent->text().trimmed().isEmpty()) text.pinCurrent = TextOf(*c.pinCurrent);
+    }
+    text.parallel = BoundsOf(*c.minParallel, *c.maxParallel);
     // Both total fields empty: no bound, not the default.
     text.total = BoundsText{TextOf(*c.minTotal), TextOf(*c.maxTotal)};
     text.allDecades = c.allDecades->isChecked();
