@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,8 +57,16 @@ DividerDialog::DividerDialog(QWidget* parent)
 
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    inputs_ = new DividerInputPanel(this);
-    left->addWidget(inputs_, 1);
+    // On a small screen the inputs scroll rather than push the window past it.
+    auto* inputsArea = new QScrollArea(this);
+    inputsArea->setFrameShape(QFrame::NoFrame);
+    inputsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputsArea->setWidgetResizable(true);
+    inputs_ = new DividerInputPanel(inputsArea);
+    inputsArea->setWidget(inputs_);
+    inputsArea->setMinimumWidth(inputs_->minimumSizeHint().width()
+                                + inputsArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inputsArea));
+    left->addWidget(inputsArea, 1);
     auto* run = new QHBoxLayout;
     calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
     calculate_->setDefault(true);
@@ -151,6 +160,7 @@ void DividerDialog::ConnectReactions()
             [this](int row, unsigned newState) { OnResultsItemChanged(row, newState); });
     connect(results_, &QWidget::customContextMenuRequested, this, &DividerDialog::OnResultsContextMenu);
     connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);
+    results_->viewport()->installEventFilter(this);
 }
 
 void DividerDialog::OnCalculate()
@@ -242,6 +252,12 @@ void DividerDialog::OnSortBy(int column)
     FillDividerList(*results_, *outcome_, order_);
     results_->selectRow(0);
     ShowSelected(0);
+}
+
+bool DividerDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == results_->viewport() && event->type() == QEvent::Resize) StretchDividerColumns(*results_);
+    return QDialog::eventFilter(watched, event);
 }
 
 void DividerDialog::showEvent(QShowEvent* event)

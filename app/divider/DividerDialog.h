@@ -46,6 +46,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Stretches the results' columns as the list grows and shrinks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // After a Calculate's results are listed (or its failure reported).

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -117,16 +118,16 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
     auto* modes = new QButtonGroup(this);
     for (QRadioButton* mode : {c.ratioMode, c.vinVoutMode, c.feedbackMode}) modes->addButton(mode);
     c.vinVoutMode->setChecked(true);
-    targetGrid->addWidget(c.ratioMode, 0, 0, 1, 2);
-    targetGrid->addWidget(c.vinVoutMode, 1, 0, 1, 2);
-    targetGrid->addWidget(c.feedbackMode, 2, 0, 1, 2);
+    auto* modeRow = new QHBoxLayout;
+    for (QRadioButton* mode : {c.ratioMode, c.vinVoutMode, c.feedbackMode}) modeRow->addWidget(mode);
+    targetGrid->addLayout(modeRow, 0, 0, 1, 2);
     c.ratio = NewField(QStringLiteral("0.5"), target);
     c.vin = NewField(QStringLiteral("12"), target);
     c.vref = NewField(QStringLiteral("800m"), target);
     c.vout = NewField(QStringLiteral("3.3"), target);
     const std::array<std::pair<const char*, QLineEdit*>, 4> targetFields{
         {{"Ratio (Vout/Vin):", c.ratio}, {"Vin (V):", c.vin}, {"Vref (V):", c.vref}, {"Vout (V):", c.vout}}};
-    int row = 3;
+    int row = 1;
     for (const auto& [label, field] : targetFields) {
         targetGrid->addWidget(new QLabel(QString::fromUtf8(label), target), row, 0);
         targetGrid->addWidget(field, row++, 1);
@@ -166,7 +167,7 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
     c.maxParallel->setPlaceholderText(QStringLiteral("e.g. 20k"));
     AddBoundsRow(*boundGrid, 0, QStringLiteral("Total (\u03A9):"), c.minTotal, c.maxTotal);
     AddBoundsRow(*boundGrid, 1, QStringLiteral("Current (A):"), c.minCurrent, c.maxCurrent);
-    AddBoundsRow(*boundGrid, 2, QStringLiteral("Top \u2016 bottom (\u03A9):"), c.minParallel, c.maxParallel);
+    AddBoundsRow(*boundGrid, 2, QStringLiteral("Top || bottom (\u03A9):"), c.minParallel, c.maxParallel);
     c.allDecades = new QCheckBox(QStringLiteral("Every decade of a divider"), bounds);
     boundGrid->addWidget(c.allDecades, 3, 0, 1, 4);
     column->addWidget(bounds);

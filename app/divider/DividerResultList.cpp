@@ -65,22 +65,42 @@ int YieldDecimals(int builds)
     return std::clamp(static_cast<int>(std::floor(std::log10(std::max(builds, 1) / 100.0))), 0, 3);
 }
 
+// The width a column needs for its usual content and its title in the list's font.
+int NaturalWidth(const CColorListCtrl& list, const ListColumn& column)
+{
+    const QFontMetrics metrics(list.font());
+    return std::max(metrics.horizontalAdvance(QString::fromUtf8(column.widest)),
+                    metrics.horizontalAdvance(QString::fromUtf8(column.title)))
+        + metrics.horizontalAdvance(QStringLiteral("MM"));
+}
+
 }  // namespace
 
 void SetUpDividerColumns(CColorListCtrl& list)
 {
-    const QFontMetrics metrics(list.font());
-    const int padding = metrics.horizontalAdvance(QStringLiteral("MM"));
     for (size_t column = 0; column < kColumns.size(); ++column) {
         const ListColumn& shown = kColumns[column];
-        const int width = std::max(metrics.horizontalAdvance(QString::fromUtf8(shown.widest)),
-                                   metrics.horizontalAdvance(QString::fromUtf8(shown.title)))
-            + padding;
-        list.InsertColumn(static_cast<int>(column), QString::fromUtf8(shown.title), width, shown.alignment);
+        list.InsertColumn(static_cast<int>(column), QString::fromUtf8(shown.title), NaturalWidth(list, shown),
+                          shown.alignment);
     }
     list.SetHeaderTextColor(-1, kHeaderTextColor);
-    list.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     list.horizontalHeader()->setSectionsClickable(true);
+}
+
+void StretchDividerColumns(CColorListCtrl& list)
+{
+    int natural = 0;
+    for (const ListColumn& column : kColumns) natural += NaturalWidth(list, column);
+    const double stretch = std::max(1.0, list.viewport()->width() / static_cast<double>(natural));
+    int used = 0;
+    for (size_t column = 0; column < kColumns.size(); ++column) {
+        // The last column takes what rounding left over, so the columns end at the list's edge.
+        const int width = column + 1 < kColumns.size()
+            ? static_cast<int>(NaturalWidth(list, kColumns[column]) * stretch)
+            : std::max(NaturalWidth(list, kColumns[column]), list.viewport()->width() - used);
+        list.horizontalHeader()->resizeSection(static_cast<int>(column), width);
+        used += width;
+    }
 }
 
 void FillDividerList(CColorListCtrl& list, const DividerOutcome& outcome, const std::vector<size_t>& order)

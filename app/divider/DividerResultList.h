@@ -11,9 +11,13 @@ struct DividerOutcome;
 // Most dividers the window lists.
 inline constexpr int kMostListedDividers = 1000;
 
-// The columns of the Dividers window's results list, each at least wide enough for its usual
-// content in the list's font and stretching to fill the list.
+// The columns of the Dividers window's results list, each wide enough for its usual content in
+// the list's font.
 void SetUpDividerColumns(CColorListCtrl& list);
+
+// Widens the columns alike to fill a list wider than they need; a narrower list keeps their
+// widths and scrolls.
+void StretchDividerColumns(CColorListCtrl& list);
 
 // One row per divider of `outcome` in `order` (positions in outcome.rows): rank, legs, ratio,
 // output, error, total, the worst-case range, the yield and its 95 % interval rounded to what
