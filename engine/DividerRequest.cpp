@@ -182,7 +182,13 @@ FeedbackSpread ReadFeedback(const DividerRequestText& text, const DividerTarget&
         spread.referenceLow = std::min(spread.referenceLow, low / target.Vref());
         spread.referenceHigh = std::max(spread.referenceHigh, high / target.Vref());
     }
-    if (text.pinCurrent) spread.pinCurrent = ReadNonNegative(*text.pinCurrent, DividerField::PinCurrent, "amperes");
+    if (text.pinCurrent) {
+        spread.pinCurrent = ReadNonNegative(*text.pinCurrent, DividerField::PinCurrent, "amperes");
+        // Through a top leg of up to gigaohms, a larger one would make the worst case overflow.
+        if (spread.pinCurrent > kLargestPinCurrent) {
+            Refuse(DividerField::PinCurrent, Quoted(*text.pinCurrent) + " is above 1 A, more than a feedback pin's");
+        }
+    }
     return spread;
 }
 

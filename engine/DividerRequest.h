@@ -107,6 +107,8 @@ inline constexpr double kMostBuildsInAll = 1e9;
 inline constexpr double kSmallestRatio = 1e-9;
 // Volts from this to its inverse keep every figure (current, power, worst case) a finite number.
 inline constexpr double kLargestVolts = 1e100;
+// The most current a feedback pin is taken to draw or give, in amperes.
+inline constexpr double kLargestPinCurrent = 1.0;
 
 // The request `text` describes: a ratio alone, Vin with Vout, or Vref with Vout. Throws
 // DividerRequestError naming the first field at fault: a target missing, given twice over,
@@ -114,10 +116,10 @@ inline constexpr double kLargestVolts = 1e100;
 // of 0 or 1), volts outside 1/kLargestVolts..kLargestVolts; a number or bound that cannot be
 // read (also one without a digit) or is not above 0 where it must be, or bounds with MIN above
 // MAX; a current bound where the target has no voltage, a reference tolerance, range or pin
-// current where it has no reference, a reference range that leaves out the typical Vref; a
-// tolerance outside 0..kHighestTolerance (percentages may end in %); builds, limits or a seed
-// without the others they need, builds outside 1..kMostBuilds, limits outside (0, 100] or a seed
-// that is no whole number. The reference's spread is the wider of its tolerance and its range.
+// current where it has no reference, a pin current above kLargestPinCurrent, a reference range that leaves out the
+// typical Vref; a tolerance outside 0..kHighestTolerance (percentages may end in %); builds, limits or a seed without
+// the others they need, builds outside 1..kMostBuilds, limits outside (0, 100] or a seed that is no whole number. The
+// reference's spread is the wider of its tolerance and its range.
 [[nodiscard]] DividerRequest ReadDividerRequest(const DividerRequestText& text);
 
 }  // namespace zorvik

@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "--vref-range"},
         BadDividerCase{
             "a pin current without a reference", {"--vin", "5", "--vout", "1", "--fb-current", "1u"}, "--fb-current"},
+        BadDividerCase{"a pin current whose worst case overflows",
+                       {"--vref", "0.8", "--vout", "3.3", "--fb-current", "1e300"},
+                       "--fb-current"},
         BadDividerCase{
             "a negative pin current", {"--vref", "0.8", "--vout", "3.3", "--fb-current", "-1u"}, "--fb-current"},
         BadDividerCase{
