@@ -189,15 +189,15 @@ std::vector<DividerResult> FindDividers(const DividerTarget& target, const LegTa
                 outsideMet = true;
                 continue;
             }
-            // No bottom leg within the bounds comes nearer the ideal than the nearer bound.
-            const double nearest = std::clamp(idealOhms, low, high);
-            if (!best.Admits(std::abs(target.ErrorOf(topOhms[t], nearest)))) continue;
             if (idealInside) {
                 ideal = LowerBoundFrom(bottomOhms, ideal, idealOhms);
                 walk(t, ideal, low, high);
-            } else {
-                walk(t, LowerBound(bottomOhms, nearest), low, high);
+                continue;
             }
+            // No bottom leg within the bounds comes nearer the ideal than the nearer bound.
+            const double nearest = std::clamp(idealOhms, low, high);
+            if (best.Admits(std::abs(target.ErrorOf(topOhms[t], nearest))))
+                walk(t, LowerBound(bottomOhms, nearest), low, high);
         }
     }
     return best.BestFirst();
