@@ -213,6 +213,43 @@ private slots:
         QVERIFY(!dialog.IsCalculating());
     }
 
+    // The legs' selectors follow the lists imported, renamed and deleted while the window was
+    // closed; a list deleted while it is open is refused by the leg's name without "line 0".
+    void stockListChoicesFollowTheStore()
+    {
+        QTemporaryDir configuration;
+        QVERIFY(configuration.isValid());
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", previous); });
+        StockListStore store(StockListStore::DefaultDirectory());
+        const std::vector<TableValue> drawer{{1000, 1}, {2200, 1}, {3300, 1}};
+        QString reason;
+        QVERIFY2(store.Save(QStringLiteral("drawer"), drawer, reason), qPrintable(reason));
+
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        QVERIFY(c.series[0]->findText(QStringLiteral("drawer")) >= 0);
+        QVERIFY(c.series[0]->findText(QStringLiteral("bench")) < 0);
+        dialog.close();
+        QVERIFY2(store.Save(QStringLiteral("bench"), drawer, reason), qPrintable(reason));
+        QVERIFY2(store.Rename(QStringLiteral("drawer"), QStringLiteral("shelf"), reason), qPrintable(reason));
+        QVERIFY(ShowAndWait(dialog));
+        for (const char* name : {"bench", "shelf"}) QVERIFY2(c.series[1]->findText(QString::fromUtf8(name)) >= 0, name);
+        QVERIFY(c.series[1]->findText(QStringLiteral("drawer")) < 0);
+
+        AskTwelveToThreeThree(c, QStringLiteral("bench"), false);
+        QVERIFY2(store.Remove(QStringLiteral("bench"), reason), qPrintable(reason));
+        QString message;
+        WhenModalWindowOpens([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+        });
+        ClickThroughWindow(&dialog.CalculateButton());
+        QVERIFY2(message.startsWith(QStringLiteral("Top leg:")) && !message.contains(QStringLiteral("line 0")),
+                 qPrintable(message));
+    }
+
     // A 1 % reference with 5 % resistors cannot hold ±2 % every time, nor miss it every time;
     // the histogram of the selected divider counts every build and says the same yield.
     void feedbackWithToleranceShowsYieldAndHistogram()
