@@ -94,6 +94,23 @@ void BM_FullCalculationE192(benchmark::State& state)
 }
 BENCHMARK(BM_FullCalculationE192)->Unit(benchmark::kMillisecond);
 
+// R1, R2 and R3 the E12 values of the E24 table, as the main window calculates after choosing
+// series 12 with both "= R1" boxes ticked: one list for all, but not every value of the table.
+void BM_FullCalculationE12(benchmark::State& state)
+{
+    FullListsCalculator calculator;
+    calculator.r1Candidates.clear();
+    for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
+        for (int index : OfferedIndices(SeriesKind::E12, decade)) {
+            calculator.r1Candidates.push_back(calculator.Values()[index]);
+        }
+    }
+    calculator.r2Candidates = calculator.r1Candidates;
+    calculator.r3Candidates = calculator.r1Candidates;
+    Calculate(state, calculator, kAllWindowShapes, 4700);
+}
+BENCHMARK(BM_FullCalculationE12)->Unit(benchmark::kMillisecond);
+
 // R1 limited to one decade while R2 and R3 keep every value, as when "= R1" is cleared: R1 and R2
 // differ, so the pairs are filtered from the table rather than taken whole.
 void CalculateWithOneDecadeForR1(benchmark::State& state, uint32_t mask)
