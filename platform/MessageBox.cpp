@@ -28,4 +28,21 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     return MessageBoxResult::kOk;
 }
 
+bool AskToConfirm(QWidget* owner, const QString& question, const QString& caption, const QString& confirmText)
+{
+    QMessageBox box(owner);
+    box.setWindowTitle(caption);
+    box.setText(question);
+    box.setIcon(QMessageBox::Warning);
+    QPushButton* confirm = box.addButton(confirmText, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // What would be lost goes only by a deliberate choice.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    const BusyCursorConfinedTo busyOnlyOverOwner(owner ? owner->window() : nullptr);
+    box.exec();
+    return box.clickedButton() == confirm;
+}
+
 }  // namespace zorvik

@@ -96,6 +96,11 @@ DividerDialog::~DividerDialog()
     if (worker_.joinable()) worker_.join();
 }
 
+bool DividerDialog::HoldsResults() const
+{
+    return results_->GetItemCount() > 0;
+}
+
 void DividerDialog::ConnectReactions()
 {
     connect(calculate_, &QPushButton::clicked, this, &DividerDialog::OnCalculate);

@@ -33,6 +33,8 @@ public:
     const DividerPlot& Plot() const { return *plot_; }
     QPushButton& CalculateButton() const { return *calculate_; }
     bool IsCalculating() const { return calculating_; }
+    // True while the list shows dividers, which closing the window would lose.
+    bool HoldsResults() const;
 
 signals:
     // After a Calculate's results are listed (or its failure reported).

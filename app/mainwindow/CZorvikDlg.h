@@ -44,9 +44,12 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnSysCommand(unsigned commandId) override;
-    // The window cannot be closed while a calculation runs (the wait lets window-system
-    // events such as the close box through, to keep the windows painted).
+    // Enter where no push button takes it: Calculate from the Required field (when enabled), a
+    // click on a focused net-type button, nothing elsewhere.
     void OnOK() override;
+    // Quit, Escape and the close box end the program, after asking when the Dividers window
+    // holds results. The window cannot be closed while a calculation runs (the wait lets
+    // window-system events such as the close box through, to keep the windows painted).
     void OnCancel() override;
     bool event(QEvent* event) override;
     // Ctrl+C on the results list copies the selected row, in place of the list's own copy of
@@ -113,6 +116,8 @@ private:
     void OnAbout();
     // Opens the Dividers window, or brings the open one to the front.
     void OnDivider();
+    // True when the program may end: nothing would be lost, or the user said so.
+    bool MayEnd();
     // Keeps the busy cursor over the window while a calculation holds it; true when it did.
     bool OnSetCursor();
 

@@ -189,14 +189,4 @@ void CZorvikDlg::CollectCandidates()
     candidates_ = std::move(candidates);
 }
 
-void CZorvikDlg::OnOK()
-{
-    if (!calculating_) TemplateDialog::OnOK();
-}
-
-void CZorvikDlg::OnCancel()
-{
-    if (!calculating_) TemplateDialog::OnCancel();
-}
-
 }  // namespace zorvik

@@ -1,10 +1,9 @@
-// The main window's inputs: the rule that enables "Calculate", series changes, the "= R1" boxes
-// and the keys and buttons that end the dialog.
+// The main window's inputs: the rule that enables "Calculate", series changes and the "= R1"
+// boxes. The keys that end the window, or do not, are MainKeysTest's.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include "controls/CPictureButton.h"
@@ -244,44 +243,6 @@ private slots:
         const TreeCensus census = CensusOf(*tree);
         QCOMPARE(census.values, 109);
         QCOMPARE(census.checkedValues, 108);
-    }
-
-    void keysAndButtonsEndTheDialog_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("result");
-        QTest::newRow("Enter in the field") << "enter-field" << 1;
-        QTest::newRow("Escape") << "escape" << 2;
-        QTest::newRow("Quit") << "quit" << 2;
-        QTest::newRow("close box") << "close" << 2;
-        QTest::newRow("Enter on a focused Quit clicks it") << "enter-quit" << 2;
-    }
-
-    void keysAndButtonsEndTheDialog()
-    {
-        QFETCH(QString, how);
-        QFETCH(int, result);
-        CZorvikDlg dialog;
-        // Ends a dialog that ignored the input instead of hanging the test.
-        QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
-        QTimer::singleShot(0, &dialog, [&] {
-            QWidget* field = dialog.Controls().requiredValue;
-            QWidget* quit = dialog.Controls().quit;
-            if (how == "enter-field") {
-                QTest::keyClicks(field, "4k7");
-                QTest::keyClick(field, Qt::Key_Return);
-            } else if (how == "escape") {
-                QTest::keyClick(field, Qt::Key_Escape);
-            } else if (how == "quit") {
-                Click(dialog.Controls().quit);
-            } else if (how == "close") {
-                dialog.close();
-            } else {
-                quit->setFocus();
-                QTest::keyClick(quit, Qt::Key_Return);
-            }
-        });
-        QCOMPARE(dialog.DoModal(), result);
     }
 };
 
