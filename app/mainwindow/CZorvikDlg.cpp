@@ -44,8 +44,9 @@ CZorvikDlg::~CZorvikDlg() = default;
 
 void CZorvikDlg::ConnectReactions()
 {
-    // The value trees' signals (current item, drop-down opened or closed, check changes) are
-    // deliberately not connected: ticks are read only when a calculation starts. A click in the
+    // The value trees' signals (current item, drop-down opened or closed) are deliberately not
+    // connected: ticks are read only when a calculation starts. R1's tick changes only reach
+    // the R2 and R3 boxes that show R1's values in its place. A click in the
     // results list needs nothing beyond the selection change it brings. The list's menu and
     // copy key are set up in OnInitDialog.
     for (int position = 0; position < 3; ++position) {
@@ -53,6 +54,7 @@ void CZorvikDlg::ConnectReactions()
         ConnectUserSelection(selector, this, [this, position] { OnSeriesChanged(position); });
         connect(selector, &QComboBox::currentIndexChanged, this, [this, position] { ShowChoiceInTip(position); });
     }
+    connect(ui_.values[0], &CheckTreeCombo::checkChanged, this, &CZorvikDlg::ShowTiedPositions);
     connect(ui_.calculate, &QPushButton::clicked, this, &CZorvikDlg::OnCalculate);
     for (CPictureButton* button : ui_.netTypes)
         connect(button, &CPictureButton::clicked, this, &CZorvikDlg::OnNetTypeClicked);
@@ -98,6 +100,7 @@ bool CZorvikDlg::OnInitDialog()
     ui_.sameAsR1ForR3->setChecked(true);
     ui_.series[2]->setEnabled(false);
     ui_.values[2]->setEnabled(false);
+    ShowTiedPositions();
 
     CColorListCtrl* results = ui_.results;
     results->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);

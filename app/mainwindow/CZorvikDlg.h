@@ -91,6 +91,10 @@ private:
     void ShowSeries(int position, SeriesKind series);
     bool ShowStockList(int position, const QString& name);
 
+    // R2 and R3, where an "= R1" box ties them, show R1's choice and R1's tick count, greyed;
+    // untied, their own. Called after anything that changes what R1 or a tie shows.
+    void ShowTiedPositions();
+
     void UpdateCalculateState();
     void OnNetTypeClicked();
     void OnRequiredValueChanged();

@@ -208,6 +208,41 @@ private slots:
         QCOMPARE(census.checkedValues, checkedValues);
     }
 
+    // A position tied by "= R1" uses R1's values, so its greyed boxes show R1's series and tick
+    // count and follow them; untied, it shows its own again.
+    void tiedBoxesShowAndFollowROne_data()
+    {
+        QTest::addColumn<int>("r1Series");
+        QTest::addColumn<bool>("untickInROne");
+        QTest::addColumn<bool>("untieRThree");
+        QTest::newRow("R1 on 96") << 4 << false << false;
+        QTest::newRow("R1 on 12 with a value unticked") << 1 << true << false;
+        QTest::newRow("R1 on 192, R3 untied shows its own") << 5 << false << true;
+        QTest::newRow("R1 unticked on 24, R3 untied shows its own") << 0 << true << true;
+    }
+
+    void tiedBoxesShowAndFollowROne()
+    {
+        QFETCH(int, r1Series);
+        QFETCH(bool, untickInROne);
+        QFETCH(bool, untieRThree);
+        const auto dialog = ShowMainDialog();
+        const MainDialogUi& ui = dialog->Controls();
+        const QString ownCount = ui.values[2]->DisplayText();
+        if (untieRThree) Click(ui.sameAsR1ForR3);
+        ChooseSeries(*dialog, 0, r1Series);
+        if (untickInROne) UntickFirstValue(*ui.values[0]);
+        QCOMPARE(ui.series[0]->currentIndex(), r1Series);
+
+        for (size_t position : {size_t{1}, size_t{2}}) {
+            const bool tied = position == 1 || !untieRThree;
+            QCOMPARE(ui.series[position]->currentText(), tied ? ui.series[0]->currentText() : QStringLiteral("24"));
+            QCOMPARE(ui.values[position]->DisplayText(), tied ? ui.values[0]->DisplayText() : ownCount);
+            QCOMPARE(ui.values[position]->isEnabled(), !tied);
+        }
+        if (untickInROne) QVERIFY(ui.values[1]->DisplayText().contains(QStringLiteral(" of ")));
+    }
+
     void sameAsROneLocksAndFreesTheInputsWithoutChangingThem_data()
     {
         QTest::addColumn<int>("box");
