@@ -160,6 +160,12 @@ bool CZorvikDlg::event(QEvent* event)
     return TemplateDialog::event(event);
 }
 
+void CZorvikDlg::resizeEvent(QResizeEvent* event)
+{
+    TemplateDialog::resizeEvent(event);
+    if (ui_.results->GetColumnCount() > 0) FitResultColumns(*ui_.results);
+}
+
 bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
 {
     const bool seriesBox = std::find(ui_.series.begin(), ui_.series.end(), watched) != ui_.series.end();

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QEvent;
 class QPoint;
+class QResizeEvent;
 
 namespace zorvik {
 
@@ -52,6 +53,8 @@ protected:
     // window-system events such as the close box through, to keep the windows painted).
     void OnCancel() override;
     bool event(QEvent* event) override;
+    // The results list's columns share the room a larger window gives it.
+    void resizeEvent(QResizeEvent* event) override;
     // Ctrl+C on the results list copies the selected row, in place of the list's own copy of
     // one cell. Keys and the wheel on a Series box are noted (steppingSeries_).
     bool eventFilter(QObject* watched, QEvent* event) override;
