@@ -8,6 +8,7 @@
 class QLabel;
 class QPoint;
 class QPushButton;
+class QSettings;
 
 namespace zorvik {
 
@@ -35,6 +36,9 @@ public:
     bool IsCalculating() const { return calculating_; }
     // True while the list shows dividers, which closing the window would lose.
     bool HoldsResults() const;
+    // The input panel's state (DividerInputPanel::SaveState), for the session the main window keeps.
+    void SaveInputs(QSettings& settings) const;
+    void RestoreInputs(const QSettings& settings);
 
 signals:
     // After a Calculate's results are listed (or its failure reported).

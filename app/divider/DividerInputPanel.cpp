@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -273,6 +275,63 @@ DividerRequest DividerInputPanel::ReadRequest() const
         request.referenceTolerance
             = ReadPercent(*c.vrefTolerance, QStringLiteral("Vref tolerance"), 0.0, kHighestTolerance, true);
     return request;
+}
+
+}  // namespace zorvik
+
+namespace zorvik {
+
+namespace {
+const QString kModeKey = QStringLiteral("mode");
+const std::array<QString, 3> kModeNames{QStringLiteral("ratio"), QStringLiteral("vinVout"), QStringLiteral("feedback")};
+const std::array<QString, 2> kLegNames{QStringLiteral("top"), QStringLiteral("bottom")};
+}  // namespace
+
+std::vector<std::pair<QString, QLineEdit*>> DividerInputPanel::NamedFields() const
+{
+    const DividerInputControls& c = controls_;
+    return {{QStringLiteral("ratio"), c.ratio},
+            {QStringLiteral("vin"), c.vin},
+            {QStringLiteral("vref"), c.vref},
+            {QStringLiteral("vout"), c.vout},
+            {QStringLiteral("minTotal"), c.minTotal},
+            {QStringLiteral("maxTotal"), c.maxTotal},
+            {QStringLiteral("minCurrent"), c.minCurrent},
+            {QStringLiteral("maxCurrent"), c.maxCurrent},
+            {QStringLiteral("withinPercent"), c.withinPercent},
+            {QStringLiteral("vrefTolerance"), c.vrefTolerance}};
+}
+
+void DividerInputPanel::SaveState(QSettings& settings) const
+{
+    for (const auto& [name, field] : NamedFields()) settings.setValue(name, field->text());
+    const std::array<QRadioButton*, 3> modes{controls_.ratioMode, controls_.vinVoutMode, controls_.feedbackMode};
+    for (size_t mode = 0; mode < modes.size(); ++mode)
+        if (modes[mode]->isChecked()) settings.setValue(kModeKey, kModeNames[mode]);
+    for (size_t leg = 0; leg < 2; ++leg) {
+        settings.setValue(kLegNames[leg] + QStringLiteral("Leg"), controls_.series[leg]->currentText());
+        settings.setValue(kLegNames[leg] + QStringLiteral("TwoResistors"), controls_.twoPerLeg[leg]->isChecked());
+    }
+}
+
+void DividerInputPanel::RestoreState(const QSettings& settings)
+{
+    for (const auto& [name, field] : NamedFields()) {
+        const QVariant text = settings.value(name);
+        if (text.typeId() == QMetaType::QString) field->setText(text.toString());
+    }
+    const std::array<QRadioButton*, 3> modes{controls_.ratioMode, controls_.vinVoutMode, controls_.feedbackMode};
+    const QString mode = settings.value(kModeKey).toString();
+    for (size_t n = 0; n < modes.size(); ++n)
+        if (mode == kModeNames[n]) modes[n]->setChecked(true);
+    for (size_t leg = 0; leg < 2; ++leg) {
+        QComboBox& series = *controls_.series[leg];
+        const QString choice = settings.value(kLegNames[leg] + QStringLiteral("Leg")).toString();
+        series.setCurrentIndex(std::max(0, series.findText(choice, Qt::MatchExactly)));
+        const QVariant two = settings.value(kLegNames[leg] + QStringLiteral("TwoResistors"));
+        if (two.toString() == QLatin1String("true") || two.toString() == QLatin1String("false"))
+            controls_.twoPerLeg[leg]->setChecked(two.toBool());
+    }
 }
 
 }  // namespace zorvik

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -110,6 +111,7 @@ bool CZorvikDlg::OnInitDialog()
     connect(results, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
     results->installEventFilter(this);
     for (QComboBox* selector : ui_.series) selector->installEventFilter(this);
+    RestoreSession();
     return true;
 }
 
@@ -141,6 +143,14 @@ void CZorvikDlg::OnDivider()
     if (!dividerWindow_) {
         dividerWindow_ = new DividerDialog(this);
         dividerWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        if (session_) {
+            session_->beginGroup(QStringLiteral("Dividers"));
+            dividerWindow_->RestoreInputs(*session_);
+            session_->endGroup();
+        }
+        // Its inputs are kept when it closes, and the whole session after each of its calculations.
+        connect(dividerWindow_, &QDialog::finished, this, &CZorvikDlg::SaveDividerInputs);
+        connect(dividerWindow_, &DividerDialog::calculationFinished, this, &CZorvikDlg::SaveSession);
     }
     dividerWindow_->show();
     dividerWindow_->raise();

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QEvent;
 class QPoint;
+class QSettings;
 class QResizeEvent;
 
 namespace zorvik {
@@ -41,6 +42,11 @@ public:
     explicit CZorvikDlg(QWidget* parent = nullptr,
                         const QString& stockListDirectory = StockListStore::DefaultDirectory());
     ~CZorvikDlg() override;
+
+    // Keeps the session in `session`: restored from it when the window first shows, written to
+    // it after each calculation and when the program ends. Without one (the default, and the
+    // tests') the window starts as designed and keeps nothing. Call before the window shows.
+    void KeepSessionIn(QSettings* session) { session_ = session; }
 
 protected:
     bool OnInitDialog() override;
@@ -125,6 +131,15 @@ private:
     void OnDivider();
     // True when the program may end: nothing would be lost, or the user said so.
     bool MayEnd();
+    // What the session keeps: the Required text, the ticked net types, each position's series
+    // or stock list and its unticked values, the "= R1" boxes, the window's place and size, the
+    // Dividers window's inputs (while it is open; else as it left them) and the last folder of
+    // Save as CSV. Restoring passes over whatever cannot be used; a stock list that no longer
+    // exists gives the series 24 and a notice.
+    void SaveSession();
+    void RestoreSession();
+    void RestorePosition(int position, QStringList& vanishedLists);
+    void SaveDividerInputs();
     // Keeps the busy cursor over the window while a calculation holds it; true when it did.
     bool OnSetCursor();
 
@@ -163,6 +178,9 @@ private:
     CMsgBox notice_;
     // The Dividers window while it is open; it deletes itself when closed.
     QPointer<DividerDialog> dividerWindow_;
+    QSettings* session_ = nullptr;
+    // Where Save as CSV opens; empty for the working folder.
+    QString csvFolder_;
     std::ostream* timingStream_;
     // What ended the last worker early, or null. Written by the worker before it clears
     // g_calcRunning, read after.

@@ -103,6 +103,7 @@ void CZorvikDlg::OnCalculate()
     }
     waitCursor.reset();
     calculating_ = false;
+    SaveSession();
 }
 
 void CZorvikDlg::PrepareCalculation()

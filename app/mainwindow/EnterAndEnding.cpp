@@ -26,6 +26,7 @@ void CZorvikDlg::OnOK()
 void CZorvikDlg::OnCancel()
 {
     if (calculating_ || !MayEnd()) return;
+    SaveSession();
     TemplateDialog::OnCancel();
 }
 

@@ -72,8 +72,10 @@ private slots:
         QCOMPARE(ui.resistors[0]->geometry(), detailBefore.translated(0, grown.height()));
         QCOMPARE(ui.quit->geometry(), quitBefore.translated(grown.width(), grown.height()));
         QCOMPARE(ColumnsWidth(list), columnsBefore + grown.width());
-        if (grown.height() > 0) QVERIFY2(VisibleRows(list) > rowsBefore, qPrintable(QString::number(VisibleRows(list))));
-        else QCOMPARE(VisibleRows(list), rowsBefore);
+        if (grown.height() > 0)
+            QVERIFY2(VisibleRows(list) > rowsBefore, qPrintable(QString::number(VisibleRows(list))));
+        else
+            QCOMPARE(VisibleRows(list), rowsBefore);
     }
 };
 
