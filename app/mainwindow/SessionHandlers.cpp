@@ -100,8 +100,7 @@ void CZorvikDlg::SaveSession()
         QStringList unticked;
         for (QTreeWidgetItemIterator it(tree.DropDownTree(), QTreeWidgetItemIterator::NoChildren); *it; ++it) {
             const int32_t index = tree.GetItemData(*it);
-            if (index != kHeaderItemData && tree.GetCheck(*it) != Qt::Checked)
-                unticked << OhmsText(table[index].value);
+            if (index != kHeaderItemData && tree.GetCheck(*it) != Qt::Checked) unticked << OhmsText(table[index].value);
         }
         settings.setValue(group + QStringLiteral("unticked"), unticked);
     }
@@ -177,7 +176,8 @@ void CZorvikDlg::RestorePosition(int position, QStringList& vanishedLists)
         if (*series != SeriesKind::E24) ShowSeries(position, *series);
     }
     const QVariant saved = settings.value(group + QStringLiteral("unticked"));
-    const QStringList unticked = saved.typeId() == QMetaType::QString ? QStringList{saved.toString()} : saved.toStringList();
+    const QStringList unticked
+        = saved.typeId() == QMetaType::QString ? QStringList{saved.toString()} : saved.toStringList();
     const std::set<QString> untickedValues(unticked.begin(), unticked.end());
     if (untickedValues.empty()) return;
     CheckTreeCombo& tree = ValueTree(position);

@@ -32,17 +32,6 @@ void TypeRequired(CZorvikDlg& dialog, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-// Unticks the first value of the first decade by hand.
-void UntickFirstValue(CheckTreeCombo& tree)
-{
-    QTreeWidget* widget = tree.DropDownTree();
-    tree.ShowDropDown();
-    QTreeWidgetItem* item = widget->topLevelItem(0);
-    widget->expandItem(item);
-    widget->setCurrentItem(item->child(0));
-    QTest::keyClick(widget, Qt::Key_Space);
-    QTest::keyClick(widget, Qt::Key_Escape);
-}
 }  // namespace
 
 class MainInputsTest : public QObject {

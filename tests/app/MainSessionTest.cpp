@@ -25,18 +25,6 @@ void Click(QWidget* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-// Unticks the first value of the first decade by hand.
-void UntickFirstValue(CheckTreeCombo& tree)
-{
-    QTreeWidget* widget = tree.DropDownTree();
-    tree.ShowDropDown();
-    QTreeWidgetItem* item = widget->topLevelItem(0);
-    widget->expandItem(item);
-    widget->setCurrentItem(item->child(0));
-    QTest::keyClick(widget, Qt::Key_Space);
-    QTest::keyClick(widget, Qt::Key_Escape);
-}
-
 // One run of the program's window on a session file and a stock-list folder of a test's own.
 class Run {
 public:
