@@ -238,8 +238,15 @@ void CheckTreeCombo::CloseDropDown(bool accept)
     emit dropDownDeactivated();
 }
 
+void CheckTreeCombo::SetShownText(const QString& text)
+{
+    shownText_ = text;
+    update();
+}
+
 QString CheckTreeCombo::DisplayText() const
 {
+    if (!shownText_.isEmpty()) return shownText_;
     if (!checkBoxes_) {
         const QTreeWidgetItem* current = GetSelectedItem();
         return current ? current->text(0) : QString();

@@ -80,8 +80,11 @@ public:
 
     void ShowDropDown();
     bool IsDroppedDown() const { return droppedDown_; }
-    // The text the closed box shows (see the class comment).
+    // The text the closed box shows (see the class comment), or the one SetShownText gave.
     QString DisplayText() const;
+    // Shows `text` in the closed box in place of its own tick count, for a box that stands for
+    // another one's values; the empty text brings the count back.
+    void SetShownText(const QString& text);
     // The tree inside the drop-down, for tests that drive it with real input.
     QTreeWidget* DropDownTree() const;
 
@@ -119,6 +122,7 @@ private:
     // Set while this class changes items itself, so that the tree's change signals are
     // taken as the user's only when they are.
     bool changingItems_ = false;
+    QString shownText_;  // empty: the box shows its own ticks
 };
 
 }  // namespace zorvik

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 
 #include "platform/SystemMenu.h"
 #include "platform/TemplateControls.h"
@@ -14,9 +15,11 @@ namespace {
 Qt::WindowFlags WindowFlagsFor(unsigned dialogStyle)
 {
     if (dialogStyle & DialogStyle::kFrameless) return Qt::Dialog | Qt::FramelessWindowHint;
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    // A window that grows is a main window to the window manager, which offers to maximize it.
+    Qt::WindowFlags flags = (dialogStyle & DialogStyle::kResizable ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint;
     if (dialogStyle & DialogStyle::kCaption)
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialogStyle & DialogStyle::kResizable) flags |= Qt::WindowMinMaxButtonsHint;
     return flags;
 }
 
@@ -29,10 +32,16 @@ bool IsPushButton(ControlKind kind)
 Dialog::Dialog(const DialogFrame& frame, QWidget* parent)
     : QDialog(parent, WindowFlagsFor(frame.style))
     , units_(DialogFont(frame.pointSize))
+    , templateSize_(units_.ToPixels(frame.size))
 {
     setFont(DialogFont(frame.pointSize));
     setWindowTitle(frame.caption);
-    setFixedSize(units_.ToPixels(frame.size));
+    if (frame.style & DialogStyle::kResizable) {
+        setMinimumSize(templateSize_);
+        resize(templateSize_);
+    } else {
+        setFixedSize(templateSize_);
+    }
     if (frame.style & DialogStyle::kCaption)
         systemMenu_ = new SystemMenu(this, [this](unsigned commandId) { OnSysCommand(commandId); });
 }
@@ -42,7 +51,8 @@ QWidget* Dialog::AddControl(const ControlTemplate& control, QWidget* (*create)(Q
     const QRect pixelRect = units_.ToPixels(control.rect);
     QWidget* widget = CreateTemplateControl(control, pixelRect, this, create);
     if (!widget) return nullptr;
-    controls_.push_back({widget, pixelRect, IsTabStop(control), IsPushButton(control.kind)});
+    controls_.push_back(
+        {widget, pixelRect, widget->geometry(), control.style, IsTabStop(control), IsPushButton(control.kind)});
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && IsPushButton(control.kind)) {
         if (control.kind == ControlKind::DefaultPushButton) defaultButton_ = button;
         if (control.id == DialogCommand::kOk) connect(button, &QAbstractButton::clicked, this, [this] { OnOK(); });
@@ -142,6 +152,31 @@ void Dialog::closeEvent(QCloseEvent* event)
     // The close box and close() are a Cancel; OnCancel decides whether the dialog really ends.
     event->ignore();
     OnCancel();
+}
+
+void Dialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FollowSize();
+}
+
+void Dialog::FollowSize()
+{
+    const int extraWidth = width() - templateSize_.width();
+    const int extraHeight = height() - templateSize_.height();
+    constexpr unsigned kFollowing = ControlStyle::kFollowsRight | ControlStyle::kFollowsBottom
+        | ControlStyle::kTakesExtraWidth | ControlStyle::kTakesExtraHeight;
+    for (const PlacedControl& placed : controls_) {
+        // The others stay where they are, wherever the dialog itself may have put them.
+        if (!placed.widget || !(placed.style & kFollowing)) continue;
+        QRect rect = placed.placedRect;
+        const auto has = [&](unsigned bit) { return (placed.style & bit) != 0; };
+        if (has(ControlStyle::kFollowsRight)) rect.translate(extraWidth, 0);
+        if (has(ControlStyle::kFollowsBottom)) rect.translate(0, extraHeight);
+        if (has(ControlStyle::kTakesExtraWidth)) rect.setWidth(rect.width() + extraWidth);
+        if (has(ControlStyle::kTakesExtraHeight)) rect.setHeight(rect.height() + extraHeight);
+        if (rect != placed.widget->geometry()) placed.widget->setGeometry(rect);
+    }
 }
 
 void Dialog::contextMenuEvent(QContextMenuEvent* event)

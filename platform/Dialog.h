@@ -13,6 +13,7 @@ class QAbstractButton;
 class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
+class QResizeEvent;
 class QWidget;
 
 namespace zorvik {
@@ -76,20 +77,27 @@ protected:
     void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct PlacedControl {
         QPointer<QWidget> widget;
         QRect templateRect;
+        QRect placedRect;  // where it was put for the template's size of the dialog
+        unsigned style;
         bool tabStop;
         bool pushButton;
     };
+
+    // Moves and stretches the controls for the dialog's present size (ControlStyle::kFollows...).
+    void FollowSize();
 
     void FocusFirstTabStop();
     void PressEnter();
 
     DialogUnits units_;
+    QSize templateSize_;  // in pixels
     std::vector<PlacedControl> controls_;  // template order, which is the tab order
     QPointer<QAbstractButton> defaultButton_;
     SystemMenu* systemMenu_ = nullptr;  // a child object of the dialog

@@ -48,6 +48,12 @@ inline constexpr unsigned kNoTabStop = 1u << 5;
 inline constexpr unsigned kNoPrefix = 1u << 6;  // "&" shown as it is
 inline constexpr unsigned kAutoHScroll = 1u << 7;
 inline constexpr unsigned kHidden = 1u << 8;
+// Where a control goes when a resizable dialog (DialogStyle::kResizable) is made larger than its
+// template: by default it keeps its place and size relative to the top-left corner.
+inline constexpr unsigned kFollowsBottom = 1u << 9;  // keeps its distance to the bottom edge
+inline constexpr unsigned kFollowsRight = 1u << 10;  // keeps its distance to the right edge
+inline constexpr unsigned kTakesExtraWidth = 1u << 11;  // its right edge keeps its distance
+inline constexpr unsigned kTakesExtraHeight = 1u << 12;  // its bottom edge keeps its distance
 }  // namespace ControlStyle
 
 // One control: id (-1 for labels that nobody addresses), kind, caption, position and size in
@@ -79,6 +85,9 @@ inline constexpr unsigned kNone = 0;
 inline constexpr unsigned kCaption = 1u << 0;  // title bar with close box
 inline constexpr unsigned kFrameless = 1u << 1;  // no caption, no border
 inline constexpr unsigned kCentred = 1u << 2;  // centred over the parent or the screen
+// The user can make the window larger than the template (never smaller) and maximize it;
+// the controls follow their ControlStyle::kFollows... and kTakesExtra... bits.
+inline constexpr unsigned kResizable = 1u << 3;
 }  // namespace DialogStyle
 
 // The window of a dialog: resource id, caption, size in dialog units, the point size the layout

@@ -22,4 +22,9 @@ inline constexpr int kOk = 1;
 // While it is up, a busy cursor shows over the owner's window only (BusyCursorConfinedTo).
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style);
 
+// Asks `question` in a modal box with a warning icon and the buttons `confirmText` and Cancel;
+// true only when the user pressed `confirmText`. Enter presses Cancel unless the focus was moved;
+// Escape and the close box cancel.
+bool AskToConfirm(QWidget* owner, const QString& question, const QString& caption, const QString& confirmText);
+
 }  // namespace zorvik

@@ -149,6 +149,21 @@ void DividerDialog::OnCancel()
     emit calculationFinished();
 }
 
+bool DividerDialog::HoldsResults() const
+{
+    return results_->GetItemCount() > 0;
+}
+
+void DividerDialog::SaveInputs(QSettings& settings) const
+{
+    inputs_->SaveState(settings);
+}
+
+void DividerDialog::RestoreInputs(const QSettings& settings)
+{
+    inputs_->RestoreState(settings);
+}
+
 void DividerDialog::ConnectReactions()
 {
     connect(calculate_, &QPushButton::clicked, this, &DividerDialog::OnCalculate);

@@ -11,6 +11,7 @@ class QPoint;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class QSettings;
 
 namespace zorvik {
 
@@ -42,6 +43,11 @@ public:
     QPushButton& CancelButton() const { return *cancel_; }
     const QProgressBar& Progress() const { return *progress_; }
     bool IsCalculating() const { return calculating_; }
+    // True while the list shows dividers, which closing the window would lose.
+    bool HoldsResults() const;
+    // The input panel's state (DividerInputPanel::SaveState), for the session the main window keeps.
+    void SaveInputs(QSettings& settings) const;
+    void RestoreInputs(const QSettings& settings);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -299,6 +302,72 @@ DividerRequest DividerInputPanel::ReadFields(const DividerRequestText& text)
     } catch (const DividerRequestError& error) {
         Refuse(FieldName(error.Field()), QString::fromUtf8(error.what()));
     }
+}
+
+namespace {
+const QString kModeKey = QStringLiteral("mode");
+const std::array<QString, 3> kModeNames{QStringLiteral("ratio"), QStringLiteral("vinVout"), QStringLiteral("feedback")};
+const std::array<QString, 2> kLegNames{QStringLiteral("top"), QStringLiteral("bottom")};
+const QString kAllDecadesKey = QStringLiteral("allDecades");
+
+// A kept check box's state; anything but a kept true or false leaves the box as it is.
+void RestoreCheck(const QSettings& settings, const QString& key, QCheckBox& box)
+{
+    const QString kept = settings.value(key).toString();
+    if (kept == QLatin1String("true") || kept == QLatin1String("false")) box.setChecked(kept == QLatin1String("true"));
+}
+}  // namespace
+
+std::vector<std::pair<QString, QLineEdit*>> DividerInputPanel::NamedFields() const
+{
+    const DividerInputControls& c = controls_;
+    return {{QStringLiteral("ratio"), c.ratio},
+            {QStringLiteral("vin"), c.vin},
+            {QStringLiteral("vref"), c.vref},
+            {QStringLiteral("vout"), c.vout},
+            {QStringLiteral("minTotal"), c.minTotal},
+            {QStringLiteral("maxTotal"), c.maxTotal},
+            {QStringLiteral("minCurrent"), c.minCurrent},
+            {QStringLiteral("maxCurrent"), c.maxCurrent},
+            {QStringLiteral("minParallel"), c.minParallel},
+            {QStringLiteral("maxParallel"), c.maxParallel},
+            {QStringLiteral("withinPercent"), c.withinPercent},
+            {QStringLiteral("vrefTolerance"), c.vrefTolerance},
+            {QStringLiteral("minVref"), c.minVref},
+            {QStringLiteral("maxVref"), c.maxVref},
+            {QStringLiteral("pinCurrent"), c.pinCurrent}};
+}
+
+void DividerInputPanel::SaveState(QSettings& settings) const
+{
+    for (const auto& [name, field] : NamedFields()) settings.setValue(name, field->text());
+    const std::array<QRadioButton*, 3> modes{controls_.ratioMode, controls_.vinVoutMode, controls_.feedbackMode};
+    for (size_t mode = 0; mode < modes.size(); ++mode)
+        if (modes[mode]->isChecked()) settings.setValue(kModeKey, kModeNames[mode]);
+    for (size_t leg = 0; leg < 2; ++leg) {
+        settings.setValue(kLegNames[leg] + QStringLiteral("Leg"), controls_.series[leg]->currentText());
+        settings.setValue(kLegNames[leg] + QStringLiteral("TwoResistors"), controls_.twoPerLeg[leg]->isChecked());
+    }
+    settings.setValue(kAllDecadesKey, controls_.allDecades->isChecked());
+}
+
+void DividerInputPanel::RestoreState(const QSettings& settings)
+{
+    for (const auto& [name, field] : NamedFields()) {
+        const QVariant text = settings.value(name);
+        if (text.typeId() == QMetaType::QString) field->setText(text.toString());
+    }
+    const std::array<QRadioButton*, 3> modes{controls_.ratioMode, controls_.vinVoutMode, controls_.feedbackMode};
+    const QString mode = settings.value(kModeKey).toString();
+    for (size_t n = 0; n < modes.size(); ++n)
+        if (mode == kModeNames[n]) modes[n]->setChecked(true);
+    for (size_t leg = 0; leg < 2; ++leg) {
+        QComboBox& series = *controls_.series[leg];
+        const QString choice = settings.value(kLegNames[leg] + QStringLiteral("Leg")).toString();
+        series.setCurrentIndex(std::max(0, series.findText(choice, Qt::MatchExactly)));
+        RestoreCheck(settings, kLegNames[leg] + QStringLiteral("TwoResistors"), *controls_.twoPerLeg[leg]);
+    }
+    RestoreCheck(settings, kAllDecadesKey, *controls_.allDecades);
 }
 
 }  // namespace zorvik

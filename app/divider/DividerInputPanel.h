@@ -4,6 +4,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "app/divider/DividerRequest.h"
 #include "app/stock/StockListStore.h"
@@ -13,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSettings;
 
 namespace zorvik {
 
@@ -68,6 +71,13 @@ public:
     // list while the list is there.
     void RefreshStockLists();
 
+    // The fields' texts, the mode and each leg's choice into `settings` (at its present group),
+    // and back. A value that does not fit its control (a mode or leg choice that is not
+    // offered, a text where a list is) leaves the control as it is; a leg's stock list that no
+    // longer exists leaves that leg on its first series.
+    void SaveState(QSettings& settings) const;
+    void RestoreState(const QSettings& settings);
+
 private:
     void ConnectReactions();
     void EnableFieldsOfMode();
@@ -76,6 +86,8 @@ private:
     static DividerRequest ReadFields(const DividerRequestText& text);
     // The values of stock list `name`; throws DividerInputError naming `leg` when it cannot be read.
     std::vector<TableValue> ReadStockList(const QString& name, const char* leg) const;
+    // The text fields with the names their texts are kept under.
+    std::vector<std::pair<QString, QLineEdit*>> NamedFields() const;
 
     // The lists the leg selectors offer, as they were at the last RefreshStockLists.
     StockListStore stockLists_{StockListStore::DefaultDirectory()};

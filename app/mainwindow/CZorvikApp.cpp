@@ -1,8 +1,10 @@
 #include "app/mainwindow/CZorvikApp.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include "app/mainwindow/CZorvikDlg.h"
+#include "app/mainwindow/SessionFile.h"
 #include "engine/ValueText.h"
 #include "platform/IconProvider.h"
 #include "platform/SystemDecimalSeparator.h"
@@ -24,7 +26,9 @@ void CZorvikApp::SetUpWindowServices()
 bool CZorvikApp::InitInstance()
 {
     SetUpWindowServices();
+    const std::unique_ptr<QSettings> session = OpenSession(QCoreApplication::arguments());
     CZorvikDlg dialog;
+    dialog.KeepSessionIn(session.get());
     dialog.DoModal();
     return false;
 }

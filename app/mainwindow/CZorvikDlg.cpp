@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -44,8 +45,9 @@ CZorvikDlg::~CZorvikDlg() = default;
 
 void CZorvikDlg::ConnectReactions()
 {
-    // The value trees' signals (current item, drop-down opened or closed, check changes) are
-    // deliberately not connected: ticks are read only when a calculation starts. A click in the
+    // The value trees' signals (current item, drop-down opened or closed) are deliberately not
+    // connected: ticks are read only when a calculation starts. R1's tick changes only reach
+    // the R2 and R3 boxes that show R1's values in its place. A click in the
     // results list needs nothing beyond the selection change it brings. The list's menu and
     // copy key are set up in OnInitDialog.
     for (int position = 0; position < 3; ++position) {
@@ -53,6 +55,7 @@ void CZorvikDlg::ConnectReactions()
         ConnectUserSelection(selector, this, [this, position] { OnSeriesChanged(position); });
         connect(selector, &QComboBox::currentIndexChanged, this, [this, position] { ShowChoiceInTip(position); });
     }
+    connect(ui_.values[0], &CheckTreeCombo::checkChanged, this, &CZorvikDlg::ShowTiedPositions);
     connect(ui_.calculate, &QPushButton::clicked, this, &CZorvikDlg::OnCalculate);
     for (CPictureButton* button : ui_.netTypes)
         connect(button, &CPictureButton::clicked, this, &CZorvikDlg::OnNetTypeClicked);
@@ -98,6 +101,7 @@ bool CZorvikDlg::OnInitDialog()
     ui_.sameAsR1ForR3->setChecked(true);
     ui_.series[2]->setEnabled(false);
     ui_.values[2]->setEnabled(false);
+    ShowTiedPositions();
 
     CColorListCtrl* results = ui_.results;
     results->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
@@ -107,6 +111,7 @@ bool CZorvikDlg::OnInitDialog()
     connect(results, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
     results->installEventFilter(this);
     for (QComboBox* selector : ui_.series) selector->installEventFilter(this);
+    RestoreSession();
     return true;
 }
 
@@ -138,6 +143,14 @@ void CZorvikDlg::OnDivider()
     if (!dividerWindow_) {
         // Closed, the window only hides: it keeps its inputs and results for the next opening.
         dividerWindow_ = new DividerDialog(this);
+        if (session_) {
+            session_->beginGroup(QStringLiteral("Dividers"));
+            dividerWindow_->RestoreInputs(*session_);
+            session_->endGroup();
+        }
+        // Its inputs are kept when it closes, and the whole session after each of its calculations.
+        connect(dividerWindow_, &QDialog::finished, this, &CZorvikDlg::SaveDividerInputs);
+        connect(dividerWindow_, &DividerDialog::calculationFinished, this, &CZorvikDlg::SaveSession);
     }
     dividerWindow_->show();
     dividerWindow_->raise();
@@ -155,6 +168,12 @@ bool CZorvikDlg::event(QEvent* event)
     // The pointer entering the window is when the window's cursor would be set again.
     if (event->type() == QEvent::Enter && OnSetCursor()) return true;
     return TemplateDialog::event(event);
+}
+
+void CZorvikDlg::resizeEvent(QResizeEvent* event)
+{
+    TemplateDialog::resizeEvent(event);
+    if (ui_.results->GetColumnCount() > 0) FitResultColumns(*ui_.results);
 }
 
 bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)

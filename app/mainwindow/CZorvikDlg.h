@@ -23,6 +23,8 @@ class QCheckBox;
 class QComboBox;
 class QEvent;
 class QPoint;
+class QSettings;
+class QResizeEvent;
 
 namespace zorvik {
 
@@ -41,14 +43,24 @@ public:
                         const QString& stockListDirectory = StockListStore::DefaultDirectory());
     ~CZorvikDlg() override;
 
+    // Keeps the session in `session`: restored from it when the window first shows, written to
+    // it after each calculation and when the program ends. Without one (the default, and the
+    // tests') the window starts as designed and keeps nothing. Call before the window shows.
+    void KeepSessionIn(QSettings* session) { session_ = session; }
+
 protected:
     bool OnInitDialog() override;
     void OnSysCommand(unsigned commandId) override;
-    // The window cannot be closed while a calculation runs (the wait lets window-system
-    // events such as the close box through, to keep the windows painted).
+    // Enter where no push button takes it: Calculate from the Required field (when enabled), a
+    // click on a focused net-type button, nothing elsewhere.
     void OnOK() override;
+    // Quit, Escape and the close box end the program, after asking when the Dividers window
+    // holds results. The window cannot be closed while a calculation runs (the wait lets
+    // window-system events such as the close box through, to keep the windows painted).
     void OnCancel() override;
     bool event(QEvent* event) override;
+    // The results list's columns share the room a larger window gives it.
+    void resizeEvent(QResizeEvent* event) override;
     // Ctrl+C on the results list copies the selected row, in place of the list's own copy of
     // one cell. Keys and the wheel on a Series box are noted (steppingSeries_).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +100,10 @@ private:
     void ShowSeries(int position, SeriesKind series);
     bool ShowStockList(int position, const QString& name);
 
+    // R2 and R3, where an "= R1" box ties them, show R1's choice and R1's tick count, greyed;
+    // untied, their own. Called after anything that changes what R1 or a tie shows.
+    void ShowTiedPositions();
+
     void UpdateCalculateState();
     void OnNetTypeClicked();
     void OnRequiredValueChanged();
@@ -113,6 +129,17 @@ private:
     void OnAbout();
     // Opens the Dividers window, or brings the open one to the front.
     void OnDivider();
+    // True when the program may end: nothing would be lost, or the user said so.
+    bool MayEnd();
+    // What the session keeps: the Required text, the ticked net types, each position's series
+    // or stock list and its unticked values, the "= R1" boxes, the window's place and size, the
+    // Dividers window's inputs (while it is open; else as it left them) and the last folder of
+    // Save as CSV. Restoring passes over whatever cannot be used; a stock list that no longer
+    // exists gives the series 24 and a notice.
+    void SaveSession();
+    void RestoreSession();
+    void RestorePosition(int position, QStringList& vanishedLists);
+    void SaveDividerInputs();
     // Keeps the busy cursor over the window while a calculation holds it; true when it did.
     bool OnSetCursor();
 
@@ -151,6 +178,9 @@ private:
     CMsgBox notice_;
     // The Dividers window while it is open; it deletes itself when closed.
     QPointer<DividerDialog> dividerWindow_;
+    QSettings* session_ = nullptr;
+    // Where Save as CSV opens; empty for the working folder.
+    QString csvFolder_;
     std::ostream* timingStream_;
     // What ended the last worker early, or null. Written by the worker before it clears
     // g_calcRunning, read after.

@@ -103,6 +103,7 @@ void CZorvikDlg::OnCalculate()
     }
     waitCursor.reset();
     calculating_ = false;
+    SaveSession();
 }
 
 void CZorvikDlg::PrepareCalculation()
@@ -187,16 +188,6 @@ void CZorvikDlg::CollectCandidates()
     calculator_.r2Candidates = candidates->List(1);
     calculator_.r3Candidates = candidates->List(2);
     candidates_ = std::move(candidates);
-}
-
-void CZorvikDlg::OnOK()
-{
-    if (!calculating_) TemplateDialog::OnOK();
-}
-
-void CZorvikDlg::OnCancel()
-{
-    if (!calculating_) TemplateDialog::OnCancel();
 }
 
 }  // namespace zorvik

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SeriesChoices.h"
 #include "controls/CPictureButton.h"
@@ -36,6 +39,7 @@ void CZorvikDlg::OnSameAsR1ForR2()
     const bool own = !ui_.sameAsR1ForR2->isChecked();
     ui_.series[1]->setEnabled(own);
     ui_.values[1]->setEnabled(own);
+    ShowTiedPositions();
 }
 
 void CZorvikDlg::OnSameAsR1ForR3()
@@ -43,6 +47,18 @@ void CZorvikDlg::OnSameAsR1ForR3()
     const bool own = !ui_.sameAsR1ForR3->isChecked();
     ui_.series[2]->setEnabled(own);
     ui_.values[2]->setEnabled(own);
+    ShowTiedPositions();
+}
+
+void CZorvikDlg::ShowTiedPositions()
+{
+    const std::array<const QCheckBox*, 3> ties{nullptr, ui_.sameAsR1ForR2, ui_.sameAsR1ForR3};
+    for (size_t position = 1; position < ties.size(); ++position) {
+        const bool tied = ties[position]->isChecked();
+        QComboBox& selector = *ui_.series[position];
+        selector.setCurrentIndex(std::max(0, selector.findText(shownChoices_[tied ? 0 : position], Qt::MatchExactly)));
+        ui_.values[position]->SetShownText(tied ? ValueTree(0).DisplayText() : QString());
+    }
 }
 
 void CZorvikDlg::OnSeriesChanged(int position)

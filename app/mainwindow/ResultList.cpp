@@ -32,19 +32,37 @@ QString ResistorText(const ValueTable& values, int32_t index)
 }
 }  // namespace
 
-void SetUpResultColumns(CColorListCtrl& list)
+namespace {
+// The width of each column: shares in 64ths of the usable width, the last column the rest. The
+// usable width leaves room for the frame and a vertical scroll bar, so 1000 rows never push the
+// last column out of sight.
+std::array<int, 7> ColumnWidths(const CColorListCtrl& list)
 {
-    // The usable width leaves room for the frame and a vertical scroll bar, so 1000 rows never
-    // push the last column out of sight.
     const int usable = list.width() - 2 - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    std::array<int, 7> widths{};
     int used = 0;
     for (size_t column = 0; column < kColumnShares.size(); ++column) {
-        const int width = kColumnShares[column] * usable / 64;
-        list.InsertColumn(static_cast<int>(column), kColumnTitles[static_cast<int>(column)], width, Qt::AlignCenter);
-        used += width;
+        widths[column] = kColumnShares[column] * usable / 64;
+        used += widths[column];
     }
-    list.InsertColumn(6, kColumnTitles[6], usable - used - 2, Qt::AlignCenter);
+    widths[6] = usable - used - 2;
+    return widths;
+}
+}  // namespace
+
+void SetUpResultColumns(CColorListCtrl& list)
+{
+    const std::array<int, 7> widths = ColumnWidths(list);
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        list.InsertColumn(column, kColumnTitles[column], widths[static_cast<size_t>(column)], Qt::AlignCenter);
     list.SetHeaderTextColor(-1, kHeaderTextColor);
+}
+
+void FitResultColumns(CColorListCtrl& list)
+{
+    const std::array<int, 7> widths = ColumnWidths(list);
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        list.setColumnWidth(column, widths[static_cast<size_t>(column)]);
 }
 
 void FillResultList(CColorListCtrl& list, const ResultSet& results, const ValueTable& values)

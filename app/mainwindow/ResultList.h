@@ -19,6 +19,10 @@ inline constexpr size_t kMaxListedResults = 1000;
 // widths in 64ths of the list's usable width, and colours the captions.
 void SetUpResultColumns(CColorListCtrl& list);
 
+// Shares the list's present usable width among the columns again, as SetUpResultColumns did;
+// for a list that has grown or shrunk.
+void FitResultColumns(CColorListCtrl& list);
+
 // Replaces the rows by the first kMaxListedResults results, in the set's order: row i shows
 // result i, which the details area relies on. `values` turns resistor indices into labels.
 void FillResultList(CColorListCtrl& list, const ResultSet& results, const ValueTable& values);

@@ -3,7 +3,9 @@
 // selection change that comes with it shows the details.
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -58,10 +60,12 @@ void CZorvikDlg::OnCopyAllRows()
 
 void CZorvikDlg::OnSaveAsCsv()
 {
-    const QString path
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-results.csv"),
-                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString proposal = QStringLiteral("zorvik-results.csv");
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save as CSV"), csvFolder_.isEmpty() ? proposal : QDir(csvFolder_).filePath(proposal),
+        QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
+    csvFolder_ = QFileInfo(path).absolutePath();
     const QByteArray csv = ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
                                      static_cast<size_t>(ui_.results->GetItemCount()));
     QString reason;

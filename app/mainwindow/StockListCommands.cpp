@@ -60,6 +60,7 @@ bool CZorvikDlg::ShowStockList(int position, const QString& name)
         const std::vector<ValueGroup> groups = DecadeGroups(*table, AllIndices(*table));
         FillValueTree(position, std::move(table), groups);
         shownChoices_[static_cast<size_t>(position)] = name;
+        ShowTiedPositions();
         return true;
     } catch (const StockListError& error) {
         fault = FaultText(path, error);

@@ -1,6 +1,7 @@
 // Filling the value trees and the series selectors of the main dialog.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -57,6 +58,7 @@ void CZorvikDlg::RefillSeriesCombos()
     const QStringList names = stockLists_.Names();
     for (size_t position = 0; position < ui_.series.size(); ++position)
         FillSeriesCombo(*ui_.series[position], names, shownChoices_[position]);
+    ShowTiedPositions();
 }
 
 void CZorvikDlg::ShowChoiceInTip(int position)
@@ -76,12 +78,15 @@ void CZorvikDlg::ShowSeries(int position, SeriesKind series)
     const std::vector<ValueGroup> groups = DecadeGroups(*table, SeriesIndices(series));
     FillValueTree(position, std::move(table), groups);
     shownChoices_[static_cast<size_t>(position)] = QString::number(static_cast<int>(series));
+    ShowTiedPositions();
 }
 
 void CZorvikDlg::FillValueTree(int position, std::shared_ptr<const ValueTable> table,
                                const std::vector<ValueGroup>& groups)
 {
     CheckTreeCombo& tree = ValueTree(position);
+    // One change for the boxes that show R1's ticks, not one for each item (ShowTiedPositions).
+    const QSignalBlocker quietWhileFilling(tree);
     tree.RemoveAllItems();
     for (const ValueGroup& group : groups) {
         const CheckTreeCombo::Item header = tree.AddItem(group.header);

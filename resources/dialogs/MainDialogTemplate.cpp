@@ -15,6 +15,8 @@ namespace zorvik {
 // controls they frame and never catch their clicks; the other controls follow in tab order.
 // Labels without an id carry no size in the design, so theirs run to the next control. The value
 // trees are drop-down combo boxes: the template height is that of the dropped-down tree.
+// A larger window gives its extra room to the results; the details follow the bottom edge and
+// the buttons beside them the bottom-right corner.
 const DialogTemplate<MainDialogUi>& MainDialogTemplate()
 {
     using namespace ControlStyle;
@@ -26,11 +28,11 @@ const DialogTemplate<MainDialogUi>& MainDialogTemplate()
         QStringLiteral("Zorvik"),
         QSize(558, 338),
         8,
-        DialogStyle::kCaption,
+        DialogStyle::kCaption | DialogStyle::kResizable,
         {
             {-1, ControlKind::GroupBox, QStringLiteral("Resistors"), QRect(7, 78, 481, 42)},
-            {-1, ControlKind::GroupBox, QStringLiteral("Results"), QRect(7, 124, 544, 156)},
-            {-1, ControlKind::GroupBox, QStringLiteral("Details"), QRect(12, 279, 261, 52)},
+            {-1, ControlKind::GroupBox, QStringLiteral("Results"), QRect(7, 124, 544, 156), kTakesExtraWidth | kTakesExtraHeight},
+            {-1, ControlKind::GroupBox, QStringLiteral("Details"), QRect(12, 279, 261, 52), kFollowsBottom},
 
             // Right-aligned against the field, so that a desktop font wider than the design's
             // grows the label to the left instead of cutting off its colon.
@@ -67,28 +69,28 @@ const DialogTemplate<MainDialogUi>& MainDialogTemplate()
             {1003, ControlKind::ComboBox, QString(), QRect(379, 98, 71, 70), kDisabled, BindAt<&Ui::values, 2>()},
             {1037, ControlKind::CheckBox, QStringLiteral("= R1"), QRect(455, 99, 32, 10), kNone, Bind<&Ui::sameAsR1ForR3>()},
 
-            {1017, ControlKind::Custom, QString(), QRect(12, 136, 534, 140), kGroupStart, Bind<&Ui::results>()},
+            {1017, ControlKind::Custom, QString(), QRect(12, 136, 534, 140), kGroupStart | kTakesExtraWidth | kTakesExtraHeight, Bind<&Ui::results>()},
 
-            {-1, ControlKind::Static, QStringLiteral("Tolerance"), QRect(93, 284, 40, 8)},
-            {-1, ControlKind::Static, QStringLiteral("R1"), QRect(21, 292, 11, 8)},
-            {1020, ControlKind::Static, QStringLiteral("R1"), QRect(33, 292, 44, 10), kSunken | kDisabled, BindAt<&Ui::resistors, 0>()},
-            {-1, ControlKind::Static, QStringLiteral("R2"), QRect(21, 306, 11, 8)},
-            {1021, ControlKind::Static, QStringLiteral("R2"), QRect(33, 304, 44, 10), kSunken | kDisabled, BindAt<&Ui::resistors, 1>()},
-            {-1, ControlKind::Static, QStringLiteral("R3"), QRect(21, 319, 11, 8)},
-            {1022, ControlKind::Static, QStringLiteral("R3"), QRect(33, 317, 44, 10), kSunken | kDisabled, BindAt<&Ui::resistors, 2>()},
-            {1032, ControlKind::Static, QStringLiteral("R1 tolerance %"), QRect(89, 292, 44, 10), kSunken | kDisabled, BindAt<&Ui::tolerances, 0>()},
-            {1034, ControlKind::Static, QStringLiteral("R2 tolerance %"), QRect(89, 304, 44, 10), kSunken | kDisabled, BindAt<&Ui::tolerances, 1>()},
-            {1035, ControlKind::Static, QStringLiteral("R3 tolerance %"), QRect(89, 317, 44, 10), kSunken | kDisabled, BindAt<&Ui::tolerances, 2>()},
-            {-1, ControlKind::Static, QStringLiteral("Error:"), QRect(154, 293, 24, 8)},
-            {1024, ControlKind::Static, QStringLiteral("+-xxx"), QRect(179, 293, 72, 10), kSunken, Bind<&Ui::error>()},
-            {-1, ControlKind::Static, QStringLiteral("Net type:"), QRect(142, 307, 37, 8)},
-            {1025, ControlKind::Static, QString(), QRect(180, 304, 72, 10), kCentred | kSunken, Bind<&Ui::netType>()},
-            {-1, ControlKind::Static, QStringLiteral("Tolerance"), QRect(142, 317, 37, 8)},
-            {1038, ControlKind::Static, QStringLiteral("R3 tolerance %"), QRect(180, 317, 44, 10), kSunken, Bind<&Ui::netTolerance>()},
+            {-1, ControlKind::Static, QStringLiteral("Tolerance"), QRect(93, 284, 40, 8), kFollowsBottom},
+            {-1, ControlKind::Static, QStringLiteral("R1"), QRect(21, 292, 11, 8), kFollowsBottom},
+            {1020, ControlKind::Static, QStringLiteral("R1"), QRect(33, 292, 44, 10), kSunken | kDisabled | kFollowsBottom, BindAt<&Ui::resistors, 0>()},
+            {-1, ControlKind::Static, QStringLiteral("R2"), QRect(21, 306, 11, 8), kFollowsBottom},
+            {1021, ControlKind::Static, QStringLiteral("R2"), QRect(33, 304, 44, 10), kSunken | kDisabled | kFollowsBottom, BindAt<&Ui::resistors, 1>()},
+            {-1, ControlKind::Static, QStringLiteral("R3"), QRect(21, 319, 11, 8), kFollowsBottom},
+            {1022, ControlKind::Static, QStringLiteral("R3"), QRect(33, 317, 44, 10), kSunken | kDisabled | kFollowsBottom, BindAt<&Ui::resistors, 2>()},
+            {1032, ControlKind::Static, QStringLiteral("R1 tolerance %"), QRect(89, 292, 44, 10), kSunken | kDisabled | kFollowsBottom, BindAt<&Ui::tolerances, 0>()},
+            {1034, ControlKind::Static, QStringLiteral("R2 tolerance %"), QRect(89, 304, 44, 10), kSunken | kDisabled | kFollowsBottom, BindAt<&Ui::tolerances, 1>()},
+            {1035, ControlKind::Static, QStringLiteral("R3 tolerance %"), QRect(89, 317, 44, 10), kSunken | kDisabled | kFollowsBottom, BindAt<&Ui::tolerances, 2>()},
+            {-1, ControlKind::Static, QStringLiteral("Error:"), QRect(154, 293, 24, 8), kFollowsBottom},
+            {1024, ControlKind::Static, QStringLiteral("+-xxx"), QRect(179, 293, 72, 10), kSunken | kFollowsBottom, Bind<&Ui::error>()},
+            {-1, ControlKind::Static, QStringLiteral("Net type:"), QRect(142, 307, 37, 8), kFollowsBottom},
+            {1025, ControlKind::Static, QString(), QRect(180, 304, 72, 10), kCentred | kSunken | kFollowsBottom, Bind<&Ui::netType>()},
+            {-1, ControlKind::Static, QStringLiteral("Tolerance"), QRect(142, 317, 37, 8), kFollowsBottom},
+            {1038, ControlKind::Static, QStringLiteral("R3 tolerance %"), QRect(180, 317, 44, 10), kSunken | kFollowsBottom, Bind<&Ui::netTolerance>()},
 
-            {1040, ControlKind::PushButton, QStringLiteral("Divider..."), QRect(379, 313, 56, 18), kGroupStart, Bind<&Ui::divider>()},
-            {1016, ControlKind::PushButton, QStringLiteral("About"), QRect(437, 313, 56, 18), kGroupStart, Bind<&Ui::about>()},
-            {2, ControlKind::PushButton, QStringLiteral("Quit"), QRect(495, 313, 56, 18), kNone, Bind<&Ui::quit>()},
+            {1040, ControlKind::PushButton, QStringLiteral("Divider..."), QRect(379, 313, 56, 18), kGroupStart | kFollowsBottom | kFollowsRight, Bind<&Ui::divider>()},
+            {1016, ControlKind::PushButton, QStringLiteral("About"), QRect(437, 313, 56, 18), kGroupStart | kFollowsBottom | kFollowsRight, Bind<&Ui::about>()},
+            {2, ControlKind::PushButton, QStringLiteral("Quit"), QRect(495, 313, 56, 18), kFollowsBottom | kFollowsRight, Bind<&Ui::quit>()},
         },
     };
     // clang-format on

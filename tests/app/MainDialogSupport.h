@@ -39,6 +39,18 @@ inline void ChooseSeries(CZorvikDlg& dialog, size_t position, int index)
         QTest::keyClick(selector, selector->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
 }
 
+// Unticks the first value of the first decade by hand.
+inline void UntickFirstValue(CheckTreeCombo& tree)
+{
+    QTreeWidget* widget = tree.DropDownTree();
+    tree.ShowDropDown();
+    QTreeWidgetItem* item = widget->topLevelItem(0);
+    widget->expandItem(item);
+    widget->setCurrentItem(item->child(0));
+    QTest::keyClick(widget, Qt::Key_Space);
+    QTest::keyClick(widget, Qt::Key_Escape);
+}
+
 // What a value tree holds: its top-level headers and, under them, the value items.
 struct TreeCensus {
     int headers = 0;

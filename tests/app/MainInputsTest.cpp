@@ -1,10 +1,9 @@
-// The main window's inputs: the rule that enables "Calculate", series changes, the "= R1" boxes
-// and the keys and buttons that end the dialog.
+// The main window's inputs: the rule that enables "Calculate", series changes and the "= R1"
+// boxes. The keys that end the window, or do not, are MainKeysTest's.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include "controls/CPictureButton.h"
@@ -33,17 +32,6 @@ void TypeRequired(CZorvikDlg& dialog, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-// Unticks the first value of the first decade by hand.
-void UntickFirstValue(CheckTreeCombo& tree)
-{
-    QTreeWidget* widget = tree.DropDownTree();
-    tree.ShowDropDown();
-    QTreeWidgetItem* item = widget->topLevelItem(0);
-    widget->expandItem(item);
-    widget->setCurrentItem(item->child(0));
-    QTest::keyClick(widget, Qt::Key_Space);
-    QTest::keyClick(widget, Qt::Key_Escape);
-}
 }  // namespace
 
 class MainInputsTest : public QObject {
@@ -209,6 +197,41 @@ private slots:
         QCOMPARE(census.checkedValues, checkedValues);
     }
 
+    // A position tied by "= R1" uses R1's values, so its greyed boxes show R1's series and tick
+    // count and follow them; untied, it shows its own again.
+    void tiedBoxesShowAndFollowROne_data()
+    {
+        QTest::addColumn<int>("r1Series");
+        QTest::addColumn<bool>("untickInROne");
+        QTest::addColumn<bool>("untieRThree");
+        QTest::newRow("R1 on 96") << 4 << false << false;
+        QTest::newRow("R1 on 12 with a value unticked") << 1 << true << false;
+        QTest::newRow("R1 on 192, R3 untied shows its own") << 5 << false << true;
+        QTest::newRow("R1 unticked on 24, R3 untied shows its own") << 0 << true << true;
+    }
+
+    void tiedBoxesShowAndFollowROne()
+    {
+        QFETCH(int, r1Series);
+        QFETCH(bool, untickInROne);
+        QFETCH(bool, untieRThree);
+        const auto dialog = ShowMainDialog();
+        const MainDialogUi& ui = dialog->Controls();
+        const QString ownCount = ui.values[2]->DisplayText();
+        if (untieRThree) Click(ui.sameAsR1ForR3);
+        ChooseSeries(*dialog, 0, r1Series);
+        if (untickInROne) UntickFirstValue(*ui.values[0]);
+        QCOMPARE(ui.series[0]->currentIndex(), r1Series);
+
+        for (size_t position : {size_t{1}, size_t{2}}) {
+            const bool tied = position == 1 || !untieRThree;
+            QCOMPARE(ui.series[position]->currentText(), tied ? ui.series[0]->currentText() : QStringLiteral("24"));
+            QCOMPARE(ui.values[position]->DisplayText(), tied ? ui.values[0]->DisplayText() : ownCount);
+            QCOMPARE(ui.values[position]->isEnabled(), !tied);
+        }
+        if (untickInROne) QVERIFY(ui.values[1]->DisplayText().contains(QStringLiteral(" of ")));
+    }
+
     void sameAsROneLocksAndFreesTheInputsWithoutChangingThem_data()
     {
         QTest::addColumn<int>("box");
@@ -244,44 +267,6 @@ private slots:
         const TreeCensus census = CensusOf(*tree);
         QCOMPARE(census.values, 109);
         QCOMPARE(census.checkedValues, 108);
-    }
-
-    void keysAndButtonsEndTheDialog_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("result");
-        QTest::newRow("Enter in the field") << "enter-field" << 1;
-        QTest::newRow("Escape") << "escape" << 2;
-        QTest::newRow("Quit") << "quit" << 2;
-        QTest::newRow("close box") << "close" << 2;
-        QTest::newRow("Enter on a focused Quit clicks it") << "enter-quit" << 2;
-    }
-
-    void keysAndButtonsEndTheDialog()
-    {
-        QFETCH(QString, how);
-        QFETCH(int, result);
-        CZorvikDlg dialog;
-        // Ends a dialog that ignored the input instead of hanging the test.
-        QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
-        QTimer::singleShot(0, &dialog, [&] {
-            QWidget* field = dialog.Controls().requiredValue;
-            QWidget* quit = dialog.Controls().quit;
-            if (how == "enter-field") {
-                QTest::keyClicks(field, "4k7");
-                QTest::keyClick(field, Qt::Key_Return);
-            } else if (how == "escape") {
-                QTest::keyClick(field, Qt::Key_Escape);
-            } else if (how == "quit") {
-                Click(dialog.Controls().quit);
-            } else if (how == "close") {
-                dialog.close();
-            } else {
-                quit->setFocus();
-                QTest::keyClick(quit, Qt::Key_Return);
-            }
-        });
-        QCOMPARE(dialog.DoModal(), result);
     }
 };
 

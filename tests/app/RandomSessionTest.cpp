@@ -479,13 +479,19 @@ private:
                 || dialog_->Controls().values[static_cast<size_t>(position)]->isEnabled() == Locked(position))
                 problems_ << QStringLiteral("R%1's series and tree do not follow its \"= R1\" box").arg(position + 1);
         }
+        // A tied position shows R1's series and tick count in place of its own.
+        const int shownSeries = Locked(position) ? expected_.positions[0].series : expected.series;
         const QComboBox* selector = dialog_->Controls().series[static_cast<size_t>(position)];
-        if (selector->currentText().toInt() != expected.series)
+        if (selector->currentText().toInt() != shownSeries)
             problems_ << QStringLiteral("R%1's series shows %2, expected %3")
                              .arg(position + 1)
                              .arg(selector->currentText())
-                             .arg(expected.series);
+                             .arg(shownSeries);
         const CheckTreeCombo& tree = *dialog_->Controls().values[static_cast<size_t>(position)];
+        if (Locked(position) && tree.DisplayText() != dialog_->Controls().values[0]->DisplayText())
+            problems_ << QStringLiteral("R%1's values box shows \"%2\", not R1's \"%3\"")
+                             .arg(position + 1)
+                             .arg(tree.DisplayText(), dialog_->Controls().values[0]->DisplayText());
         std::set<int> ticked;
         for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item))
             if (tree.GetItemData(item) >= 0) ticked.insert(tree.GetItemData(item));
