@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -333,17 +332,17 @@ void DividerDialog::OnCopyAllRows()
 void DividerDialog::OnSaveAsCsv()
 {
     if (!outcome_) return;
-    const QString path
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-dividers.csv"),
-                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty()) return;
-    const DividerListing listing{outcome_->request.divider.target, outcome_->rows, true};
-    std::ostringstream csv;
-    WriteDividerCsv(listing, csv);
-    QString reason;
-    if (!WriteWholeFile(path, QByteArray::fromStdString(csv.str()), reason))
-        ShowMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),
-                       MessageBoxStyle::kIconError);
+    SaveCsvAs(this, QStringLiteral("zorvik-dividers.csv"), *csvFolder_, [this] {
+        const DividerListing listing{outcome_->request.divider.target, outcome_->rows, true};
+        std::ostringstream csv;
+        WriteDividerCsv(listing, csv);
+        return QByteArray::fromStdString(csv.str());
+    });
+}
+
+void DividerDialog::ShareCsvFolder(QString& folder)
+{
+    csvFolder_ = &folder;
 }
 
 }  // namespace zorvik

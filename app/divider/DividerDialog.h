@@ -48,6 +48,9 @@ public:
     // The input panel's state (DividerInputPanel::SaveState), for the session the main window keeps.
     void SaveInputs(QSettings& settings) const;
     void RestoreInputs(const QSettings& settings);
+    // Save as CSV starts in `folder` and leaves the chosen folder there; `folder` must outlive
+    // the window. Until this is called the window keeps a folder of its own.
+    void ShareCsvFolder(QString& folder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,6 +97,8 @@ private:
     std::shared_ptr<DividerWatch> watch_;  // the running worker's
     unsigned run_ = 0;  // counts the Calculates, so that a cancelled run's result is known
     bool calculating_ = false;
+    QString ownCsvFolder_;
+    QString* csvFolder_ = &ownCsvFolder_;
 };
 
 }  // namespace zorvik

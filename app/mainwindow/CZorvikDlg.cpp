@@ -143,6 +143,7 @@ void CZorvikDlg::OnDivider()
     if (!dividerWindow_) {
         // Closed, the window only hides: it keeps its inputs and results for the next opening.
         dividerWindow_ = new DividerDialog(this);
+        dividerWindow_->ShareCsvFolder(csvFolder_);
         if (session_) {
             session_->beginGroup(QStringLiteral("Dividers"));
             dividerWindow_->RestoreInputs(*session_);

@@ -1,6 +1,9 @@
 #include "app/mainwindow/ResultExport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -10,6 +13,7 @@
 #include "engine/ResultSet.h"
 #include "listing/CsvWriter.h"
 #include "listing/ResultListing.h"
+#include "platform/MessageBox.h"
 
 namespace zorvik {
 
@@ -56,6 +60,20 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason
         return false;
     }
     return true;
+}
+
+void SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const std::function<QByteArray()>& csv)
+{
+    const QString title = QStringLiteral("Save as CSV");
+    const QString path
+        = QFileDialog::getSaveFileName(parent, title, folder.isEmpty() ? fileName : QDir(folder).filePath(fileName),
+                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty()) return;
+    folder = QFileInfo(path).absolutePath();
+    QString reason;
+    if (!WriteWholeFile(path, csv(), reason))
+        ShowMessageBox(parent, QStringLiteral("Could not save %1: %2").arg(path, reason), title,
+                       MessageBoxStyle::kIconError);
 }
 
 }  // namespace zorvik

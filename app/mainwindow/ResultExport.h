@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
+
+class QWidget;
 
 namespace zorvik {
 
@@ -30,5 +33,11 @@ QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, const R
 // Writes `data` to the file at `path`, replacing it. On failure returns false with the
 // system's reason in `reason`.
 bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason);
+
+// "Save as CSV" of a results list: asks for a file, proposing `fileName` in `folder` (the folder
+// of the last save, shared by every window's list; empty for the working folder), remembers the
+// chosen file's folder there, then writes what `csv` makes and reports a failure in a message
+// box. Does nothing when the user cancels.
+void SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const std::function<QByteArray()>& csv);
 
 }  // namespace zorvik

@@ -3,9 +3,6 @@
 // selection change that comes with it shows the details.
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -14,7 +11,6 @@
 #include "app/mainwindow/ResultExport.h"
 #include "app/mainwindow/ResultList.h"
 #include "controls/CColorListCtrl.h"
-#include "platform/MessageBox.h"
 
 namespace zorvik {
 
@@ -60,18 +56,10 @@ void CZorvikDlg::OnCopyAllRows()
 
 void CZorvikDlg::OnSaveAsCsv()
 {
-    const QString proposal = QStringLiteral("zorvik-results.csv");
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as CSV"), csvFolder_.isEmpty() ? proposal : QDir(csvFolder_).filePath(proposal),
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty()) return;
-    csvFolder_ = QFileInfo(path).absolutePath();
-    const QByteArray csv = ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
-                                     static_cast<size_t>(ui_.results->GetItemCount()));
-    QString reason;
-    if (!WriteWholeFile(path, csv, reason))
-        ShowMessageBox(this, QStringLiteral("Could not save %1: %2").arg(path, reason), QStringLiteral("Save as CSV"),
-                       MessageBoxStyle::kIconError);
+    SaveCsvAs(this, QStringLiteral("zorvik-results.csv"), csvFolder_, [this] {
+        return ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
+                         static_cast<size_t>(ui_.results->GetItemCount()));
+    });
 }
 
 }  // namespace zorvik

@@ -4,8 +4,11 @@
 // nothing.
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +101,7 @@ private slots:
         QTest::newRow("window place and size") << "window";
         QTest::newRow("Dividers window's inputs, mode and legs") << "dividers";
         QTest::newRow("last folder of Save as CSV") << "csv folder";
+        QTest::newRow("last folder of the Dividers window's Save as CSV") << "dividers csv folder";
     }
 
     void eachItemComesBack()
@@ -142,6 +146,25 @@ private slots:
                                       csvFolder + QStringLiteral("/best.csv"));
                 QVERIFY(QFile::exists(csvFolder + QStringLiteral("/best.csv")));
             }
+            if (item == "dividers csv folder") {
+                QVERIFY(QDir().mkpath(csvFolder));
+                DividerDialog& dividers = *first.OpenDividers();
+                const DividerInputControls& c = dividers.Inputs().Controls();
+                c.vinVoutMode->setChecked(true);
+                c.vin->setText(QStringLiteral("12"));
+                c.vout->setText(QStringLiteral("3.3"));
+                QSignalSpy finished(&dividers, &DividerDialog::calculationFinished);
+                Click(&dividers.CalculateButton());
+                QVERIFY(finished.count() > 0 || finished.wait(60000));
+                ChooseFromContextMenu(dividers.Results(), 0, QStringLiteral("Save as CSV..."),
+                                      csvFolder + QStringLiteral("/dividers.csv"));
+                QVERIFY(QFile::exists(csvFolder + QStringLiteral("/dividers.csv")));
+            }
+            // Ending with divider results listed asks first; the answer here is to end.
+            WindowWatcher closesOnQuestion([](QMessageBox& box) {
+                for (QAbstractButton* button : box.buttons())
+                    if (button->text().compare(QStringLiteral("Close"), Qt::CaseInsensitive) == 0) Click(button);
+            });
             first.End();
             QVERIFY(!first.Dialog().isVisible());
         }
@@ -175,7 +198,7 @@ private slots:
             QVERIFY(!c.twoPerLeg[1]->isChecked());
         }
         second.End();
-        if (item == "csv folder") {
+        if (item == "csv folder" || item == "dividers csv folder") {
             const QSettings written(SessionFile(), QSettings::IniFormat);
             QCOMPARE(written.value(QStringLiteral("csvFolder")).toString(), csvFolder);
         }
