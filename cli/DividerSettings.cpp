@@ -91,10 +91,16 @@ void ReadTotal(const std::string& text, DividerLimits& limits)
         text, "--total",
         [&](std::string_view bound) {
             double ohms = 0.0;
-            if (!ReadValueText(bound, ohms)) {
+            const ResistanceTextFault fault = ReadValueText(bound, LowercaseM::kRefused, ohms);
+            if (fault == ResistanceTextFault::kLowercaseM) {
+                throw UsageError("--total",
+                                 "the bound " + Quoted(bound) + " in " + Quoted(text)
+                                     + " holds a lowercase m: " + kLowercaseMAdvice);
+            }
+            if (fault != ResistanceTextFault::kNone) {
                 throw UsageError("--total",
                                  "cannot read the bound " + Quoted(bound) + " in " + Quoted(text)
-                                     + "; write it like a resistance (" + kValueExamples + ")");
+                                     + "; write it like a resistance (" + kResistanceExamples + ")");
             }
             return ohms;
         },

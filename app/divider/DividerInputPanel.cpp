@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 
+#include "app/stock/StockListFault.h"
 #include "engine/SiQuantity.h"
 #include "engine/StockList.h"
 #include "engine/ValueReading.h"
@@ -86,10 +87,14 @@ void ReadOptionalBound(const QLineEdit& edit, const QString& field, bool resista
         bound = ReadPositive(edit, field, QStringLiteral("amperes"));
         return;
     }
-    if (!ReadValueText(text, bound))
+    const ResistanceTextFault fault = ReadValueText(text, LowercaseM::kRefused, bound);
+    if (fault == ResistanceTextFault::kLowercaseM)
+        Refuse(field,
+               QStringLiteral("%1 holds a lowercase m: %2").arg(Quoted(edit), QString::fromUtf8(kLowercaseMAdvice)));
+    if (fault != ResistanceTextFault::kNone)
         Refuse(field,
                QStringLiteral("cannot read %1; write it like a resistance (%2)")
-                   .arg(Quoted(edit), QString::fromUtf8(kValueExamples)));
+                   .arg(Quoted(edit), QString::fromUtf8(kResistanceExamples)));
 }
 
 DividerTarget ReadTarget(DividerMode mode, const DividerInputControls& c)
@@ -237,10 +242,8 @@ std::vector<TableValue> DividerInputPanel::ReadStockList(const QString& name, co
         return stockLists_.Values(name);
     } catch (const StockListError& error) {
         Refuse(QString::fromUtf8(leg),
-               QStringLiteral("the stock list \u201c%1\u201d cannot be read (%2, line %3: %4)")
-                   .arg(name, stockLists_.PathOf(name))
-                   .arg(error.Line())
-                   .arg(QString::fromStdString(error.Reason())));
+               QStringLiteral("the stock list \u201c%1\u201d cannot be read (%2)")
+                   .arg(name, StockListFaultText(stockLists_.PathOf(name), error)));
     }
 }
 
