@@ -63,6 +63,37 @@ void BM_DividerE24TwoPerLeg(benchmark::State& state)
 }
 BENCHMARK(BM_DividerE24TwoPerLeg)->Unit(benchmark::kMillisecond);
 
+// A regulator's feedback, 0.8 V to 3.3 V, with up to two resistors per leg from the whole series
+// and the total bounded to 10k..100k, as one would build it: the bound must narrow the search,
+// never slow it.
+void FindBoundedFeedbackDividers(benchmark::State& state, SeriesKind series)
+{
+    const WholeSeries values(series);
+    const LegTable legs = values.Legs();
+    const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.3);
+    DividerLimits limits;
+    limits.minTotal = 10e3;
+    limits.maxTotal = 100e3;
+    size_t found = 0;
+    for (auto _ : state) {
+        found = FindDividers(target, legs, legs, limits, kListedDividers).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["results"] = static_cast<double>(found);
+}
+
+void BM_DividerE96TwoPerLegBounded(benchmark::State& state)
+{
+    FindBoundedFeedbackDividers(state, SeriesKind::E96);
+}
+BENCHMARK(BM_DividerE96TwoPerLegBounded)->Unit(benchmark::kMillisecond);
+
+void BM_DividerE192TwoPerLegBounded(benchmark::State& state)
+{
+    FindBoundedFeedbackDividers(state, SeriesKind::E192);
+}
+BENCHMARK(BM_DividerE192TwoPerLegBounded)->Unit(benchmark::kMillisecond);
+
 // 10,000 builds of each of the best 100 regulator feedback dividers (0.8 V reference at 1 %,
 // 3.3 V out, E24 with two resistors per leg, so most legs have two parts to draw) and the yield
 // within 2 % of each.
@@ -73,7 +104,7 @@ void BM_DividerMonteCarlo(benchmark::State& state)
     const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.3);
     const std::vector<DividerResult> dividers = FindDividers(target, legs, legs, {}, 100);
     MonteCarloSettings settings;
-    settings.referenceTolerance = 1.0;
+    settings.feedback = FeedbackSpread::OfTolerance(1.0);
     for (auto _ : state) {
         for (const DividerResult& divider : dividers) {
             const std::vector<double> outputs

@@ -50,10 +50,8 @@ void BM_Construction(benchmark::State& state)
 }
 BENCHMARK(BM_Construction)->Unit(benchmark::kMillisecond);
 
-void CalculateWithAllValues(benchmark::State& state, uint32_t mask, SeriesKind series = SeriesKind::E24,
-                            double required = 4700)
+void Calculate(benchmark::State& state, ResistorCalculator& calculator, uint32_t mask, double required)
 {
-    FullListsCalculator calculator(series);
     calculator.Calculate(mask, required);  // builds the table's pair tables, as a first calculation does
     for (auto _ : state) {
         calculator.Reset();
@@ -61,6 +59,13 @@ void CalculateWithAllValues(benchmark::State& state, uint32_t mask, SeriesKind s
         benchmark::DoNotOptimize(calculator.Results().size());
     }
     state.counters["results"] = static_cast<double>(calculator.Results().size());
+}
+
+void CalculateWithAllValues(benchmark::State& state, uint32_t mask, SeriesKind series = SeriesKind::E24,
+                            double required = 4700)
+{
+    FullListsCalculator calculator(series);
+    Calculate(state, calculator, mask, required);
 }
 
 void BM_FullCalculation(benchmark::State& state)
@@ -88,6 +93,49 @@ void BM_FullCalculationE192(benchmark::State& state)
     CalculateWithAllValues(state, kAllWindowShapes, SeriesKind::E192, 4990);
 }
 BENCHMARK(BM_FullCalculationE192)->Unit(benchmark::kMillisecond);
+
+// R1, R2 and R3 the E12 values of the E24 table, as the main window calculates after choosing
+// series 12 with both "= R1" boxes ticked: one list for all, but not every value of the table.
+void BM_FullCalculationE12(benchmark::State& state)
+{
+    FullListsCalculator calculator;
+    calculator.r1Candidates.clear();
+    for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
+        for (int index : OfferedIndices(SeriesKind::E12, decade)) {
+            calculator.r1Candidates.push_back(calculator.Values()[index]);
+        }
+    }
+    calculator.r2Candidates = calculator.r1Candidates;
+    calculator.r3Candidates = calculator.r1Candidates;
+    Calculate(state, calculator, kAllWindowShapes, 4700);
+}
+BENCHMARK(BM_FullCalculationE12)->Unit(benchmark::kMillisecond);
+
+// R1 limited to one decade while R2 and R3 keep every value, as when "= R1" is cleared: R1 and R2
+// differ, so the pairs are filtered from the table rather than taken whole.
+void CalculateWithOneDecadeForR1(benchmark::State& state, uint32_t mask)
+{
+    FullListsCalculator calculator;
+    calculator.r1Candidates.clear();
+    for (const BaseValue& value : calculator.r2Candidates) {
+        if (value.value >= 1000 && value.value < 10000) {
+            calculator.r1Candidates.push_back(value);
+        }
+    }
+    Calculate(state, calculator, mask, 4700);
+}
+
+void BM_OneDecadeForR1Calculation(benchmark::State& state)
+{
+    CalculateWithOneDecadeForR1(state, kAllWindowShapes);
+}
+BENCHMARK(BM_OneDecadeForR1Calculation)->Unit(benchmark::kMillisecond);
+
+void BM_OneDecadeForR1TwoResistorCalculation(benchmark::State& state)
+{
+    CalculateWithOneDecadeForR1(state, NetParallel | NetSeries);
+}
+BENCHMARK(BM_OneDecadeForR1TwoResistorCalculation)->Unit(benchmark::kMillisecond);
 
 // What the first calculation with a table adds: building its series and parallel pair tables.
 void BM_PairTablesE96(benchmark::State& state)

@@ -29,8 +29,8 @@ std::string Footer()
           "                     Value (Resistance, Ohms, R) column and perhaps a Tolerance column\n"
           "Each position keeps its own values' tolerances (--r1 e96 --r2 e24: 1k is 1 % as R1,\n"
           "5 % as R2). csv and json also list each network's tolerance in percent.\n"
-          "\nR1 and R2 form a pair only when R1 is not below R2 by position in the table of values;\n"
-          "R1 values that all lie below the R2 values form no pair.\n"
+          "\nEvery two values the R1 and R2 lists allow form one pair, each value in a position whose\n"
+          "list holds it; when both ways round are allowed, the larger value is R1.\n"
           "nearest lists every R1 value, best first.\n"
           "\nVoltage dividers (zorvik-calc divider --help tells more):\n"
         + zorvik::DividerOptionsHelp();

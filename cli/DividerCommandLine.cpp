@@ -17,7 +17,7 @@ const char* const kUsage = "zorvik-calc divider (--ratio K | --vin V --vout V | 
 // One option of the command: how it is written, what it takes and where it lands.
 struct DividerOption {
     const char* name;
-    const char* type;
+    const char* type;  // nullptr for a flag, which takes nothing and lands as ""
     const char* help;
     std::optional<std::string> DividerCommandLine::*field;
 };
@@ -35,15 +35,28 @@ constexpr std::array kOptions{
                   &DividerCommandLine::bottom},
     DividerOption{"--legs", "1|2", "resistors per leg at most, two in series or in parallel; default 1",
                   &DividerCommandLine::legs},
-    DividerOption{"--total", "MIN..MAX", "bounds of Rtop + Rbottom in ohms, written like values (10k..100k)",
+    DividerOption{"--total", "MIN..MAX",
+                  "bounds of Rtop + Rbottom in ohms, written like values (10k..100k); default 1k..1M unless "
+                  "--current is given; any lifts them",
                   &DividerCommandLine::total},
     DividerOption{"--current", "MIN..MAX", "bounds of the divider current in amperes (100u..1m); needs a voltage",
                   &DividerCommandLine::current},
+    DividerOption{"--all-decades", nullptr,
+                  "list a divider in every decade (2K4/910, 24K/9K1, ...), not only its best-ranked one",
+                  &DividerCommandLine::allDecades},
     DividerOption{"--vref-tolerance", "P", "the reference's tolerance in percent (with --vref); default 0",
                   &DividerCommandLine::vrefTolerance},
+    DividerOption{"--vref-range", "MIN..MAX",
+                  "the reference's lowest and highest volts, as a datasheet gives them (with --vref)",
+                  &DividerCommandLine::vrefRange},
+    DividerOption{"--fb-current", "I",
+                  "the feedback pin's largest current in amperes, either way (with --vref); widens the worst case",
+                  &DividerCommandLine::fbCurrent},
+    DividerOption{"--parallel", "MIN..MAX", "bounds of Rtop || Rbottom in ohms, the resistance the feedback pin sees",
+                  &DividerCommandLine::parallel},
     DividerOption{"--mc", "N", "Monte Carlo: N random builds of each listed divider; needs --within",
                   &DividerCommandLine::mc},
-    DividerOption{"--within", "P", "the yield counts builds within +-P % of the target output",
+    DividerOption{"--within", "P", "the yield counts builds within +-P % (2 or 2%) of the target output",
                   &DividerCommandLine::within},
     DividerOption{"--seed", "S", "the seed of the random builds, a whole number; default fixed",
                   &DividerCommandLine::seed},
@@ -55,7 +68,7 @@ std::string OptionsText()
 {
     std::string text;
     for (const DividerOption& option : kOptions) {
-        std::string line = "  " + std::string(option.name) + " " + option.type;
+        std::string line = "  " + std::string(option.name) + (option.type ? std::string(" ") + option.type : "");
         line.resize(std::max<size_t>(line.size() + 1, 28), ' ');
         text += line + option.help + "\n";
     }
@@ -94,6 +107,11 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     for (const DividerOption& option : kOptions) {
         std::optional<std::string>& field = line.*option.field;
+        if (option.type == nullptr) {
+            app.add_flag_function(
+                option.name, [&field](int64_t) { field = ""; }, option.help);
+            continue;
+        }
         app.add_option_function<std::string>(
                option.name, [&field](const std::string& value) { field = value; }, option.help)
             ->type_name(option.type);

@@ -21,7 +21,11 @@ struct DividerCommandLine {
     std::optional<std::string> legs;
     std::optional<std::string> total;
     std::optional<std::string> current;
+    std::optional<std::string> allDecades;  // a flag: "" when given
     std::optional<std::string> vrefTolerance;
+    std::optional<std::string> vrefRange;
+    std::optional<std::string> fbCurrent;
+    std::optional<std::string> parallel;
     std::optional<std::string> mc;
     std::optional<std::string> within;
     std::optional<std::string> seed;

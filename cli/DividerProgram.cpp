@@ -9,7 +9,7 @@
 #include "cli/DividerSettings.h"
 #include "cli/UsageError.h"
 #include "engine/DividerLegTable.h"
-#include "engine/DividerSearch.h"
+#include "engine/DividerPipeline.h"
 #include "listing/DividerListing.h"
 
 namespace zorvik {
@@ -71,13 +71,14 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out)
         = sameLists ? std::nullopt : std::optional(LegsOf(candidates, kBottom, settings.pairs));
     const LegTable& bottom = ownBottom ? *ownBottom : top;
 
-    const std::vector<DividerResult> results
-        = FindDividers(settings.target, top, bottom, settings.limits, ListedCount(settings.limit, top, bottom));
-    DividerListing listing{settings.target, {}, settings.yield.has_value()};
-    for (const DividerResult& result : results)
-        listing.rows.push_back(DividerRowOf(settings.target, result, top, bottom, settings.referenceTolerance,
-                                            settings.yield ? &*settings.yield : nullptr));
-    Write(settings, listing, out);
+    const DividerRequest& request = settings.request;
+    DividerFindings findings;
+    try {
+        findings = RunDividerRequest(request, top, bottom, ListedCount(settings.limit, top, bottom));
+    } catch (const DividerRequestError& error) {
+        ThrowAsUsageError(error);
+    }
+    Write(settings, {request.target, std::move(findings.rows), request.yield.has_value()}, out);
     return 0;
 }
 

@@ -20,9 +20,9 @@ struct DividerFigures {
     double bottomPower;
 };
 
-// The figures of `result`, whose legs are `top` and `bottom`; the reference tolerance in percent
-// widens the worst case in feedback mode (WorstCaseOutput).
+// The figures of `result`, whose legs are `top` and `bottom`; the reference's spread and the pin
+// current widen the worst case in feedback mode (WorstCaseOutput).
 [[nodiscard]] DividerFigures FiguresOf(const DividerTarget& target, const DividerResult& result, const LegParts& top,
-                                       const LegParts& bottom, double referenceTolerance);
+                                       const LegParts& bottom, const FeedbackSpread& feedback);
 
 }  // namespace zorvik

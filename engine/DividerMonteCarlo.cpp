@@ -29,24 +29,66 @@ private:
     const LegParts& leg_;
 };
 
-}  // namespace
-
-std::vector<double> SimulateOutputs(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
-                                    const MonteCarloSettings& settings)
+// Hands the output of each of `settings.builds` random builds to `use`, in order.
+template <class Use>
+void ForEachBuild(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
+                  const MonteCarloSettings& settings, const Use& use)
 {
     std::mt19937_64 generator(settings.seed);
     TruncatedNormal deviation;
     const LegDraw topDraw(top);
     const LegDraw bottomDraw(bottom);
-    const bool drawReference = target.Mode() == DividerMode::Feedback && settings.referenceTolerance > 0;
-    std::vector<double> outputs(static_cast<size_t>(std::max(settings.builds, 0)));
-    for (double& output : outputs) {
+    const double below = 1.0 - settings.feedback.referenceLow;
+    const double above = settings.feedback.referenceHigh - 1.0;
+    const bool drawReference = target.Mode() == DividerMode::Feedback && (below > 0 || above > 0);
+    for (int build = 0; build < settings.builds; ++build) {
         const double topOhms = topDraw.Ohms(generator, deviation);
         const double bottomOhms = bottomDraw.Ohms(generator, deviation);
-        const double reference = drawReference ? 1.0 + settings.referenceTolerance / 100.0 * deviation(generator) : 1.0;
-        output = target.OutputOf(topOhms, bottomOhms, reference);
+        double reference = 1.0;
+        if (drawReference) {
+            const double z = deviation(generator);
+            reference += z * (z < 0 ? below : above);
+        }
+        use(target.OutputOf(topOhms, bottomOhms, reference));
     }
+}
+
+}  // namespace
+
+std::vector<double> SimulateOutputs(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
+                                    const MonteCarloSettings& settings)
+{
+    std::vector<double> outputs;
+    outputs.reserve(static_cast<size_t>(std::max(settings.builds, 0)));
+    ForEachBuild(target, top, bottom, settings, [&](double output) { outputs.push_back(output); });
     return outputs;
+}
+
+YieldShare WilsonShare(uint64_t inside, uint64_t builds)
+{
+    if (builds == 0) return {};
+    // The 97.5th percentile of the standard normal distribution.
+    constexpr double z = 1.959963984540054;
+    const double n = static_cast<double>(builds);
+    const double share = static_cast<double>(inside) / n;
+    const double z2n = z * z / n;
+    const double centre = (share + z2n / 2) / (1 + z2n);
+    const double half = z / (1 + z2n) * std::sqrt(share * (1 - share) / n + z2n / (4 * n));
+    return {share, std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+YieldShare SimulateYield(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
+                         const YieldRequest& request, const DividerWatch* watch)
+{
+    const double low = target.Output() * (1.0 - request.withinPercent / 100.0);
+    const double high = target.Output() * (1.0 + request.withinPercent / 100.0);
+    uint64_t inside = 0;
+    uint64_t made = 0;
+    ForEachBuild(target, top, bottom, request.settings, [&](double output) {
+        inside += output >= low && output <= high ? 1 : 0;
+        if (watch != nullptr && ++made % 1024 == 0) watch->CheckCancelled();
+    });
+    return WilsonShare(inside, static_cast<uint64_t>(std::max(request.settings.builds, 0)));
 }
 
 double YieldWithin(const std::vector<double>& outputs, double targetOutput, double withinPercent)

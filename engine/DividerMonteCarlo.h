@@ -5,6 +5,8 @@
 
 #include "engine/DividerLegTable.h"
 #include "engine/DividerTarget.h"
+#include "engine/DividerTolerance.h"
+#include "engine/DividerWatch.h"
 
 namespace zorvik {
 
@@ -14,8 +16,9 @@ struct MonteCarloSettings {
 
     int builds = 10000;
     uint64_t seed = kDefaultSeed;
-    // The reference's tolerance in percent; feedback mode only, ignored elsewhere.
-    double referenceTolerance = 0.0;
+    // How far the reference may lie from its typical value; feedback mode only, ignored
+    // elsewhere. The pin current is left out: a datasheet gives its bound, not its spread.
+    FeedbackSpread feedback{};
 };
 
 // A Monte Carlo run as a user asks for it: the builds and the output limits, ± `withinPercent`
@@ -28,7 +31,8 @@ struct YieldRequest {
 // The outputs of `settings.builds` random builds of a divider of `top` and `bottom` legs (in
 // ratio mode their ratios): each resistor's value is its nominal value times 1 + t * z, t its
 // tolerance and z drawn from TruncatedNormal (sigma 1/3, cut at +-1), the reference likewise in
-// feedback mode. The generator is a std::mt19937_64 started from `settings.seed` for every
+// feedback mode: its typical value times 1 + z * (1 - referenceLow) for z below 0, else
+// 1 + z * (referenceHigh - 1). The generator is a std::mt19937_64 started from `settings.seed` for every
 // divider, so the same divider and settings always give the same outputs, whatever other
 // dividers were simulated before.
 [[nodiscard]] std::vector<double> SimulateOutputs(const DividerTarget& target, const LegParts& top,
@@ -37,6 +41,24 @@ struct YieldRequest {
 // The share (0 to 1) of `outputs` that lie within +-`withinPercent` of `targetOutput`, limits
 // included; 0 for no outputs.
 [[nodiscard]] double YieldWithin(const std::vector<double>& outputs, double targetOutput, double withinPercent);
+
+// A share of builds with its 95 % Wilson score interval, each 0 to 1.
+struct YieldShare {
+    double share = 0.0;
+    double low = 0.0;
+    double high = 0.0;
+};
+
+// The share `inside / builds` and its 95 % Wilson score interval, which stays within 0..1 and
+// keeps its width at shares of 0 and 1, where the normal approximation collapses; all 0 for no
+// builds.
+[[nodiscard]] YieldShare WilsonShare(uint64_t inside, uint64_t builds);
+
+// The yield of the builds SimulateOutputs makes, within +-`request.withinPercent` of the target
+// output, counted as they are made rather than stored. A `watch` cancelled stops it with
+// DividerCancelled within 1024 builds.
+[[nodiscard]] YieldShare SimulateYield(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
+                                       const YieldRequest& request, const DividerWatch* watch = nullptr);
 
 // How `outputs` spread over equal bins from `low` to `high`: counts[i] holds the outputs of bin
 // i, [low + i * w, low + (i + 1) * w) with w = (high - low) / bins, the last bin closed at

@@ -1,6 +1,7 @@
 #include "engine/DividerTolerance.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zorvik {
 
@@ -16,15 +17,28 @@ double LegAtLimit(const LegParts& leg, double direction)
 }  // namespace
 
 OutputRange WorstCaseOutput(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
-                            double referenceTolerance)
+                            const FeedbackSpread& feedback)
 {
-    const double reference = target.Mode() == DividerMode::Feedback ? referenceTolerance / 100.0 : 0.0;
-    const auto corners = [&](double referenceScale) {
+    if (target.Mode() != DividerMode::Feedback) {
         // The list form returns values; the pair form would refer to these temporaries.
-        return std::minmax({target.OutputOf(LegAtLimit(top, +1), LegAtLimit(bottom, -1), referenceScale),
-                            target.OutputOf(LegAtLimit(top, -1), LegAtLimit(bottom, +1), referenceScale)});
-    };
-    return {corners(1.0 - reference).first, corners(1.0 + reference).second};
+        const auto [low, high] = std::minmax({target.OutputOf(LegAtLimit(top, +1), LegAtLimit(bottom, -1)),
+                                              target.OutputOf(LegAtLimit(top, -1), LegAtLimit(bottom, +1))});
+        return {low, high};
+    }
+    OutputRange range{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (const double topDirection : {-1.0, 1.0}) {
+        const double topOhms = LegAtLimit(top, topDirection);
+        for (const double bottomDirection : {-1.0, 1.0}) {
+            const double bottomOhms = LegAtLimit(bottom, bottomDirection);
+            const double low
+                = target.OutputOf(topOhms, bottomOhms, feedback.referenceLow) - feedback.pinCurrent * topOhms;
+            const double high
+                = target.OutputOf(topOhms, bottomOhms, feedback.referenceHigh) + feedback.pinCurrent * topOhms;
+            range.low = std::min(range.low, low);
+            range.high = std::max(range.high, high);
+        }
+    }
+    return range;
 }
 
 }  // namespace zorvik

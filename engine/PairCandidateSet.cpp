@@ -1,9 +1,10 @@
 #include "engine/PairCandidateSet.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "engine/PairRule.h"
 #include "engine/StableRadixSort.h"
 
 namespace zorvik {
@@ -17,14 +18,22 @@ bool StrictlyAscending(const CandidateList& list)
         == list.end();
 }
 
-// member[i] is 1 when table index i is in the list.
-std::vector<uint8_t> Membership(const CandidateList& list, int tableSize)
+// Lists form pairs of equal value in the order of their keys as shown (by R1 candidate, then by
+// R2 candidate, for ascending lists), which differs from the table's key order where R1 and R2
+// were swapped: such runs are put back in that order.
+void SortEqualValuesByShownKey(std::vector<PairCandidate>& pairs)
 {
-    std::vector<uint8_t> member(static_cast<size_t>(tableSize), 0);
-    for (const BaseValue& entry : list) {
-        member[static_cast<size_t>(entry.index)] = 1;
+    const auto byKey = [](const PairCandidate& a, const PairCandidate& b) {
+        return MakePairKey(a.r1, a.r2) < MakePairKey(b.r1, b.r2);
+    };
+    for (auto run = pairs.begin(); run != pairs.end();) {
+        const double value = run->value;
+        const auto end = std::find_if(run, pairs.end(), [value](const PairCandidate& p) { return p.value != value; });
+        if (end - run > 1) {
+            std::sort(run, end, byKey);
+        }
+        run = end;
     }
-    return member;
 }
 
 }  // namespace
@@ -51,22 +60,36 @@ void PairCandidateSet::FilterTable(const CandidateList& r1, const CandidateList&
         view_ = table.ByValue();  // strictly ascending lists as long as the table: all of it
         return;
     }
-    const std::vector<uint8_t> inR1 = Membership(r1, table.ValueCount());
-    const std::vector<uint8_t> inR2 = Membership(r2, table.ValueCount());
+    const PairRule rule(r1, r2, table.ValueCount());
+    if (!rule.MaySwap()) {
+        // Lists of the same values, as the main window's "= R1" gives: the table's pairs they
+        // hold, as they stand, with nothing more to ask of the others.
+        for (const PairCandidate& pair : table.ByValue()) {
+            if (rule.FormsAsItStands(pair)) {
+                pairs_.push_back(pair);
+            }
+        }
+        view_ = pairs_;
+        return;
+    }
     for (const PairCandidate& pair : table.ByValue()) {
-        if (inR1[static_cast<size_t>(pair.r1)] && inR2[static_cast<size_t>(pair.r2)]) {
+        if (rule.FormsAsItStands(pair)) {
             pairs_.push_back(pair);
+        } else if (rule.FormsSwapped(pair)) {
+            pairs_.push_back(PairCandidate{pair.value, pair.r2, pair.r1});
         }
     }
+    SortEqualValuesByShownKey(pairs_);
     view_ = pairs_;
 }
 
 void PairCandidateSet::CombineAndSort(const CandidateList& r1, const CandidateList& r2, const PairTable& table)
 {
+    const PairRule rule(r1, r2, table.ValueCount());
     for (const BaseValue& a : r1) {
         for (const BaseValue& b : r2) {
-            if (const std::optional<NetResult> pair = table.Find(MakePairKey(a.index, b.index))) {
-                pairs_.push_back(PairCandidate{pair->value, pair->r1, pair->r2});
+            if (const std::optional<PairCandidate> pair = rule.Form(a.index, b.index, table)) {
+                pairs_.push_back(*pair);
             }
         }
     }

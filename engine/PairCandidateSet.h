@@ -15,8 +15,9 @@ namespace zorvik {
 // order of equally good three-resistor results.
 class PairCandidateSet {
 public:
-    // Replaces the contents with every pair (a of r1, b of r2) present in `table`. The set may
-    // refer to the table's own pairs, so it is read only while the table lives.
+    // Replaces the contents with every pair (a of r1, b of r2) that PairRule forms, with its
+    // value from `table`. The set may refer to the table's own pairs, so it is read only while
+    // the table lives.
     void Build(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
 
     // True when Build takes the pairs of these lists from the table's value order: lists in
@@ -30,9 +31,11 @@ public:
     size_t size() const { return view_.size(); }
 
 private:
-    // Lists in ascending index order without repeats (as the main window makes them) produce
-    // their pairs in key order, so the table's own value order, filtered, is already the answer;
-    // lists of every table value need not even be filtered.
+    // Lists in ascending index order without repeats (as the main window makes them) form each
+    // table pair at most once, as it stands or with R1 and R2 swapped, and produce pairs of one
+    // value in the order of their keys as formed: the table's own value order, filtered, is the
+    // answer once the few runs of equal value that hold a swapped pair are put back in that
+    // order. Lists of every table value need not even be filtered.
     void FilterTable(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
     // Any other lists: every pair in production order, then a stable sort by value.
     void CombineAndSort(const CandidateList& r1, const CandidateList& r2, const PairTable& table);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/PairRule.h"
+
 namespace zorvik {
 
 void SearchNearest(const CandidateList& r1, double required, NetResultPool& pool, ShapeResultSet& results)
@@ -18,9 +20,10 @@ void SearchNearest(const CandidateList& r1, double required, NetResultPool& pool
 void SearchPairs(const CandidateList& r1, const CandidateList& r2, const PairTable& table, double required,
                  NetResultPool& pool, ShapeResultSet& results)
 {
+    const PairRule rule(r1, r2, table.ValueCount());
     for (const BaseValue& a : r1) {
         for (const BaseValue& b : r2) {
-            const std::optional<NetResult> pair = table.Find(MakePairKey(a.index, b.index));
+            const std::optional<PairCandidate> pair = rule.Form(a.index, b.index, table);
             if (!pair) {
                 continue;
             }

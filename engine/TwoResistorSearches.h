@@ -15,8 +15,8 @@ namespace zorvik {
 // "Nearest R": every R1 candidate on its own.
 void SearchNearest(const CandidateList& r1, double required, NetResultPool& pool, ShapeResultSet& results);
 
-// "R1 || R2" or "R1 + R2", after the table: every pair of an R1 and an R2 candidate that the
-// table holds, that is whose R1 value is not below its R2 value.
+// "R1 || R2" or "R1 + R2", after the table: every pair of an R1 and an R2 candidate that
+// PairRule forms, with the table's value of the two.
 void SearchPairs(const CandidateList& r1, const CandidateList& r2, const PairTable& table, double required,
                  NetResultPool& pool, ShapeResultSet& results);
 

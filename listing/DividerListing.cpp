@@ -34,7 +34,13 @@ struct Column {
     std::string (*cell)(const DividerRow& row, size_t rank);
 };
 
-const std::array<Column, 13> kColumns{{
+// A share of the yield in percent; csv's empty field where there was no run.
+std::string YieldPercent(const DividerRow& row, double YieldShare::*share)
+{
+    return Number(row.yield ? 100.0 * (*row.yield).*share : 0.0);
+}
+
+const std::array<Column, 15> kColumns{{
     {"rank", "rank", "#", Applies::Always, false, [](const DividerRow&, size_t rank) { return std::to_string(rank); }},
     {"ratio", "ratio", "Ratio", Applies::Always, false,
      [](const DividerRow& row, size_t) { return Number(row.figures.ratio); }},
@@ -57,7 +63,11 @@ const std::array<Column, 13> kColumns{{
     {"p_bottom", "pBottom", "P bottom", Applies::WithVoltage, false,
      [](const DividerRow& row, size_t) { return Number(row.figures.bottomPower); }},
     {"yield_pct", "yieldPct", "Yield %", Applies::WithYield, false,
-     [](const DividerRow& row, size_t) { return Number(row.yieldPercent.value_or(0.0)); }},
+     [](const DividerRow& row, size_t) { return YieldPercent(row, &YieldShare::share); }},
+    {"yield_low", "yieldLow", "Yield low", Applies::WithYield, false,
+     [](const DividerRow& row, size_t) { return YieldPercent(row, &YieldShare::low); }},
+    {"yield_high", "yieldHigh", "Yield high", Applies::WithYield, false,
+     [](const DividerRow& row, size_t) { return YieldPercent(row, &YieldShare::high); }},
 }};
 
 bool AppliesTo(const Column& column, const DividerListing& listing)
@@ -96,20 +106,6 @@ std::string VoltsOrNull(double volts)
 }
 
 }  // namespace
-
-DividerRow DividerRowOf(const DividerTarget& target, const DividerResult& result, const LegTable& top,
-                        const LegTable& bottom, double referenceTolerance, const YieldRequest* yield)
-{
-    const LegParts topParts = top.Parts(result.top);
-    const LegParts bottomParts = bottom.Parts(result.bottom);
-    DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
-                   FiguresOf(target, result, topParts, bottomParts, referenceTolerance), std::nullopt};
-    if (yield != nullptr) {
-        const std::vector<double> outputs = SimulateOutputs(target, topParts, bottomParts, yield->settings);
-        row.yieldPercent = 100.0 * YieldWithin(outputs, target.Output(), yield->withinPercent);
-    }
-    return row;
-}
 
 void WriteDividerCsv(const DividerListing& listing, std::ostream& out)
 {

@@ -5,27 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/DividerFigures.h"
-#include "engine/DividerLegTable.h"
-#include "engine/DividerMonteCarlo.h"
-#include "engine/DividerSearch.h"
+#include "engine/DividerPipeline.h"
 #include "engine/DividerTarget.h"
 
 namespace zorvik {
-
-// One listed divider: its legs' labels, its figures and, with a Monte Carlo run, its yield.
-struct DividerRow {
-    std::string top;
-    std::string bottom;
-    DividerFigures figures;
-    std::optional<double> yieldPercent;
-};
-
-// The row of `result`, found in the leg tables `top` and `bottom`: the legs' labels, the figures
-// (the reference tolerance in percent widening the worst case in feedback mode) and, when
-// `yield` is given, the share of its random builds within the limits, in percent.
-[[nodiscard]] DividerRow DividerRowOf(const DividerTarget& target, const DividerResult& result, const LegTable& top,
-                                      const LegTable& bottom, double referenceTolerance, const YieldRequest* yield);
 
 // What a divider writer prints: the rows, best first, and the target they were found for.
 struct DividerListing {
@@ -35,11 +18,13 @@ struct DividerListing {
 };
 
 // The csv header, exactly:
-//   rank,ratio,error_pct,top,bottom,total,vout,vout_min,vout_max,current,p_top,p_bottom,yield_pct
-// then one line per divider. Numbers as printf's "%.9g" writes them in the C locale; fields that
-// do not apply are empty: without a voltage vout, current, p_top and p_bottom (vout_min and
-// vout_max are then ratios), without a Monte Carlo run yield_pct. Labels are quoted as RFC 4180
-// asks when they need it.
+//   rank,ratio,error_pct,top,bottom,total,vout,vout_min,vout_max,current,p_top,p_bottom,yield_pct,
+//   yield_low,yield_high
+// (one line) then one line per divider. Numbers as printf's "%.9g" writes them in the C locale;
+// fields that do not apply are empty: without a voltage vout, current, p_top and p_bottom
+// (vout_min and vout_max are then ratios), without a Monte Carlo run yield_pct and its 95 %
+// Wilson interval yield_low..yield_high, in percent. Labels are quoted as RFC 4180 asks when
+// they need it.
 void WriteDividerCsv(const DividerListing& listing, std::ostream& out);
 
 // The same columns as aligned text, numbers right-aligned, leaving out the columns that do not
@@ -49,8 +34,8 @@ void WriteDividerTable(const DividerListing& listing, std::ostream& out);
 // One JSON object: "mode" (ratio, vin-vout or feedback), "ratio" (the target's), "vin", "vref"
 // and "vout" (the target's volts, null where the mode has none) and "results", the dividers each
 // on a line of its own with "rank", "ratio", "errorPct", "top", "bottom", "total", "vout",
-// "voutMin", "voutMax", "current", "pTop", "pBottom" and "yieldPct", null where csv leaves the
-// field empty; numbers as in csv.
+// "voutMin", "voutMax", "current", "pTop", "pBottom", "yieldPct", "yieldLow" and "yieldHigh",
+// null where csv leaves the field empty; numbers as in csv.
 void WriteDividerJson(const DividerListing& listing, std::ostream& out);
 
 }  // namespace zorvik

@@ -2,14 +2,6 @@
 
 namespace zorvik {
 
-YieldRequest YieldRequestOf(const DividerRequest& request)
-{
-    YieldRequest yield;
-    yield.settings.referenceTolerance = request.referenceTolerance;
-    yield.withinPercent = request.withinPercent;
-    return yield;
-}
-
 namespace {
 std::shared_ptr<const LegTable> LegsOf(const LegChoice& choice, DividerOutcome& outcome)
 {
@@ -19,19 +11,17 @@ std::shared_ptr<const LegTable> LegsOf(const LegChoice& choice, DividerOutcome& 
 }
 }  // namespace
 
-DividerOutcome CalculateDividers(const DividerRequest& request, size_t count)
+DividerOutcome CalculateDividers(const DividerWindowRequest& request, size_t count, DividerWatch& watch)
 {
     DividerOutcome outcome{request, {}, {}, {}, {}, {}};
     outcome.top = LegsOf(request.top, outcome);
     // Two-resistor legs of a fine series take a while to build; a leg chosen like the other
     // shares its table.
     outcome.bottom = request.bottom == request.top ? outcome.top : LegsOf(request.bottom, outcome);
-    outcome.results = FindDividers(request.target, *outcome.top, *outcome.bottom, request.limits, count);
-    const YieldRequest yield = YieldRequestOf(request);
-    outcome.rows.reserve(outcome.results.size());
-    for (const DividerResult& result : outcome.results)
-        outcome.rows.push_back(
-            DividerRowOf(request.target, result, *outcome.top, *outcome.bottom, request.referenceTolerance, &yield));
+    watch.CheckCancelled();
+    DividerFindings findings = RunDividerRequest(request.divider, *outcome.top, *outcome.bottom, count, &watch);
+    outcome.results = std::move(findings.results);
+    outcome.rows = std::move(findings.rows);
     return outcome;
 }
 

@@ -6,15 +6,14 @@
 
 #include "app/divider/DividerRequest.h"
 #include "engine/DividerLegTable.h"
-#include "engine/DividerSearch.h"
-#include "listing/DividerListing.h"
+#include "engine/DividerPipeline.h"
 
 namespace zorvik {
 
 // What one Calculate of the Dividers window found: the request, the leg tables the results
 // point into, the results best first and each one's listed row with its yield.
 struct DividerOutcome {
-    DividerRequest request;
+    DividerWindowRequest request;
     // The tables of the legs that use a stock list; the leg tables point into them.
     std::vector<std::shared_ptr<const ValueTable>> stockTables;
     std::shared_ptr<const LegTable> top;
@@ -23,13 +22,10 @@ struct DividerOutcome {
     std::vector<DividerRow> rows;
 };
 
-// The yield run of every listed divider: the engine's default builds and seed, so that the
-// window and zorvik-calc divider --mc 10000 agree.
-[[nodiscard]] YieldRequest YieldRequestOf(const DividerRequest& request);
-
-// The best `count` dividers for `request` with their rows, each with the yield of its Monte
-// Carlo run. Plain C++, run on the window's worker thread. Throws std::bad_alloc when the leg
-// tables or the results do not fit in memory.
-[[nodiscard]] DividerOutcome CalculateDividers(const DividerRequest& request, size_t count);
+// The best `count` dividers for `request` with their rows (RunDividerRequest), followed and
+// stopped by `watch`. Plain C++, run on the window's worker thread. Throws DividerCancelled once
+// the watch is cancelled, DividerRequestError for more builds than a run makes, std::bad_alloc
+// when the leg tables or the results do not fit in memory.
+[[nodiscard]] DividerOutcome CalculateDividers(const DividerWindowRequest& request, size_t count, DividerWatch& watch);
 
 }  // namespace zorvik

@@ -2,16 +2,21 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <numeric>
 #include <optional>
 #include <sstream>
 
@@ -31,6 +36,8 @@ namespace zorvik {
 namespace {
 
 const QString kTitle = QStringLiteral("Dividers");
+// How often the progress bar follows the worker, in milliseconds.
+constexpr int kProgressInterval = 50;
 // The main window's dialog font size, so both windows read alike.
 constexpr int kDialogPointSize = 8;
 
@@ -50,11 +57,30 @@ DividerDialog::DividerDialog(QWidget* parent)
 
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    inputs_ = new DividerInputPanel(this);
-    left->addWidget(inputs_, 1);
+    // On a small screen the inputs scroll rather than push the window past it.
+    auto* inputsArea = new QScrollArea(this);
+    inputsArea->setFrameShape(QFrame::NoFrame);
+    inputsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputsArea->setWidgetResizable(true);
+    inputs_ = new DividerInputPanel(inputsArea);
+    inputsArea->setWidget(inputs_);
+    inputsArea->setMinimumWidth(inputs_->minimumSizeHint().width()
+                                + inputsArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inputsArea));
+    left->addWidget(inputsArea, 1);
+    auto* run = new QHBoxLayout;
     calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
     calculate_->setDefault(true);
-    left->addWidget(calculate_);
+    run->addWidget(calculate_);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    run->addWidget(cancel_);
+    left->addLayout(run);
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, DividerWatch::kWholeRun);
+    progress_->setTextVisible(false);
+    left->addWidget(progress_);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(kProgressInterval);
+    ShowRunning(false);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     // Room for its two lines from the start, so the panel above does not jump when it fills.
@@ -71,9 +97,6 @@ DividerDialog::DividerDialog(QWidget* parent)
     results_->SetEmptyMessage(QStringLiteral("Enter the target and press Calculate."), QColor(0, 0, 160));
     results_->setContextMenuPolicy(Qt::CustomContextMenu);
     SetUpDividerColumns(*results_);
-    // Wide enough for every column beside a vertical scroll bar: the figures are read side by side.
-    results_->setMinimumWidth(results_->horizontalHeader()->length() + 2 * results_->frameWidth()
-                              + results_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, results_));
     resultsLayout->addWidget(results_);
     right->addWidget(resultsBox, 1);
 
@@ -93,39 +116,78 @@ DividerDialog::DividerDialog(QWidget* parent)
 
 DividerDialog::~DividerDialog()
 {
+    if (watch_) watch_->cancelled = true;
     if (worker_.joinable()) worker_.join();
+}
+
+void DividerDialog::closeEvent(QCloseEvent* event)
+{
+    OnCancel();
+    QDialog::closeEvent(event);
+}
+
+void DividerDialog::ShowRunning(bool running)
+{
+    calculating_ = running;
+    calculate_->setEnabled(!running);
+    cancel_->setEnabled(running);
+    progress_->setValue(0);
+    progress_->setVisible(running);
+    if (running)
+        progressTimer_->start();
+    else
+        progressTimer_->stop();
+}
+
+void DividerDialog::OnCancel()
+{
+    if (!calculating_) return;
+    watch_->cancelled = true;
+    ++run_;  // what the worker still hands over belongs to no run
+    ShowRunning(false);
+    status_->setText(QStringLiteral("Cancelled."));
+    emit calculationFinished();
 }
 
 void DividerDialog::ConnectReactions()
 {
     connect(calculate_, &QPushButton::clicked, this, &DividerDialog::OnCalculate);
+    connect(cancel_, &QPushButton::clicked, this, &DividerDialog::OnCancel);
+    connect(progressTimer_, &QTimer::timeout, this, [this] {
+        if (watch_) progress_->setValue(watch_->progress.load());
+    });
     connect(results_, &CColorListCtrl::itemChanged, this,
             [this](int row, unsigned newState) { OnResultsItemChanged(row, newState); });
     connect(results_, &QWidget::customContextMenuRequested, this, &DividerDialog::OnResultsContextMenu);
+    connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);
+    results_->viewport()->installEventFilter(this);
 }
 
 void DividerDialog::OnCalculate()
 {
     if (calculating_) return;
-    std::optional<DividerRequest> request;
+    std::optional<DividerWindowRequest> request;
     try {
         request.emplace(inputs_->ReadRequest());
     } catch (const DividerInputError& error) {
         ShowMessageBox(this, QString::fromUtf8(error.what()), kTitle, MessageBoxStyle::kIconError);
         return;
     }
+    // A cancelled worker stops within milliseconds.
     if (worker_.joinable()) worker_.join();
-    calculating_ = true;
-    calculate_->setEnabled(false);
+    watch_ = std::make_shared<DividerWatch>();
+    ShowRunning(true);
     status_->setText(QStringLiteral("Calculating\u2026"));
     // The worker touches no widget: it hands its outcome to the window's thread by a queued call,
     // which Qt drops if the window is gone by then.
-    const auto work = [this, request = *request] {
+    const auto work = [this, request = *request, watch = watch_, run = ++run_] {
         std::shared_ptr<const DividerOutcome> outcome;
         QString failure;
         try {
             outcome = std::make_shared<const DividerOutcome>(
-                CalculateDividers(request, static_cast<size_t>(kMostListedDividers)));
+                CalculateDividers(request, static_cast<size_t>(kMostListedDividers), *watch));
+        } catch (const DividerCancelled&) {
+            failure = QStringLiteral("Cancelled.");
         } catch (const std::bad_alloc&) {
             failure
                 = QStringLiteral("Not enough memory for these legs; choose a coarser series or one resistor a leg.");
@@ -133,20 +195,21 @@ void DividerDialog::OnCalculate()
             failure = QString::fromUtf8(error.what());
         }
         QMetaObject::invokeMethod(
-            this, [this, outcome, failure] { OnCalculationDone(outcome, failure); }, Qt::QueuedConnection);
+            this, [this, run, outcome, failure] { OnCalculationDone(run, outcome, failure); }, Qt::QueuedConnection);
     };
     try {
         worker_ = std::thread(work);
     } catch (const std::system_error& error) {
-        OnCalculationDone(nullptr, QStringLiteral("Could not start the calculation: %1").arg(error.what()));
+        OnCalculationDone(run_, nullptr, QStringLiteral("Could not start the calculation: %1").arg(error.what()));
     }
 }
 
-void DividerDialog::OnCalculationDone(std::shared_ptr<const DividerOutcome> outcome, const QString& failure)
+void DividerDialog::OnCalculationDone(unsigned run, std::shared_ptr<const DividerOutcome> outcome,
+                                      const QString& failure)
 {
     if (worker_.joinable()) worker_.join();
-    calculating_ = false;
-    calculate_->setEnabled(true);
+    if (run != run_) return;  // cancelled: the window has moved on
+    ShowRunning(false);
     if (!outcome) {
         status_->clear();
         ShowMessageBox(this, failure, kTitle, MessageBoxStyle::kIconError);
@@ -158,9 +221,13 @@ void DividerDialog::OnCalculationDone(std::shared_ptr<const DividerOutcome> outc
     worstCase_->clear();
     results_->SetEmptyMessage(QStringLiteral("No divider matches: the legs' values and the constraints give none."),
                               QColor(160, 0, 0));
-    FillDividerList(*results_, *outcome_);
-    status_->setText(
-        QStringLiteral("%1 dividers, best first; yield of 10,000 random builds each.").arg(results_->GetItemCount()));
+    order_.resize(outcome_->rows.size());
+    std::iota(order_.begin(), order_.end(), size_t{0});
+    sortColumn_ = -1;
+    FillDividerList(*results_, *outcome_, order_);
+    status_->setText(QStringLiteral("%1 dividers, best first; yield of 10,000 random builds each, with its 95 % "
+                                    "interval. A click on a column's title sorts by it.")
+                         .arg(results_->GetItemCount()));
     if (results_->GetItemCount() > 0) {
         results_->selectRow(0);
         ShowSelected(0);
@@ -174,19 +241,55 @@ void DividerDialog::OnResultsItemChanged(int row, unsigned newState)
     ShowSelected(row);
 }
 
+void DividerDialog::OnSortBy(int column)
+{
+    if (!outcome_ || order_.empty()) return;
+    sortAscending_ = column == sortColumn_ ? !sortAscending_ : true;
+    sortColumn_ = column;
+    SortDividerOrder(*outcome_, column, sortAscending_, order_);
+    results_->horizontalHeader()->setSortIndicatorShown(true);
+    results_->horizontalHeader()->setSortIndicator(column, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    FillDividerList(*results_, *outcome_, order_);
+    results_->selectRow(0);
+    ShowSelected(0);
+}
+
+bool DividerDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == results_->viewport() && event->type() == QEvent::Resize) StretchDividerColumns(*results_);
+    return QDialog::eventFilter(watched, event);
+}
+
+void DividerDialog::showEvent(QShowEvent* event)
+{
+    inputs_->RefreshStockLists();
+    QDialog::showEvent(event);
+}
+
 void DividerDialog::ShowSelected(int row)
 {
-    if (!outcome_ || row < 0 || row >= static_cast<int>(outcome_->rows.size())) return;
-    const DividerRow& divider = outcome_->rows[static_cast<size_t>(row)];
-    DividerPicture picture = PictureOf(*outcome_, static_cast<size_t>(row));
+    if (!outcome_ || row < 0 || row >= static_cast<int>(order_.size())) return;
+    const size_t index = order_[static_cast<size_t>(row)];
+    const DividerRow& divider = outcome_->rows[index];
+    DividerPicture picture = PictureOf(*outcome_, index);
     const double target = picture.target;
     const OutputRange& worst = divider.figures.worstCase;
-    worstCase_->setText(QStringLiteral("Top %1, bottom %2: %3 nominal (%4). Worst case %5 to %6 (%7 to %8).")
-                            .arg(QString::fromStdString(divider.top), QString::fromStdString(divider.bottom),
-                                 OutputText(divider.figures.output, picture.unit),
-                                 SignedPercent(divider.figures.errorPercent), OutputText(worst.low, picture.unit),
-                                 OutputText(worst.high, picture.unit), SignedPercent(100 * (worst.low / target - 1)),
-                                 SignedPercent(100 * (worst.high / target - 1))));
+    worstCase_->setText(
+        QStringLiteral("Top %1, bottom %2: %3 nominal (%4). Worst case %5 to %6 (%7 to %8).")
+            .arg(QString::fromStdString(divider.top), QString::fromStdString(divider.bottom),
+                 OutputText(divider.figures.output, picture.unit), SignedPercent(divider.figures.errorPercent),
+                 OutputText(worst.low, picture.unit), OutputText(worst.high, picture.unit),
+                 SignedPercent(100 * (worst.low / target - 1)), SignedPercent(100 * (worst.high / target - 1)))
+        + (divider.yield ? QStringLiteral(" Yield %1 % (95 %: %2 to %3 %).")
+                               .arg(100 * divider.yield->share, 0, 'f', 2)
+                               .arg(100 * divider.yield->low, 0, 'f', 2)
+                               .arg(100 * divider.yield->high, 0, 'f', 2)
+                         : QString())
+        + (outcome_->request.divider.target.HasVoltage() ? QStringLiteral(" Current %1 A; top %2 W, bottom %3 W.")
+                                                               .arg(divider.figures.current, 0, 'g', 4)
+                                                               .arg(divider.figures.topPower, 0, 'g', 4)
+                                                               .arg(divider.figures.bottomPower, 0, 'g', 4)
+                                                         : QString()));
     plot_->ShowDivider(std::move(picture));
 }
 
@@ -219,7 +322,7 @@ void DividerDialog::OnSaveAsCsv()
         = QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"), QStringLiteral("zorvik-dividers.csv"),
                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    const DividerListing listing{outcome_->request.target, outcome_->rows, true};
+    const DividerListing listing{outcome_->request.divider.target, outcome_->rows, true};
     std::ostringstream csv;
     WriteDividerCsv(listing, csv);
     QString reason;

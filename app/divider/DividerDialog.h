@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 class QLabel;
 class QPoint;
+class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace zorvik {
 
@@ -15,24 +18,36 @@ class CColorListCtrl;
 class DividerInputPanel;
 class DividerPlot;
 struct DividerOutcome;
+struct DividerWatch;
 
 // The Dividers window: finds the two standard values (or two small networks) that divide a
 // voltage, or set a regulator's output, with the output's worst case and Monte Carlo yield.
-// Calculate runs the search on a worker thread, so the window stays responsive; a Calculate
-// while one runs is ignored. Selecting a result draws it (DividerPlot).
+// Calculate runs the search on a worker thread, so the window stays responsive, and shows its
+// progress beside a Cancel button; a Calculate while one runs is ignored. Cancel, and closing the
+// window, stop the worker within milliseconds and drop what it would have found. Selecting a
+// result draws it (DividerPlot). Closed, the window keeps its inputs and results for the next
+// opening.
 class DividerDialog : public QDialog {
     Q_OBJECT
 public:
     explicit DividerDialog(QWidget* parent = nullptr);
-    // Waits for a running worker: it writes into nothing the window owns, but its thread must
-    // be joined.
+    // Cancels a running worker and waits the moment it takes to stop: it writes into nothing the
+    // window owns, but its thread must be joined.
     ~DividerDialog() override;
 
     const DividerInputPanel& Inputs() const { return *inputs_; }
     CColorListCtrl& Results() const { return *results_; }
     const DividerPlot& Plot() const { return *plot_; }
     QPushButton& CalculateButton() const { return *calculate_; }
+    QPushButton& CancelButton() const { return *cancel_; }
+    const QProgressBar& Progress() const { return *progress_; }
     bool IsCalculating() const { return calculating_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Stretches the results' columns as the list grows and shrinks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // After a Calculate's results are listed (or its failure reported).
@@ -41,24 +56,37 @@ signals:
 private:
     void ConnectReactions();
     void OnCalculate();
-    // On the user-interface thread, with what the worker found or the reason it failed.
-    void OnCalculationDone(std::shared_ptr<const DividerOutcome> outcome, const QString& failure);
+    void OnCancel();
+    void ShowRunning(bool running);
+    // On the user-interface thread, with what run `run` found or the reason it failed; a run
+    // cancelled meanwhile is dropped.
+    void OnCalculationDone(unsigned run, std::shared_ptr<const DividerOutcome> outcome, const QString& failure);
     void OnResultsItemChanged(int row, unsigned newState);
     void OnResultsContextMenu(const QPoint& position);
     void OnCopyRow();
     void OnCopyAllRows();
     void OnSaveAsCsv();
     void ShowSelected(int row);
+    // Sorts the list by `column`; a second click on it turns the order round.
+    void OnSortBy(int column);
 
     DividerInputPanel* inputs_;
     QPushButton* calculate_;
+    QPushButton* cancel_;
+    QProgressBar* progress_;
+    QTimer* progressTimer_;
     CColorListCtrl* results_;
     QLabel* status_;
     QLabel* worstCase_;
     DividerPlot* plot_;
 
     std::shared_ptr<const DividerOutcome> outcome_;
+    std::vector<size_t> order_;  // the list's rows as positions in outcome_->rows
+    int sortColumn_ = -1;
+    bool sortAscending_ = true;
     std::thread worker_;
+    std::shared_ptr<DividerWatch> watch_;  // the running worker's
+    unsigned run_ = 0;  // counts the Calculates, so that a cancelled run's result is known
     bool calculating_ = false;
 };
 

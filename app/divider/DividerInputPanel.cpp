@@ -4,19 +4,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include "app/stock/StockListFault.h"
-#include "engine/SiQuantity.h"
 #include "engine/StockList.h"
-#include "engine/ValueReading.h"
 #include "platform/EtchedGroupBox.h"
 
 namespace zorvik {
@@ -36,86 +34,51 @@ std::string TextOf(const QLineEdit& field)
     return field.text().trimmed().toStdString();
 }
 
-QString Quoted(const QLineEdit& field)
-{
-    return QStringLiteral("\"%1\"").arg(field.text().trimmed());
-}
+// The builds of every listed divider's Monte Carlo run: the engine's default, so that the window
+// and zorvik-calc divider --mc 10000 agree.
+const std::string kWindowBuilds = std::to_string(MonteCarloSettings{}.builds);
 
 [[noreturn]] void Refuse(const QString& field, const QString& why)
 {
     throw DividerInputError(QStringLiteral("%1: %2").arg(field, why).toStdString());
 }
 
-// A voltage, current or percentage with an optional SI prefix; `field` names it in a refusal.
-double ReadQuantity(const QLineEdit& edit, const QString& field, const QString& unit)
+// The window's name of a field, as its label shows it.
+QString FieldName(DividerField field)
 {
-    const std::string text = TextOf(edit);
-    if (text.empty()) Refuse(field, QStringLiteral("empty; enter a number of %1").arg(unit));
-    double value = 0.0;
-    if (!ReadSiQuantity(text, value) || !std::isfinite(value))
-        Refuse(field,
-               QStringLiteral("cannot read %1; write a number of %2 with an optional prefix (%3)")
-                   .arg(Quoted(edit), unit, QString::fromUtf8(kQuantityExamples)));
-    return value;
-}
-
-double ReadPositive(const QLineEdit& edit, const QString& field, const QString& unit)
-{
-    const double value = ReadQuantity(edit, field, unit);
-    if (!(value > 0)) Refuse(field, QStringLiteral("%1 is not above 0 %2").arg(Quoted(edit), unit));
-    return value;
-}
-
-double ReadPercent(const QLineEdit& edit, const QString& field, double lowest, double highest, bool lowestAllowed)
-{
-    const double value = ReadQuantity(edit, field, QStringLiteral("percent"));
-    if (value < lowest || (value == lowest && !lowestAllowed) || value > highest)
-        Refuse(field,
-               QStringLiteral("%1 is not a percentage %2 %3 up to %4")
-                   .arg(Quoted(edit), lowestAllowed ? QStringLiteral("from") : QStringLiteral("above"))
-                   .arg(lowest)
-                   .arg(highest));
-    return value;
-}
-
-// An optional bound: empty leaves `bound` as it is.
-void ReadOptionalBound(const QLineEdit& edit, const QString& field, bool resistance, double& bound)
-{
-    const std::string text = TextOf(edit);
-    if (text.empty()) return;
-    if (!resistance) {
-        bound = ReadPositive(edit, field, QStringLiteral("amperes"));
-        return;
+    switch (field) {
+    case DividerField::Target: return QStringLiteral("Target");
+    case DividerField::Ratio: return QStringLiteral("Ratio");
+    case DividerField::Vin: return QStringLiteral("Vin");
+    case DividerField::Vref: return QStringLiteral("Vref");
+    case DividerField::Vout: return QStringLiteral("Vout");
+    case DividerField::TotalMin: return QStringLiteral("Total min");
+    case DividerField::TotalMax: return QStringLiteral("Total max");
+    case DividerField::Total: return QStringLiteral("Total");
+    case DividerField::CurrentMin: return QStringLiteral("Current min");
+    case DividerField::CurrentMax: return QStringLiteral("Current max");
+    case DividerField::Current: return QStringLiteral("Current");
+    case DividerField::VrefTolerance: return QStringLiteral("Vref tolerance");
+    case DividerField::VrefRangeMin: return QStringLiteral("Vref min");
+    case DividerField::VrefRangeMax: return QStringLiteral("Vref max");
+    case DividerField::VrefRange: return QStringLiteral("Vref range");
+    case DividerField::PinCurrent: return QStringLiteral("FB pin current");
+    case DividerField::ParallelMin: return QStringLiteral("Parallel min");
+    case DividerField::ParallelMax: return QStringLiteral("Parallel max");
+    case DividerField::Parallel: return QStringLiteral("Parallel");
+    case DividerField::Builds: return QStringLiteral("Builds");
+    case DividerField::Within: return QStringLiteral("Output limits");
+    case DividerField::Seed: break;
     }
-    const ResistanceTextFault fault = ReadValueText(text, LowercaseM::kRefused, bound);
-    if (fault == ResistanceTextFault::kLowercaseM)
-        Refuse(field,
-               QStringLiteral("%1 holds a lowercase m: %2").arg(Quoted(edit), QString::fromUtf8(kLowercaseMAdvice)));
-    if (fault != ResistanceTextFault::kNone)
-        Refuse(field,
-               QStringLiteral("cannot read %1; write it like a resistance (%2)")
-                   .arg(Quoted(edit), QString::fromUtf8(kResistanceExamples)));
+    return QStringLiteral("Seed");
 }
 
-DividerTarget ReadTarget(DividerMode mode, const DividerInputControls& c)
+// Both fields of a bound; nullopt when both are empty.
+std::optional<BoundsText> BoundsOf(const QLineEdit& min, const QLineEdit& max)
 {
-    try {
-        switch (mode) {
-        case DividerMode::Ratio:
-            return DividerTarget::FromRatio(
-                ReadQuantity(*c.ratio, QStringLiteral("Ratio"), QStringLiteral("Vout/Vin")));
-        case DividerMode::VinVout:
-            return DividerTarget::FromVinVout(ReadPositive(*c.vin, QStringLiteral("Vin"), QStringLiteral("volts")),
-                                              ReadPositive(*c.vout, QStringLiteral("Vout"), QStringLiteral("volts")));
-        case DividerMode::Feedback: break;
-        }
-        return DividerTarget::FromFeedback(ReadPositive(*c.vref, QStringLiteral("Vref"), QStringLiteral("volts")),
-                                           ReadPositive(*c.vout, QStringLiteral("Vout"), QStringLiteral("volts")));
-    } catch (const DividerTargetError& error) {
-        // Every value was read: what remains is a ratio outside 0 < k < 1.
-        const QString field = mode == DividerMode::Ratio ? QStringLiteral("Ratio") : QStringLiteral("Vout");
-        Refuse(field, QString::fromUtf8(error.what()));
-    }
+    BoundsText bounds{TextOf(min), TextOf(max)};
+    if (bounds.min.empty() && bounds.max.empty()) return std::nullopt;
+    return bounds;
 }
 
 QLineEdit* NewField(const QString& text, QWidget* parent)
@@ -124,6 +87,20 @@ QLineEdit* NewField(const QString& text, QWidget* parent)
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.000m")));
     return field;
 }
+
+// A row "label  min .. max" of `grid`.
+void AddBoundsRow(QGridLayout& grid, int row, const QString& label, QLineEdit* min, QLineEdit* max)
+{
+    QWidget* parent = grid.parentWidget();
+    grid.addWidget(new QLabel(label, parent), row, 0);
+    grid.addWidget(min, row, 1);
+    grid.addWidget(new QLabel(QStringLiteral(".."), parent), row, 2);
+    grid.addWidget(max, row, 3);
+}
+
+// The legs' names: in feedback mode the top leg runs from the output to the feedback pin.
+const std::array<const char*, 2> kDividerLegNames{"Top (Vin\u2013Vout)", "Bottom (Vout\u2013GND)"};
+const std::array<const char*, 2> kFeedbackLegNames{"Top (Vout\u2013FB)", "Bottom (FB\u2013GND)"};
 
 }  // namespace
 
@@ -142,16 +119,16 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
     auto* modes = new QButtonGroup(this);
     for (QRadioButton* mode : {c.ratioMode, c.vinVoutMode, c.feedbackMode}) modes->addButton(mode);
     c.vinVoutMode->setChecked(true);
-    targetGrid->addWidget(c.ratioMode, 0, 0, 1, 2);
-    targetGrid->addWidget(c.vinVoutMode, 1, 0, 1, 2);
-    targetGrid->addWidget(c.feedbackMode, 2, 0, 1, 2);
+    auto* modeRow = new QHBoxLayout;
+    for (QRadioButton* mode : {c.ratioMode, c.vinVoutMode, c.feedbackMode}) modeRow->addWidget(mode);
+    targetGrid->addLayout(modeRow, 0, 0, 1, 2);
     c.ratio = NewField(QStringLiteral("0.5"), target);
     c.vin = NewField(QStringLiteral("12"), target);
     c.vref = NewField(QStringLiteral("800m"), target);
     c.vout = NewField(QStringLiteral("3.3"), target);
     const std::array<std::pair<const char*, QLineEdit*>, 4> targetFields{
         {{"Ratio (Vout/Vin):", c.ratio}, {"Vin (V):", c.vin}, {"Vref (V):", c.vref}, {"Vout (V):", c.vout}}};
-    int row = 3;
+    int row = 1;
     for (const auto& [label, field] : targetFields) {
         targetGrid->addWidget(new QLabel(QString::fromUtf8(label), target), row, 0);
         targetGrid->addWidget(field, row++, 1);
@@ -161,53 +138,76 @@ DividerInputPanel::DividerInputPanel(QWidget* parent)
     auto* legs = EtchedGroupBox::Holding(QStringLiteral("Legs"), this);
     auto* legGrid = new QGridLayout(legs);
     legGrid->addWidget(new QLabel(QStringLiteral("Series"), legs), 0, 1);
-    const std::array<const char*, 2> legNames{"Top (Vin\u2013Vout)", "Bottom (Vout\u2013GND)"};
     for (size_t leg = 0; leg < 2; ++leg) {
         const int gridRow = static_cast<int>(leg) + 1;
-        legGrid->addWidget(new QLabel(QString::fromUtf8(legNames[leg]), legs), gridRow, 0);
+        c.legNames[leg] = new QLabel(QString::fromUtf8(kDividerLegNames[leg]), legs);
+        legGrid->addWidget(c.legNames[leg], gridRow, 0);
         c.series[leg] = new QComboBox(legs);
         for (SeriesKind series : kLegSeries)
             c.series[leg]->addItem(QStringLiteral("E%1").arg(static_cast<int>(series)), static_cast<int>(series));
-        for (const QString& name : stockLists_.Names()) c.series[leg]->addItem(name, kStockListItem);
         legGrid->addWidget(c.series[leg], gridRow, 1);
         c.twoPerLeg[leg] = new QCheckBox(QStringLiteral("Two resistors"), legs);
         legGrid->addWidget(c.twoPerLeg[leg], gridRow, 2);
     }
     column->addWidget(legs);
 
-    auto* bounds = EtchedGroupBox::Holding(QStringLiteral("Constraints (optional)"), this);
+    auto* bounds = EtchedGroupBox::Holding(QStringLiteral("Constraints"), this);
     auto* boundGrid = new QGridLayout(bounds);
-    c.minTotal = NewField(QString(), bounds);
-    c.maxTotal = NewField(QString(), bounds);
+    // The engine's default bounds, shown; emptying both lifts them.
+    c.minTotal = NewField(QStringLiteral("1k"), bounds);
+    c.maxTotal = NewField(QStringLiteral("1M"), bounds);
     c.minCurrent = NewField(QString(), bounds);
     c.maxCurrent = NewField(QString(), bounds);
-    c.minTotal->setPlaceholderText(QStringLiteral("e.g. 10k"));
-    c.maxTotal->setPlaceholderText(QStringLiteral("e.g. 100k"));
+    c.minParallel = NewField(QString(), bounds);
+    c.maxParallel = NewField(QString(), bounds);
+    c.minTotal->setPlaceholderText(QStringLiteral("any"));
+    c.maxTotal->setPlaceholderText(QStringLiteral("any"));
     c.minCurrent->setPlaceholderText(QStringLiteral("e.g. 100u"));
     c.maxCurrent->setPlaceholderText(QStringLiteral("e.g. 1m"));
-    boundGrid->addWidget(new QLabel(QStringLiteral("Total (\u03A9):"), bounds), 0, 0);
-    boundGrid->addWidget(c.minTotal, 0, 1);
-    boundGrid->addWidget(new QLabel(QStringLiteral(".."), bounds), 0, 2);
-    boundGrid->addWidget(c.maxTotal, 0, 3);
-    boundGrid->addWidget(new QLabel(QStringLiteral("Current (A):"), bounds), 1, 0);
-    boundGrid->addWidget(c.minCurrent, 1, 1);
-    boundGrid->addWidget(new QLabel(QStringLiteral(".."), bounds), 1, 2);
-    boundGrid->addWidget(c.maxCurrent, 1, 3);
+    c.minParallel->setPlaceholderText(QStringLiteral("e.g. 5k"));
+    c.maxParallel->setPlaceholderText(QStringLiteral("e.g. 20k"));
+    AddBoundsRow(*boundGrid, 0, QStringLiteral("Total (\u03A9):"), c.minTotal, c.maxTotal);
+    AddBoundsRow(*boundGrid, 1, QStringLiteral("Current (A):"), c.minCurrent, c.maxCurrent);
+    AddBoundsRow(*boundGrid, 2, QStringLiteral("Top || bottom (\u03A9):"), c.minParallel, c.maxParallel);
+    c.allDecades = new QCheckBox(QStringLiteral("Every decade of a divider"), bounds);
+    boundGrid->addWidget(c.allDecades, 3, 0, 1, 4);
     column->addWidget(bounds);
 
-    auto* tolerances = EtchedGroupBox::Holding(QStringLiteral("Tolerances"), this);
+    auto* tolerances = EtchedGroupBox::Holding(QStringLiteral("Worst case and yield"), this);
     auto* toleranceGrid = new QGridLayout(tolerances);
     c.withinPercent = NewField(QStringLiteral("2"), tolerances);
     c.vrefTolerance = NewField(QStringLiteral("0"), tolerances);
+    c.minVref = NewField(QString(), tolerances);
+    c.maxVref = NewField(QString(), tolerances);
+    c.pinCurrent = NewField(QString(), tolerances);
+    c.minVref->setPlaceholderText(QStringLiteral("e.g. 788m"));
+    c.maxVref->setPlaceholderText(QStringLiteral("e.g. 812m"));
+    c.pinCurrent->setPlaceholderText(QStringLiteral("e.g. 100n"));
     toleranceGrid->addWidget(new QLabel(QStringLiteral("Output limits \u00B1 %:"), tolerances), 0, 0);
     toleranceGrid->addWidget(c.withinPercent, 0, 1);
     toleranceGrid->addWidget(new QLabel(QStringLiteral("Vref tolerance %:"), tolerances), 1, 0);
     toleranceGrid->addWidget(c.vrefTolerance, 1, 1);
+    AddBoundsRow(*toleranceGrid, 2, QStringLiteral("Vref range (V):"), c.minVref, c.maxVref);
+    toleranceGrid->addWidget(new QLabel(QStringLiteral("FB pin current (A):"), tolerances), 3, 0);
+    toleranceGrid->addWidget(c.pinCurrent, 3, 1);
     column->addWidget(tolerances);
     column->addStretch(1);
 
+    RefreshStockLists();
     ConnectReactions();
     EnableFieldsOfMode();
+}
+
+void DividerInputPanel::RefreshStockLists()
+{
+    const QStringList names = stockLists_.Names();
+    for (QComboBox* selector : controls_.series) {
+        const QString chosen = selector->currentText();
+        while (selector->count() > static_cast<int>(kLegSeries.size())) selector->removeItem(selector->count() - 1);
+        for (const QString& name : names) selector->addItem(name, kStockListItem);
+        // A list renamed or deleted meanwhile leaves the leg on the first series.
+        selector->setCurrentIndex(std::max(0, selector->findText(chosen)));
+    }
 }
 
 void DividerInputPanel::ConnectReactions()
@@ -233,7 +233,11 @@ void DividerInputPanel::EnableFieldsOfMode()
     // Without a voltage there is no current to bound.
     controls_.minCurrent->setEnabled(mode != DividerMode::Ratio);
     controls_.maxCurrent->setEnabled(mode != DividerMode::Ratio);
-    controls_.vrefTolerance->setEnabled(mode == DividerMode::Feedback);
+    const bool feedback = mode == DividerMode::Feedback;
+    for (QLineEdit* field : {controls_.vrefTolerance, controls_.minVref, controls_.maxVref, controls_.pinCurrent})
+        field->setEnabled(feedback);
+    for (size_t leg = 0; leg < 2; ++leg)
+        controls_.legNames[leg]->setText(QString::fromUtf8((feedback ? kFeedbackLegNames : kDividerLegNames)[leg]));
 }
 
 std::vector<TableValue> DividerInputPanel::ReadStockList(const QString& name, const char* leg) const
@@ -247,11 +251,32 @@ std::vector<TableValue> DividerInputPanel::ReadStockList(const QString& name, co
     }
 }
 
-DividerRequest DividerInputPanel::ReadRequest() const
+DividerWindowRequest DividerInputPanel::ReadRequest() const
 {
     const DividerInputControls& c = controls_;
     const DividerMode mode = Mode();
-    DividerRequest request{.target = ReadTarget(mode, c)};
+    DividerRequestText text;
+    switch (mode) {
+    case DividerMode::Ratio: text.ratio = TextOf(*c.ratio); break;
+    case DividerMode::VinVout: text.vin = TextOf(*c.vin); break;
+    case DividerMode::Feedback: text.vref = TextOf(*c.vref); break;
+    }
+    if (mode != DividerMode::Ratio) {
+        text.vout = TextOf(*c.vout);
+        text.current = BoundsOf(*c.minCurrent, *c.maxCurrent);
+    }
+    if (mode == DividerMode::Feedback) {
+        text.vrefTolerance = TextOf(*c.vrefTolerance);
+        text.vrefRange = BoundsOf(*c.minVref, *c.maxVref);
+        if (!c.pinCurrent->text().trimmed().isEmpty()) text.pinCurrent = TextOf(*c.pinCurrent);
+    }
+    text.parallel = BoundsOf(*c.minParallel, *c.maxParallel);
+    // Both total fields empty: no bound, not the default.
+    text.total = BoundsText{TextOf(*c.minTotal), TextOf(*c.maxTotal)};
+    text.allDecades = c.allDecades->isChecked();
+    text.builds = kWindowBuilds;
+    text.within = TextOf(*c.withinPercent);
+    DividerWindowRequest request{.divider = ReadFields(text)};
     for (size_t leg = 0; leg < 2; ++leg) {
         LegChoice& choice = leg == 0 ? request.top : request.bottom;
         const int item = c.series[leg]->currentData().toInt();
@@ -261,21 +286,16 @@ DividerRequest DividerInputPanel::ReadRequest() const
             choice.series = static_cast<SeriesKind>(item);
         choice.pairs = c.twoPerLeg[leg]->isChecked();
     }
-    DividerLimits& limits = request.limits;
-    ReadOptionalBound(*c.minTotal, QStringLiteral("Total min"), true, limits.minTotal);
-    ReadOptionalBound(*c.maxTotal, QStringLiteral("Total max"), true, limits.maxTotal);
-    if (limits.minTotal > limits.maxTotal) Refuse(QStringLiteral("Total"), QStringLiteral("min is above max"));
-    if (mode != DividerMode::Ratio) {
-        ReadOptionalBound(*c.minCurrent, QStringLiteral("Current min"), false, limits.minCurrent);
-        ReadOptionalBound(*c.maxCurrent, QStringLiteral("Current max"), false, limits.maxCurrent);
-        if (limits.minCurrent > limits.maxCurrent)
-            Refuse(QStringLiteral("Current"), QStringLiteral("min is above max"));
-    }
-    request.withinPercent = ReadPercent(*c.withinPercent, QStringLiteral("Output limits"), 0.0, 100.0, false);
-    if (mode == DividerMode::Feedback)
-        request.referenceTolerance
-            = ReadPercent(*c.vrefTolerance, QStringLiteral("Vref tolerance"), 0.0, kHighestTolerance, true);
     return request;
+}
+
+DividerRequest DividerInputPanel::ReadFields(const DividerRequestText& text)
+{
+    try {
+        return ReadDividerRequest(text);
+    } catch (const DividerRequestError& error) {
+        Refuse(FieldName(error.Field()), QString::fromUtf8(error.what()));
+    }
 }
 
 }  // namespace zorvik

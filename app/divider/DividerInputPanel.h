@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -30,15 +31,23 @@ struct DividerInputControls {
     QLineEdit* vin;
     QLineEdit* vref;
     QLineEdit* vout;
-    // Top leg, then bottom leg: the series, then the user's stock lists.
+    // Top leg, then bottom leg: its name, which follows the mode, and the series, then the
+    // user's stock lists.
+    std::array<QLabel*, 2> legNames;
     std::array<QComboBox*, 2> series;
     std::array<QCheckBox*, 2> twoPerLeg;
     QLineEdit* minTotal;
     QLineEdit* maxTotal;
     QLineEdit* minCurrent;
     QLineEdit* maxCurrent;
+    QLineEdit* minParallel;
+    QLineEdit* maxParallel;
+    QCheckBox* allDecades;
     QLineEdit* withinPercent;
     QLineEdit* vrefTolerance;
+    QLineEdit* minVref;
+    QLineEdit* maxVref;
+    QLineEdit* pinCurrent;
 };
 
 // The left side of the Dividers window: what the divider must do (mode and voltages), the values
@@ -53,16 +62,22 @@ public:
 
     // The request the fields describe. Throws DividerInputError naming the first field that is
     // empty where a value is needed, unreadable or out of range; the fields stay as they are.
-    [[nodiscard]] DividerRequest ReadRequest() const;
+    [[nodiscard]] DividerWindowRequest ReadRequest() const;
+
+    // Offers the stock lists as they are now, imported, renamed or deleted since; a leg keeps its
+    // list while the list is there.
+    void RefreshStockLists();
 
 private:
     void ConnectReactions();
     void EnableFieldsOfMode();
     DividerMode Mode() const;
+    // The engine's reading of the fields' texts, its refusal naming the window's field.
+    static DividerRequest ReadFields(const DividerRequestText& text);
     // The values of stock list `name`; throws DividerInputError naming `leg` when it cannot be read.
     std::vector<TableValue> ReadStockList(const QString& name, const char* leg) const;
 
-    // The lists the leg selectors offer, as they were when the window opened.
+    // The lists the leg selectors offer, as they were at the last RefreshStockLists.
     StockListStore stockLists_{StockListStore::DefaultDirectory()};
     DividerInputControls controls_{};
 };

@@ -27,7 +27,8 @@ QString OutputText(double output, const QString& unit)
 
 DividerPicture PictureOf(const DividerOutcome& outcome, size_t index)
 {
-    const DividerTarget& target = outcome.request.target;
+    const DividerRequest& request = outcome.request.divider;
+    const DividerTarget& target = request.target;
     const DividerResult& result = outcome.results[index];
     const DividerRow& row = outcome.rows[index];
     DividerPicture picture;
@@ -52,15 +53,15 @@ DividerPicture PictureOf(const DividerOutcome& outcome, size_t index)
         picture.unit = QStringLiteral("V");
         break;
     }
-    const YieldRequest yield = YieldRequestOf(outcome.request);
+    const double withinPercent = request.yield ? request.yield->withinPercent : 0.0;
     picture.target = target.Output();
-    picture.withinPercent = yield.withinPercent;
-    picture.lowLimit = picture.target * (1 - yield.withinPercent / 100);
-    picture.highLimit = picture.target * (1 + yield.withinPercent / 100);
+    picture.withinPercent = withinPercent;
+    picture.lowLimit = picture.target * (1 - withinPercent / 100);
+    picture.highLimit = picture.target * (1 + withinPercent / 100);
     picture.worstCase = row.figures.worstCase;
-    picture.yieldPercent = row.yieldPercent.value_or(0.0);
+    picture.yieldPercent = row.yield ? 100 * row.yield->share : 0.0;
 
-    const std::vector<double> outputs = SimulateOutputs(target, picture.legs[0], picture.legs[1], yield.settings);
+    const std::vector<double> outputs = SimulatedOutputsOf(request, result, *outcome.top, *outcome.bottom);
     const double low = std::min(picture.lowLimit, picture.worstCase.low);
     const double high = std::max(picture.highLimit, picture.worstCase.high);
     const double margin = (high - low) * kMargin;

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/BaseValueTable.h"
-#include "engine/DividerSearch.h"
-#include "engine/DividerTarget.h"
+#include "engine/DividerRequest.h"
 
 namespace zorvik {
 
@@ -27,14 +26,12 @@ struct LegChoice {
     }
 };
 
-// Everything the Dividers window asks the engine for, read and checked from its fields.
-struct DividerRequest {
-    DividerTarget target;
+// Everything the Dividers window asks the engine for, read and checked from its fields: the
+// request both the window and zorvik-calc divider run, and the values of each leg.
+struct DividerWindowRequest {
+    DividerRequest divider;
     LegChoice top{};
     LegChoice bottom{};
-    DividerLimits limits{};
-    double referenceTolerance = 0.0;  // percent; feedback mode only
-    double withinPercent = 2.0;  // the output limits, ± percent of the target
 };
 
 }  // namespace zorvik

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 namespace zorvik {
 
 class CColorListCtrl;
@@ -12,8 +15,17 @@ inline constexpr int kMostListedDividers = 1000;
 // the list's font.
 void SetUpDividerColumns(CColorListCtrl& list);
 
-// One row per divider of `outcome`, best first: rank, legs, ratio, output, error, total, the
-// worst-case range and the yield.
-void FillDividerList(CColorListCtrl& list, const DividerOutcome& outcome);
+// Widens the columns alike to fill a list wider than they need; a narrower list keeps their
+// widths and scrolls.
+void StretchDividerColumns(CColorListCtrl& list);
+
+// One row per divider of `outcome` in `order` (positions in outcome.rows): rank, legs, ratio,
+// output, error, total, the worst-case range, the yield and its 95 % interval rounded to what
+// the builds tell apart, the current and each leg's power.
+void FillDividerList(CColorListCtrl& list, const DividerOutcome& outcome, const std::vector<size_t>& order);
+
+// `order` sorted by column `column`'s figures (labels for the legs' columns), ascending or not;
+// ties keep their order, so a second sort by another column keeps the first's within it.
+void SortDividerOrder(const DividerOutcome& outcome, int column, bool ascending, std::vector<size_t>& order);
 
 }  // namespace zorvik

@@ -136,8 +136,8 @@ void CZorvikDlg::OnAbout()
 void CZorvikDlg::OnDivider()
 {
     if (!dividerWindow_) {
+        // Closed, the window only hides: it keeps its inputs and results for the next opening.
         dividerWindow_ = new DividerDialog(this);
-        dividerWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
     dividerWindow_->show();
     dividerWindow_->raise();

@@ -2,14 +2,23 @@
 // yield and histogram of a regulator's feedback divider, the refusal of bad input, and the main
 // window's button that opens it, and what its list gives other programs.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <numeric>
 
@@ -20,6 +29,7 @@
 #include "engine/BaseValueTable.h"
 #include "engine/DividerLegTable.h"
 #include "engine/DividerMonteCarlo.h"
+#include "engine/DividerPipeline.h"
 #include "engine/DividerSearch.h"
 #include "engine/SeriesTables.h"
 #include "platform/SystemDecimalSeparator.h"
@@ -80,11 +90,14 @@ void AskTwelveToThreeThree(const DividerInputControls& c, const QString& choice,
     ChooseLegs(c, choice, pairs);
 }
 
-// Puts the engine's best dividers for 12 V to 3.3 V from `legs` into `best` and checks that the
-// list holds as many, the best one first.
+// Puts the engine's best dividers for 12 V to 3.3 V from `legs`, with the default bounds, into
+// `best` and checks that the list holds as many, the best one first.
 void CompareWithEnginesBest(const CColorListCtrl& list, const LegTable& legs, std::vector<DividerResult>& best)
 {
-    best = FindDividers(DividerTarget::FromVinVout(12, 3.3), legs, legs, DividerLimits{}, 1000);
+    DividerRequestText text;
+    text.vin = "12";
+    text.vout = "3.3";
+    best = RunDividerRequest(ReadDividerRequest(text), legs, legs, 1000).results;
     QVERIFY(!best.empty());
     QCOMPARE(list.GetItemCount(), static_cast<int>(best.size()));
     QCOMPARE(list.GetItemText(0, kTopColumn), QString::fromStdString(legs.Label(best[0].top)));
@@ -94,7 +107,7 @@ void CompareWithEnginesBest(const CColorListCtrl& list, const LegTable& legs, st
 // The line edit of the input panel a data row names.
 QLineEdit* FieldNamed(const DividerInputControls& c, const QString& name)
 {
-    const std::array<std::pair<const char*, QLineEdit*>, 11> fields{{{"ratio", c.ratio},
+    const std::array<std::pair<const char*, QLineEdit*>, 16> fields{{{"ratio", c.ratio},
                                                                      {"vin", c.vin},
                                                                      {"vref", c.vref},
                                                                      {"vout", c.vout},
@@ -104,6 +117,11 @@ QLineEdit* FieldNamed(const DividerInputControls& c, const QString& name)
                                                                      {"maxCurrent", c.maxCurrent},
                                                                      {"within", c.withinPercent},
                                                                      {"vrefTolerance", c.vrefTolerance},
+                                                                     {"minVref", c.minVref},
+                                                                     {"maxVref", c.maxVref},
+                                                                     {"pinCurrent", c.pinCurrent},
+                                                                     {"minParallel", c.minParallel},
+                                                                     {"maxParallel", c.maxParallel},
                                                                      {"none", nullptr}}};
     for (const auto& [key, field] : fields)
         if (name == QLatin1String(key)) return field;
@@ -194,6 +212,43 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Top leg:")) && message.contains(QStringLiteral("line 2")),
                  qPrintable(message));
         QVERIFY(!dialog.IsCalculating());
+    }
+
+    // The legs' selectors follow the lists imported, renamed and deleted while the window was
+    // closed; a list deleted while it is open is refused by the leg's name without "line 0".
+    void stockListChoicesFollowTheStore()
+    {
+        QTemporaryDir configuration;
+        QVERIFY(configuration.isValid());
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", previous); });
+        StockListStore store(StockListStore::DefaultDirectory());
+        const std::vector<TableValue> drawer{{1000, 1}, {2200, 1}, {3300, 1}};
+        QString reason;
+        QVERIFY2(store.Save(QStringLiteral("drawer"), drawer, reason), qPrintable(reason));
+
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        QVERIFY(c.series[0]->findText(QStringLiteral("drawer")) >= 0);
+        QVERIFY(c.series[0]->findText(QStringLiteral("bench")) < 0);
+        dialog.close();
+        QVERIFY2(store.Save(QStringLiteral("bench"), drawer, reason), qPrintable(reason));
+        QVERIFY2(store.Rename(QStringLiteral("drawer"), QStringLiteral("shelf"), reason), qPrintable(reason));
+        QVERIFY(ShowAndWait(dialog));
+        for (const char* name : {"bench", "shelf"}) QVERIFY2(c.series[1]->findText(QString::fromUtf8(name)) >= 0, name);
+        QVERIFY(c.series[1]->findText(QStringLiteral("drawer")) < 0);
+
+        AskTwelveToThreeThree(c, QStringLiteral("bench"), false);
+        QVERIFY2(store.Remove(QStringLiteral("bench"), reason), qPrintable(reason));
+        QString message;
+        WhenModalWindowOpens([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+        });
+        ClickThroughWindow(&dialog.CalculateButton());
+        QVERIFY2(message.startsWith(QStringLiteral("Top leg:")) && !message.contains(QStringLiteral("line 0")),
+                 qPrintable(message));
     }
 
     // A 1 % reference with 5 % resistors cannot hold ±2 % every time, nor miss it every time;
@@ -319,6 +374,34 @@ private slots:
                                                                        << "vrefTolerance"
                                                                        << "60"
                                                                        << "Vref tolerance";
+        QTest::newRow("a total bound without a digit") << "vinVout"
+                                                       << "minTotal"
+                                                       << "k"
+                                                       << "Total min";
+        QTest::newRow("a Vref range above the typical Vref") << "feedback"
+                                                             << "minVref"
+                                                             << "900m"
+                                                             << "Vref range";
+        QTest::newRow("an unreadable pin current") << "feedback"
+                                                   << "pinCurrent"
+                                                   << "1 uA"
+                                                   << "FB pin current";
+        QTest::newRow("a parallel bound without a digit") << "vinVout"
+                                                          << "maxParallel"
+                                                          << "M"
+                                                          << "Parallel max";
+        QTest::newRow("a ratio no values make") << "ratio"
+                                                << "ratio"
+                                                << "1e-12"
+                                                << "Ratio";
+        QTest::newRow("a ratio that is not a normal number") << "ratio"
+                                                             << "ratio"
+                                                             << "1e-310"
+                                                             << "Ratio";
+        QTest::newRow("volts whose figures overflow") << "vinVout"
+                                                      << "vin"
+                                                      << "1e200"
+                                                      << "Vin";
     }
 
     // Each refusal comes as a message that starts with the field's name; nothing is calculated
@@ -368,7 +451,7 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
         });
         ClickThroughWindow(&dialog.CalculateButton());
-        QVERIFY2(message.startsWith(QStringLiteral("Total max: \"2m2\" holds a lowercase m: write M for megohm")),
+        QVERIFY2(message.startsWith(QStringLiteral("Total max: '2m2' holds a lowercase m: write M for megohm")),
                  qPrintable(message));
 
         c.maxTotal->setText(QStringLiteral("2M2"));
@@ -437,6 +520,158 @@ private slots:
                                                   + QStringList{"--mc", "10000", "--within", "2", "--format", "csv"});
         QVERIFY(!expected.isEmpty());
         QCOMPARE(saved.readAll(), expected);
+    }
+
+    // Cancel, and closing the window, stop a long run at once: the window takes events all along
+    // (no pause of the event loop over 100 ms), is ready for the next Calculate, and the worker
+    // has ended within 100 ms, so that the window can go without waiting.
+    void cancelAndCloseStopARunWithoutBlocking_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("closing the window") << true;
+    }
+
+    void cancelAndCloseStopARunWithoutBlocking()
+    {
+        QFETCH(bool, close);
+        auto dialog = std::make_unique<DividerDialog>();
+        QVERIFY(ShowAndWait(*dialog));
+        const DividerInputControls& c = dialog->Inputs().Controls();
+        ClickThroughWindow(c.feedbackMode);
+        ChooseLegs(c, QStringLiteral("E192"), true);
+        c.minTotal->clear();
+        c.maxTotal->clear();
+        // The event loop's longest pause, measured by a timer that asks to run every 10 ms.
+        QElapsedTimer sinceTick;
+        qint64 longestPause = 0;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
+        ticks.start(10);
+        sinceTick.start();
+        ClickThroughWindow(&dialog->CalculateButton());
+        QVERIFY(dialog->IsCalculating());
+        QVERIFY(dialog->CancelButton().isEnabled());
+        // Into the search, past building the legs.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->Progress().value() > 0, 60000);
+        QVERIFY(dialog->IsCalculating());
+        if (close)
+            dialog->close();
+        else
+            QTest::mouseClick(&dialog->CancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog->IsCalculating());
+        QVERIFY(dialog->CalculateButton().isEnabled());
+        QTest::qWait(50);
+        ticks.stop();
+        QVERIFY2(longestPause < 100, qPrintable(QStringLiteral("the event loop paused %1 ms").arg(longestPause)));
+        QElapsedTimer closing;
+        closing.start();
+        dialog.reset();  // joins the worker
+        QVERIFY2(closing.elapsed() < 100, qPrintable(QStringLiteral("the worker took %1 ms").arg(closing.elapsed())));
+    }
+
+    // The window fits a small screen at scale 1 and shows every input without clipping there.
+    void fitsASmallScreen()
+    {
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const QSize smallest = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+        QVERIFY2(smallest.width() <= 960 && smallest.height() <= 600,
+                 qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
+        dialog.resize(960, 600);
+        QTest::qWait(50);
+        const QWidget& inputs = dialog.Inputs();
+        QVERIFY(inputs.height() >= inputs.minimumSizeHint().height());
+        QVERIFY(inputs.width() >= inputs.minimumSizeHint().width());
+    }
+
+    // In feedback mode the legs are named by the pins they join.
+    void feedbackNamesTheLegsByTheirPins()
+    {
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ClickThroughWindow(c.feedbackMode);
+        QCOMPARE(c.legNames[0]->text(), QStringLiteral("Top (Vout\u2013FB)"));
+        QCOMPARE(c.legNames[1]->text(), QStringLiteral("Bottom (FB\u2013GND)"));
+        ClickThroughWindow(c.vinVoutMode);
+        QCOMPARE(c.legNames[0]->text(), QStringLiteral("Top (Vin\u2013Vout)"));
+        QCOMPARE(c.legNames[1]->text(), QStringLiteral("Bottom (Vout\u2013GND)"));
+    }
+
+    // A click on a column's title sorts the rows by it, a second click turns the order round;
+    // the rank column keeps each divider's rank.
+    void aColumnTitleSortsTheRows()
+    {
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(CalculateAndWait(dialog));
+        CColorListCtrl& list = dialog.Results();
+        QHeaderView& header = *list.horizontalHeader();
+        const auto totals = [&] {
+            std::vector<double> shown;
+            for (int row = 0; row < list.GetItemCount(); ++row)
+                shown.push_back(list.GetItemText(row, kTotalColumn).toDouble());
+            return shown;
+        };
+        const int rows = list.GetItemCount();
+        QVERIFY(rows > 10);
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(kTotalColumn) + 5, header.height() / 2));
+        std::vector<double> ascending = totals();
+        QCOMPARE(static_cast<int>(ascending.size()), rows);
+        QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));
+        QVERIFY(ascending.front() < ascending.back());
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(kTotalColumn) + 5, header.height() / 2));
+        std::vector<double> descending = totals();
+        QVERIFY(std::is_sorted(descending.rbegin(), descending.rend()));
+        QStringList ranks;
+        for (int row = 0; row < rows; ++row) ranks << list.GetItemText(row, 0);
+        ranks.sort();
+        ranks.removeDuplicates();
+        QCOMPARE(ranks.size(), rows);
+    }
+
+    // The current and each leg's power are those of the csv: Vin / total and I^2 R.
+    void showsCurrentAndLegPower()
+    {
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        AskTwelveToThreeThree(dialog.Inputs().Controls(), QStringLiteral("E24"), false);
+        QVERIFY(CalculateAndWait(dialog));
+        const CColorListCtrl& list = dialog.Results();
+        QVERIFY(list.GetItemCount() > 0);
+        const double total = list.GetItemText(0, 6).toDouble();
+        const double current = list.GetItemText(0, 11).toDouble();
+        const double topPower = list.GetItemText(0, 12).toDouble();
+        const double bottomPower = list.GetItemText(0, 13).toDouble();
+        QVERIFY(std::abs(current / (12.0 / total) - 1) < 1e-6);
+        // The legs' powers add up to the divider's: Vin * I.
+        QVERIFY(std::abs((topPower + bottomPower) / (12.0 * current) - 1) < 1e-5);
+        QVERIFY(topPower > bottomPower);  // the top leg drops 8.7 V of the 12
+    }
+
+    // Closed and opened again from the main window, the window still holds what was typed and
+    // found.
+    void keepsInputsAndResultsWhenClosedAndReopened()
+    {
+        const auto main = ShowMainDialog();
+        QTest::mouseClick(main->Controls().divider, Qt::LeftButton);
+        DividerDialog* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* divider = qobject_cast<DividerDialog*>(top); divider && divider->isVisible()) window = divider;
+        QVERIFY(window);
+        window->Inputs().Controls().vin->setText(QStringLiteral("15"));
+        QVERIFY(CalculateAndWait(*window));
+        const int rows = window->Results().GetItemCount();
+        const QString first = window->Results().GetItemText(0, kTopColumn);
+        window->close();
+        QTest::mouseClick(main->Controls().divider, Qt::LeftButton);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Inputs().Controls().vin->text(), QStringLiteral("15"));
+        QCOMPARE(window->Results().GetItemCount(), rows);
+        QCOMPARE(window->Results().GetItemText(0, kTopColumn), first);
     }
 
     void contextMenuCopiesTheSelectedRow()

@@ -32,14 +32,12 @@ std::vector<double> OhmsOf(SeriesKind series)
     return ohms;
 }
 
-// The smallest |R1 + R2 - required| over every pair, tried one by one; like the pair searches
-// (engine/TwoResistorSearches.h) only pairs whose R1 is not below their R2.
+// The smallest |R1 + R2 - required| over every R1 and R2 the lists allow, tried one by one.
 double BestSeriesError(const std::vector<double>& r1, const std::vector<double>& r2, double required)
 {
     double best = std::numeric_limits<double>::infinity();
     for (double a : r1)
-        for (double b : r2)
-            if (a >= b) best = std::min(best, std::abs(a + b - required));
+        for (double b : r2) best = std::min(best, std::abs(a + b - required));
     return best;
 }
 

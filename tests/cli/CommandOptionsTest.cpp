@@ -114,12 +114,14 @@ TEST(Help, ShowsRequiredAsRequired)
     EXPECT_EQ(help.out.find("REQUIRED REQUIRED"), std::string::npos) << help.out;
 }
 
-// A script's author learns from the help alone why swapped lists give nothing.
+// A script's author learns from the help alone which of two values stands as R1.
 TEST(Help, StatesThePairRuleAndWhatNearestLists)
 {
     const CalcRun help = RunCalc({"--help"});
-    for (const char* text : {"R1 and R2 form a pair only when R1 is not below R2 by position in the table of values",
-                             "nearest lists every R1 value, best first."}) {
+    for (const char* text :
+         {"Every two values the R1 and R2 lists allow form one pair, each value in a position whose\n"
+          "list holds it; when both ways round are allowed, the larger value is R1.",
+          "nearest lists every R1 value, best first."}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
 }

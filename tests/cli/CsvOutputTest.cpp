@@ -40,8 +40,9 @@ TEST(CsvOutput, UnusedPositionsAreEmptyFields)
 
 TEST(CsvOutput, NoMatchGivesTheHeaderAlone)
 {
-    // A pair needs R1 not below R2, so these lists meet nowhere.
-    const CalcRun run = RunCalc({"4k7", "--nets", "parallel,series", "--r1", "1k", "--r2", "2k2", "--format", "csv"});
+    // E6 offers nothing from 1k1 to 1k4: R2 has no value to pair with.
+    const CalcRun run
+        = RunCalc({"4k7", "--nets", "parallel,series", "--r1", "1k", "--r2", "e6:1k1..1k4", "--format", "csv"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net,tolerance\n");
 }

@@ -31,7 +31,8 @@ Json ResultsOf(Arguments arguments)
 }
 
 const char* const kHeader
-    = "rank,ratio,error_pct,top,bottom,total,vout,vout_min,vout_max,current,p_top,p_bottom,yield_pct";
+    = "rank,ratio,error_pct,top,bottom,total,vout,vout_min,vout_max,current,p_top,p_bottom,yield_pct,yield_low,"
+      "yield_high";
 
 struct BadDividerCase {
     const char* what;
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDividerCase{"an unreadable total bound", {"--ratio", "0.5", "--total", "1q..10k"}, "--total"},
         BadDividerCase{"a lowercase m in a total bound",
                        {"--ratio", "0.5", "--total", "10m.."},
-                       "--total: the bound '10m' in '10m..' holds a lowercase m: write M for megohm"},
+                       "--total: '10m' holds a lowercase m: write M for megohm"},
         BadDividerCase{"a lowercase m in a leg's values",
                        {"--ratio", "0.5", "--top", "4k7,10m"},
                        "--top: '10m' holds a lowercase m: write M for megohm"},
@@ -112,6 +113,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadDividerCase{"a negative reference tolerance",
                        {"--vref", "0.8", "--vout", "3.3", "--vref-tolerance", "-1"},
                        "--vref-tolerance"},
+        BadDividerCase{"a reference range without a reference",
+                       {"--vin", "5", "--vout", "1", "--vref-range", "0.79..0.81"},
+                       "--vref-range"},
+        BadDividerCase{"a reference range that leaves out the reference",
+                       {"--vref", "0.8", "--vout", "3.3", "--vref-range", "0.81..0.83"},
+                       "--vref-range"},
+        BadDividerCase{"a reference range without dots",
+                       {"--vref", "0.8", "--vout", "3.3", "--vref-range", "0.81"},
+                       "--vref-range"},
+        BadDividerCase{
+            "a pin current without a reference", {"--vin", "5", "--vout", "1", "--fb-current", "1u"}, "--fb-current"},
+        BadDividerCase{"a pin current whose worst case overflows",
+                       {"--vref", "0.8", "--vout", "3.3", "--fb-current", "1e300"},
+                       "--fb-current"},
+        BadDividerCase{
+            "a negative pin current", {"--vref", "0.8", "--vout", "3.3", "--fb-current", "-1u"}, "--fb-current"},
+        BadDividerCase{
+            "a parallel bound with MIN above MAX", {"--ratio", "0.5", "--parallel", "10k..1k"}, "--parallel"},
+        BadDividerCase{"a bound without a digit", {"--vin", "12", "--vout", "3", "--total", "k..m"}, "--total"},
+        BadDividerCase{"a ratio no values can make", {"--ratio", "1e-12"}, "--ratio"},
+        BadDividerCase{"a subnormal ratio", {"--ratio", "1e-310"}, "--ratio"},
+        BadDividerCase{"volts whose figures overflow", {"--vin", "1e200", "--vout", "1"}, "--vin"},
+        BadDividerCase{"more builds in all than a run makes",
+                       {"--vin", "12", "--vout", "3.3", "--mc", "10000000", "--within", "2", "--limit", "200"},
+                       "--mc"},
         BadDividerCase{"builds without limits", {"--ratio", "0.5", "--mc", "100"}, "--mc"},
         BadDividerCase{"limits without builds", {"--ratio", "0.5", "--within", "2"}, "--within"},
         BadDividerCase{"a seed without builds", {"--ratio", "0.5", "--seed", "7"}, "--seed"},
@@ -134,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
 // to 10 * 1050 / (990 + 1050) = 5.14705882 V: each leg keeps its own list's tolerance. Without a
 // voltage the divider gives ratios and leaves the voltage fields empty. As feedback of a 2.5 V
 // reference it gives 2.5 * (1 + 950 / 1050) = 4.76190476 V to 2.5 * (1 + 1050 / 950) =
-// 5.26315789 V, all within 5.3 %, so every build counts.
+// 5.26315789 V, all within 5.3 %, so every build counts: 500 of 500, whose 95 % Wilson interval
+// is 500 / (500 + 1.96^2) = 99.237566 % to 100 %.
 struct CsvRowCase {
     const char* what;
     Arguments arguments;
@@ -146,14 +173,14 @@ TEST(DividerCsv, WritesTheHeaderAndEachFieldExactly)
     const CsvRowCase cases[] = {
         {"vin and vout",
          {"--vin", "10", "--vout", "5", "--top", "1k"},
-         "1,0.5,0,1K,1K,2000,5,4.75,5.25,0.005,0.025,0.025,"},
+         "1,0.5,0,1K,1K,2000,5,4.75,5.25,0.005,0.025,0.025,,,"},
         {"a precise top leg",
          {"--vin", "10", "--vout", "5", "--top", "e96:1k..1k", "--bottom", "1k"},
-         "1,0.5,0,1K,1K,2000,5,4.84693878,5.14705882,0.005,0.025,0.025,"},
-        {"ratio", {"--ratio", "0.5", "--top", "1k"}, "1,0.5,0,1K,1K,2000,,0.475,0.525,,,,"},
+         "1,0.5,0,1K,1K,2000,5,4.84693878,5.14705882,0.005,0.025,0.025,,,"},
+        {"ratio", {"--ratio", "0.5", "--top", "1k"}, "1,0.5,0,1K,1K,2000,,0.475,0.525,,,,,,"},
         {"feedback with yield",
          {"--vref", "2.5", "--vout", "5", "--top", "1k", "--mc", "500", "--within", "5.3"},
-         "1,0.5,0,1K,1K,2000,5,4.76190476,5.26315789,0.0025,0.00625,0.00625,100"},
+         "1,0.5,0,1K,1K,2000,5,4.76190476,5.26315789,0.0025,0.00625,0.00625,100,99.237566,100"},
     };
     for (const CsvRowCase& c : cases) {
         Arguments arguments = c.arguments;
@@ -212,6 +239,24 @@ const RowRuleCase kRowRules[] = {
     {"a yield between 0 and 100",
      {"--vin", "5", "--vout", "2", "--mc", "200", "--within", "1"},
      [](const Json& row) { return row["yieldPct"] >= 0.0 && row["yieldPct"] <= 100.0; }},
+    {"the yield within its interval, the limits written with a percent sign",
+     {"--vref", "0.8", "--vout", "3.3", "--vref-tolerance", "1", "--mc", "300", "--within", "2%"},
+     [](const Json& row) {
+         return row["yieldLow"] <= row["yieldPct"] && row["yieldPct"] <= row["yieldHigh"]
+             && row["yieldLow"] < row["yieldHigh"];
+     }},
+    {"the total within 1k..1M when nothing else bounds it",
+     {"--vin", "12", "--vout", "3.3", "--legs", "2"},
+     [](const Json& row) { return row["total"] >= 1e3 && row["total"] <= 1e6; }},
+    {"Rtop || Rbottom within its bounds",
+     {"--vref", "0.8", "--vout", "3.3", "--top", "e96", "--legs", "2", "--parallel", "5k..8k"},
+     [](const Json& row) {
+         const double vout = row["vout"];
+         const double total = row["total"];
+         const double bottom = total * 0.8 / vout;
+         const double parallel = (total - bottom) * bottom / total;
+         return parallel >= 5000 * (1 - 1e-8) && parallel <= 8000 * (1 + 1e-8);
+     }},
 };
 
 class DividerRowRule : public testing::TestWithParam<RowRuleCase> { };
@@ -227,6 +272,34 @@ TEST_P(DividerRowRule, HoldsForEveryListedDivider)
 
 INSTANTIATE_TEST_SUITE_P(Rules, DividerRowRule, testing::ValuesIn(kRowRules),
                          [](const testing::TestParamInfo<RowRuleCase>& info) { return CaseName(info.param.what); });
+
+// --total any lifts the default bounds: 12 V to 3.3 V then starts with 24 ohms over 9R1, a
+// total the default keeps out.
+TEST(DividerDefaults, TotalAnyLiftsTheDefaultBounds)
+{
+    const Json bounded = ResultsOf({"--vin", "12", "--vout", "3.3", "--limit", "1"});
+    const Json any = ResultsOf({"--vin", "12", "--vout", "3.3", "--limit", "1", "--total", "any"});
+    ASSERT_EQ(bounded.size(), 1u);
+    ASSERT_EQ(any.size(), 1u);
+    EXPECT_GE(bounded[0]["total"], 1e3);
+    EXPECT_LT(any[0]["total"], 1e3);
+    EXPECT_EQ(any[0]["errorPct"], bounded[0]["errorPct"]);
+}
+
+// By default a ratio stands once for all its decades; --all-decades lists each of them.
+TEST(DividerDefaults, AllDecadesListsTheOtherDecadesOfARatio)
+{
+    const auto ratios = [](const Json& results) {
+        std::vector<std::string> shown;
+        for (const Json& row : results)
+            shown.push_back(row["top"].get<std::string>() + "/" + row["bottom"].get<std::string>());
+        return shown;
+    };
+    const Json once = ResultsOf({"--vin", "12", "--vout", "3.3", "--limit", "3"});
+    const Json all = ResultsOf({"--vin", "12", "--vout", "3.3", "--limit", "3", "--all-decades"});
+    EXPECT_EQ(ratios(once), (std::vector<std::string>{"24K/9K1", "18K/6K8", "47K/18K"}));
+    EXPECT_EQ(ratios(all), (std::vector<std::string>{"24K/9K1", "2K4/910", "240K/91K"}));
+}
 
 TEST(DividerLegs, TwoResistorsALegComeInSeriesAndInParallel)
 {

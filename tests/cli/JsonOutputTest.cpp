@@ -140,7 +140,8 @@ TEST(JsonOutput, NumbersAreInTheirShortestRoundTripForm)
 
 TEST(JsonOutput, NoMatchGivesAnEmptyResultsArray)
 {
-    const CalcRun run = RunCalc({"4k7", "--nets", "parallel", "--r1", "1k", "--r2", "2k2", "--format", "json"});
+    // E6 offers nothing from 1k1 to 1k4: R2 has no value to pair with.
+    const CalcRun run = RunCalc({"4k7", "--nets", "parallel", "--r1", "1k", "--r2", "e6:1k1..1k4", "--format", "json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const Json document = Json::parse(run.out);
     EXPECT_EQ(document["mask"].get<int>(), NetParallel);

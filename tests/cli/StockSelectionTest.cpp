@@ -9,6 +9,8 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/SeriesTables.h"
 #include "engine/StockList.h"
@@ -116,8 +118,52 @@ TEST(StockSelection, EachPositionKeepsTheToleranceOfItsOwnSource)
     EXPECT_EQ(csv.out, "rank,value,delta,r1,r2,r3,net,tolerance\n1,2000.000000000,0.000000000,1K,1K,,R1 + R2,3.00\n");
 }
 
-// The best |delta| of R1 + R2 and of R1 || R2 over every pair with R1 not below R2, the rule the
-// searches pair by.
+struct PositionToleranceCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<Listed> expected;  // R1, R2 and R3 of the one network the lists form
+    double tolerance;
+};
+
+// An R1 below its R2 stays R1, and each resistor keeps the tolerance of the position that holds
+// it, in the resistors' and in the network's tolerance.
+TEST(StockSelection, APairWithR1BelowR2KeepsEachPositionsTolerance)
+{
+    const PositionToleranceCase cases[] = {
+        // (1000 * 1 % + 2200 * 5 %) / 3200
+        {"1 % R1 below a 5 % R2",
+         {"3k2", "--nets", "series", "--r1", "e96:1k..1k", "--r2", "2k2"},
+         {{"1K", 1}, {"2K2", 5}},
+         3.75},
+        // (2200 * 5 % + 10000 * 1 %) / 12200
+        {"5 % R1 below a 1 % R2",
+         {"12k2", "--nets", "series", "--r1", "2k2", "--r2", "e96:10k..10k"},
+         {{"2K2", 5}, {"10K", 1}},
+         1.72},
+        // 3.75 % of 3200 ohms in parallel with 0.5 % of 10000 ohms: 3.75 % * 10000 / 13200 + 0.5 % * 3200 / 13200
+        {"(R1 + R2) || R3 with R1 below R2",
+         {"2424", "--nets", "series-parallel", "--r1", "e96:1k..1k", "--r2", "2k2", "--r3", "e192:10k..10k"},
+         {{"1K", 1}, {"2K2", 5}, {"10K", 0.5}},
+         2.96},
+    };
+    for (const PositionToleranceCase& c : cases) {
+        const Json document = RunJson(c.arguments);
+        ASSERT_EQ(document["results"].size(), 1u) << c.name;
+        const Json& result = document["results"][0];
+        std::vector<Listed> listed;
+        for (const auto& [label, tolerance] :
+             {std::pair{"r1", "r1Tolerance"}, std::pair{"r2", "r2Tolerance"}, std::pair{"r3", "r3Tolerance"}}) {
+            if (!result[tolerance].is_null()) {
+                listed.push_back({result[label].get<std::string>(), result[tolerance].get<double>()});
+            }
+        }
+        EXPECT_EQ(listed, c.expected) << c.name;
+        EXPECT_EQ(result["tolerance"], Json(c.tolerance)) << c.name;
+    }
+}
+
+// The best |delta| of R1 + R2 and of R1 || R2 over every two values of one list, the list both
+// positions use.
 double BruteForceBest(const std::vector<double>& values, double required, bool parallel)
 {
     double best = std::numeric_limits<double>::infinity();

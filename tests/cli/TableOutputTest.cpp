@@ -63,7 +63,8 @@ TEST(TableOutput, ShowsTheResultsListColumnsWithNumbersRightAligned)
 
 TEST(TableOutput, SaysSoWhenNoNetworkMatches)
 {
-    const CalcRun run = RunCalc({"4k7", "--nets", "series", "--r1", "1k", "--r2", "2k2"});
+    // E6 offers nothing from 1k1 to 1k4: R2 has no value to pair with.
+    const CalcRun run = RunCalc({"4k7", "--nets", "series", "--r1", "1k", "--r2", "e6:1k1..1k4"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "No network matches: the selected shapes and values gave no result.\n");

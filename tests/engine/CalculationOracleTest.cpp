@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -147,9 +150,23 @@ constexpr std::array<Shape, 4> kThreeResistorShapes = {{
     {NetParallelSeries, false, true, false},
 }};
 
-double Pair(bool series, double smaller, double larger)
+// The value of two resistors as the pair tables compute it, the smaller value first.
+double Pair(bool series, double x, double y)
 {
+    const double smaller = std::min(x, y);
+    const double larger = std::max(x, y);
     return series ? smaller + larger : (smaller * larger) / (smaller + larger);
+}
+
+bool Holds(const CandidateList& list, const BaseValue& value)
+{
+    return std::any_of(list.begin(), list.end(), [&](const BaseValue& entry) { return entry.index == value.index; });
+}
+
+// The two table indices, smaller first: the pair whatever position each one stands in.
+std::array<int, 2> Unordered(int a, int b)
+{
+    return {std::min(a, b), std::max(a, b)};
 }
 
 double Join(bool series, double pair, double r3)
@@ -170,15 +187,20 @@ protected:
     {
         for (bool series : {false, true}) {
             const NetType type = series ? NetSeries : NetParallel;
+            // R1 below R2 forms a pair unless the lists hold the two the other way round.
             std::vector<std::array<int, 2>> expected;
+            std::set<std::array<int, 2>> allowed;
             for (const BaseValue& a : calculator.r1Candidates) {
                 for (const BaseValue& b : calculator.r2Candidates) {
-                    if (a.index >= b.index) {
+                    if (a.index >= b.index
+                        || !(Holds(calculator.r1Candidates, b) && Holds(calculator.r2Candidates, a))) {
                         expected.push_back({a.index, b.index});
                     }
+                    allowed.insert(Unordered(a.index, b.index));
                 }
             }
             std::vector<std::array<int, 2>> produced;
+            std::set<std::array<int, 2>> reached;
             for (const NetResult& result : calculator.Results()) {
                 if (result.type != type) {
                     continue;
@@ -188,10 +210,13 @@ protected:
                 EXPECT_EQ(result.delta, value - required);
                 EXPECT_EQ(result.r3, -1);
                 produced.push_back({result.r1, result.r2});
+                reached.insert(Unordered(result.r1, result.r2));
             }
             std::sort(expected.begin(), expected.end());
             std::sort(produced.begin(), produced.end());
             EXPECT_EQ(produced, expected) << NetTypeName(type);
+            // Whichever way round, every two values the lists allow are paired.
+            EXPECT_EQ(reached, allowed) << NetTypeName(type);
         }
     }
 
@@ -215,11 +240,8 @@ protected:
             std::vector<std::array<int, 3>> bestTriples;
             for (const BaseValue& a : calculator.r1Candidates) {
                 for (const BaseValue& b : calculator.r2Candidates) {
-                    if (a.index < b.index) {
-                        continue;
-                    }
                     const double deviation = std::fabs(
-                        required - Join(shape.r3InSeries, Pair(shape.seriesPair, b.value, a.value), c.value));
+                        required - Join(shape.r3InSeries, Pair(shape.seriesPair, a.value, b.value), c.value));
                     if (deviation < best) {
                         best = deviation;
                         bestTriples.clear();
@@ -240,7 +262,9 @@ protected:
                         return Sorted(result->r1, result->r2, result->r3) == Sorted(t[0], t[1], t[2])
                             && std::fabs(result->absDelta - best) <= 1e-9 * std::max(1.0, required);
                     }
-                    return result->r1 == t[0] && result->r2 == t[1] && result->r3 == t[2] && result->absDelta == best;
+                    // The pair may stand either way round.
+                    return Unordered(result->r1, result->r2) == Unordered(t[0], t[1]) && result->r3 == t[2]
+                        && result->absDelta == best;
                 });
             });
             EXPECT_TRUE(found) << NetTypeName(shape.type) << ": R3 = " << c.value << " (index " << c.index
@@ -278,24 +302,63 @@ TEST_F(BruteForce, EveryResultMatchesItsDirectComputationWithOtherValueTables)
     }
 }
 
-// The best network of a shape over the whole lists, by brute force; infinity when the lists form
-// no network of that shape.
+// The best network of a shape over every choice of R1, R2 and R3 the lists allow, by brute force;
+// infinity when the lists form no network of that shape.
 double BestDeviation(const Shape& shape, const CandidateList& r1, const CandidateList& r2, const CandidateList& r3,
                      double required)
 {
     double best = std::numeric_limits<double>::infinity();
     for (const BaseValue& a : r1) {
         for (const BaseValue& b : r2) {
-            if (a.index < b.index) {
-                continue;
-            }
             for (const BaseValue& c : r3) {
-                const double value = Join(shape.r3InSeries, Pair(shape.seriesPair, b.value, a.value), c.value);
+                const double value = Join(shape.r3InSeries, Pair(shape.seriesPair, a.value, b.value), c.value);
                 best = std::min(best, std::fabs(required - value));
             }
         }
     }
     return best;
+}
+
+// The best single resistor or pair of a shape over every choice the lists allow, by brute force;
+// infinity when the lists form none.
+double BestDeviationOfAtMostTwo(NetType shape, const CandidateList& r1, const CandidateList& r2, double required)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const BaseValue& a : r1) {
+        if (shape == NetNearest) {
+            best = std::min(best, std::fabs(a.value - required));
+            continue;
+        }
+        for (const BaseValue& b : r2) {
+            best = std::min(best, std::fabs(Pair(shape == NetSeries, a.value, b.value) - required));
+        }
+    }
+    return best;
+}
+
+constexpr std::array<NetType, 7> kEachShape = {
+    NetNearest, NetParallel, NetSeries, NetSeries3, NetParallel3, NetSeriesParallel, NetParallelSeries,
+};
+
+// Calculates `shape` alone and expects its first result to be the best network the calculator's
+// lists allow, and no result when they allow none.
+void ExpectFirstResultIsTheBest(QuietCalculator& calculator, NetType shape, double required)
+{
+    calculator.Run(shape, required);
+    const auto three = std::find_if(kThreeResistorShapes.begin(), kThreeResistorShapes.end(),
+                                    [shape](const Shape& s) { return s.type == shape; });
+    const bool threeResistors = three != kThreeResistorShapes.end();
+    const double best = threeResistors
+        ? BestDeviation(*three, calculator.r1Candidates, calculator.r2Candidates, calculator.r3Candidates, required)
+        : BestDeviationOfAtMostTwo(shape, calculator.r1Candidates, calculator.r2Candidates, required);
+    if (calculator.Results().empty()) {
+        EXPECT_EQ(best, std::numeric_limits<double>::infinity()) << NetTypeName(shape) << ": no result";
+        return;
+    }
+    // Pairs come from the pair tables exactly; three values computed in another order (the
+    // symmetric shapes keep one order of each three) may round differently.
+    const double rounding = threeResistors ? 1e-9 * std::max(1.0, required) : 0.0;
+    EXPECT_NEAR(calculator.Results()[0].absDelta, best, rounding) << NetTypeName(shape);
 }
 
 // Lists drawn from one band of the table, so that R3 alone often overshoots the required value
@@ -321,40 +384,12 @@ TEST(FirstResult, IsTheBestNetworkOfItsShapeForListsOfAnyBand)
             calculator.r2Candidates = RandomList(random, 20, band.lowest, band.highest);
             calculator.r3Candidates = RandomList(random, 20, band.lowest, band.highest);
             const double required = RandomRequired(random);
+            SCOPED_TRACE(testing::Message() << band.name << ", round " << round << ", required " << required);
             for (const Shape& shape : kThreeResistorShapes) {
-                SCOPED_TRACE(testing::Message() << band.name << ", round " << round << ", required " << required << ", "
-                                                << NetTypeName(shape.type));
-                calculator.Run(shape.type, required);
-                const double best = BestDeviation(shape, calculator.r1Candidates, calculator.r2Candidates,
-                                                  calculator.r3Candidates, required);
-                if (calculator.Results().empty()) {
-                    EXPECT_EQ(best, std::numeric_limits<double>::infinity());
-                    continue;
-                }
-                // The same three values computed in another order may round differently.
-                EXPECT_NEAR(calculator.Results()[0].absDelta, best, 1e-9 * std::max(1.0, required));
+                ExpectFirstResultIsTheBest(calculator, shape.type, required);
             }
         }
     }
-}
-
-// The best single resistor or pair of a shape over the lists, by brute force; infinity when the
-// lists form none. The pair value is computed as the pair table does, smaller value first.
-double BestDeviationOfAtMostTwo(NetType shape, const CandidateList& r1, const CandidateList& r2, double required)
-{
-    double best = std::numeric_limits<double>::infinity();
-    for (const BaseValue& a : r1) {
-        if (shape == NetNearest) {
-            best = std::min(best, std::fabs(a.value - required));
-            continue;
-        }
-        for (const BaseValue& b : r2) {
-            if (a.index >= b.index) {
-                best = std::min(best, std::fabs(Pair(shape == NetSeries, b.value, a.value) - required));
-            }
-        }
-    }
-    return best;
 }
 
 TEST(FirstResult, IsTheBestNetworkOfEachShapeWithPreciseSeriesAndStockLists)
@@ -374,29 +409,98 @@ TEST(FirstResult, IsTheBestNetworkOfEachShapeWithPreciseSeriesAndStockLists)
             calculator.r2Candidates = RandomList(random, 25, 0, last, *table);
             calculator.r3Candidates = RandomList(random, 25, 0, last, *table);
             const double required = RandomRequired(random);
-            for (NetType shape : {NetNearest, NetParallel, NetSeries}) {
-                SCOPED_TRACE(testing::Message()
-                             << name << ", round " << round << ", required " << required << ", " << NetTypeName(shape));
-                calculator.Run(shape, required);
-                const double best
-                    = BestDeviationOfAtMostTwo(shape, calculator.r1Candidates, calculator.r2Candidates, required);
-                if (calculator.Results().empty()) {
-                    EXPECT_EQ(best, std::numeric_limits<double>::infinity());
-                } else {
-                    EXPECT_EQ(calculator.Results()[0].absDelta, best);
-                }
+            SCOPED_TRACE(testing::Message() << name << ", round " << round << ", required " << required);
+            for (NetType shape : kEachShape) {
+                ExpectFirstResultIsTheBest(calculator, shape, required);
             }
-            for (const Shape& shape : kThreeResistorShapes) {
-                SCOPED_TRACE(testing::Message() << name << ", round " << round << ", required " << required << ", "
-                                                << NetTypeName(shape.type));
-                calculator.Run(shape.type, required);
-                const double best = BestDeviation(shape, calculator.r1Candidates, calculator.r2Candidates,
-                                                  calculator.r3Candidates, required);
-                if (calculator.Results().empty()) {
-                    EXPECT_EQ(best, std::numeric_limits<double>::infinity());
-                } else {
-                    EXPECT_NEAR(calculator.Results()[0].absDelta, best, 1e-9 * std::max(1.0, required));
-                }
+        }
+    }
+}
+
+// --- Each position its own band ------------------------------------------------------------
+
+// Where a position's values come from: the values a series offers, or every value of the table.
+using BandSource = std::optional<SeriesKind>;
+
+// The entries of `table` from `lowest` up to below `highest` ohms that `source` offers.
+CandidateList Band(const ValueTable& table, BandSource source, double lowest, double highest)
+{
+    CandidateList band;
+    if (!source) {
+        for (int i = 0; i < table.size(); ++i) {
+            if (table[i].value >= lowest && table[i].value < highest) {
+                band.push_back(table[i]);
+            }
+        }
+        return band;
+    }
+    const std::shared_ptr<const ValueTable> own = SeriesTable(*source);
+    for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
+        for (int offered : OfferedIndices(*source, decade)) {
+            const double ohms = (*own)[offered].value;
+            const int index = table.IndexOf(ohms);
+            if (index >= 0 && ohms >= lowest && ohms < highest) {
+                band.push_back(table[index]);
+            }
+        }
+    }
+    return band;
+}
+
+// A list of one position: a random band (a series the table holds and a range of whole decades,
+// from 10 milliohms to 1 gigaohm), and from it up to `maxSize` values; mostly ascending without
+// repeats as the main window and the command line make lists, sometimes in any order with a
+// repeat.
+CandidateList RandomBandList(std::mt19937& random, const ValueTable& table, const std::vector<BandSource>& sources,
+                             size_t maxSize)
+{
+    const BandSource source = sources[random() % sources.size()];
+    const int lowestDecade = std::uniform_int_distribution<int>(-2, 9)(random);
+    const int highestDecade = std::uniform_int_distribution<int>(lowestDecade + 1, 10)(random);
+    const CandidateList band = Band(table, source, std::pow(10.0, lowestDecade), std::pow(10.0, highestDecade));
+    CandidateList list;
+    std::sample(band.begin(), band.end(), std::back_inserter(list),
+                std::uniform_int_distribution<size_t>(1, maxSize)(random), random);
+    if (random() % 4 == 0 && !list.empty()) {
+        list.push_back(list[random() % list.size()]);
+        std::shuffle(list.begin(), list.end(), random);
+    }
+    return list;
+}
+
+struct BandedTable {
+    const char* name;
+    std::shared_ptr<const ValueTable> table;
+    std::vector<BandSource> sources;
+};
+
+// R1, R2 and R3 each drawn from a band of their own (R1 among the small values and R2 among the
+// large ones, a coarse series for one and a fine one for another): the first result of every
+// shape is still the best network the three lists allow.
+TEST(FirstResult, IsTheBestNetworkTheListsAllowWhenEachPositionHasABandOfItsOwn)
+{
+    const BandedTable tables[] = {
+        {"E24 table with E6, E12 and E24 values",
+         SeriesTable(SeriesKind::E24),
+         {SeriesKind::E6, SeriesKind::E12, SeriesKind::E24}},
+        {"E96 table with E48 and E96 values", SeriesTable(SeriesKind::E96), {SeriesKind::E48, SeriesKind::E96}},
+        {"E192 table with E48, E96 and E192 values",
+         SeriesTable(SeriesKind::E192),
+         {SeriesKind::E48, SeriesKind::E96, SeriesKind::E192}},
+        {"stock table with its E24 values or any", engine_test::StockDrawer(), {SeriesKind::E24, std::nullopt}},
+    };
+    for (const BandedTable& banded : tables) {
+        QuietCalculator calculator;
+        calculator.SetValueTable(banded.table);
+        std::mt19937 random(17);
+        for (int round = 0; round < 50; ++round) {
+            calculator.r1Candidates = RandomBandList(random, *banded.table, banded.sources, 25);
+            calculator.r2Candidates = RandomBandList(random, *banded.table, banded.sources, 25);
+            calculator.r3Candidates = RandomBandList(random, *banded.table, banded.sources, 25);
+            const double required = RandomRequired(random);
+            SCOPED_TRACE(testing::Message() << banded.name << ", round " << round << ", required " << required);
+            for (NetType shape : kEachShape) {
+                ExpectFirstResultIsTheBest(calculator, shape, required);
             }
         }
     }
@@ -427,6 +531,43 @@ TEST(FirstResult, RThreeBeyondTheRequiredValueStillGivesTheBestNetwork)
         calculator.Run(c.shape, 1000);
         ASSERT_FALSE(calculator.Results().empty()) << c.name;
         EXPECT_DOUBLE_EQ(calculator.Results()[0].value, c.expectedValue) << c.name;
+    }
+}
+
+// R1 among 1 to 10 ohms and R2 any value: the best network of each shape needs an R1 below its
+// R2, and the first result shows it that way round (R1 10 ohms, R2 4K7).
+TEST(FirstResult, IsTheNetworkThatNeedsAnR1BelowItsR2)
+{
+    const double pairSum = 10.0 + 4700.0;
+    const double pairParallel = (10.0 * 4700.0) / (10.0 + 4700.0);
+    struct Case {
+        const char* name;
+        NetType shape;
+        double required;
+    };
+    const Case cases[] = {
+        {"R1 + R2 for 4k71: 10 + 4K7", NetSeries, pairSum},
+        {"R1 || R2: 10 || 4K7", NetParallel, pairParallel},
+        {"R1 + R2 + R3: 10 + 4K7 + 1M", NetSeries3, pairSum + 1e6},
+        {"R1 || R2 || R3: 10 || 4K7 || 1M", NetParallel3, (pairParallel * 1e6) / (pairParallel + 1e6)},
+        {"(R1 + R2) || R3: (10 + 4K7) || 1M", NetSeriesParallel, (pairSum * 1e6) / (pairSum + 1e6)},
+        {"(R1 || R2) + R3: (10 || 4K7) + 1M", NetParallelSeries, pairParallel + 1e6},
+    };
+    QuietCalculator calculator;
+    for (int i = 0; i < BaseValueTable::kSize; ++i) {
+        if (calculator.Values()[i].value <= 10) {
+            calculator.r1Candidates.push_back(calculator.Values()[i]);
+        }
+        calculator.r2Candidates.push_back(calculator.Values()[i]);
+    }
+    calculator.r3Candidates = engine_test::CandidatesOf({1e6});
+    for (const Case& c : cases) {
+        calculator.Run(c.shape, c.required);
+        ASSERT_FALSE(calculator.Results().empty()) << c.name;
+        const NetResult& first = calculator.Results()[0];
+        EXPECT_EQ(first.absDelta, 0.0) << c.name;
+        EXPECT_EQ(first.r1, engine_test::IndexOf(10)) << c.name;
+        EXPECT_EQ(first.r2, engine_test::IndexOf(4700)) << c.name;
     }
 }
 

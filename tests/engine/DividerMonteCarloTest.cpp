@@ -38,7 +38,7 @@ TEST(DividerMonteCarlo, YieldMeetsTheTruncatedNormalsShareWithinABinomialBound)
     };
     for (const Case c : {Case{1.0, 0.5}, Case{2.0, 0.3}, Case{1.0, 0.9}}) {
         MonteCarloSettings settings;
-        settings.referenceTolerance = c.referenceTolerance;
+        settings.feedback = FeedbackSpread::OfTolerance(c.referenceTolerance);
         const std::vector<double> outputs = SimulateOutputs(target, top, bottom, settings);
         ASSERT_EQ(outputs.size(), 10000u);
         const double expected = std::erf(c.within / c.referenceTolerance / sigmaRoot2) / std::erf(1 / sigmaRoot2);
@@ -57,11 +57,11 @@ TEST(DividerMonteCarlo, EveryBuildLiesWithinTheWorstCase)
         = {DividerTarget::FromVinVout(12, 5), DividerTarget::FromFeedback(1.25, 2.5), DividerTarget::FromRatio(0.5)};
     MonteCarloSettings settings;
     settings.builds = 2000;
-    settings.referenceTolerance = 1;
+    settings.feedback = FeedbackSpread::OfTolerance(1);
     for (const DividerTarget& target : targets) {
         for (const LegParts& top : legs) {
             for (const LegParts& bottom : legs) {
-                const OutputRange range = WorstCaseOutput(target, top, bottom, 1);
+                const OutputRange range = WorstCaseOutput(target, top, bottom, FeedbackSpread::OfTolerance(1));
                 const std::vector<double> outputs = SimulateOutputs(target, top, bottom, settings);
                 const auto [lowest, highest] = std::minmax_element(outputs.begin(), outputs.end());
                 EXPECT_GE(*lowest, range.low);
@@ -74,6 +74,54 @@ TEST(DividerMonteCarlo, EveryBuildLiesWithinTheWorstCase)
             }
         }
     }
+}
+
+// Known 95 % Wilson score intervals: half of 100, and none or all of 10, where the interval
+// keeps its width at the end of the scale.
+struct WilsonCase {
+    const char* what;
+    uint64_t inside;
+    uint64_t builds;
+    double low;
+    double high;
+};
+
+const WilsonCase kWilsonCases[] = {
+    {"half of the builds", 50, 100, 0.40383, 0.59617},
+    {"none of the builds", 0, 10, 0.0, 0.27753},
+    {"all of the builds", 10, 10, 0.72247, 1.0},
+    {"no builds at all", 0, 0, 0.0, 0.0},
+};
+
+TEST(DividerYield, WilsonIntervalMeetsTheKnownBounds)
+{
+    for (const WilsonCase& c : kWilsonCases) {
+        const YieldShare share = WilsonShare(c.inside, c.builds);
+        EXPECT_NEAR(share.low, c.low, 5e-6) << c.what;
+        EXPECT_NEAR(share.high, c.high, 5e-6) << c.what;
+        if (c.builds > 0) EXPECT_DOUBLE_EQ(share.share, static_cast<double>(c.inside) / c.builds) << c.what;
+    }
+}
+
+// With exact resistors and a reference off by up to 1 %, the share within 0.5 % is the truncated
+// normal's (see above); the counted yield's interval holds it, and its share is what the stored
+// outputs give.
+TEST(DividerYield, CountedYieldsIntervalHoldsTheKnownShare)
+{
+    const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.2);
+    const LegParts top = Parts(LegShape::Single, 30000, 0);
+    const LegParts bottom = Parts(LegShape::Single, 10000, 0);
+    YieldRequest request;
+    request.settings.builds = 20000;
+    request.settings.feedback = FeedbackSpread::OfTolerance(1);
+    request.withinPercent = 0.5;
+    const double sigmaRoot2 = std::sqrt(2.0) / 3;
+    const double expected = std::erf(0.5 / sigmaRoot2) / std::erf(1 / sigmaRoot2);
+    const YieldShare yield = SimulateYield(target, top, bottom, request);
+    EXPECT_LE(yield.low, expected);
+    EXPECT_GE(yield.high, expected);
+    EXPECT_LT(yield.high - yield.low, 0.02);
+    EXPECT_EQ(yield.share, YieldWithin(SimulateOutputs(target, top, bottom, request.settings), 3.2, 0.5));
 }
 
 TEST(DividerMonteCarlo, TheSeedDecidesTheBuilds)

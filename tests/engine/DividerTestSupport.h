@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DividerLegTable.h"
+#include "engine/DividerSearch.h"
 
 namespace zorvik {
 
@@ -13,6 +14,15 @@ inline LegParts Parts(LegShape shape, double a, double ta, double b = 0, double 
     parts.count = shape == LegShape::Single ? 1 : 2;
     parts.resistors = {{{a, ta}, {b, tb}}};
     return parts;
+}
+
+// Limits that bound the total resistance alone, to `min`..`max` ohms.
+inline DividerLimits Totals(double min, double max)
+{
+    DividerLimits limits;
+    limits.minTotal = min;
+    limits.maxTotal = max;
+    return limits;
 }
 
 }  // namespace zorvik

@@ -71,8 +71,8 @@ TEST(DividerWorstCase, MeetsTheClosedFormForEveryPairOfLegShapes)
                     high = vref * (1 + 0.015) * (1 + top.high / bottom.low);
                     break;
                 }
-                const OutputRange range
-                    = WorstCaseOutput(mode.target, top.parts, bottom.parts, mode.referenceTolerance);
+                const OutputRange range = WorstCaseOutput(mode.target, top.parts, bottom.parts,
+                                                          FeedbackSpread::OfTolerance(mode.referenceTolerance));
                 EXPECT_NEAR(range.low, low, low * 1e-14) << what;
                 EXPECT_NEAR(range.high, high, high * 1e-14) << what;
             }
@@ -80,13 +80,47 @@ TEST(DividerWorstCase, MeetsTheClosedFormForEveryPairOfLegShapes)
     }
 }
 
-TEST(DividerWorstCase, IgnoresAReferenceToleranceWithoutAReference)
+// A datasheet's reference as min..max around its typical value and the feedback pin's current
+// through the top leg: Vout = Vref (1 + T / B) +- I T is lowest with the reference at its
+// minimum, T low, B high and the current drawn from the top leg, highest the other way round.
+struct DatasheetCase {
+    const char* what;
+    FeedbackSpread feedback;
+};
+
+const DatasheetCase kDatasheetCases[] = {
+    {"a reference range alone", {0.788 / 0.8, 0.812 / 0.8, 0}},
+    {"a range lopsided about the typical reference", {0.79 / 0.8, 0.83 / 0.8, 0}},
+    {"a pin current alone", {1, 1, 100e-9}},
+    {"range and pin current together", {0.776 / 0.8, 0.824 / 0.8, 2e-6}},
+};
+
+TEST(DividerWorstCase, MeetsTheClosedFormWithAReferenceRangeAndPinCurrent)
+{
+    const double vref = 0.8;
+    const DividerTarget target = DividerTarget::FromFeedback(vref, 3.3);
+    for (const DatasheetCase& c : kDatasheetCases) {
+        for (const LegForm& top : LegForms()) {
+            for (const LegForm& bottom : LegForms()) {
+                const FeedbackSpread& f = c.feedback;
+                const double low = vref * f.referenceLow * (1 + top.low / bottom.high) - f.pinCurrent * top.low;
+                const double high = vref * f.referenceHigh * (1 + top.high / bottom.low) + f.pinCurrent * top.high;
+                const OutputRange range = WorstCaseOutput(target, top.parts, bottom.parts, f);
+                const std::string what = std::string(c.what) + ": " + top.name + " over " + bottom.name;
+                EXPECT_NEAR(range.low, low, low * 1e-14) << what;
+                EXPECT_NEAR(range.high, high, high * 1e-14) << what;
+            }
+        }
+    }
+}
+
+TEST(DividerWorstCase, IgnoresTheReferenceAndPinCurrentWithoutAReference)
 {
     const LegParts top = Parts(LegShape::Single, 8200, 5);
     const LegParts bottom = Parts(LegShape::Single, 3300, 5);
     const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
-    const OutputRange plain = WorstCaseOutput(target, top, bottom, 0);
-    const OutputRange given = WorstCaseOutput(target, top, bottom, 2);
+    const OutputRange plain = WorstCaseOutput(target, top, bottom, {});
+    const OutputRange given = WorstCaseOutput(target, top, bottom, {0.98, 1.02, 1e-3});
     EXPECT_EQ(plain.low, given.low);
     EXPECT_EQ(plain.high, given.high);
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -54,15 +55,12 @@ public:
             }
             for (const BaseValue& a : r1) {
                 for (const BaseValue& b : r2) {
-                    const auto found
-                        = table->find(static_cast<uint32_t>(a.index) << 16 | static_cast<uint32_t>(b.index));
-                    if (found == table->end()) {
-                        continue;
+                    if (const std::optional<NetResult> pair = FormPair(*table, a, b, r1, r2)) {
+                        NetResult result = *pair;
+                        result.delta = result.value - required;
+                        result.absDelta = std::fabs(result.delta);
+                        sets[shape].emplace(result.absDelta, result);
                     }
-                    NetResult result = found->second;
-                    result.delta = result.value - required;
-                    result.absDelta = std::fabs(result.delta);
-                    sets[shape].emplace(result.absDelta, result);
                 }
             }
         }
@@ -86,6 +84,29 @@ public:
     }
 
 private:
+    static bool Holds(const CandidateList& list, const BaseValue& value)
+    {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const BaseValue& entry) { return entry.index == value.index; });
+    }
+
+    // R1 candidate a and R2 candidate b form a pair when a is not below b, and also when it is,
+    // unless b is an R1 candidate and a an R2 candidate (then b and a form the pair). The record
+    // shows a as R1 and b as R2, with the value the map holds for the two.
+    static std::optional<NetResult> FormPair(const std::map<uint32_t, NetResult>& table, const BaseValue& a,
+                                             const BaseValue& b, const CandidateList& r1, const CandidateList& r2)
+    {
+        if (a.index < b.index && Holds(r1, b) && Holds(r2, a)) {
+            return std::nullopt;
+        }
+        const int larger = std::max(a.index, b.index);
+        const int smaller = std::min(a.index, b.index);
+        NetResult pair = table.at(static_cast<uint32_t>(larger) << 16 | static_cast<uint32_t>(smaller));
+        pair.r1 = a.index;
+        pair.r2 = b.index;
+        return pair;
+    }
+
     void ThreeResistors(NetType shape, const CandidateList& r1, const CandidateList& r2, const CandidateList& r3,
                         double required, std::multimap<double, NetResult>& out) const
     {
@@ -96,9 +117,8 @@ private:
         std::multimap<double, NetResult> pairSet;
         for (const BaseValue& a : r1) {
             for (const BaseValue& b : r2) {
-                const auto found = table.find(static_cast<uint32_t>(a.index) << 16 | static_cast<uint32_t>(b.index));
-                if (found != table.end()) {
-                    pairSet.emplace(found->second.value, found->second);
+                if (const std::optional<NetResult> pair = FormPair(table, a, b, r1, r2)) {
+                    pairSet.emplace(pair->value, *pair);
                 }
             }
         }

@@ -74,16 +74,35 @@ protected:
     PairCandidateSet pairs;
 };
 
+struct PairSetCase {
+    const char* name;
+    CandidateList r1;
+    CandidateList r2;
+    size_t expectedSize;
+};
+
+// Pairs of equal value stand in the order the lists form them: by R1 candidate, then by R2
+// candidate, also where a smaller R1 forms a pair with a larger R2.
 TEST_F(ThreeResistorSearchTest, PairSetIsOrderedByValueWithTiesInListOrder)
 {
-    const CandidateList decade = KilohmDecade();
-    pairs.Build(decade, decade, seriesPairs);
-    ASSERT_EQ(pairs.size(), 300u);
-    for (size_t i = 1; i < pairs.size(); ++i) {
-        ASSERT_LE(pairs[i - 1].value, pairs[i].value);
-        if (pairs[i - 1].value == pairs[i].value) {
-            EXPECT_LT(std::pair(pairs[i - 1].r1, pairs[i - 1].r2), std::pair(pairs[i].r1, pairs[i].r2));
+    const PairSetCase cases[] = {
+        {"one decade with itself: 24 * 25 / 2 pairs", KilohmDecade(), KilohmDecade(), 300},
+        // 10 + 22 = 12 + 20 = 32.
+        {"R1 below R2: tie of two smaller R1s", CandidatesOf({10, 12}), CandidatesOf({20, 22}), 4},
+        {"tie of a smaller and a larger R1", CandidatesOf({10, 20}), CandidatesOf({12, 22}), 4},
+    };
+    for (const PairSetCase& c : cases) {
+        pairs.Build(c.r1, c.r2, seriesPairs);
+        ASSERT_EQ(pairs.size(), c.expectedSize) << c.name;
+        bool tied = false;
+        for (size_t i = 1; i < pairs.size(); ++i) {
+            ASSERT_LE(pairs[i - 1].value, pairs[i].value) << c.name;
+            if (pairs[i - 1].value == pairs[i].value) {
+                tied = true;
+                EXPECT_LT(std::pair(pairs[i - 1].r1, pairs[i - 1].r2), std::pair(pairs[i].r1, pairs[i].r2)) << c.name;
+            }
         }
+        EXPECT_TRUE(tied) << c.name << ": no pairs of equal value to order";
     }
 }
 
@@ -217,7 +236,7 @@ TEST(ThreeResistorShapes, NoPairsOrNoR3GiveNoResults)
 {
     QuietCalculator calculator;
     calculator.r1Candidates = CandidatesOf({1000});
-    calculator.r2Candidates = CandidatesOf({2200});  // R1 below R2: no pair
+    calculator.r2Candidates.clear();  // no pair
     calculator.r3Candidates = CandidatesOf({4700});
     calculator.Run(0x78, 4700);
     EXPECT_TRUE(calculator.Results().empty());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -15,59 +16,90 @@ using engine_test::CandidatesOf;
 using engine_test::IndexOf;
 using engine_test::QuietCalculator;
 
+// A pair as the results show it: the R1 value, then the R2 value.
+using ShownPair = std::pair<double, double>;
+
 struct PairCase {
     const char* name;
     CandidateList r1;
     CandidateList r2;
-    double seriesValue;  // 0: no result expected
-    double parallelValue;  // 0: no result expected
+    std::vector<ShownPair> expected;  // in ascending order
 };
 
-TEST(TwoResistorSearch, FormsAPairOnlyWhenR1IsNotSmallerThanR2)
+TEST(TwoResistorSearch, FormsEachTwoValuesTheListsAllowOnceKeepingTheirPositions)
 {
     const PairCase cases[] = {
-        {"larger R1", CandidatesOf({2200}), CandidatesOf({1000}), 3200, 687.5},
-        {"smaller R1", CandidatesOf({1000}), CandidatesOf({2200}), 0, 0},
-        {"equal values", CandidatesOf({4700}), CandidatesOf({4700}), 9400, 2350},
-        {"no R2", CandidatesOf({4700}), {}, 0, 0},
+        {"larger R1", CandidatesOf({2200}), CandidatesOf({1000}), {{2200, 1000}}},
+        {"smaller R1 stays R1", CandidatesOf({1000}), CandidatesOf({2200}), {{1000, 2200}}},
+        {"equal values", CandidatesOf({4700}), CandidatesOf({4700}), {{4700, 4700}}},
+        {"no R2", CandidatesOf({4700}), {}, {}},
+        {"a smaller R1 and a larger one",
+         CandidatesOf({1000, 4700}),
+         CandidatesOf({2200}),
+         {{1000, 2200}, {4700, 2200}}},
+        {"two values both lists hold are paired once, the larger as R1",
+         CandidatesOf({1000, 2200}),
+         CandidatesOf({1000, 2200, 4700}),
+         {{1000, 1000}, {1000, 4700}, {2200, 1000}, {2200, 2200}, {2200, 4700}}},
     };
     for (const PairCase& c : cases) {
         QuietCalculator calculator;
         calculator.r1Candidates = c.r1;
         calculator.r2Candidates = c.r2;
-        for (const auto& [mask, expected] :
-             {std::pair{NetSeries, c.seriesValue}, std::pair{NetParallel, c.parallelValue}}) {
-            calculator.Run(mask, 0);
-            const std::vector<NetResult> results = calculator.ResultList();
-            if (expected == 0) {
-                EXPECT_TRUE(results.empty()) << c.name << ", " << NetTypeName(mask);
-                continue;
+        for (NetType shape : {NetSeries, NetParallel}) {
+            calculator.Run(shape, 0);
+            std::vector<ShownPair> shown;
+            for (const NetResult& result : calculator.Results()) {
+                const double a = calculator.Values()[result.r1].value;
+                const double b = calculator.Values()[result.r2].value;
+                const double smaller = std::min(a, b);
+                const double larger = std::max(a, b);
+                EXPECT_EQ(result.type, shape);
+                EXPECT_EQ(result.value, shape == NetSeries ? smaller + larger : (smaller * larger) / (smaller + larger))
+                    << c.name << ", " << NetTypeName(shape);
+                EXPECT_EQ(result.r3, -1);
+                shown.emplace_back(a, b);
             }
-            ASSERT_EQ(results.size(), 1u) << c.name << ", " << NetTypeName(mask);
-            EXPECT_EQ(results[0].type, mask);
-            EXPECT_EQ(results[0].value, expected) << c.name << ", " << NetTypeName(mask);
-            EXPECT_EQ(results[0].r1, c.r1[0].index);
-            EXPECT_EQ(results[0].r2, c.r2[0].index);
-            EXPECT_EQ(results[0].r3, -1);
+            std::sort(shown.begin(), shown.end());
+            EXPECT_EQ(shown, c.expected) << c.name << ", " << NetTypeName(shape);
         }
     }
 }
 
-TEST(TwoResistorSearch, IdenticalListsGiveEveryUnorderedPairOnceWithTheLargerAsR1)
+struct SameValuesCase {
+    const char* name;
+    CandidateList r1;
+    CandidateList r2;
+};
+
+// Lists of the same values (the "= R1" box, or the same values given twice) pair each two values
+// once with the larger as R1, in every shape built on a pair.
+TEST(TwoResistorSearch, ListsOfTheSameValuesPairTheLargerAsR1InEveryShape)
 {
-    QuietCalculator calculator;
-    calculator.r1Candidates = CandidatesOf({1000, 2200, 4700});
-    calculator.r2Candidates = calculator.r1Candidates;
-    calculator.Run(NetSeries, 0);
-    std::vector<std::pair<int, int>> pairs;
-    for (const NetResult& result : calculator.Results()) {
-        EXPECT_GE(result.r1, result.r2);
-        pairs.emplace_back(result.r1, result.r2);
+    const CandidateList values = CandidatesOf({1000, 2200, 4700});
+    const SameValuesCase cases[] = {
+        {"one list for both", values, values},
+        {"the same values in another order", values, CandidatesOf({4700, 1000, 2200})},
+    };
+    for (const SameValuesCase& c : cases) {
+        QuietCalculator calculator;
+        calculator.r1Candidates = c.r1;
+        calculator.r2Candidates = c.r2;
+        calculator.r3Candidates = CandidatesOf({1000, 10000});
+        calculator.Run(kAllWindowShapes, 0);
+        ASSERT_FALSE(calculator.Results().empty());
+        std::set<std::pair<int, int>> pairs;
+        for (const NetResult& result : calculator.Results()) {
+            EXPECT_GE(result.r1, result.r2) << c.name << ", " << NetTypeName(result.type);
+            if (result.type == NetSeries) {
+                pairs.emplace(result.r1, result.r2);
+            }
+        }
+        const int k1 = IndexOf(1000), k22 = IndexOf(2200), k47 = IndexOf(4700);
+        EXPECT_EQ(pairs,
+                  (std::set<std::pair<int, int>>{{k1, k1}, {k22, k1}, {k22, k22}, {k47, k1}, {k47, k22}, {k47, k47}}))
+            << c.name;
     }
-    std::sort(pairs.begin(), pairs.end());
-    const int k1 = IndexOf(1000), k22 = IndexOf(2200), k47 = IndexOf(4700);
-    EXPECT_EQ(pairs,
-              (std::vector<std::pair<int, int>>{{k1, k1}, {k22, k1}, {k22, k22}, {k47, k1}, {k47, k22}, {k47, k47}}));
 }
 
 TEST(NearestSearch, ListsEveryR1CandidateClosestFirst)
