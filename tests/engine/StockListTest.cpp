@@ -9,19 +9,14 @@
 
 #include "engine/StockList.h"
 #include "engine/ValueText.h"
+#include "tests/engine/SeparatorSources.h"
 
 using namespace zorvik;
 
 namespace {
 
-char FullStop()
-{
-    return '.';
-}
-char Comma()
-{
-    return ',';
-}
+using engine_test::Comma;
+using engine_test::FullStop;
 
 // The user's decimal separator is fixed for every case, whatever the machine's locale is.
 class StockListTest : public testing::Test {

@@ -9,6 +9,7 @@
 
 #include "engine/ValueReading.h"
 #include "engine/ValueText.h"
+#include "tests/engine/SeparatorSources.h"
 
 using namespace zorvik;
 
@@ -16,14 +17,8 @@ namespace {
 
 constexpr double kUntouched = -12345.0;
 
-char FullStop()
-{
-    return '.';
-}
-char Comma()
-{
-    return ',';
-}
+using engine_test::Comma;
+using engine_test::FullStop;
 
 class ValueReadingTest : public testing::Test {
 protected:
