@@ -27,9 +27,9 @@ namespace {
 std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const CommandLine& line)
 {
     if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2 and --r3");
-    const PositionValues r1 = ParseCandidateSelection(line.r1, "--r1");
+    const PositionValues r1 = ParseCandidateSelection(line.r1, "--r1", LowercaseM::kMega);
     const auto select = [&](const std::string& text, const char* argument) {
-        return text == kSameAsR1 ? r1 : ParseCandidateSelection(text, argument);
+        return text == kSameAsR1 ? r1 : ParseCandidateSelection(text, argument, LowercaseM::kMega);
     };
     return {r1, select(line.r2, "--r2"), select(line.r3, "--r3")};
 }

@@ -19,7 +19,8 @@ double ReadRequired(const std::string& text)
     if (!ReadValueText(text, required)) {
         throw UsageError("REQUIRED",
                          "cannot read " + Quoted(text) + "; write digits with at most one decimal separator "
-                             + AcceptedSeparators() + " and one multiplier k, M or G (" + kValueExamples + ")");
+                             + AcceptedSeparators() + " and one letter R, k, M or G, the unit ohm or \u03A9 optional ("
+                             + kResistanceExamples + ")");
     }
     // The window's field reads "", "." and "k" as 0 ohms; from a script they are more likely an
     // empty variable than a request for 0, so they are refused rather than calculated.

@@ -46,9 +46,10 @@ std::optional<SeriesKind> FindSeries(std::string_view name)
 
 class SelectionReader {
 public:
-    SelectionReader(std::string_view text, const std::string& argument)
+    SelectionReader(std::string_view text, const std::string& argument, LowercaseM lowercaseM)
         : text_(text)
         , argument_(argument)
+        , lowercaseM_(lowercaseM)
     {
     }
 
@@ -87,7 +88,12 @@ private:
     double Bound(std::string_view boundText) const
     {
         double bound = 0.0;
-        if (!ReadValueText(boundText, bound)) {
+        const ResistanceTextFault fault = ReadValueText(boundText, lowercaseM_, bound);
+        if (fault == ResistanceTextFault::kLowercaseM) {
+            Fail("the bound " + Quoted(boundText) + " in " + Quoted(text_)
+                 + " holds a lowercase m: " + kLowercaseMAdvice);
+        }
+        if (fault != ResistanceTextFault::kNone) {
             Fail("cannot read the bound " + Quoted(boundText) + " in " + Quoted(text_)
                  + "; write it like the required value (" + kValueExamples + ")");
         }
@@ -121,7 +127,10 @@ private:
     {
         if (item.empty()) Fail("empty value in " + Quoted(text_) + "; " + kAccepted);
         double value = 0.0;
-        if (!ReadValueText(item, value)) Fail("cannot read " + Quoted(item) + "; " + kAccepted);
+        const ResistanceTextFault fault = ReadValueText(item, lowercaseM_, value);
+        if (fault == ResistanceTextFault::kLowercaseM)
+            Fail(Quoted(item) + " holds a lowercase m: " + kLowercaseMAdvice);
+        if (fault != ResistanceTextFault::kNone) Fail("cannot read " + Quoted(item) + "; " + kAccepted);
         if (!(value >= ValueTable::kLowestOhms && value <= ValueTable::kHighestOhms)) {
             Fail(Quoted(item) + " lies outside 0.01 ohm to 1G, the values a calculation takes");
         }
@@ -145,13 +154,14 @@ private:
 
     std::string_view text_;
     const std::string& argument_;
+    LowercaseM lowercaseM_;
 };
 
 }  // namespace
 
-PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument)
+PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument, LowercaseM lowercaseM)
 {
-    return SelectionReader(text, argument).Read();
+    return SelectionReader(text, argument, lowercaseM).Read();
 }
 
 PositionCandidates CandidatesOf(const std::array<PositionValues, PositionCandidates::kPositions>& positions,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ResistanceText.h"
 #include "listing/PositionCandidates.h"
 
 namespace zorvik {
@@ -19,9 +20,11 @@ namespace zorvik {
 //   @FILE              the stock list in FILE (StockList.h), each value with its own tolerance.
 // The values come in the order given, repeats included. An empty list is not an error: a range
 // may hold no value of the series, and the searches then simply find nothing.
+// Values and bounds are read by ReadValueText, a lowercase m as `lowercaseM` says: mega for
+// zorvik-calc, whose required value reads it so, refused where voltages read it as milli.
 // Throws UsageError naming `argument` when the text is none of these, for a listed value outside
 // the stock range and for a stock list that cannot be read, naming its file and line.
-PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument);
+PositionValues ParseCandidateSelection(std::string_view text, const std::string& argument, LowercaseM lowercaseM);
 
 // The table and lists of the positions' values; throws UsageError naming `arguments` when the
 // values together are more than one table holds.

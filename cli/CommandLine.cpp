@@ -25,7 +25,8 @@ std::string Footer()
           "                     any other at 1 %\n"
           "  @FILE              a stock list: one value a line, optionally with a tolerance such as\n"
           "                     1% after blanks, a comma or a semicolon; # comments, blank lines\n"
-          "                     and a first header line (value,tolerance) are skipped\n"
+          "                     and title lines are skipped; or a CSV file whose header names a\n"
+          "                     Value (Resistance, Ohms, R) column and perhaps a Tolerance column\n"
           "Each position keeps its own values' tolerances (--r1 e96 --r2 e24: 1k is 1 % as R1,\n"
           "5 % as R2). csv and json also list each network's tolerance in percent.\n"
           "\nEvery two values the R1 and R2 lists allow form one pair, each value in a position whose\n"
@@ -40,8 +41,8 @@ void DeclareArguments(CLI::App& app, CommandLine& line)
     // The last of a repeated option counts, so that a script can override a default it was given.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("REQUIRED", line.required,
-                   "the required resistance in ohms, such as 4k7, 4.7k, 4700, 2M2\n"
-                   "(the full stop, or your own decimal separator)")
+                   "the required resistance in ohms, such as 4k7, 4.7k, 4700, 2M2,\n"
+                   "4R7 or \"10 k\u03A9\" (the full stop, or your own decimal separator)")
         ->type_name("")
         ->required();
     app.add_option("-n,--nets", line.nets, "comma-separated shapes, default all (listed below)")->type_name("LIST");

@@ -60,9 +60,10 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out)
     if (!reading.arguments) return reading.exitStatus;
     const DividerSettings settings = ReadDividerSettings(*reading.arguments);
 
-    const PositionValues topValues = ParseCandidateSelection(settings.top, "--top");
+    const PositionValues topValues = ParseCandidateSelection(settings.top, "--top", LowercaseM::kRefused);
     const bool sameLists = !reading.arguments->bottom;
-    const PositionValues bottomValues = sameLists ? topValues : ParseCandidateSelection(settings.bottom, "--bottom");
+    const PositionValues bottomValues
+        = sameLists ? topValues : ParseCandidateSelection(settings.bottom, "--bottom", LowercaseM::kRefused);
     const PositionCandidates candidates = CandidatesOf({topValues, bottomValues, {}}, "--top and --bottom");
     const LegTable top = LegsOf(candidates, kTop, settings.pairs);
     // One leg table serves both legs when they share their list, as they do by default.

@@ -67,8 +67,12 @@ double ReadResistance(std::string_view text, DividerField field)
     double ohms = 0.0;
     if (!HasDigit(text))
         Refuse(field, Quoted(text) + " has no digit; write it like a resistance (" + kValueExamples + ")");
-    if (!ReadValueText(text, ohms) || !std::isfinite(ohms)) {
-        Refuse(field, "cannot read " + Quoted(text) + "; write it like a resistance (" + kValueExamples + ")");
+    // Beside volts and amperes, where m is milli, 10m meaning 10 MΩ would be a silent wrong part.
+    const ResistanceTextFault fault = ReadValueText(text, LowercaseM::kRefused, ohms);
+    if (fault == ResistanceTextFault::kLowercaseM)
+        Refuse(field, Quoted(text) + " holds a lowercase m: " + kLowercaseMAdvice);
+    if (fault != ResistanceTextFault::kNone || !std::isfinite(ohms)) {
+        Refuse(field, "cannot read " + Quoted(text) + "; write it like a resistance (" + kResistanceExamples + ")");
     }
     return ohms;
 }

@@ -1,122 +1,66 @@
 #include "engine/StockList.h"
 
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <optional>
 
-#include "engine/PrintableText.h"
-#include "engine/ValueReading.h"
-#include "engine/ValueText.h"
+#include "engine/CsvCells.h"
+#include "engine/ResistanceText.h"
+#include "engine/StockEntry.h"
+#include "engine/StockHeader.h"
 
 namespace zorvik {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\v\f\r";
-// What may stand between the value and its tolerance: blanks, or a CSV file's field separator.
-constexpr std::string_view kFieldSeparators = " \t\v\f\r,;";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view Trimmed(std::string_view text)
+// A UTF-16 file starts with its byte-order mark or, without one, with a character whose other
+// byte is 0: every character a stock list starts with lies below U+0100.
+bool IsUtf16(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
 }
 
-// The line without its comment and surrounding blanks.
-std::string_view Content(std::string_view line)
-{
-    return Trimmed(line.substr(0, line.find('#')));
-}
+// The lines of a text, each ended by LF, CRLF or a lone CR (old Mac files), counted from 1.
+class LineWalk {
+public:
+    explicit LineWalk(std::string_view text)
+        : rest_(text)
+    {
+    }
 
-bool IsDecimalSeparator(char c)
-{
-    return c == '.' || c == UserDecimalSeparator();
-}
-
-// A first line such as "value,tolerance" or "Ohms": any value starts with a digit or a separator.
-bool IsHeader(std::string_view content)
-{
-    return !std::isdigit(static_cast<unsigned char>(content[0])) && !IsDecimalSeparator(content[0]);
-}
-
-// A tolerance in percent, "1%", "0.5 %" or "2": digits with at most one decimal separator.
-std::optional<double> ReadTolerance(std::string_view text)
-{
-    text = Trimmed(text);
-    if (!text.empty() && text.back() == '%') text = Trimmed(text.substr(0, text.size() - 1));
-    std::string number;
-    bool separated = false;
-    for (char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            number += c;
-        } else if (IsDecimalSeparator(c) && !separated) {
-            number += '.';
-            separated = true;
+    // The next line without its end, or false after the last one.
+    bool Next(std::string_view& line)
+    {
+        if (rest_.empty()) return false;
+        const size_t end = rest_.find_first_of("\r\n");
+        line = rest_.substr(0, end);
+        if (end == std::string_view::npos) {
+            rest_ = {};
         } else {
-            return std::nullopt;
+            const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+            rest_.remove_prefix(end + (crlf ? 2 : 1));
         }
+        ++number_;
+        return true;
     }
-    if (number.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-    double tolerance = 0.0;
-    std::from_chars(number.data(), number.data() + number.size(), tolerance, std::chars_format::fixed);
-    return tolerance;
-}
 
-std::optional<double> ReadValue(std::string_view text)
-{
-    double value = 0.0;
-    if (!ReadValueText(text, value)) return std::nullopt;
-    return value;
-}
+    int Number() const { return number_; }
 
-TableValue Checked(double ohms, double tolerance, std::string_view valueText, std::string_view toleranceText, int line)
-{
-    if (!(ohms >= ValueTable::kLowestOhms && ohms <= ValueTable::kHighestOhms)) {
-        throw StockListError(line, "the value " + Quoted(valueText) + " lies outside 0.01 ohm to 1G");
-    }
-    if (!(tolerance > 0.0 && tolerance <= kHighestTolerance)) {
-        throw StockListError(line, "the tolerance " + Quoted(toleranceText) + " lies outside above 0 % to 50 %");
-    }
-    return {ohms, tolerance};
-}
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
 
-// One line's value and tolerance. The whole line is tried as a value first, then each place
-// where a separator run could part the value from the tolerance, from the left: a comma may be
-// the user's decimal separator ("4,7k 5%") as well as the field separator ("4k7,5%").
-TableValue ReadEntry(std::string_view content, int line)
+// In a column file, lines of empty cells (",,,") are the rows a spreadsheet leaves below a table.
+bool HoldsOnlyEmptyCells(std::string_view line, char separator)
 {
-    if (const std::optional<double> ohms = ReadValue(content)) {
-        return Checked(*ohms, TableValue{}.tolerance, content, "", line);
-    }
-    std::optional<std::pair<std::string_view, std::string_view>> firstSplit;
-    for (size_t cut = content.find_first_of(kFieldSeparators); cut != std::string_view::npos;
-         cut = content.find_first_of(kFieldSeparators, cut + 1)) {
-        const size_t rest = content.find_first_not_of(kFieldSeparators, cut);
-        if (rest == std::string_view::npos) break;
-        const std::string_view valueText = content.substr(0, cut);
-        const std::string_view toleranceText = content.substr(rest);
-        if (!firstSplit) firstSplit.emplace(valueText, toleranceText);
-        const std::optional<double> ohms = ReadValue(valueText);
-        const std::optional<double> tolerance = ReadTolerance(toleranceText);
-        if (ohms && tolerance) return Checked(*ohms, *tolerance, valueText, toleranceText, line);
-        cut = rest - 1;
-    }
-    const std::string_view valueText = firstSplit ? firstSplit->first : content;
-    if (!ReadValue(valueText)) {
-        throw StockListError(line,
-                             "cannot read the value " + Quoted(valueText) + "; write it like the required value ("
-                                 + kValueExamples + ")");
-    }
-    const std::string_view toleranceText = firstSplit->second;
-    if (toleranceText.find_first_of(kFieldSeparators) != std::string_view::npos) {
-        throw StockListError(line, Quoted(content) + " holds more than a value and a tolerance");
-    }
-    throw StockListError(
-        line, "cannot read the tolerance " + Quoted(toleranceText) + "; write a percentage such as 1% or 0.5%");
+    for (std::string_view cell : SplitCells(line, std::string_view(&separator, 1)))
+        if (!CellText(cell).empty()) return false;
+    return true;
 }
 
 }  // namespace
@@ -128,29 +72,45 @@ StockListError::StockListError(int line, const std::string& reason)
 {
 }
 
+std::vector<TableValue> ReadStockListText(std::string_view text)
+{
+    if (text.size() > kLargestStockFile) throw StockListError(0, "is larger than 1 MB, too large for a stock list");
+    if (IsUtf16(text)) throw StockListError(0, "is UTF-16; save it as UTF-8");
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+
+    std::vector<TableValue> values;
+    std::optional<StockColumns> columns;
+    bool leading = true;  // no value and no header yet
+    LineWalk lines(text);
+    for (std::string_view line; lines.Next(line);) {
+        if (WithoutSurroundingBlanks(line).empty()) continue;
+        if (leading) {
+            const LeadingLine kind = ReadLeadingLine(line, lines.Number());
+            if (kind.kind == LeadingLine::kSkipped) continue;
+            leading = false;
+            if (kind.kind == LeadingLine::kColumnHeader) {
+                columns = kind.columns;
+                continue;
+            }
+        }
+        if (!columns) {
+            const std::string_view content = ListContent(line);
+            if (!content.empty()) values.push_back(ReadListLine(content, lines.Number()));
+        } else if (!WithoutSurroundingBlanks(line).starts_with('#') && !HoldsOnlyEmptyCells(line, columns->separator)) {
+            values.push_back(ReadColumnLine(line, *columns, lines.Number()));
+        }
+    }
+    if (values.empty()) throw StockListError(0, "holds no value; write one value a line, such as 4k99 or 10k2 0.5%");
+    return values;
+}
+
 std::vector<TableValue> ReadStockList(std::istream& text)
 {
     std::string whole(kLargestStockFile + 1, '\0');
     text.read(whole.data(), static_cast<std::streamsize>(whole.size()));
     if (text.bad()) throw StockListError(0, "cannot be read");
     whole.resize(static_cast<size_t>(text.gcount()));
-    if (whole.size() > kLargestStockFile) throw StockListError(0, "is larger than 1 MB, too large for a stock list");
-
-    std::vector<TableValue> values;
-    bool firstContent = true;
-    int line = 0;
-    for (std::string_view rest = whole; !rest.empty();) {
-        const size_t end = rest.find('\n');
-        const std::string_view content = Content(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        ++line;
-        if (content.empty()) continue;
-        const bool header = firstContent && IsHeader(content);
-        firstContent = false;
-        if (!header) values.push_back(ReadEntry(content, line));
-    }
-    if (values.empty()) throw StockListError(0, "holds no value; write one value a line, such as 4k99 or 10k2 0.5%");
-    return values;
+    return ReadStockListText(whole);
 }
 
 std::vector<TableValue> ReadStockListFile(const std::string& path)

@@ -3,20 +3,27 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ValueTable.h"
 
 namespace zorvik {
 
-// A stock list is a text or CSV file of the resistor values a user has, one value a line:
-//   4k99          a value written like the required value (ReadValueText), a 1 % part
-//   10k2 0.5%     optionally followed by its tolerance in percent, the % sign optional,
-//   10k2,0.5      separated by white space, a comma or a semicolon
-// A # starts a comment that runs to the end of the line; blank lines are skipped. The first line
-// that is neither may be a header (value,tolerance): it is skipped when it does not start with a
-// digit or a decimal separator. Values lie in ValueTable::kLowestOhms to kHighestOhms,
-// tolerances above 0 and at most kHighestTolerance percent.
+// A stock list is a text or CSV file of the resistor values a user has, in one of two shapes.
+// Without a header, one value a line (ReadListLine):
+//   4k99          a value as engineers write it (4R7, 4.7k, 10 kΩ), a 1 % part
+//   10k2 0.5%     optionally followed by its tolerance with its % sign (1%, ± 0.5 %, ±1%),
+//   10k2,0.5%     parted by blanks, a comma, a semicolon or a tab
+// A # starts a comment that runs to the end of the line; blank lines are skipped, and so are
+// lines without a digit before the first value (titles such as "value tolerance").
+// With a header that names columns (ReadLeadingLine), as a parts-list export or a distributor's
+// CSV has it, each line's value comes from the value column and its tolerance from the tolerance
+// column (ReadColumnLine); lines an export puts before its header are skipped.
+// Either way a UTF-8 byte-order mark is skipped, LF, CRLF and a lone CR each end a line, quoted
+// cells are unquoted and a lowercase m is refused: beside voltages and currents it is milli.
+// Values lie in ValueTable::kLowestOhms to kHighestOhms, tolerances above 0 and at most
+// kHighestTolerance percent.
 
 inline constexpr double kHighestTolerance = 50.0;
 // Longer files are refused unread: a list of the 2,048 values a table holds fits many times over,
@@ -36,12 +43,17 @@ private:
     std::string reason_;
 };
 
-// The values of a stock list in the order of its lines, repeats included. Throws StockListError
-// at the first bad line, for a text longer than kLargestStockFile and for a text without values.
-std::vector<TableValue> ReadStockList(std::istream& text);
+// The values of a stock list in the order of its lines, repeats included (a table made of them
+// keeps the widest tolerance of a value, ValueTable::Make). Throws StockListError at the first
+// line that does not read, for a text longer than kLargestStockFile, for UTF-16 and for a text
+// without values. Time linear in the text's length.
+[[nodiscard]] std::vector<TableValue> ReadStockListText(std::string_view text);
+
+// ReadStockListText of what `text` holds.
+[[nodiscard]] std::vector<TableValue> ReadStockList(std::istream& text);
 
 // ReadStockList of the file at `path`; a file that cannot be opened or read is a StockListError
 // with line 0 and the system's reason.
-std::vector<TableValue> ReadStockListFile(const std::string& path);
+[[nodiscard]] std::vector<TableValue> ReadStockListFile(const std::string& path);
 
 }  // namespace zorvik

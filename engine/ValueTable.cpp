@@ -43,7 +43,8 @@ std::shared_ptr<const ValueTable> ValueTable::Make(std::vector<TableValue> value
             throw std::invalid_argument("resistor value outside 0.01 ohm to 1 gigaohm");
         }
     }
-    // Ascending by value; of a run of agreeing values the one given first is kept.
+    // Ascending by value; of a run of agreeing values the one given first is kept, with the
+    // widest tolerance of the run, so that a net tolerance made of it stays a worst case.
     std::vector<size_t> order(values.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[a].ohms < values[b].ohms; });
@@ -51,12 +52,14 @@ std::shared_ptr<const ValueTable> ValueTable::Make(std::vector<TableValue> value
     std::vector<double> tolerances;
     for (size_t run = 0; run < order.size();) {
         size_t kept = order[run];
+        double tolerance = values[kept].tolerance;
         size_t next = run + 1;
         for (; next < order.size() && Agree(values[order[run]].ohms, values[order[next]].ohms); ++next) {
             kept = std::min(kept, order[next]);
+            tolerance = std::max(tolerance, values[order[next]].tolerance);
         }
         entries.push_back(BaseValue{static_cast<int32_t>(entries.size()), values[kept].ohms});
-        tolerances.push_back(values[kept].tolerance);
+        tolerances.push_back(tolerance);
         run = next;
     }
     if (entries.size() > static_cast<size_t>(kMaxSize)) {

@@ -46,7 +46,8 @@ public:
 
     // A table of `values` in ascending order of ohms. Of values that agree to nine significant
     // digits (decimal texts and computed values differ in their last bits) the first one given is
-    // kept, with its own tolerance. Throws std::invalid_argument when a value lies outside
+    // kept, with the widest tolerance of them (a part listed twice is known only as well as the
+    // worse of its two). Throws std::invalid_argument when a value lies outside
     // kLowestOhms to kHighestOhms (or is not a number) or more than kMaxSize values remain.
     static std::shared_ptr<const ValueTable> Make(std::vector<TableValue> values);
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/stock/StockListFault.h"
 #include "engine/StockList.h"
 #include "platform/EtchedGroupBox.h"
 
@@ -247,13 +248,9 @@ std::vector<TableValue> DividerInputPanel::ReadStockList(const QString& name, co
     try {
         return stockLists_.Values(name);
     } catch (const StockListError& error) {
-        // Line 0 stands for the file as a whole: missing or unreadable.
-        const QString where = error.Line() > 0
-            ? QStringLiteral("%1, line %2").arg(stockLists_.PathOf(name)).arg(error.Line())
-            : stockLists_.PathOf(name);
         Refuse(QString::fromUtf8(leg),
-               QStringLiteral("the stock list \u201c%1\u201d cannot be read (%2: %3)")
-                   .arg(name, where, QString::fromStdString(error.Reason())));
+               QStringLiteral("the stock list \u201c%1\u201d cannot be read (%2)")
+                   .arg(name, StockListFaultText(stockLists_.PathOf(name), error)));
     }
 }
 

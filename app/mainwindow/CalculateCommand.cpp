@@ -21,7 +21,7 @@
 #include "app/mainwindow/ResultList.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
-#include "engine/ValueText.h"
+#include "engine/ValueReading.h"
 #include "platform/BusyCursor.h"
 #include "platform/DetachedThread.h"
 #include "platform/MessageBox.h"
@@ -119,7 +119,7 @@ void CZorvikDlg::PrepareCalculation()
     SetProgressStatus(QStringLiteral("Collecting data..."));
 
     // The command is enabled only for accepted text, so the result needs no test.
-    (void)ParseRequiredValue(ui_.requiredValue->text().toStdString(), requiredValue_);
+    (void)ReadRequiredField(ui_.requiredValue->text().toStdString(), requiredValue_);
     netTypeMask_ = 0;
     for (size_t n = 0; n < kNetTypeButtons.size(); ++n)
         if (ui_.netTypes[n]->isChecked()) netTypeMask_ |= kNetTypeButtons[n].netType;

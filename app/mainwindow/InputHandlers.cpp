@@ -10,7 +10,7 @@
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SeriesChoices.h"
 #include "controls/CPictureButton.h"
-#include "engine/ValueText.h"
+#include "engine/ValueReading.h"
 
 namespace zorvik {
 
@@ -18,7 +18,7 @@ void CZorvikDlg::UpdateCalculateState()
 {
     // Parsed into a local: the dialog's required value is written only by a calculation.
     double value = 0.0;
-    const bool accepted = ParseRequiredValue(ui_.requiredValue->text().toStdString(), value);
+    const bool accepted = ReadRequiredField(ui_.requiredValue->text().toStdString(), value);
     bool anyNetType = false;
     for (const CPictureButton* button : ui_.netTypes) anyNetType = anyNetType || button->isChecked();
     ui_.calculate->setEnabled(accepted && anyNetType);

@@ -12,6 +12,7 @@
 
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SeriesChoices.h"
+#include "app/stock/StockListFault.h"
 #include "engine/StockList.h"
 #include "platform/MessageBox.h"
 
@@ -24,13 +25,6 @@ const QString kFileFilter = QStringLiteral("Stock lists (*.txt *.csv);;All files
 QString TitleOf(int choice)
 {
     return StockListCommandText(choice).remove(QStringLiteral("..."));
-}
-
-// "FILE, line N: REASON", the line left out when the fault is the whole file's.
-QString FaultText(const QString& path, const StockListError& error)
-{
-    const QString where = error.Line() > 0 ? QStringLiteral(", line %1").arg(error.Line()) : QString();
-    return QDir::toNativeSeparators(path) + where + QStringLiteral(": ") + QString::fromStdString(error.Reason());
 }
 
 QString TooManyValuesText(const QString& path)
@@ -63,7 +57,7 @@ bool CZorvikDlg::ShowStockList(int position, const QString& name)
         ShowTiedPositions();
         return true;
     } catch (const StockListError& error) {
-        fault = FaultText(path, error);
+        fault = StockListFaultText(path, error);
     } catch (const std::invalid_argument&) {
         fault = TooManyValuesText(path);
     }
@@ -81,7 +75,7 @@ void CZorvikDlg::OnImportStockList(int position)
     try {
         (void)ReadStockTable(path, values);
     } catch (const StockListError& error) {
-        ShowMessageBox(this, QStringLiteral("Nothing was imported.\n\n%1").arg(FaultText(path, error)), title,
+        ShowMessageBox(this, QStringLiteral("Nothing was imported.\n\n%1").arg(StockListFaultText(path, error)), title,
                        MessageBoxStyle::kIconError);
         return;
     } catch (const std::invalid_argument&) {

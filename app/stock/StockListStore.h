@@ -23,14 +23,16 @@ public:
 
     const QString& Directory() const { return directory_; }
 
-    // The names of the stored lists in alphabetical order, letter case aside.
+    // The names of the stored lists in alphabetical order, letter case aside. A file put there by
+    // hand under a name no list may have (beginning with a full stop, holding a control
+    // character, named like a series) is not offered as a list.
     [[nodiscard]] QStringList Names() const;
 
     // Why `name` cannot name a new list, or the empty text when it can: it must not be empty, begin
     // or end with a space, begin with a full stop, hold a slash, a backslash or a control
-    // character, be longer than kLongestName, be one of the series' numbers, or be taken
-    // already (letter case aside). `keeping` is a name left out of the last check, for a rename
-    // that changes only the case of letters.
+    // character, be longer than kLongestName, be a series' number or name in any letter case
+    // (96, E96, e24), or be taken already (letter case aside). `keeping` is a name left out of
+    // the last check, for a rename that changes only the case of letters.
     [[nodiscard]] QString NameProblem(const QString& name, const QString& keeping = QString()) const;
 
     // The values of list `name`. Throws StockListError (engine/StockList.h) when the file is
@@ -45,10 +47,15 @@ public:
 
     static constexpr int kLongestName = 64;
 
-    // The file that holds list `name`, for messages.
+    // The file that holds list `name`: its own, whatever the letter case of its suffix, or one
+    // whose name differs only in letter case; the file a new list of that name would be saved in
+    // when there is none.
     [[nodiscard]] QString PathOf(const QString& name) const;
 
 private:
+    // The file Save and Rename write list `name` to.
+    QString NewPathOf(const QString& name) const;
+
     QString directory_;
 };
 

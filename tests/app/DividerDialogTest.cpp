@@ -44,6 +44,7 @@ namespace {
 // The list's columns this test reads.
 constexpr int kTopColumn = 1;
 constexpr int kBottomColumn = 2;
+constexpr int kTotalColumn = 6;
 constexpr int kYieldColumn = 9;
 
 // A click as the window system delivers it, to whatever widget lies there, so that a control
@@ -337,6 +338,10 @@ private slots:
                                                 << "minTotal"
                                                 << "ten k"
                                                 << "Total min";
+        QTest::newRow("a lowercase m in a total bound, milli beside volts") << "vinVout"
+                                                                            << "maxTotal"
+                                                                            << "2m2"
+                                                                            << "Total max";
         QTest::newRow("total min above max") << "vinVout"
                                              << "minTotal"
                                              << "1M"
@@ -430,6 +435,33 @@ private slots:
         QCOMPARE(finished.count(), 0);
         QCOMPARE(dialog.Results().GetItemCount(), 0);
         QCOMPARE(edit->text(), text);
+    }
+
+    // Beside volts and amperes a lowercase m is milli: in a resistance it is refused with the
+    // advice to write M, which reads; values written with R and units read as they do anywhere.
+    void totalBoundsAsEngineersWriteThem()
+    {
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        c.minTotal->setText(QStringLiteral("10 k\u03A9"));
+        c.maxTotal->setText(QStringLiteral("2m2"));
+        QString message;
+        WhenModalWindowOpens([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+        });
+        ClickThroughWindow(&dialog.CalculateButton());
+        QVERIFY2(message.startsWith(QStringLiteral("Total max: '2m2' holds a lowercase m: write M for megohm")),
+                 qPrintable(message));
+
+        c.maxTotal->setText(QStringLiteral("2M2"));
+        QVERIFY(CalculateAndWait(dialog));
+        QVERIFY(dialog.Results().GetItemCount() > 0);
+        for (int row = 0; row < dialog.Results().GetItemCount(); ++row) {
+            const double total = dialog.Results().GetItemText(row, kTotalColumn).toDouble();
+            QVERIFY2(total >= 9999.99 && total <= 2.20001e6,
+                     qPrintable(dialog.Results().GetItemText(row, kTotalColumn)));
+        }
     }
 
     // The saved file is what zorvik-calc divider writes for the same request, yields included.
@@ -575,7 +607,6 @@ private slots:
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(CalculateAndWait(dialog));
         CColorListCtrl& list = dialog.Results();
-        constexpr int kTotalColumn = 6;
         QHeaderView& header = *list.horizontalHeader();
         const auto totals = [&] {
             std::vector<double> shown;

@@ -59,6 +59,12 @@ private slots:
         QTest::newRow("two separators") << "4.7.1" << QList<int>{1026} << false;
         QTest::newRow("comma under a full-stop locale") << "4,7" << QList<int>{1026} << false;
         QTest::newRow("no bound on the value") << "999999g" << QList<int>{1030} << true;
+        QTest::newRow("RKM with R for the decimal mark") << "4R7" << QList<int>{1026} << true;
+        QTest::newRow("a unit after blanks") << "10 kohm" << QList<int>{1026} << true;
+        QTest::newRow("a label as the lists print it") << "1 GOhm" << QList<int>{1027} << true;
+        QTest::newRow("blanks around the value") << " 4k7 " << QList<int>{1026} << true;
+        QTest::newRow("a unit without a number") << "ohm" << QList<int>{1026} << false;
+        QTest::newRow("a blank inside the number") << "4 7" << QList<int>{1026} << false;
         QTest::newRow("last net type unticked again") << "4k7" << QList<int>{1028, 1028} << false;
         QTest::newRow("one of two unticked") << "4k7" << QList<int>{1028, 1029, 1028} << true;
     }

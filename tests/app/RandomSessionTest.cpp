@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "controls/CColorListCtrl.h"
+#include "engine/ValueReading.h"
 #include "engine/ValueText.h"
 #include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
@@ -204,7 +205,7 @@ private:
         field->setFocus();
         QTest::keyClick(field,
                         dice_.Pick(std::vector<Qt::Key>{Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Right}));
-        static const QString alphabet = QStringLiteral("01234567890123456789..,,kKmMgGx -e");
+        static const QString alphabet = QStringLiteral("01234567890123456789..,,kKmMgGRx -e");
         QString typed;
         for (int n = 1 + dice_.Below(3); n > 0; --n) typed += alphabet[dice_.Below(static_cast<int>(alphabet.size()))];
         Note(
@@ -406,7 +407,7 @@ private:
     bool CalculateAllowed() const
     {
         double ohms = 0;
-        const bool accepted = ParseRequiredValue(expected_.field.toStdString(), ohms, separator_);
+        const bool accepted = ReadRequiredField(expected_.field.toStdString(), ohms);
         return accepted
             && std::find(expected_.netButtons.begin(), expected_.netButtons.end(), true) != expected_.netButtons.end();
     }
@@ -429,7 +430,7 @@ private:
             if (expected_.netButtons[i]) mask |= kNetTypeButtons[i].netType;
         double required = 0;
         // Calculate runs only for an accepted field, so the parse cannot fail here.
-        (void)ParseRequiredValue(expected_.field.toStdString(), required, separator_);
+        (void)ReadRequiredField(expected_.field.toStdString(), required);
         engine_.Run(mask, required);
 
         expected_.rows.clear();

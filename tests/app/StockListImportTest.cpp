@@ -13,7 +13,8 @@
 using namespace zorvik;
 
 namespace {
-const QByteArray kDrawerFile = "value,tolerance\n# the drawer under the bench\n4k99,1%\n10k2 0.5%\n\n0.47;5\n1G\n4k7\n";
+const QByteArray kDrawerFile
+    = "value,tolerance\n# the drawer under the bench\n4k99,1%\n10k2 0.5%\n\n0.47;5%\n1G\n4k7\n";
 // The lists' values by decade, as the tree shows them.
 const QStringList kDrawerHeaders{"0.1 - 1 Ohm", "1K - 10K Ohm", "10K - 100K Ohm", "1G Ohm"};
 const QStringList kSeriesItems{"24", "12", "6", "48", "96", "192"};
@@ -97,6 +98,15 @@ private slots:
         QTest::newRow("tolerance out of range") << QByteArray("# ok\n4k99 60%\n") << ", line 2: ";
         QTest::newRow("value out of range") << QByteArray("4k99\n2G\n") << ", line 2: ";
         QTest::newRow("no values") << QByteArray("# nothing yet\n") << ": ";
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
+                                              "4\0k\0"
+                                              "7\0",
+                                              8)
+                                << ": is UTF-16; save it as UTF-8";
+        QTest::newRow("a comma decimal") << QByteArray("4,7\n") << ", line 1: '4,7': write 4.7 for a decimal value";
+        QTest::newRow("a quoted first line") << QByteArray("\"-4k7\"\n") << ", line 1: cannot read the value '-4k7'";
+        QTest::newRow("a lowercase m") << QByteArray("1M\r\n10m\r\n")
+                                       << ", line 2: the value '10m' holds a lowercase m";
     }
 
     void badFileImportsNothing()
@@ -117,6 +127,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(window.ListFolder()));
         QCOMPARE(window.dialog->Controls().series[0]->currentText(), QStringLiteral("24"));
         QCOMPARE(CensusOf(*window.dialog->Controls().values[0]).values, 217);
+    }
+
+    // A parts list as a spreadsheet saves it in a comma-decimal locale: a byte-order mark, CRLF
+    // line ends, semicolons, quoted cells and comma decimals; 4,7 kΩ is listed twice, and counts
+    // with the wider of its tolerances, as zorvik-calc counts it.
+    void partsListExportIsImportedAsItComes()
+    {
+        StockListWindow window;
+        Import(window, 0,
+               window.WriteFile("parts.csv",
+                                "\xEF\xBB\xBF\"#\";\"Name\";\"Value\";\"Tol\"\r\n"
+                                "\"1\";\"R1\";\"4,7 k\xCE\xA9\";\"1 %\"\r\n"
+                                "\"2\";\"R2\";\"4,7 k\xCE\xA9\";\"5 %\"\r\n"
+                                "\"3\";\"R3\";\"1R5\";\"\"\r\n"));
+        const MainDialogUi& ui = window.dialog->Controls();
+        QCOMPARE(ui.series[0]->currentText(), QStringLiteral("parts"));
+        QCOMPARE(ValueLabelsOf(*ui.values[0]), (QStringList{"1R5", "4K7"}));
+
+        WindowWatcher watcher;
+        Calculate(*window.dialog, "4k7", {1026});  // R1 + R2, R2 = R1
+        QTRY_VERIFY(ResultsOf(*window.dialog).GetItemCount() > 0);
+        CColorListCtrl& list = ResultsOf(*window.dialog);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 1)).center());
+        QCOMPARE(list.GetItemText(0, 3), QStringLiteral("4K7"));
+        QCOMPARE(ControlOf<QLabel>(*window.dialog, 1032)->text(), QStringLiteral("5.00%"));
     }
 
     // A name the store refuses is asked for again, with the reason, until one fits.

@@ -80,6 +80,8 @@ private slots:
         QTest::newRow("control character") << "a\tb";
         QTest::newRow("line break") << "a\nb";
         QTest::newRow("a series' number") << "96";
+        QTest::newRow("a series' name, as the Dividers window shows it") << "E96";
+        QTest::newRow("a series' name in lowercase") << "e24";
         QTest::newRow("taken") << "drawer";
         QTest::newRow("taken in other letter case") << "DRAWER";
         QTest::newRow("too long") << QString(StockListStore::kLongestName + 1, 'x');
@@ -137,6 +139,32 @@ private slots:
         QVERIFY(!store.Remove("drawer", reason));
         QVERIFY(!reason.isEmpty());
         QCOMPARE(store.Names(), QStringList{"spare"});
+    }
+
+    // Files put in the folder by hand: one named like a series is not offered as a list, one
+    // whose name or suffix differs in letter case is found under the name the store lists.
+    void filesPutThereByHandAreFoundOrLeftAlone()
+    {
+        QTemporaryDir config;
+        const QString folder = config.path();
+        for (const char* file : {"E96.txt", "e24.txt", "12.txt", "Drawer.TXT", "shelf.Txt"}) {
+            QFile list(folder + '/' + file);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("4k7 1%\n");
+        }
+        StockListStore store(folder);
+        QCOMPARE(store.Names(), (QStringList{"Drawer", "shelf"}));
+        CompareValues(store.Values("Drawer"), {{4700.0, 1.0}});
+        CompareValues(store.Values("shelf"), {{4700.0, 1.0}});
+        CompareValues(store.Values("drawer"), {{4700.0, 1.0}});
+        QString reason;
+        QVERIFY(!store.Save("DRAWER", kDrawer, reason));
+        QVERIFY(reason.contains("Drawer"));
+        QVERIFY2(store.Rename("Drawer", "bench", reason), qPrintable(reason));
+        QCOMPARE(store.Names(), (QStringList{"bench", "shelf"}));
+        CompareValues(store.Values("bench"), {{4700.0, 1.0}});
+        QVERIFY2(store.Remove("shelf", reason), qPrintable(reason));
+        QCOMPARE(store.Names(), QStringList{"bench"});
     }
 
     // A list changed by hand after it was saved is reported with its line, not shown half read.

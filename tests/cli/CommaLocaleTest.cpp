@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <locale>
 #include <optional>
 
@@ -84,6 +85,28 @@ TEST_F(CommaLocale, RejectedRequiredNamesBothSeparators)
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("REQUIRED"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("'.' or ','"), std::string::npos) << run.err;
+}
+
+// A stock file means the same on every machine: the full stop is its decimal mark, and 4,7 is
+// refused alike, whatever the user's separator.
+TEST_F(CommaLocale, AStockFileMeansTheSameWhateverTheUsersSeparator)
+{
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("zorvik-comma-stock-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "good.txt") << "4.7\n10k 0.5%\n";
+    std::ofstream(folder / "bad.txt") << "4k7\n4,7\n";
+    for (const char* file : {"good.txt", "bad.txt"}) {
+        const std::vector<std::string> arguments{"4k7", "--nets", "nearest", "--r1", "@" + (folder / file).string()};
+        const CalcRun here = Run(arguments);
+        const CalcRun plain = RunCalc(arguments);
+        EXPECT_EQ(here.exitStatus, plain.exitStatus) << file;
+        EXPECT_EQ(here.out, plain.out) << file;
+        EXPECT_EQ(here.err, plain.err) << file;
+    }
+    EXPECT_NE(RunCalc({"4k7", "--r1", "@" + (folder / "bad.txt").string()}).err.find("line 2: '4,7': write 4.7"),
+              std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 // A script written with the full stop must mean the same for every user.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/SeriesTables.h"
+#include "engine/StockList.h"
 #include "tests/cli/CalcProcess.h"
 
 using namespace zorvik;
@@ -86,6 +87,10 @@ TEST(StockSelection, SeriesRangesAndListsGiveTheseLabelsAndTolerances)
         {"4k99,4k7,0.47,1G,10k2,4700,1.2",
          {{"0.47", 1}, {"1R2", 5}, {"4K7", 5}, {"4K99", 1}, {"10K2", 1}, {"1 GOhm", 5}}},
         {"0.01,4999", {{"0.01", 1}, {"4K999", 1}}},
+        // Values and bounds as engineers write them, the labels the listing prints among them.
+        {"4R7,1R02,10 k\u03A9,4K99 ohm,1 GOhm", {{"1R02", 1}, {"4R7", 5}, {"4K99", 1}, {"10K", 5}, {"1 GOhm", 5}}},
+        {"e96:4R7..4R99", {{"4R75", 1}, {"4R87", 1}, {"4R99", 1}}},
+        {"e24:1m..1M2", {{"1M", 5}, {"1M1", 5}, {"1M2", 5}}},  // zorvik-calc's m is mega, as REQUIRED's
     };
     for (const ListCase& c : cases) EXPECT_EQ(R1List(c.selection), c.expected) << c.selection;
 }
@@ -205,9 +210,17 @@ TEST(StockSelection, FirstResultOfAnE96AndAStockRunIsTheBruteForceBest)
     }
 }
 
+// "1 1 1 ... 1" of `length` bytes: every blank a place where a tolerance could begin.
+std::string OneLineOfBlanksAndOnes(size_t length)
+{
+    std::string line;
+    while (line.size() + 2 <= length) line += "1 ";
+    return line.substr(0, length - 1) + "1";
+}
+
 struct BadFileCase {
     const char* what;
-    const char* text;
+    std::string text;
     const char* message;  // what follows the file name in the error line
 };
 
@@ -219,6 +232,16 @@ TEST(StockSelection, BadStockFilesAreRefusedNamingTheFileAndLine)
         {"tolerance out of range", "value,tolerance\n4k7,60%\n", " line 2: the tolerance '60%' lies outside"},
         {"a third column", "4k7,5%,bag 2\n", " line 1: '4k7,5%,bag 2' holds more than a value and a tolerance"},
         {"empty file", "", ": holds no value"},
+        {"UTF-16",
+         std::string("\xFF\xFE"
+                     "4\0k\0"
+                     "7\0",
+                     8),
+         ": is UTF-16; save it as UTF-8"},
+        {"a comma decimal", "4,7\n", " line 1: '4,7': write 4.7 for a decimal value, or 4k7; a tolerance needs %"},
+        {"a first line that does not read", "-4k7\n10k\n", " line 1: cannot read the value '-4k7'"},
+        {"a lowercase m", "4k7\r\n10m 1%\r\n", " line 2: the value '10m' holds a lowercase m: write M for megohm"},
+        {"a megabyte on one line", OneLineOfBlanksAndOnes(kLargestStockFile), " line 1: cannot read the value '1 1 1"},
     };
     for (const BadFileCase& c : cases) {
         const StockFile file(c.text);
@@ -229,6 +252,19 @@ TEST(StockSelection, BadStockFilesAreRefusedNamingTheFileAndLine)
         EXPECT_EQ(run.err.rfind(start, 0), 0u) << c.what << ": " << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.what << ": " << run.err;
     }
+}
+
+// A column file as a schematic tool or a spreadsheet writes it, a value listed twice counting
+// with the wider of its tolerances.
+TEST(StockSelection, PartsListExportsAreReadAsTheyCome)
+{
+    const StockFile file("\xEF\xBB\xBF\"Source:\",\"/home/ann/amp.kicad_sch\"\r\n\"Component Count:\",\"3\"\r\n\r\n"
+                         "\"Reference\",\"Value\",\"Footprint\",\"Tolerance\"\r\n"
+                         "\"R1\",\"4k7\",\"R_0603\",\"1%\"\r\n"
+                         "\"R2\",\"4.7 k\xCE\xA9\",\"R_0603\",\"\xC2\xB1"
+                         "5 %\"\r\n"
+                         "\"R3\",\"1R5\",\"R_0805\",\"\"\r\n");
+    EXPECT_EQ(R1List(file.Selection()), (std::vector<Listed>{{"1R5", 1}, {"4K7", 5}}));
 }
 
 TEST(StockSelection, MoreValuesThanATableHoldsAreRefused)

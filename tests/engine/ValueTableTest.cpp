@@ -47,6 +47,21 @@ TEST(ValueTableMake, SortsTheValuesAndKeepsTheFirstOfEqualOnes)
     }
 }
 
+// A part listed twice is known only as well as the worse of its two tolerances.
+TEST(ValueTableMake, KeepsTheFirstOfEqualValuesWithTheWidestTolerance)
+{
+    const std::shared_ptr<const ValueTable> table = ValueTable::Make({
+        {100.0000000001, 1},
+        {47, 2},
+        {100, 5},
+        {47.0000000001, 0.5},
+        {100, 0.1},
+    });
+    EXPECT_EQ(ValuesOf(*table), (std::vector<double>{47, 100.0000000001}));
+    EXPECT_EQ(table->Tolerance(0), 2);
+    EXPECT_EQ(table->Tolerance(1), 5);
+}
+
 TEST(ValueTableMake, RejectsValuesOutsideTheStockRangeAndTooManyValues)
 {
     const std::vector<std::vector<TableValue>> rejected = {

@@ -8,6 +8,7 @@
 
 #include "engine/BaseValueTable.h"
 #include "engine/ValueText.h"
+#include "tests/engine/SeparatorSources.h"
 
 using namespace zorvik;
 
@@ -83,10 +84,7 @@ TEST(ParseRequiredValue, HugeNumbersReadAsInfinityTinyOnesAsZero)
     ExpectAccepted({{huge.c_str(), std::numeric_limits<double>::infinity()}, {tiny.c_str(), 0.0}}, '.');
 }
 
-char Comma()
-{
-    return ',';
-}
+using engine_test::Comma;
 
 TEST(ParseRequiredValue, AsksTheSeparatorSourceOnEveryCall)
 {
