@@ -5,6 +5,7 @@
 
 #include "engine/PairTable.h"
 #include "engine/SeriesTables.h"
+#include "engine/StableRadixSort.h"
 
 namespace zorvik {
 
@@ -61,8 +62,11 @@ double LegParts::OhmsScaled(double firstFactor, double secondFactor) const
 }
 
 LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, const std::vector<double>& tolerances,
-                         bool pairs)
+                         bool pairs, const DividerWatch* watch)
 {
+    const auto look = [watch] {
+        if (watch != nullptr) watch->CheckCancelled();
+    };
     std::vector<double> byIndex(static_cast<size_t>(table.size()), 0.0);
     std::vector<uint8_t> usable(byIndex.size(), 0);
     for (size_t n = 0; n < values.size(); ++n) {
@@ -78,7 +82,7 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
     std::vector<LegWalk> walks{LegWalk(singles, usable, LegShape::Single)};
     size_t most = singles.size();
     if (pairs) {
-        const PairTables& pairTables = table.Pairs();
+        const PairTables& pairTables = table.Pairs(look);
         walks.emplace_back(pairTables.series.ByValue(), usable, LegShape::Series);
         walks.emplace_back(pairTables.parallel.ByValue(), usable, LegShape::Parallel);
         most += pairTables.series.size() + pairTables.parallel.size();
@@ -87,6 +91,7 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
     legTable.ohms_.reserve(most);
     legTable.legs_.reserve(most);
     for (;;) {
+        if (legTable.ohms_.size() % kEntriesBetweenLooks == 0) look();
         LegWalk* lowest = nullptr;
         for (LegWalk& walk : walks) {
             if (!walk.Done() && (lowest == nullptr || walk.Ohms() < lowest->Ohms())) lowest = &walk;
@@ -124,7 +129,7 @@ std::string LegTable::Label(size_t position) const
     return table_->Label(leg.first) + " || " + table_->Label(leg.second);
 }
 
-LegTable LegTable::OfSeries(SeriesKind series, bool pairs)
+LegTable LegTable::OfSeries(SeriesKind series, bool pairs, const DividerWatch* watch)
 {
     const ValueTable& table = *SeriesTable(series);
     CandidateList values;
@@ -136,10 +141,10 @@ LegTable LegTable::OfSeries(SeriesKind series, bool pairs)
             tolerances.push_back(table.Tolerance(index));
         }
     }
-    return Build(table, values, tolerances, pairs);
+    return Build(table, values, tolerances, pairs, watch);
 }
 
-LegTable LegTable::OfTable(const ValueTable& table, bool pairs)
+LegTable LegTable::OfTable(const ValueTable& table, bool pairs, const DividerWatch* watch)
 {
     CandidateList values;
     std::vector<double> tolerances;
@@ -147,7 +152,7 @@ LegTable LegTable::OfTable(const ValueTable& table, bool pairs)
         values.push_back(table[index]);
         tolerances.push_back(table.Tolerance(index));
     }
-    return Build(table, values, tolerances, pairs);
+    return Build(table, values, tolerances, pairs, watch);
 }
 
 }  // namespace zorvik

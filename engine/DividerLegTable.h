@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/BaseValueTable.h"
+#include "engine/DividerWatch.h"
 #include "engine/ValueTable.h"
 
 namespace zorvik {
@@ -51,14 +52,17 @@ public:
     // `values` are entries of `table` (any order, repeats allowed), `tolerances` the percent of
     // each, in the same order; a value given twice keeps the wider tolerance. With `pairs` the
     // series and parallel pairs come from the table's own pair tables (ValueTable::Pairs), which
-    // the first use builds.
+    // the first use builds. With two resistors a leg of a fine series that takes seconds, so a
+    // `watch` cancelled stops it, the pair tables' first build included, with DividerCancelled
+    // within milliseconds; nothing half built is kept.
     [[nodiscard]] static LegTable Build(const ValueTable& table, const CandidateList& values,
-                                        const std::vector<double>& tolerances, bool pairs);
+                                        const std::vector<double>& tolerances, bool pairs,
+                                        const DividerWatch* watch = nullptr);
     // Every value `series` offers, 1 ohm to 1 gigaohm, at the series' own tolerance, from the
     // process's table of that series (SeriesTable), which lives as long as the process.
-    [[nodiscard]] static LegTable OfSeries(SeriesKind series, bool pairs);
+    [[nodiscard]] static LegTable OfSeries(SeriesKind series, bool pairs, const DividerWatch* watch = nullptr);
     // Every value of `table` at its own tolerance: the leg of a stock list's table.
-    [[nodiscard]] static LegTable OfTable(const ValueTable& table, bool pairs);
+    [[nodiscard]] static LegTable OfTable(const ValueTable& table, bool pairs, const DividerWatch* watch = nullptr);
 
     // The resistances, ascending: the array the divider search looks its bottom legs up in.
     const std::vector<double>& Ohms() const { return ohms_; }

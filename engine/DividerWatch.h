@@ -6,8 +6,9 @@
 namespace zorvik {
 
 // How a caller on another thread follows a running divider request and stops it. The request
-// reads `cancelled` every few thousand top legs of its search and every 1024 random builds, so
-// it stops within milliseconds, and writes how far it has come, 0 to kWholeRun.
+// reads `cancelled` every few thousand top legs of its search, every 1024 random builds and,
+// while its leg tables are built (LegTable::Build), every 65536 legs or pairs, so it stops
+// within milliseconds, and writes how far it has come, 0 to kWholeRun.
 struct DividerWatch {
     static constexpr int kWholeRun = 1000;
 

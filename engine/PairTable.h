@@ -56,23 +56,25 @@ public:
     const std::vector<PairCandidate>& ByValue() const { return byValue_; }
 
 protected:
-    // `combine(value(j), value(i))` gives the network value of the pair (i, j).
+    // `combine(value(j), value(i))` gives the network value of the pair (i, j). `look` is called
+    // every row of the triangle and every kEntriesBetweenLooks pairs sorted.
     template <class Combine>
-    PairTable(const ValueTable& values, NetType type, Combine combine)
+    PairTable(const ValueTable& values, NetType type, Combine combine, const BuildLook& look)
         : type_(type)
         , valueCount_(static_cast<uint32_t>(values.size()))
     {
         values_.reserve(static_cast<size_t>(valueCount_) * (valueCount_ + 1) / 2);
         for (int i = 0; i < values.size(); ++i) {
+            look();
             for (int j = 0; j <= i; ++j) {
                 values_.push_back(combine(values[j].value, values[i].value));
             }
         }
-        SortByValue();
+        SortByValue(look);
     }
 
 private:
-    void SortByValue();
+    void SortByValue(const BuildLook& look);
 
     NetType type_;
     uint32_t valueCount_;
@@ -83,21 +85,25 @@ private:
 // "R1 + R2": value(j) + value(i).
 class SeriesPairTable : public PairTable {
 public:
-    explicit SeriesPairTable(const ValueTable& values);
+    explicit SeriesPairTable(
+        const ValueTable& values, const BuildLook& look = [] {});
 };
 
 // "R1 || R2": (value(j) * value(i)) / (value(j) + value(i)), product and sum each rounded first.
 class ParallelPairTable : public PairTable {
 public:
-    explicit ParallelPairTable(const ValueTable& values);
+    explicit ParallelPairTable(
+        const ValueTable& values, const BuildLook& look = [] {});
 };
 
-// Both pair tables of one value table, the series one built first.
+// Both pair tables of one value table, the series one built first; `look` is called all along
+// (PairTable).
 class PairTables {
 public:
-    explicit PairTables(const ValueTable& values)
-        : series(values)
-        , parallel(values)
+    explicit PairTables(
+        const ValueTable& values, const BuildLook& look = [] {})
+        : series(values, look)
+        , parallel(values, look)
     {
     }
 

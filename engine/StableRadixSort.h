@@ -10,6 +10,25 @@
 
 namespace zorvik {
 
+// Entries a long pass over a table handles between two calls of its caller's look: a few
+// milliseconds of work at most, so that a cancel is seen within them.
+inline constexpr size_t kEntriesBetweenLooks = 65536;
+
+// The look of a sort that nobody stops.
+struct NoLook {
+    void operator()() const { }
+};
+
+// `handle(begin, end)` for the blocks of kEntriesBetweenLooks entries that make up `count`, in
+// order, each after a `look()`: the look stays out of the loop over each block's entries.
+template <class Look, class Handle> void HandleInLookedBlocks(size_t count, Look& look, Handle handle)
+{
+    for (size_t begin = 0; begin < count; begin += kEntriesBetweenLooks) {
+        look();
+        handle(begin, std::min(count, begin + kEntriesBetweenLooks));
+    }
+}
+
 // Sorts `entries` by a double key, ascending; entries with equal keys keep their order. This is
 // what lets the engine append results in the order its searches produce them and order them
 // afterwards, instead of keeping an ordered multiset up to date on every insertion.
@@ -17,9 +36,11 @@ namespace zorvik {
 // The keys must not be negative: for doubles with a clear sign bit (including +infinity) the
 // order of the bit patterns is the order of the values, so a least-significant-digit radix sort
 // on the 64 bits is exact. `scratch` is working space, kept by the caller to reuse its memory.
+// `look` is called every kEntriesBetweenLooks entries of each pass, so that a caller can stop a
+// long sort by throwing from it, which leaves `entries` of no use.
 // Throws std::bad_alloc before changing `entries` when working space cannot be obtained.
-template <class Entry, class KeyOf>
-void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, KeyOf keyOf)
+template <class Entry, class KeyOf, class Look = NoLook>
+void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, KeyOf keyOf, Look look = {})
 {
     // 11-bit digits: six passes over 64 bits, with counters that fit the first-level cache.
     constexpr int kDigitBits = 11;
@@ -33,14 +54,21 @@ void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, K
     if (std::is_sorted(entries.begin(), entries.end(), byKey)) {
         return;  // already in order, as results that a search files by key are
     }
-    scratch.resize(count);
+    // Grown a block at a time: the first touch of the memory of millions of entries takes tens
+    // of milliseconds.
+    scratch.reserve(count);
+    HandleInLookedBlocks(count, look, [&](size_t, size_t end) {
+        if (scratch.size() < end) scratch.resize(end);
+    });
     std::vector<std::array<size_t, kBuckets>> counters(kPasses);
-    for (const Entry& entry : entries) {
-        const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(entry)));
-        for (int pass = 0; pass < kPasses; ++pass) {
-            ++counters[pass][(bits >> (pass * kDigitBits)) & kDigitMask];
+    HandleInLookedBlocks(count, look, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(entries[i])));
+            for (int pass = 0; pass < kPasses; ++pass) {
+                ++counters[pass][(bits >> (pass * kDigitBits)) & kDigitMask];
+            }
         }
-    }
+    });
 
     Entry* from = entries.data();
     Entry* to = scratch.data();
@@ -55,10 +83,12 @@ void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, K
         for (size_t& bucket : starts) {
             start += std::exchange(bucket, start);
         }
-        for (size_t i = 0; i < count; ++i) {
-            const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(from[i])));
-            to[starts[(bits >> shift) & kDigitMask]++] = from[i];
-        }
+        HandleInLookedBlocks(count, look, [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(from[i])));
+                to[starts[(bits >> shift) & kDigitMask]++] = from[i];
+            }
+        });
         std::swap(from, to);
     }
     if (from != entries.data()) {

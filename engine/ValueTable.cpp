@@ -81,11 +81,11 @@ int ValueTable::IndexOf(double ohms) const
     return found != entries_.end() && Agree(found->value, ohms) ? found->index : -1;
 }
 
-const PairTables& ValueTable::Pairs() const
+const PairTables& ValueTable::Pairs(const BuildLook& look) const
 {
     const std::lock_guard<std::mutex> lock(pairsMutex_);
     if (!pairs_) {
-        pairs_ = std::make_unique<const PairTables>(*this);
+        pairs_ = std::make_unique<const PairTables>(*this, look);
     }
     return *pairs_;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +31,10 @@ struct TableValue {
 };
 
 class PairTables;
+
+// What a long build calls every few milliseconds of its work: a caller stops the build by
+// throwing from it.
+using BuildLook = std::function<void()>;
 
 // The resistor values one calculation draws its candidate lists from, strictly ascending, entry i
 // having index i; each value with its own tolerance. Networks name their resistors by these
@@ -70,9 +75,9 @@ public:
     int IndexOf(double ohms) const;
 
     // The series and parallel pair tables of every pair of this table's values: built by the
-    // first call (which may throw std::bad_alloc and then leaves nothing built), then kept. Safe
-    // to call from several threads.
-    const PairTables& Pairs() const;
+    // first call, then kept. A build stopped by what `look` throws, or by std::bad_alloc, leaves
+    // nothing built, so the next call builds them whole. Safe to call from several threads.
+    const PairTables& Pairs(const BuildLook& look = [] {}) const;
 
 protected:
     // `entries` strictly ascending with entry i at index i; `tolerances` of the same length.

@@ -524,17 +524,24 @@ private slots:
 
     // Cancel, and closing the window, stop a long run at once: the window takes events all along
     // (no pause of the event loop over 100 ms), is ready for the next Calculate, and the worker
-    // has ended within 100 ms, so that the window can go without waiting.
+    // has ended within 100 ms, so that the window can go without waiting. Both while the legs are
+    // built (E192 with two resistors a leg takes seconds the first time, its pair tables most of
+    // it; a cancelled build keeps none of them, so each run here builds them anew) and in the
+    // search once they stand.
     void cancelAndCloseStopARunWithoutBlocking_data()
     {
         QTest::addColumn<bool>("close");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("closing the window") << true;
+        QTest::addColumn<bool>("inTheSearch");
+        QTest::newRow("Cancel while the legs are built") << false << false;
+        QTest::newRow("closing the window while the legs are built") << true << false;
+        QTest::newRow("Cancel in the search") << false << true;
+        QTest::newRow("closing the window in the search") << true << true;
     }
 
     void cancelAndCloseStopARunWithoutBlocking()
     {
         QFETCH(bool, close);
+        QFETCH(bool, inTheSearch);
         auto dialog = std::make_unique<DividerDialog>();
         QVERIFY(ShowAndWait(*dialog));
         const DividerInputControls& c = dialog->Inputs().Controls();
@@ -552,8 +559,10 @@ private slots:
         ClickThroughWindow(&dialog->CalculateButton());
         QVERIFY(dialog->IsCalculating());
         QVERIFY(dialog->CancelButton().isEnabled());
-        // Into the search, past building the legs.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->Progress().value() > 0, 60000);
+        if (inTheSearch)
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->Progress().value() > 0, 60000);  // past building the legs
+        else
+            QTest::qWait(20);  // the worker well into the build
         QVERIFY(dialog->IsCalculating());
         if (close)
             dialog->close();

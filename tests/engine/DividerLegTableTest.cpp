@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/DividerLegTable.h"
+#include "engine/DividerSearch.h"
 #include "engine/SeriesTables.h"
 #include "tests/engine/EngineTestSupport.h"
 
@@ -114,5 +119,81 @@ TEST(DividerLegTable, OfAStockTableHoldsEachValueAtItsOwnTolerance)
         EXPECT_EQ(legs.Parts(n).resistors[0].tolerance, expected[n].second) << expected[n].first;
     }
 }
+
+// Whether two leg tables hold the same legs in the same order.
+bool SameLegs(const LegTable& a, const LegTable& b)
+{
+    if (a.Ohms() != b.Ohms()) return false;
+    for (size_t n = 0; n < a.size(); ++n) {
+        if (a[n].first != b[n].first || a[n].second != b[n].second || a[n].shape != b[n].shape) return false;
+    }
+    return true;
+}
+
+// When a cancel reaches the build of a leg table with two resistors a leg.
+enum class CancelWhen { BeforeTheBuild, FromAnotherThreadMidBuild, AfterThePairTablesAreBuilt };
+
+struct CancelCase {
+    const char* name;
+    CancelWhen when;
+};
+
+std::ostream& operator<<(std::ostream& out, const CancelCase& c)
+{
+    return out << c.name;
+}
+
+class CancelledLegBuild : public testing::TestWithParam<CancelCase> { };
+
+// A cancelled build stops with DividerCancelled and keeps nothing half built: the next build
+// from the same table, uncancelled, has every leg, and the search finds in it what it finds in
+// the legs of a table never cancelled. E96 from 1 ohm to 1 gigaohm, on a table of its own so
+// that its pair tables are not built yet.
+TEST_P(CancelledLegBuild, StopsAndTheNextBuildIsWhole)
+{
+    const ValueTable& e96 = *SeriesTable(SeriesKind::E96);
+    std::vector<TableValue> values;
+    for (int i = 0; i < e96.size(); ++i) values.push_back({e96[i].value, e96.Tolerance(i)});
+    const std::shared_ptr<const ValueTable> table = ValueTable::Make(values);
+    const std::shared_ptr<const ValueTable> neverCancelled = ValueTable::Make(values);
+
+    DividerWatch watch;
+    std::jthread canceller;
+    switch (GetParam().when) {
+    case CancelWhen::BeforeTheBuild: watch.cancelled = true; break;
+    case CancelWhen::FromAnotherThreadMidBuild:
+        // The build takes tens of milliseconds at least, the pair tables' sorts most of them.
+        canceller = std::jthread([&watch] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            watch.cancelled = true;
+        });
+        break;
+    case CancelWhen::AfterThePairTablesAreBuilt:
+        table->Pairs();
+        watch.cancelled = true;
+        break;
+    }
+    EXPECT_THROW((void)LegTable::OfTable(*table, true, &watch), DividerCancelled);
+    canceller = {};
+
+    const LegTable legs = LegTable::OfTable(*table, true);
+    const LegTable whole = LegTable::OfTable(*neverCancelled, true);
+    EXPECT_TRUE(SameLegs(legs, whole));
+    const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.3);
+    const std::vector<DividerResult> found = FindDividers(target, legs, legs, {}, 20);
+    const std::vector<DividerResult> expected = FindDividers(target, whole, whole, {}, 20);
+    ASSERT_EQ(found.size(), expected.size());
+    for (size_t n = 0; n < found.size(); ++n) {
+        EXPECT_EQ(legs.Label(found[n].top), whole.Label(expected[n].top)) << n;
+        EXPECT_EQ(legs.Label(found[n].bottom), whole.Label(expected[n].bottom)) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CancelledLegBuild,
+    testing::Values(CancelCase{"CancelledBeforeTheBuild", CancelWhen::BeforeTheBuild},
+                    CancelCase{"CancelledFromAnotherThreadMidBuild", CancelWhen::FromAnotherThreadMidBuild},
+                    CancelCase{"CancelledAfterThePairTablesAreBuilt", CancelWhen::AfterThePairTablesAreBuilt}),
+    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

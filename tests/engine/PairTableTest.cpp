@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/PairTable.h"
+#include "engine/StableRadixSort.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace zorvik;
@@ -72,5 +78,119 @@ TEST_F(PairTableTest, KeysOutsideTheTableAreAbsent)
     EXPECT_FALSE(series.Find(MakePairKey(217, 0)).has_value());
     EXPECT_FALSE(series.Find(MakePairKey(0, 1)).has_value());
 }
+
+// What a look throws to stop a build.
+struct BuildStopped { };
+
+// A look that counts its calls and throws BuildStopped at call `stopAt` (never when 0).
+BuildLook CountingLook(int& calls, int stopAt)
+{
+    return [&calls, stopAt] {
+        if (++calls == stopAt) throw BuildStopped();
+    };
+}
+
+bool SamePairs(const PairTable& a, const PairTable& b)
+{
+    return std::equal(a.ByValue().begin(), a.ByValue().end(), b.ByValue().begin(), b.ByValue().end(),
+                      [](const PairCandidate& x, const PairCandidate& y) {
+                          return x.value == y.value && x.r1 == y.r1 && x.r2 == y.r2;
+                      });
+}
+
+// E96 from 1 ohm to 1 gigaohm, 865 values: enough pairs that each sort pass looks several times.
+std::vector<TableValue> E96Values()
+{
+    const ValueTable& e96 = *SeriesTable(SeriesKind::E96);
+    std::vector<TableValue> values;
+    for (int i = 0; i < e96.size(); ++i) values.push_back({e96[i].value, e96.Tolerance(i)});
+    return values;
+}
+
+// A table of E96Values whose pair tables were built without a stop, and how often their build
+// looked: the series table first, then both.
+struct WholeBuild {
+    std::shared_ptr<const ValueTable> table = ValueTable::Make(E96Values());
+    int seriesLooks = 0;
+    int allLooks = 0;
+
+    WholeBuild()
+    {
+        int calls = 0;
+        const SeriesPairTable alone(*table, CountingLook(calls, 0));
+        seriesLooks = calls;
+        calls = 0;
+        table->Pairs(CountingLook(calls, 0));
+        allLooks = calls;
+    }
+};
+
+const WholeBuild& Whole()
+{
+    static const WholeBuild whole;
+    return whole;
+}
+
+// The series table looks once a row while it fills its triangle and again while it lists its
+// pairs by value, then all along its sort; the parallel table does the same after it. The sort
+// counts its keys in one pass, then moves the pairs in a pass for each 11-bit digit that is not
+// the same in all keys (at least four of the six here), each pass looking every
+// kEntriesBetweenLooks pairs. A pass that did not look would keep a cancel waiting for tens of
+// milliseconds.
+TEST(PairTableBuild, LooksAllAlongItsSort)
+{
+    const WholeBuild& whole = Whole();
+    const int rows = whole.table->size();
+    const int leastSortLooks = 5 * static_cast<int>(whole.table->Pairs().series.size() / kEntriesBetweenLooks);
+    EXPECT_GE(whole.seriesLooks - 2 * rows, leastSortLooks);
+    EXPECT_GE(whole.allLooks - whole.seriesLooks - 2 * rows, leastSortLooks);
+}
+
+// A build of a table's pair tables stopped anywhere keeps nothing: the next call builds both
+// whole, as a table never stopped has them.
+class StoppedPairBuild : public ::testing::TestWithParam<const char*> {
+protected:
+    // The look at which the row's build stops.
+    static int StopAt(const std::string& where)
+    {
+        const WholeBuild& whole = Whole();
+        const int rows = whole.table->size();
+        if (where == "at the first look") return 1;
+        if (where == "filling the series triangle") return rows / 2;
+        if (where == "listing the series pairs by value") return rows + rows / 2;
+        if (where == "sorting the series pairs") return 2 * rows + (whole.seriesLooks - 2 * rows) / 2;
+        if (where == "filling the parallel triangle") return whole.seriesLooks + rows / 2;
+        if (where == "sorting the parallel pairs") return (whole.seriesLooks + 2 * rows + whole.allLooks) / 2;
+        return whole.allLooks;  // at the last look
+    }
+};
+
+TEST_P(StoppedPairBuild, KeepsNothingAndTheNextBuildIsWhole)
+{
+    const WholeBuild& whole = Whole();
+    const std::shared_ptr<const ValueTable> table = ValueTable::Make(E96Values());
+    int calls = 0;
+    const int stopAt = StopAt(GetParam());
+    EXPECT_THROW(table->Pairs(CountingLook(calls, stopAt)), BuildStopped);
+    EXPECT_EQ(calls, stopAt);
+    const PairTables& pairs = table->Pairs();
+    EXPECT_TRUE(SamePairs(pairs.series, whole.table->Pairs().series));
+    EXPECT_TRUE(SamePairs(pairs.parallel, whole.table->Pairs().parallel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedPairBuild,
+                         ::testing::Values("at the first look", "filling the series triangle",
+                                           "listing the series pairs by value", "sorting the series pairs",
+                                           "filling the parallel triangle", "sorting the parallel pairs",
+                                           "at the last look"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name;
+                             bool wordStarts = true;
+                             for (const char c : std::string(info.param)) {
+                                 if (c != ' ') name += wordStarts ? static_cast<char>(std::toupper(c)) : c;
+                                 wordStarts = c == ' ';
+                             }
+                             return name;
+                         });
 
 }  // namespace
