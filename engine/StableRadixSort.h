@@ -92,6 +92,7 @@ void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, K
         std::swap(from, to);
     }
     if (from != entries.data()) {
+        scratch.resize(count);  // working space kept from a longer sort is longer than the entries
         entries.swap(scratch);
     }
 }

@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +73,25 @@ void ChooseLegs(const DividerInputControls& c, const QString& series, bool pairs
 }
 
 // Presses Calculate and waits for the listing; false when none came.
+// A configuration folder of the test's own for as long as it lives, so that the stock lists a
+// test stores are the only ones the window finds.
+class ConfigurationHome {
+public:
+    ConfigurationHome()
+        : previous_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
+    }
+    ~ConfigurationHome() { qputenv("XDG_CONFIG_HOME", previous_); }
+    ConfigurationHome(const ConfigurationHome&) = delete;
+    ConfigurationHome& operator=(const ConfigurationHome&) = delete;
+    bool IsValid() const { return folder_.isValid(); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray previous_;
+};
+
 bool CalculateAndWait(DividerDialog& dialog)
 {
     QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
@@ -178,11 +196,8 @@ private slots:
     // their own tolerances, and a list spoilt after the window opened is refused by the leg's name.
     void stockListLegsUseTheListsValues()
     {
-        QTemporaryDir configuration;
-        QVERIFY(configuration.isValid());
-        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", previous); });
+        const ConfigurationHome home;
+        QVERIFY(home.IsValid());
         StockListStore store(StockListStore::DefaultDirectory());
         const std::vector<TableValue> drawer{{1000, 1}, {2200, 1}, {3300, 0.5}, {4990, 1}, {10000, 2}};
         QString reason;
@@ -218,11 +233,8 @@ private slots:
     // closed; a list deleted while it is open is refused by the leg's name without "line 0".
     void stockListChoicesFollowTheStore()
     {
-        QTemporaryDir configuration;
-        QVERIFY(configuration.isValid());
-        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", previous); });
+        const ConfigurationHome home;
+        QVERIFY(home.IsValid());
         StockListStore store(StockListStore::DefaultDirectory());
         const std::vector<TableValue> drawer{{1000, 1}, {2200, 1}, {3300, 1}};
         QString reason;
@@ -540,6 +552,13 @@ private slots:
 
     void cancelAndCloseStopARunWithoutBlocking()
     {
+        // The promise is the shipped program's; under a sanitizer every step runs several times
+        // slower, so there the same test allows four times as long.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        constexpr qint64 kLimitMs = 400;
+#else
+        constexpr qint64 kLimitMs = 100;
+#endif
         QFETCH(bool, close);
         QFETCH(bool, inTheSearch);
         auto dialog = std::make_unique<DividerDialog>();
@@ -572,11 +591,12 @@ private slots:
         QVERIFY(dialog->CalculateButton().isEnabled());
         QTest::qWait(50);
         ticks.stop();
-        QVERIFY2(longestPause < 100, qPrintable(QStringLiteral("the event loop paused %1 ms").arg(longestPause)));
+        QVERIFY2(longestPause < kLimitMs, qPrintable(QStringLiteral("the event loop paused %1 ms").arg(longestPause)));
         QElapsedTimer closing;
         closing.start();
         dialog.reset();  // joins the worker
-        QVERIFY2(closing.elapsed() < 100, qPrintable(QStringLiteral("the worker took %1 ms").arg(closing.elapsed())));
+        QVERIFY2(closing.elapsed() < kLimitMs,
+                 qPrintable(QStringLiteral("the worker took %1 ms").arg(closing.elapsed())));
     }
 
     // The window fits a small screen at scale 1 and shows every input without clipping there.

@@ -74,4 +74,21 @@ TEST(StableRadixSort, KeysDifferingOnlyInTheLowestBitsAreOrdered)
     ExpectSortedLikeStableSort(Numbered(keys));
 }
 
+// Callers keep their working space from sort to sort; one left longer by an earlier sort must not
+// lengthen the entries of a shorter one (which happens when an odd number of passes moves them).
+TEST(StableRadixSort, WorkingSpaceLeftLongerByAnEarlierSortKeepsTheCount)
+{
+    std::vector<Item> scratch;
+    std::vector<Item> longer = Numbered(std::vector<double>(1000, 1.0));
+    longer.back().key = 0.5;
+    StableRadixSort(longer, scratch, [](const Item& item) { return item.key; });
+    // Keys that differ in one 11-bit digit only: a single pass moves them, into the working space.
+    std::vector<Item> shorter = Numbered({1.5, 1.0, 1.25});
+    StableRadixSort(shorter, scratch, [](const Item& item) { return item.key; });
+    ASSERT_EQ(shorter.size(), 3u);
+    EXPECT_EQ(shorter[0].order, 1);
+    EXPECT_EQ(shorter[1].order, 2);
+    EXPECT_EQ(shorter[2].order, 0);
+}
+
 }  // namespace
