@@ -3,7 +3,10 @@
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "bench/NullStream.h"
 #include "engine/PairTable.h"
 #include "engine/ResistorCalculator.h"
 #include "engine/SeriesTables.h"
@@ -13,23 +16,29 @@ using namespace zorvik;
 
 namespace {
 
-// Timing lines would cost more than some of what is measured here; they go nowhere.
-class NullStream : public std::ostream {
-public:
-    NullStream()
-        : std::ostream(nullptr)
-    {
+// Whether a calculator uses the process's table of a series, whose pair tables the first
+// calculation builds once, or a new table of the same values that has none yet.
+enum class FreshTable { kNo, kYes };
+
+// A new table holding exactly the values and tolerances of `series`' table.
+std::shared_ptr<const ValueTable> CopyOfSeriesTable(SeriesKind series)
+{
+    const std::shared_ptr<const ValueTable> table = SeriesTable(series);
+    std::vector<TableValue> values;
+    for (int i = 0; i < table->size(); ++i) {
+        values.push_back(TableValue{(*table)[i].value, table->Tolerance(i)});
     }
-};
+    return ValueTable::Make(std::move(values));
+}
 
 // A calculator with every value of a series' table for R1, R2 and R3; with E24 as the main
 // window starts.
 class FullListsCalculator : public ResistorCalculator {
 public:
-    explicit FullListsCalculator(SeriesKind series = SeriesKind::E24)
+    explicit FullListsCalculator(SeriesKind series = SeriesKind::E24, FreshTable fresh = FreshTable::kNo)
     {
         SetTimingStream(sink_);
-        SetValueTable(SeriesTable(series));
+        SetValueTable(fresh == FreshTable::kYes ? CopyOfSeriesTable(series) : SeriesTable(series));
         for (int i = 0; i < Values().size(); ++i) {
             r1Candidates.push_back(Values()[i]);
         }
@@ -93,6 +102,29 @@ void BM_FullCalculationE192(benchmark::State& state)
     CalculateWithAllValues(state, kAllWindowShapes, SeriesKind::E192, 4990);
 }
 BENCHMARK(BM_FullCalculationE192)->Unit(benchmark::kMillisecond);
+
+// What every zorvik-calc run and the window's first Calculate with a table pay: a new calculator,
+// the table's pair tables (made again here by a fresh table) and the first full calculation.
+void FirstCalculationWithAllValues(benchmark::State& state, SeriesKind series)
+{
+    for (auto _ : state) {
+        FullListsCalculator calculator(series, FreshTable::kYes);
+        calculator.Calculate(kAllWindowShapes, 4990);
+        benchmark::DoNotOptimize(calculator.Results().size());
+    }
+}
+
+void BM_FirstCalculationE96(benchmark::State& state)
+{
+    FirstCalculationWithAllValues(state, SeriesKind::E96);
+}
+BENCHMARK(BM_FirstCalculationE96)->Unit(benchmark::kMillisecond);
+
+void BM_FirstCalculationE192(benchmark::State& state)
+{
+    FirstCalculationWithAllValues(state, SeriesKind::E192);
+}
+BENCHMARK(BM_FirstCalculationE192)->Unit(benchmark::kMillisecond);
 
 // R1, R2 and R3 the E12 values of the E24 table, as the main window calculates after choosing
 // series 12 with both "= R1" boxes ticked: one list for all, but not every value of the table.
