@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "bench/NullStream.h"
 #include "engine/PairTable.h"
 #include "engine/ResistorCalculator.h"
 #include "engine/SeriesTables.h"
@@ -15,6 +14,15 @@
 using namespace zorvik;
 
 namespace {
+
+// Timing lines would cost more than some of what is measured here; they go nowhere.
+class NullStream : public std::ostream {
+public:
+    NullStream()
+        : std::ostream(nullptr)
+    {
+    }
+};
 
 // Whether a calculator uses the process's table of a series, whose pair tables the first
 // calculation builds once, or a new table of the same values that has none yet.

@@ -1,38 +1,28 @@
-// Memory of the main window's calculations, with the engine driven as the window drives it: the
-// checked values of each position into PositionCandidates, which picks the table, then Reset and
-// Calculate on a worker thread while the results of the previous run stay listed until then.
-// Prints the peak resident set of an E192 calculation of all six shapes with every value in all
-// three positions, and the resident set after a following E24 calculation.
-#include <array>
+// Resident memory of the main window's largest calculation and of a small one after it, with the
+// real window driven as a person drives it: series 192 for R1 (R2 and R3 tied to it, every value
+// ticked), all six shapes, 4K99, Calculate; then series 24 and Calculate again. Prints the peak
+// resident set of the first and the resident set after the second. Run it under xvfb-run (or with
+// QT_QPA_PLATFORM=offscreen); it reads and writes no settings.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <cstdio>
 #include <fstream>
-#include <memory>
-#include <ostream>
 #include <string>
-#include <thread>
 
-#include "bench/NullStream.h"
-#include "engine/NetResult.h"
-#include "engine/ResistorCalculator.h"
-#include "engine/SeriesTables.h"
-#include "listing/PositionCandidates.h"
+#include "app/mainwindow/CZorvikApp.h"
+#include "app/mainwindow/CZorvikDlg.h"
+#include "controls/CColorListCtrl.h"
+#include "tests/app/MainDialogSupport.h"
 
 using namespace zorvik;
 
 namespace {
 
-// Every value `series` offers, with its tolerance: what ticking a whole tree gives a position.
-PositionValues AllValuesOf(SeriesKind series)
-{
-    const std::shared_ptr<const ValueTable> table = SeriesTable(series);
-    PositionValues values;
-    for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
-        for (int index : OfferedIndices(series, decade)) {
-            values.push_back(TableValue{(*table)[index].value, table->Tolerance(index)});
-        }
-    }
-    return values;
-}
+// The series selector's items: "24", "12", "6", "48", "96", "192".
+constexpr int kSeries24 = 0;
+constexpr int kSeries192 = 5;
 
 // A figure of /proc/self/status ("VmHWM" the peak, "VmRSS" the current resident set) in KiB.
 long StatusKb(const std::string& field)
@@ -46,45 +36,39 @@ long StatusKb(const std::string& field)
     return -1;
 }
 
-class WindowEngine {
-public:
-    WindowEngine() { calculator_.SetTimingStream(sink_); }
+double Megabytes(long kb)
+{
+    return static_cast<double>(kb) * 1024 / 1e6;
+}
 
-    // The window's Calculate with every value of `series` ticked in all three positions.
-    size_t Calculate(SeriesKind series, double required)
-    {
-        const PositionValues values = AllValuesOf(series);
-        auto candidates = std::make_unique<PositionCandidates>(
-            std::array<PositionValues, PositionCandidates::kPositions>{values, values, values});
-        calculator_.SetValueTable(candidates->Table());
-        calculator_.r1Candidates = candidates->List(0);
-        calculator_.r2Candidates = candidates->List(1);
-        calculator_.r3Candidates = candidates->List(2);
-        candidates_ = std::move(candidates);
-        std::thread worker([this, required] {
-            calculator_.Reset();
-            calculator_.Calculate(kAllWindowShapes, required);
-        });
-        worker.join();
-        return calculator_.Results().size();
-    }
-
-private:
-    NullStream sink_;
-    ResistorCalculator calculator_;
-    std::unique_ptr<PositionCandidates> candidates_;
-};
+// Chooses R1's series and presses Calculate; returns the rows listed.
+int CalculateWithSeries(CZorvikDlg& dialog, int series)
+{
+    ChooseSeries(dialog, 0, series);
+    QWidget* calculate = dialog.Controls().calculate;
+    QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
+    return dialog.Controls().results->GetItemCount();
+}
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    WindowEngine window;
-    const size_t e192Results = window.Calculate(SeriesKind::E192, 4990);
-    std::printf("E192, all six shapes, 4K99: %zu results, peak resident set %ld KiB (%.0f MB)\n", e192Results,
-                StatusKb("VmHWM"), StatusKb("VmHWM") * 1024 / 1e6);
-    const size_t e24Results = window.Calculate(SeriesKind::E24, 4990);
-    std::printf("then E24, all six shapes, 4K99: %zu results, resident set %ld KiB (%.0f MB)\n", e24Results,
-                StatusKb("VmRSS"), StatusKb("VmRSS") * 1024 / 1e6);
+    qputenv("ZORVIK_NO_SETTINGS", "1");
+    QApplication application(argc, argv);
+    CZorvikApp::SetUpWindowServices();
+    CZorvikDlg dialog;
+    dialog.show();
+    std::printf("window shown: resident set %.0f MB\n", Megabytes(StatusKb("VmRSS")));
+    dialog.Controls().requiredValue->setText(QStringLiteral("4990"));
+    for (CPictureButton* button : dialog.Controls().netTypes) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    const int e192Rows = CalculateWithSeries(dialog, kSeries192);
+    std::printf("E192, all six shapes, 4K99 (%d rows listed): peak resident set %.0f MB\n", e192Rows,
+                Megabytes(StatusKb("VmHWM")));
+    const int e24Rows = CalculateWithSeries(dialog, kSeries24);
+    std::printf("then E24, all six shapes, 4K99 (%d rows listed): resident set %.0f MB\n", e24Rows,
+                Megabytes(StatusKb("VmRSS")));
     return 0;
 }

@@ -75,17 +75,19 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
         byIndex[index] = std::max(byIndex[index], tolerances[n]);
     }
     std::vector<PairCandidate> singles;
-    for (int32_t index = 0; index < table.size(); ++index) singles.push_back({table[index].value, index, -1});
+    for (int32_t index = 0; index < table.size(); ++index)
+        singles.push_back({table[index].value, static_cast<int16_t>(index), -1});
 
     // Merged in one pass; on equal resistance the earlier walk goes first: single, series,
     // parallel, so the simplest leg leads.
     std::vector<LegWalk> walks{LegWalk(singles, usable, LegShape::Single)};
+    std::shared_ptr<const PairTables> pairTables;  // held while the walks read them
     size_t most = singles.size();
     if (pairs) {
-        const PairTables& pairTables = table.Pairs(look);
-        walks.emplace_back(pairTables.series.ByValue(), usable, LegShape::Series);
-        walks.emplace_back(pairTables.parallel.ByValue(), usable, LegShape::Parallel);
-        most += pairTables.series.size() + pairTables.parallel.size();
+        pairTables = table.Pairs(look);
+        walks.emplace_back(pairTables->series.ByValue(), usable, LegShape::Series);
+        walks.emplace_back(pairTables->parallel.ByValue(), usable, LegShape::Parallel);
+        most += pairTables->series.size() + pairTables->parallel.size();
     }
     LegTable legTable(table, std::move(byIndex));
     legTable.ohms_.reserve(most);

@@ -1,55 +1,82 @@
 #include "engine/NetResultPool.h"
 
+#include <memory>
+
 namespace zorvik {
+
+void NetResultPool::FreeChunk::operator()(NetResult* chunk) const noexcept
+{
+    FreeLargeBlock(chunk, kChunkSize * sizeof(NetResult));
+}
 
 NetResult* NetResultPool::Acquire(const NetResult& contents)
 {
-    if (idleCount_ == 0) {
+    if (freshNext_ == freshEnd_ && !EnterNextChunk() && releasedCount_ == 0) {
         AddChunk();
     }
-    NetResult* record = idle_[head_];
-    head_ = head_ + 1 == idle_.size() ? 0 : head_ + 1;
-    --idleCount_;
-    *record = contents;
-    return record;
+    NetResult* record = nullptr;
+    if (freshNext_ != freshEnd_) {
+        record = freshNext_++;
+    } else {
+        record = released_[releasedHead_];
+        releasedHead_ = releasedHead_ + 1 == releasedCapacity_ ? 0 : releasedHead_ + 1;
+        --releasedCount_;
+    }
+    return std::construct_at(record, contents);
+}
+
+bool NetResultPool::EnterNextChunk() noexcept
+{
+    if (freshChunks_ == chunks_.size()) {
+        return false;
+    }
+    freshNext_ = chunks_[freshChunks_++].get();
+    freshEnd_ = freshNext_ + kChunkSize;
+    return true;
 }
 
 void NetResultPool::Release(NetResult* record) noexcept
 {
-    size_t tail = head_ + idleCount_;
-    if (tail >= idle_.size()) {
-        tail -= idle_.size();
+    size_t tail = releasedHead_ + releasedCount_;
+    if (tail >= releasedCapacity_) {
+        tail -= releasedCapacity_;
     }
-    idle_[tail] = record;
-    ++idleCount_;
+    released_[tail] = record;
+    ++releasedCount_;
 }
 
 void NetResultPool::ReleaseAll() noexcept
 {
-    size_t slot = 0;
-    for (const std::unique_ptr<NetResult[]>& chunk : chunks_) {
-        for (size_t i = 0; i < kChunkSize; ++i) {
-            idle_[slot++] = chunk.get() + i;
-        }
+    freshChunks_ = 0;
+    freshNext_ = nullptr;
+    freshEnd_ = nullptr;
+    releasedHead_ = 0;
+    releasedCount_ = 0;
+}
+
+bool NetResultPool::TrimUnused() noexcept
+{
+    if (releasedCount_ > 0 || chunks_.size() <= 2 * freshChunks_) {
+        return false;  // queued records may lie in any chunk; or little to gain
     }
-    head_ = 0;
-    idleCount_ = slot;
+    chunks_.resize(freshChunks_);  // the chunks never entered since ReleaseAll
+    return true;
 }
 
 void NetResultPool::AddChunk()
 {
-    // Every step that can throw comes before the first change that matters: a larger ring with
-    // no new records in it is harmless, since the queue is empty when a chunk is added.
+    // Every step that can throw comes before the first change that matters. The queue is empty
+    // when a chunk is added, so a larger ring need not keep anything of the old one.
     chunks_.reserve(chunks_.size() + 1);
-    idle_.resize(CreatedCount() + kChunkSize);
-    auto chunk = std::make_unique<NetResult[]>(kChunkSize);
-    NetResult* first = chunk.get();
-    chunks_.push_back(std::move(chunk));
-    head_ = 0;
-    for (size_t i = 0; i < kChunkSize; ++i) {
-        idle_[i] = first + i;
+    if (releasedCapacity_ < CreatedCount() + kChunkSize) {
+        const size_t capacity = 2 * (CreatedCount() + kChunkSize);
+        released_ = std::make_unique_for_overwrite<NetResult*[]>(capacity);
+        releasedCapacity_ = capacity;
+        releasedHead_ = 0;
     }
-    idleCount_ = kChunkSize;
+    auto* first = static_cast<NetResult*>(AllocateLargeBlock(kChunkSize * sizeof(NetResult)));
+    chunks_.emplace_back(first);
+    EnterNextChunk();
 }
 
 }  // namespace zorvik

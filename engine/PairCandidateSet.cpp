@@ -21,7 +21,7 @@ bool StrictlyAscending(const CandidateList& list)
 // Lists form pairs of equal value in the order of their keys as shown (by R1 candidate, then by
 // R2 candidate, for ascending lists), which differs from the table's key order where R1 and R2
 // were swapped: such runs are put back in that order.
-void SortEqualValuesByShownKey(std::vector<PairCandidate>& pairs)
+void SortEqualValuesByShownKey(LargeVector<PairCandidate>& pairs)
 {
     const auto byKey = [](const PairCandidate& a, const PairCandidate& b) {
         return MakePairKey(a.r1, a.r2) < MakePairKey(b.r1, b.r2);

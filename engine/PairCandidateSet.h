@@ -41,8 +41,8 @@ private:
     void CombineAndSort(const CandidateList& r1, const CandidateList& r2, const PairTable& table);
 
     std::span<const PairCandidate> view_;  // pairs_, or all of the table's pairs
-    std::vector<PairCandidate> pairs_;
-    std::vector<PairCandidate> scratch_;
+    LargeVector<PairCandidate> pairs_;
+    LargeVector<PairCandidate> scratch_;
 };
 
 }  // namespace zorvik

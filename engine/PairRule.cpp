@@ -15,7 +15,7 @@ std::optional<PairCandidate> PairRule::Form(int32_t a, int32_t b, const PairTabl
     if (!pair) {
         return std::nullopt;
     }
-    return PairCandidate{pair->value, a, b};
+    return PairCandidate{pair->value, static_cast<int16_t>(a), static_cast<int16_t>(b)};
 }
 
 }  // namespace zorvik

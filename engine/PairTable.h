@@ -3,19 +3,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
+#include "engine/LargeBlocks.h"
 #include "engine/NetResult.h"
 #include "engine/ValueTable.h"
 
 namespace zorvik {
 
-// One pair by value: what the three-resistor search needs of a pair-table record.
+// One pair by value: what the three-resistor search needs of a pair-table record. Packed to 12
+// bytes, the indices in 16 bits as in a PairKey: the pair tables of the largest series hold
+// millions of them.
+#pragma pack(push, 4)
 struct PairCandidate {
     double value;
-    int32_t r1;
-    int32_t r2;
+    int16_t r1;
+    int16_t r2;
 };
+#pragma pack(pop)
+static_assert(sizeof(PairCandidate) == 12);
 
 // The first table index shifted left by 16 bits, or-ed with the second one.
 using PairKey = uint32_t;
@@ -27,9 +32,9 @@ inline constexpr PairKey MakePairKey(int32_t first, int32_t second)
 
 // Two-resistor networks of every pair of a value table's values, computed once so that a
 // calculation only looks them up. A pair exists only with the larger (or equal) value first: key
-// (i, j) has j <= i, n * (n + 1) / 2 pairs for n values (23,653 for the 217 E24 values). Only the
-// network values are stored, as a flat triangle (row i holds j = 0 to i), so that the tables of
-// the largest series stay small; Find makes the record of a pair from its key.
+// (i, j) has j <= i, n * (n + 1) / 2 pairs for n values (23,653 for the 217 E24 values). The
+// pairs are kept only in value order; Find computes a pair's record from its two values, which
+// costs no more than looking it up, so that the tables of the largest series stay small.
 class PairTable {
 public:
     // The record of `key` (Type(), r1 = i, r2 = j, r3 = -1, the pair's value, deltas 0), or none
@@ -39,47 +44,39 @@ public:
     {
         const uint32_t first = key >> 16;
         const uint32_t second = key & 0xFFFF;
-        if (second > first || first >= valueCount_) {
+        if (second > first || first >= static_cast<uint32_t>(values_.size())) {
             return std::nullopt;
         }
-        const double value = values_[static_cast<size_t>(first) * (first + 1) / 2 + second];
+        const double value
+            = NetworkValue(values_[static_cast<int>(second)].value, values_[static_cast<int>(first)].value);
         return NetResult{type_, static_cast<int32_t>(first), static_cast<int32_t>(second), -1, value, 0.0, 0.0};
     }
 
-    size_t size() const { return values_.size(); }
+    size_t size() const { return byValue_.size(); }
     NetType Type() const { return type_; }
     // Number of values of the table the pairs were formed from.
-    int ValueCount() const { return static_cast<int>(valueCount_); }
+    int ValueCount() const { return values_.size(); }
 
     // Every pair ascending by value, equal values ascending by key: the order a pair set made
     // from candidate lists in ascending index order has, so it can be filtered from this one.
-    const std::vector<PairCandidate>& ByValue() const { return byValue_; }
+    const LargeVector<PairCandidate>& ByValue() const { return byValue_; }
 
 protected:
-    // `combine(value(j), value(i))` gives the network value of the pair (i, j). `look` is called
-    // every row of the triangle and every kEntriesBetweenLooks pairs sorted.
-    template <class Combine>
-    PairTable(const ValueTable& values, NetType type, Combine combine, const BuildLook& look)
-        : type_(type)
-        , valueCount_(static_cast<uint32_t>(values.size()))
-    {
-        values_.reserve(static_cast<size_t>(valueCount_) * (valueCount_ + 1) / 2);
-        for (int i = 0; i < values.size(); ++i) {
-            look();
-            for (int j = 0; j <= i; ++j) {
-                values_.push_back(combine(values[j].value, values[i].value));
-            }
-        }
-        SortByValue(look);
-    }
+    // `type` is NetSeries or NetParallel. `values` must outlive the table. `look` is called for
+    // every value's row of pairs formed and every kEntriesBetweenLooks pairs sorted.
+    PairTable(const ValueTable& values, NetType type, const BuildLook& look);
 
 private:
-    void SortByValue(const BuildLook& look);
+    // "R1 + R2": smaller + larger; "R1 || R2": (smaller * larger) / (smaller + larger), product
+    // and sum each rounded first.
+    double NetworkValue(double smaller, double larger) const
+    {
+        return type_ == NetSeries ? smaller + larger : (smaller * larger) / (smaller + larger);
+    }
 
     NetType type_;
-    uint32_t valueCount_;
-    std::vector<double> values_;
-    std::vector<PairCandidate> byValue_;
+    const ValueTable& values_;
+    LargeVector<PairCandidate> byValue_;
 };
 
 // "R1 + R2": value(j) + value(i).

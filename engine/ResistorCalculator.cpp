@@ -1,9 +1,12 @@
 #include "engine/ResistorCalculator.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -25,6 +28,9 @@ namespace zorvik {
 namespace {
 
 constexpr size_t kShapeCount = 7;
+
+// Room for this many merged results more than a calculation needs is kept for the next one.
+constexpr size_t kSpareEntries = 4096;
 
 // The order in which equally good results of different shapes are listed.
 constexpr std::array<NetType, kShapeCount> kMergeOrder = {
@@ -52,38 +58,101 @@ size_t ShapeSlot(NetType shape)
     return static_cast<size_t>(std::countr_zero(static_cast<uint32_t>(shape)));
 }
 
+// Walks one shape's records in key order, the current record's key at hand: over its segments,
+// reading each key from the record, or over its keyed entries.
+class RunCursor {
+public:
+    RunCursor() = default;
+    explicit RunCursor(const ShapeRun& run)
+        : segments_(run.segments)
+        , keyed_(run.keyed)
+        , overKeyed_(!run.keyed.empty())
+    {
+        if (!overKeyed_) {
+            EnterSegment();
+        }
+    }
+
+    bool Done() const { return overKeyed_ ? keyed_.empty() : record_ == nullptr; }
+    const NetResult* Record() const { return overKeyed_ ? keyed_.front().record : record_; }
+    double Key() const { return overKeyed_ ? keyed_.front().key : record_->absDelta; }
+
+    void Advance()
+    {
+        if (overKeyed_) {
+            keyed_ = keyed_.subspan(1);
+        } else if (++record_ == end_) {
+            segments_ = segments_.subspan(1);
+            EnterSegment();
+        }
+    }
+
+private:
+    void EnterSegment()
+    {
+        if (segments_.empty()) {
+            record_ = nullptr;
+            end_ = nullptr;
+        } else {
+            record_ = segments_.front().first;
+            end_ = record_ + segments_.front().count;
+        }
+    }
+
+    std::span<const RecordSegment> segments_;
+    std::span<const KeyedResult> keyed_;
+    bool overKeyed_ = false;
+    const NetResult* record_ = nullptr;
+    const NetResult* end_ = nullptr;
+};
+
 // Appends the records of the runs, each ascending by key, to `out` ascending by key; of equal keys
 // those of an earlier run come first. `out` must have room for all of them.
-void MergeSortedRuns(std::array<std::span<const KeyedResult>, kShapeCount>& runs, std::vector<const NetResult*>& out)
+void MergeSortedRuns(std::array<RunCursor, kShapeCount>& runs, LargeVector<const NetResult*>& out)
 {
     // A handful of runs: the smallest head is found by looking at each, dropping emptied runs
-    // while keeping the others in order.
+    // while keeping the others in order. The heads' keys are kept at hand.
+    constexpr double kNoHead = std::numeric_limits<double>::infinity();
+    std::array<double, kShapeCount> heads{};
     size_t live = 0;
-    for (const std::span<const KeyedResult>& run : runs) {
-        if (!run.empty()) {
+    for (const RunCursor& run : runs) {
+        if (!run.Done()) {
+            heads[live] = run.Key();
             runs[live++] = run;
         }
     }
-    while (live > 1) {
+    while (live > 0) {
         size_t best = 0;
         for (size_t r = 1; r < live; ++r) {
-            if (runs[r].front().key < runs[best].front().key) {
+            if (heads[r] < heads[best]) {
                 best = r;
             }
         }
-        out.push_back(runs[best].front().record);
-        runs[best] = runs[best].subspan(1);
-        if (runs[best].empty()) {
-            std::move(runs.begin() + static_cast<std::ptrdiff_t>(best) + 1,
-                      runs.begin() + static_cast<std::ptrdiff_t>(live),
-                      runs.begin() + static_cast<std::ptrdiff_t>(best));
-            --live;
+        // The best run goes on alone as long as its keys stay below the other heads: below those
+        // of earlier runs, which come first on equal keys, and up to those of later ones.
+        double below = kNoHead;
+        double upTo = kNoHead;
+        for (size_t r = 0; r < live; ++r) {
+            if (r < best) {
+                below = std::min(below, heads[r]);
+            } else if (r > best) {
+                upTo = std::min(upTo, heads[r]);
+            }
         }
-    }
-    if (live == 1) {
-        for (const KeyedResult& entry : runs[0]) {
-            out.push_back(entry.record);
+        RunCursor& run = runs[best];
+        do {
+            out.push_back(run.Record());
+            run.Advance();
+        } while (!run.Done() && run.Key() < below && run.Key() <= upTo);
+        if (!run.Done()) {
+            heads[best] = run.Key();
+            continue;
         }
+        for (size_t r = best + 1; r < live; ++r) {
+            runs[r - 1] = runs[r];
+            heads[r - 1] = heads[r];
+        }
+        --live;
     }
 }
 
@@ -93,11 +162,15 @@ struct ResistorCalculator::Impl {
     NetResultPool pool;
     std::shared_ptr<const BaseValueTable> baseValues = SharedBaseValueTable();
     std::shared_ptr<const ValueTable> values = baseValues;
+    // The pair tables of `values`, once a calculation has needed them.
+    std::shared_ptr<const PairTables> pairs;
     std::array<ShapeResultSet, kShapeCount> shapeResults;
     TripleKeySet tripleKeys;
     PairCandidateSet pairCandidates;
     // Working space of the sorts before the merge, kept so that repeated calculations reuse it.
-    std::vector<KeyedResult> mergeScratch;
+    LargeVector<KeyedResult> sortScratch;
+    // Whether large buffers were freed since the last calculation ended.
+    bool freedMemory = false;
     std::ostream* timing = &std::cout;
 
     ShapeResultSet& ResultsOf(NetType shape) { return shapeResults[ShapeSlot(shape)]; }
@@ -129,14 +202,16 @@ struct ResistorCalculator::Impl {
 
     // "R1 + R2" and the shapes built on a series pair use the series table, the others the
     // parallel one. A table's first calculation builds them, inside the first pair search.
-    static const PairTable& PairsFor(NetType shape, const ValueTable& values)
+    const PairTable& PairsFor(NetType shape, const ValueTable& table)
     {
-        const PairTables& pairs = values.Pairs();
+        if (!pairs) {
+            pairs = table.Pairs();
+        }
         switch (shape) {
         case NetSeries:
         case NetSeries3:
-        case NetSeriesParallel: return pairs.series;
-        default: return pairs.parallel;
+        case NetSeriesParallel: return pairs->series;
+        default: return pairs->parallel;
         }
     }
 };
@@ -144,7 +219,7 @@ struct ResistorCalculator::Impl {
 ResistorCalculator::ResistorCalculator()
     : impl_(std::make_unique<Impl>())
 {
-    impl_->baseValues->Pairs();
+    impl_->pairs = impl_->baseValues->Pairs();
 }
 
 ResistorCalculator::~ResistorCalculator() = default;
@@ -184,6 +259,7 @@ void ResistorCalculator::Calculate(uint32_t mask, double required)
     stopwatch.Stop();
     stopwatch.WriteTotal(out, "Sort results");
     stopwatch.End(out);
+    ReleaseSpareMemory();
 }
 
 void ResistorCalculator::MergeResults()
@@ -192,17 +268,40 @@ void ResistorCalculator::MergeResults()
     // Each shape's results by key, equal keys in production order (results the search filed by
     // key are left as they are); then one stable merge in the shape order, straight into the
     // results, which Reset has emptied.
-    std::array<std::span<const KeyedResult>, kShapeCount> runs;
+    std::array<RunCursor, kShapeCount> runs;
     size_t total = 0;
     for (size_t i = 0; i < kShapeCount; ++i) {
         ShapeResultSet& shape = engine.ResultsOf(kMergeOrder[i]);
-        shape.SortByKey(engine.mergeScratch);
-        runs[i] = shape.Entries();
-        total += runs[i].size();
+        shape.SortByKey(engine.sortScratch);
+        runs[i] = RunCursor(shape.SortedRun());
+        total += shape.size();
     }
-    std::vector<const NetResult*>& merged = results_.entries_;
+    LargeVector<const NetResult*>& merged = results_.entries_;
+    if (merged.capacity() > 2 * total + kSpareEntries) {
+        merged = LargeVector<const NetResult*>();  // the room of a far larger calculation
+        engine.freedMemory = true;
+    }
     merged.reserve(total);  // the only step that can throw: nothing is merged before it
     MergeSortedRuns(runs, merged);
+    for (ShapeResultSet& shape : engine.shapeResults) {
+        engine.freedMemory = shape.ClearAfterMerge() || engine.freedMemory;
+    }
+    if (engine.sortScratch.capacity() > 2 * total + kSpareEntries) {
+        engine.sortScratch = LargeVector<KeyedResult>();
+        engine.freedMemory = true;
+    }
+}
+
+void ResistorCalculator::ReleaseSpareMemory()
+{
+    Impl& engine = *impl_;
+    engine.freedMemory = engine.pool.TrimUnused() || engine.freedMemory;
+    if (engine.freedMemory) {
+        // What went back to the heap goes back to the system too. Only then: trimming costs a
+        // calculation of similar size as the last the memory it would have reused.
+        malloc_trim(0);
+        engine.freedMemory = false;
+    }
 }
 
 const ResultSet& ResistorCalculator::Results() const
@@ -217,6 +316,13 @@ const BaseValueTable& ResistorCalculator::BaseValues() const
 
 void ResistorCalculator::SetValueTable(std::shared_ptr<const ValueTable> values)
 {
+    if (values == impl_->values) {
+        return;
+    }
+    // The pair tables of a table no longer chosen would keep tens of megabytes for nothing.
+    impl_->pairs.reset();
+    impl_->values->ReleasePairs();
+    impl_->freedMemory = true;
     impl_->values = std::move(values);
 }
 

@@ -52,7 +52,8 @@ public:
 
     // The table the candidate lists are drawn from from now on; the calculator keeps it alive.
     // Its pair tables are built by the first calculation that needs them (inside the first pair
-    // search's timed section) unless an earlier calculation with the same table built them.
+    // search's timed section) unless an earlier calculation with the same table built them. The
+    // pair tables of the table replaced are freed unless another user holds them.
     // Change it only together with the lists, and read results with the table they came from.
     void SetValueTable(std::shared_ptr<const ValueTable> values);
     const ValueTable& Values() const;
@@ -67,6 +68,8 @@ private:
     struct Impl;
 
     void MergeResults();
+    // Gives the system back what a far larger earlier calculation left unused.
+    void ReleaseSpareMemory();
 
     std::unique_ptr<Impl> impl_;  // behind a pointer so the search data structures stay private
     ResultSet results_;

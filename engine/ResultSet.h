@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/LargeBlocks.h"
 #include "engine/NetResult.h"
 
 namespace zorvik {
@@ -25,7 +26,7 @@ public:
 
 private:
     friend class ResistorCalculator;
-    std::vector<const NetResult*> entries_;
+    LargeVector<const NetResult*> entries_;
 };
 
 // Walks the results in order and yields `const NetResult&`.
@@ -56,12 +57,12 @@ public:
 
 private:
     friend class ResultSet;
-    explicit const_iterator(std::vector<const NetResult*>::const_iterator position)
+    explicit const_iterator(LargeVector<const NetResult*>::const_iterator position)
         : position_(position)
     {
     }
 
-    std::vector<const NetResult*>::const_iterator position_;
+    LargeVector<const NetResult*>::const_iterator position_;
 };
 
 inline ResultSet::const_iterator ResultSet::begin() const

@@ -39,8 +39,9 @@ template <class Look, class Handle> void HandleInLookedBlocks(size_t count, Look
 // `look` is called every kEntriesBetweenLooks entries of each pass, so that a caller can stop a
 // long sort by throwing from it, which leaves `entries` of no use.
 // Throws std::bad_alloc before changing `entries` when working space cannot be obtained.
-template <class Entry, class KeyOf, class Look = NoLook>
-void StableRadixSort(std::vector<Entry>& entries, std::vector<Entry>& scratch, KeyOf keyOf, Look look = {})
+template <class Entry, class Allocator, class KeyOf, class Look = NoLook>
+void StableRadixSort(std::vector<Entry, Allocator>& entries, std::vector<Entry, Allocator>& scratch, KeyOf keyOf,
+                     Look look = {})
 {
     // 11-bit digits: six passes over 64 bits, with counters that fit the first-level cache.
     constexpr int kDigitBits = 11;

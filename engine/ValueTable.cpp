@@ -81,13 +81,22 @@ int ValueTable::IndexOf(double ohms) const
     return found != entries_.end() && Agree(found->value, ohms) ? found->index : -1;
 }
 
-const PairTables& ValueTable::Pairs(const BuildLook& look) const
+std::shared_ptr<const PairTables> ValueTable::Pairs(const BuildLook& look) const
 {
     const std::lock_guard<std::mutex> lock(pairsMutex_);
     if (!pairs_) {
-        pairs_ = std::make_unique<const PairTables>(*this, look);
+        pairs_ = std::make_shared<const PairTables>(*this, look);
     }
-    return *pairs_;
+    return pairs_;
+}
+
+void ValueTable::ReleasePairs() const
+{
+    // New holders only come through Pairs(), under the same lock, so a count of one is final.
+    const std::lock_guard<std::mutex> lock(pairsMutex_);
+    if (pairs_.use_count() == 1) {
+        pairs_.reset();
+    }
 }
 
 }  // namespace zorvik

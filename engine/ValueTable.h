@@ -39,8 +39,8 @@ using BuildLook = std::function<void()>;
 // The resistor values one calculation draws its candidate lists from, strictly ascending, entry i
 // having index i; each value with its own tolerance. Networks name their resistors by these
 // indices, so results are read with the table they were calculated with. A table never changes
-// once made. Its pair tables are built on the first call of Pairs() and kept as long as the table
-// lives, so later calculations with the same table only look pairs up.
+// once made. Its pair tables are built on the first call of Pairs() and kept until the table dies
+// or ReleasePairs frees them, so later calculations with the same table only look pairs up.
 class ValueTable {
 public:
     // Values a table may hold (a stock list's range), and how many at most: pair and triple keys
@@ -76,8 +76,14 @@ public:
 
     // The series and parallel pair tables of every pair of this table's values: built by the
     // first call, then kept. A build stopped by what `look` throws, or by std::bad_alloc, leaves
-    // nothing built, so the next call builds them whole. Safe to call from several threads.
-    const PairTables& Pairs(const BuildLook& look = [] {}) const;
+    // nothing built, so the next call builds them whole. They live at least as long as the
+    // pointer returned and are read only while this table lives. Safe to call from several
+    // threads.
+    std::shared_ptr<const PairTables> Pairs(const BuildLook& look = [] {}) const;
+
+    // Frees the pair tables (tens of megabytes for the largest tables) unless someone else holds
+    // them; the next Pairs() builds them again. For a user that moves on to another table.
+    void ReleasePairs() const;
 
 protected:
     // `entries` strictly ascending with entry i at index i; `tolerances` of the same length.
@@ -87,7 +93,7 @@ private:
     std::vector<BaseValue> entries_;
     std::vector<double> tolerances_;
     mutable std::mutex pairsMutex_;
-    mutable std::unique_ptr<const PairTables> pairs_;
+    mutable std::shared_ptr<const PairTables> pairs_;
 };
 
 }  // namespace zorvik

@@ -71,4 +71,46 @@ TEST(NetResultPool, RecyclingDoesNotCreateRecords)
     EXPECT_EQ(std::set<NetResult*>(taken.begin(), taken.end()).size(), taken.size());
 }
 
+// After a calculation far larger than the next one, the pool frees the records the next one did
+// not need; calculations of similar size keep reusing them.
+TEST(NetResultPool, TrimUnusedFreesOnlyWhatAFarSmallerUseLeaves)
+{
+    NetResultPool pool;
+    for (int i = 0; i < 1'000'000; ++i) {
+        pool.Acquire();
+    }
+    const size_t large = pool.CreatedCount();
+    pool.ReleaseAll();
+    for (int i = 0; i < 600'000; ++i) {
+        pool.Acquire();
+    }
+    EXPECT_FALSE(pool.TrimUnused());
+    EXPECT_EQ(pool.CreatedCount(), large);
+
+    pool.ReleaseAll();
+    NetResult* first = pool.Acquire();
+    first->r1 = 7;
+    EXPECT_TRUE(pool.TrimUnused());
+    EXPECT_LT(pool.CreatedCount(), large / 4);
+    EXPECT_EQ(first->r1, 7);  // the record handed out stays
+    for (int i = 0; i < 1'000'000; ++i) {
+        ASSERT_TRUE(IsFresh(*pool.Acquire()));
+    }
+}
+
+// Records given back one by one may lie in any chunk, so none is freed while they wait.
+TEST(NetResultPool, TrimUnusedKeepsEveryChunkWhileRecordsAreQueued)
+{
+    NetResultPool pool;
+    std::vector<NetResult*> taken(1'000'000);
+    for (NetResult*& record : taken) {
+        record = pool.Acquire();
+    }
+    pool.ReleaseAll();
+    pool.Release(pool.Acquire());
+    const size_t created = pool.CreatedCount();
+    EXPECT_FALSE(pool.TrimUnused());
+    EXPECT_EQ(pool.CreatedCount(), created);
+}
+
 }  // namespace

@@ -131,8 +131,8 @@ const WholeBuild& Whole()
     return whole;
 }
 
-// The series table looks once a row while it fills its triangle and again while it lists its
-// pairs by value, then all along its sort; the parallel table does the same after it. The sort
+// The series table looks once a row while it forms its pairs, then all along its sort; the
+// parallel table does the same after it. The sort
 // counts its keys in one pass, then moves the pairs in a pass for each 11-bit digit that is not
 // the same in all keys (at least four of the six here), each pass looking every
 // kEntriesBetweenLooks pairs. A pass that did not look would keep a cancel waiting for tens of
@@ -141,9 +141,9 @@ TEST(PairTableBuild, LooksAllAlongItsSort)
 {
     const WholeBuild& whole = Whole();
     const int rows = whole.table->size();
-    const int leastSortLooks = 5 * static_cast<int>(whole.table->Pairs().series.size() / kEntriesBetweenLooks);
-    EXPECT_GE(whole.seriesLooks - 2 * rows, leastSortLooks);
-    EXPECT_GE(whole.allLooks - whole.seriesLooks - 2 * rows, leastSortLooks);
+    const int leastSortLooks = 5 * static_cast<int>(whole.table->Pairs()->series.size() / kEntriesBetweenLooks);
+    EXPECT_GE(whole.seriesLooks - rows, leastSortLooks);
+    EXPECT_GE(whole.allLooks - whole.seriesLooks - rows, leastSortLooks);
 }
 
 // A build of a table's pair tables stopped anywhere keeps nothing: the next call builds both
@@ -156,11 +156,10 @@ protected:
         const WholeBuild& whole = Whole();
         const int rows = whole.table->size();
         if (where == "at the first look") return 1;
-        if (where == "filling the series triangle") return rows / 2;
-        if (where == "listing the series pairs by value") return rows + rows / 2;
-        if (where == "sorting the series pairs") return 2 * rows + (whole.seriesLooks - 2 * rows) / 2;
-        if (where == "filling the parallel triangle") return whole.seriesLooks + rows / 2;
-        if (where == "sorting the parallel pairs") return (whole.seriesLooks + 2 * rows + whole.allLooks) / 2;
+        if (where == "forming the series pairs") return rows / 2;
+        if (where == "sorting the series pairs") return rows + (whole.seriesLooks - rows) / 2;
+        if (where == "forming the parallel pairs") return whole.seriesLooks + rows / 2;
+        if (where == "sorting the parallel pairs") return (whole.seriesLooks + rows + whole.allLooks) / 2;
         return whole.allLooks;  // at the last look
     }
 };
@@ -173,15 +172,14 @@ TEST_P(StoppedPairBuild, KeepsNothingAndTheNextBuildIsWhole)
     const int stopAt = StopAt(GetParam());
     EXPECT_THROW(table->Pairs(CountingLook(calls, stopAt)), BuildStopped);
     EXPECT_EQ(calls, stopAt);
-    const PairTables& pairs = table->Pairs();
-    EXPECT_TRUE(SamePairs(pairs.series, whole.table->Pairs().series));
-    EXPECT_TRUE(SamePairs(pairs.parallel, whole.table->Pairs().parallel));
+    const std::shared_ptr<const PairTables> pairs = table->Pairs();
+    EXPECT_TRUE(SamePairs(pairs->series, whole.table->Pairs()->series));
+    EXPECT_TRUE(SamePairs(pairs->parallel, whole.table->Pairs()->parallel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, StoppedPairBuild,
-                         ::testing::Values("at the first look", "filling the series triangle",
-                                           "listing the series pairs by value", "sorting the series pairs",
-                                           "filling the parallel triangle", "sorting the parallel pairs",
+                         ::testing::Values("at the first look", "forming the series pairs", "sorting the series pairs",
+                                           "forming the parallel pairs", "sorting the parallel pairs",
                                            "at the last look"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/PairTable.h"
+#include "engine/SeriesTables.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace zorvik;
@@ -10,6 +13,7 @@ namespace {
 
 using engine_test::AllValues;
 using engine_test::CandidatesOf;
+using engine_test::CandidatesOfIndices;
 using engine_test::QuietCalculator;
 
 TEST(NetTypeName, NamesSingleShapesOnly)
@@ -127,6 +131,35 @@ TEST(ResistorCalculator, MaskBitsBeyondTheShapesAreIgnored)
     EXPECT_EQ(calculator.Results().size(), 3u);
     calculator.Run(0xFFFFFF80u, 0);
     EXPECT_TRUE(calculator.Results().empty());
+}
+
+// The pair tables of a table the calculator moves away from are freed, unless another user
+// (a Dividers window's worker, say) still holds them.
+TEST(ResistorCalculator, PairTablesOfATableNoLongerChosenAreFreedUnlessHeld)
+{
+    for (const bool held : {false, true}) {
+        QuietCalculator calculator;
+        std::vector<TableValue> values;
+        for (double ohms : {100.0, 220.0, 470.0, 1000.0}) {
+            values.push_back(TableValue{ohms, 1.0});
+        }
+        const std::shared_ptr<const ValueTable> table = ValueTable::Make(values);
+        calculator.SetValueTable(table);
+        calculator.r1Candidates = CandidatesOfIndices({0, 1, 2, 3}, *table);
+        calculator.r2Candidates = calculator.r1Candidates;
+        calculator.Run(NetSeries, 320);
+        ASSERT_FALSE(calculator.Results().empty());
+        std::shared_ptr<const PairTables> holder = table->Pairs();
+        const std::weak_ptr<const PairTables> pairs = holder;
+        if (!held) {
+            holder.reset();
+        }
+        calculator.SetValueTable(SeriesTable(SeriesKind::E24));
+        EXPECT_EQ(pairs.expired(), !held) << (held ? "held" : "not held");
+        if (held) {
+            EXPECT_EQ(holder->series.size(), 10u);  // still whole for the one holding them
+        }
+    }
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ protected:
         ThreeResistorSearch(pool, tripleKeys).Run(shape, pairs, r3, required, results);
         EXPECT_TRUE(tripleKeys.empty());
         std::vector<std::pair<int, int>> combined;
-        for (const KeyedResult& entry : results.Entries()) {
-            combined.emplace_back(entry.record->r1, entry.record->r2);
+        for (const RecordSegment& segment : results.Segments()) {
+            for (size_t i = 0; i < segment.count; ++i) {
+                combined.emplace_back(segment.first[i].r1, segment.first[i].r2);
+            }
         }
         results.Clear();
         pool.ReleaseAll();
