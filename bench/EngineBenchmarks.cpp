@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 #include <ostream>
@@ -113,12 +114,19 @@ BENCHMARK(BM_FullCalculationE192)->Unit(benchmark::kMillisecond);
 
 // What every zorvik-calc run and the window's first Calculate with a table pay: a new calculator,
 // the table's pair tables (made again here by a fresh table) and the first full calculation.
+// Between iterations the heap gives its free memory back to the system, so that each iteration
+// takes its memory fresh, page faults included, as a new process does.
 void FirstCalculationWithAllValues(benchmark::State& state, SeriesKind series)
 {
     for (auto _ : state) {
-        FullListsCalculator calculator(series, FreshTable::kYes);
-        calculator.Calculate(kAllWindowShapes, 4990);
-        benchmark::DoNotOptimize(calculator.Results().size());
+        {
+            FullListsCalculator calculator(series, FreshTable::kYes);
+            calculator.Calculate(kAllWindowShapes, 4990);
+            benchmark::DoNotOptimize(calculator.Results().size());
+        }
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
     }
 }
 
