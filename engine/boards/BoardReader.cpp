@@ -21,7 +21,8 @@ namespace zorvik {
 
 namespace {
 
-constexpr std::string_view kReferenceColumns[] = {"reference", "references", "ref", "refs", "designator", "designators"};
+constexpr std::string_view kReferenceColumns[]
+    = {"reference", "references", "ref", "refs", "designator", "designators"};
 constexpr std::string_view kValueColumns[] = {"value"};
 constexpr std::string_view kAllowanceColumns[] = {"allow", "allowance"};
 constexpr std::string_view kKeepColumns[] = {"keep"};
@@ -43,7 +44,8 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowercase)
 
 bool IsOneOf(std::string_view text, std::span<const std::string_view> words)
 {
-    return std::any_of(words.begin(), words.end(), [&](std::string_view word) { return EqualsIgnoringCase(text, word); });
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view word) { return EqualsIgnoringCase(text, word); });
 }
 
 // Where the columns a board needs are, as the header names them.
@@ -120,7 +122,8 @@ public:
             return;
         }
         for (const std::string& position : row.positions) {
-            if (!IsResistorReference(position)) Refuse(row, Quoted(position) + " is no resistor, unlike the row's first");
+            if (!IsResistorReference(position))
+                Refuse(row, Quoted(position) + " is no resistor, unlike the row's first");
         }
         ReadValue(row);
         row.allowancePercent = Allowance(cells[columns_.allowance], row);
@@ -143,7 +146,8 @@ private:
         if (IsOneOf(value, kUnpopulatedValues)) return true;
         if (columns_.unpopulated && !IsOneOf(cells[columns_.unpopulated], kNo)) return true;
         const std::string populate = cells[columns_.populate];
-        return columns_.populate && !populate.empty() && (IsOneOf(populate, kNo) || IsOneOf(populate, kUnpopulatedValues));
+        return columns_.populate && !populate.empty()
+            && (IsOneOf(populate, kNo) || IsOneOf(populate, kUnpopulatedValues));
     }
 
     static void ReadValue(BoardRow& row)

@@ -25,7 +25,8 @@ bool ReadNumbered(std::string_view text, NumberedReference& reference)
     size_t digits = 0;
     while (digits < text.size() && !IsDigit(text[digits])) ++digits;
     if (digits == text.size()) return false;
-    const std::from_chars_result read = std::from_chars(text.data() + digits, text.data() + text.size(), reference.number);
+    const std::from_chars_result read
+        = std::from_chars(text.data() + digits, text.data() + text.size(), reference.number);
     if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return false;
     reference.letters = text.substr(0, digits);
     return true;
@@ -44,8 +45,8 @@ void AppendRange(std::string_view range, size_t dash, std::vector<std::string>& 
     }
     if (last.number < first.number) throw std::invalid_argument("the range " + quoted + " runs backwards");
     if (last.number - first.number >= kLargestReferenceRange) {
-        throw std::invalid_argument("the range " + quoted + " names more than "
-                                    + std::to_string(kLargestReferenceRange) + " parts");
+        throw std::invalid_argument("the range " + quoted + " names more than " + std::to_string(kLargestReferenceRange)
+                                    + " parts");
     }
     for (int number = first.number; number <= last.number; ++number) {
         references.push_back(std::string(first.letters) + std::to_string(number));

@@ -66,8 +66,8 @@ public:
     {
         std::map<std::tuple<double, double, bool>, size_t> demandOf;
         for (const BoardRow& row : board.rows) {
-            const auto [entry, added]
-                = demandOf.emplace(std::tuple(row.ohms, row.keep ? 0.0 : row.allowancePercent, row.keep), demands_.size());
+            const auto [entry, added] = demandOf.emplace(
+                std::tuple(row.ohms, row.keep ? 0.0 : row.allowancePercent, row.keep), demands_.size());
             if (added) demands_.push_back({row.ohms, row.keep ? 0.0 : row.allowancePercent, row.keep});
             demands_[entry->second].positions += row.positions.size();
             rowDemand_.push_back(entry->second);
@@ -88,24 +88,19 @@ public:
         networkWeight_ = static_cast<double>(board.PositionCount()) + 1.0;
     }
 
-    // Stage 1: the fewest values. Stage 2 (`mostValues` given): at most that many values, the
-    // fewest networks and then the smallest error.
+    // Stage 1 (no `mostValues`): the fewest values. Stage 2: at most `mostValues` values, the
+    // fewest networks and then the smallest error. A value is a binary column, each option a
+    // continuous one: once the set is chosen, the best options need no branching.
     MipModel Model(std::optional<double> mostValues) const
     {
         MipModel model;
-        std::vector<int> valueColumn(values_.size(), -1);
-        for (const Demand& demand : demands_) {
-            for (const ServingOption& option : demand.options) {
-                for (int value : {option.r1, option.r2}) {
-                    if (value >= 0 && valueColumn[value] < 0) valueColumn[value] = model.AddBinary(mostValues ? 0.0 : 1.0);
-                }
-            }
-        }
+        const std::vector<int> valueColumn = AddValueColumns(model, mostValues ? 0.0 : 1.0);
         for (const Demand& demand : demands_) {
             std::vector<MipModel::Term> chooseOne;
             std::map<int, std::vector<MipModel::Term>> usesValue;
             for (const ServingOption& option : demand.options) {
-                const int column = model.AddContinuous(0.0, 1.0, mostValues ? TieCost(demand, option, networkWeight_) : 0.0);
+                const int column
+                    = model.AddContinuous(0.0, 1.0, mostValues ? TieCost(demand, option, networkWeight_) : 0.0);
                 chooseOne.push_back({column, 1.0});
                 usesValue[option.r1].push_back({column, 1.0});
                 if (option.r2 >= 0 && option.r2 != option.r1) usesValue[option.r2].push_back({column, 1.0});
@@ -130,9 +125,9 @@ public:
         return model;
     }
 
-    // A first set, as a solution of either stage's model: each demand in turn, the fewest values
-    // in its options, takes the option that needs the fewest values not yet taken.
-    std::vector<double> GreedyStart(const MipModel& model) const
+    // A first set, as the value columns of either stage's model: each demand in turn, the fewest
+    // options first, takes the option that needs the fewest values not yet taken.
+    std::vector<double> GreedyStart() const
     {
         std::vector<char> taken(values_.size(), 0);
         std::vector<size_t> order(demands_.size());
@@ -142,23 +137,31 @@ public:
         for (size_t d : order) {
             const std::vector<ServingOption>& options = demands_[d].options;
             const auto missing = [&](const ServingOption& option) {
-                return (taken[option.r1] ? 0 : 1) + (option.r2 >= 0 && !taken[option.r2] && option.r2 != option.r1 ? 1 : 0);
+                return (taken[option.r1] ? 0 : 1)
+                    + (option.r2 >= 0 && !taken[option.r2] && option.r2 != option.r1 ? 1 : 0);
             };
-            const ServingOption& best = *std::min_element(options.begin(), options.end(),
-                                                          [&](const auto& a, const auto& b) { return missing(a) < missing(b); });
+            const ServingOption& best = *std::min_element(
+                options.begin(), options.end(), [&](const auto& a, const auto& b) { return missing(a) < missing(b); });
             taken[best.r1] = 1;
             if (best.r2 >= 0) taken[best.r2] = 1;
         }
-        return SolutionOf(taken, model);
+        std::vector<double> start;
+        ForEachValueColumn([&](int value) { start.push_back(taken[value] ? 1.0 : 0.0); });
+        return start;
     }
 
-    // The set a solution takes.
-    std::vector<char> SetOf(const std::vector<double>& solution) const
+    // The set the value columns of a solution take, and its size.
+    std::vector<char> SetOf(const std::vector<double>& valueColumns) const
     {
         std::vector<char> taken(values_.size(), 0);
         int column = 0;
-        ForEachValueColumn([&](int value) { taken[value] = solution[column++] > 0.5; });
+        ForEachValueColumn([&](int value) { taken[value] = valueColumns[column++] > 0.5; });
         return taken;
+    }
+    static double SizeOf(const std::vector<double>& valueColumns)
+    {
+        return static_cast<double>(
+            std::count_if(valueColumns.begin(), valueColumns.end(), [](double x) { return x > 0.5; }));
     }
 
     // The consolidation of a set: each row served by its best option the set offers, and the set
@@ -180,8 +183,16 @@ public:
     }
 
 private:
-    template <class Visit>
-    void ForEachValueColumn(Visit visit) const
+    // A binary column per value some option uses, first in every model, in ForEachValueColumn's
+    // order; -1 for the others.
+    std::vector<int> AddValueColumns(MipModel& model, double objective) const
+    {
+        std::vector<int> valueColumn(values_.size(), -1);
+        ForEachValueColumn([&](int value) { valueColumn[value] = model.AddBinary(objective); });
+        return valueColumn;
+    }
+
+    template <class Visit> void ForEachValueColumn(Visit visit) const
     {
         std::vector<char> seen(values_.size(), 0);
         for (const Demand& demand : demands_) {
@@ -194,20 +205,6 @@ private:
                 }
             }
         }
-    }
-
-    // The columns of `taken` in the model's order: the values first, then each demand's options,
-    // its best option the set offers chosen.
-    std::vector<double> SolutionOf(const std::vector<char>& taken, const MipModel& model) const
-    {
-        std::vector<double> solution;
-        ForEachValueColumn([&](int value) { solution.push_back(taken[value] ? 1.0 : 0.0); });
-        for (const Demand& demand : demands_) {
-            const ServingOption* best = &BestOption(demand, taken);
-            for (const ServingOption& option : demand.options) solution.push_back(&option == best ? 1.0 : 0.0);
-        }
-        solution.resize(model.ColumnCount(), 0.0);
-        return solution;
     }
 
     const ServingOption& BestOption(const Demand& demand, const std::vector<char>& taken) const
@@ -241,6 +238,9 @@ private:
     double networkWeight_ = 1.0;
 };
 
+// The share of the time limit kept for the ties: the solver takes a while to stop, and the
+// count comes first.
+constexpr double kTieShare = 0.1;
 // Longer limits are no limit: a week, well inside the clock's range.
 constexpr double kLongestSolve = 7 * 24 * 3600.0;
 
@@ -261,10 +261,9 @@ private:
     std::chrono::steady_clock::time_point end_;
 };
 
-MipModel::Outcome Solved(const MipModel& model, const std::vector<double>& start, const Deadline& deadline,
-                         std::stop_token stop)
+MipModel::Outcome Solved(const MipModel& model, const std::vector<double>& start, double seconds, std::stop_token stop)
 {
-    MipModel::Outcome outcome = model.Solve(deadline.SecondsLeft(), start, stop);
+    MipModel::Outcome outcome = model.Solve(seconds, start, stop);
     if (outcome.status == MipModel::Outcome::kCancelled || stop.stop_requested()) throw ConsolidationCancelled();
     if (outcome.solution.empty()) outcome.solution = start;
     return outcome;
@@ -286,19 +285,29 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     const ConsolidationProblem problem(board, request);
     const Deadline deadline(request.timeLimitSeconds);
 
-    const MipModel fewest = problem.Model(std::nullopt);
-    const MipModel::Outcome count = Solved(fewest, problem.GreedyStart(fewest), deadline, stop);
-    const std::vector<char> countSet = problem.SetOf(count.solution);
-    const double size = static_cast<double>(std::count(countSet.begin(), countSet.end(), 1));
+    // The solver may report a set larger than the first one it was given: the smaller counts.
+    const std::vector<double> greedy = problem.GreedyStart();
+    const MipModel::Outcome count
+        = Solved(problem.Model(std::nullopt), greedy, deadline.SecondsLeft() * (1 - kTieShare), stop);
+    std::vector<double> chosen(count.solution.begin(), count.solution.begin() + static_cast<long>(greedy.size()));
+    if (problem.SizeOf(greedy) < problem.SizeOf(chosen)) chosen = greedy;
+    const bool proven = count.status == MipModel::Outcome::kOptimal;
 
-    const MipModel ties = problem.Model(size);
-    const MipModel::Outcome settled = Solved(ties, count.solution, deadline, stop);
-    Consolidation consolidation = problem.Outcome(problem.SetOf(settled.solution), board);
-    consolidation.proven = count.status == MipModel::Outcome::kOptimal;
-    consolidation.fewestPossible = consolidation.proven
-        ? consolidation.values.size()
-        : std::min(consolidation.values.size(), static_cast<size_t>(std::max(0.0, std::ceil(count.bound - 1e-6))));
-    consolidation.tiesSettled = consolidation.proven && settled.status == MipModel::Outcome::kOptimal;
+    // The ties matter only among sets proven smallest; without that proof there is no time left.
+    bool tiesSettled = false;
+    if (proven) {
+        const MipModel::Outcome ties
+            = Solved(problem.Model(problem.SizeOf(chosen)), chosen, deadline.SecondsLeft(), stop);
+        if (!ties.solution.empty())
+            chosen.assign(ties.solution.begin(), ties.solution.begin() + static_cast<long>(greedy.size()));
+        tiesSettled = ties.status == MipModel::Outcome::kOptimal;
+    }
+    Consolidation consolidation = problem.Outcome(problem.SetOf(chosen), board);
+    consolidation.proven = proven;
+    consolidation.tiesSettled = tiesSettled;
+    const double bound = std::max(0.0, std::ceil(count.bound - 1e-6));
+    consolidation.fewestPossible
+        = proven ? consolidation.values.size() : std::min(consolidation.values.size(), static_cast<size_t>(bound));
     return consolidation;
 }
 

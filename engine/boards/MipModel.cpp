@@ -90,9 +90,9 @@ MipModel::Outcome MipModel::Solve(double seconds, const std::vector<double>& sta
     Cbc_setParameter(model.get(), "timeMode", "elapsed");
     Cbc_setMaximumSeconds(model.get(), std::max(seconds, 0.0));
     if (!start.empty()) {
-        std::vector<int> all(lower_.size());
-        for (int column = 0; column < columns; ++column) all[column] = column;
-        Cbc_setMIPStartI(model.get(), columns, all.data(), start.data());
+        std::vector<int> first(start.size());
+        for (size_t column = 0; column < start.size(); ++column) first[column] = static_cast<int>(column);
+        Cbc_setMIPStartI(model.get(), static_cast<int>(start.size()), first.data(), start.data());
     }
     StopCut stopCut{stop};
     Cbc_addCutCallback(model.get(), CutWhenStopped, "stop", &stopCut);

@@ -44,7 +44,8 @@ public:
     void Series()
     {
         for (size_t a = 0; a < values_.size() && values_[a] <= high_ / 2; ++a) {
-            const auto [first, end] = IndicesBetween(values_, std::max(low_ - values_[a], values_[a]), high_ - values_[a]);
+            const auto [first, end]
+                = IndicesBetween(values_, std::max(low_ - values_[a], values_[a]), high_ - values_[a]);
             for (size_t b = first; b < end; ++b) AddPair(BoardNet::kSeries, a, b, values_[a] + values_[b]);
         }
     }
