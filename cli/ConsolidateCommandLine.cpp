@@ -24,16 +24,14 @@ struct ConsolidateOption {
 // Every option, in the order both helps list them.
 constexpr std::array kOptions{
     ConsolidateOption{"--values", "SEL",
-                      "the values the board may use, as --r1 (e24, e96:10..1M, 4k7,10k, @FILE); default "
-                      "the board's own values and e96",
+                      "values the board may use, written as --r1 (@FILE too); default its own and e96",
                       &ConsolidateCommandLine::values},
     ConsolidateOption{"--allow", "P", "the allowance in percent of rows without one; default 1",
                       &ConsolidateCommandLine::allow},
-    ConsolidateOption{"--networks", nullptr, "also serve a position by two values of the set in series or in parallel",
+    ConsolidateOption{"--networks", nullptr, "a position may also take two values of the set in series or in parallel",
                       &ConsolidateCommandLine::networks},
     ConsolidateOption{"--time-limit", "S",
-                      "seconds the solver may take; past them the best set found is given with its bound; "
-                      "default 10",
+                      "the solver's seconds, default 10; past them: the best set found and its bound",
                       &ConsolidateCommandLine::timeLimit},
     ConsolidateOption{"--format", "F", "table (default), csv or json", &ConsolidateCommandLine::format},
 };

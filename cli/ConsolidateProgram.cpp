@@ -39,7 +39,8 @@ double ReadTimeLimit(const std::optional<std::string>& text)
     if (!text) return kDefaultTimeLimit;
     double seconds = 0.0;
     const std::from_chars_result read = std::from_chars(text->data(), text->data() + text->size(), seconds);
-    if (read.ec != std::errc() || read.ptr != text->data() + text->size() || !(seconds > 0.0) || !std::isfinite(seconds)) {
+    if (read.ec != std::errc() || read.ptr != text->data() + text->size() || !(seconds > 0.0)
+        || !std::isfinite(seconds)) {
         throw UsageError("--time-limit", Quoted(*text) + " is no number of seconds above 0 (10, 0.5)");
     }
     return seconds;

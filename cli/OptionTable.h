@@ -12,8 +12,7 @@ namespace zorvik {
 // (`field`, an std::optional<std::string> member; a flag lands as "").
 
 // The options as both helps list them, one line each.
-template <class Options>
-std::string OptionsText(const Options& options)
+template <class Options> std::string OptionsText(const Options& options)
 {
     std::string text;
     for (const auto& option : options) {
@@ -25,8 +24,7 @@ std::string OptionsText(const Options& options)
 }
 
 // The options' names for a message, then -h/--help.
-template <class Options>
-std::string AcceptedOptions(const Options& options)
+template <class Options> std::string AcceptedOptions(const Options& options)
 {
     std::string names;
     for (const auto& option : options) names += std::string(option.name) + ", ";
@@ -35,8 +33,7 @@ std::string AcceptedOptions(const Options& options)
 
 // Declares every option of the table to `app`, each landing in its field of `line`; the last of a
 // repeated option counts.
-template <class Options, class Line>
-void DeclareOptions(CLI::App& app, const Options& options, Line& line)
+template <class Options, class Line> void DeclareOptions(CLI::App& app, const Options& options, Line& line)
 {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     for (const auto& option : options) {
