@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,20 +9,11 @@
 #include "engine/ValueText.h"
 #include "listing/BufferedOutput.h"
 #include "listing/CsvWriter.h"
+#include "listing/FixedDecimal.h"
 
 namespace zorvik {
 
 namespace {
-
-// "%.9g": std::to_chars in general form with nine significant digits is printf's "%.9g" and
-// never looks at a locale. A zero error prints as 0, not -0.
-std::string Number(double value)
-{
-    char digits[32];
-    const std::to_chars_result written
-        = std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::general, 9);
-    return std::string(digits, written.ptr);
-}
 
 enum class Kind { kLabel, kNumber, kFlag };
 
@@ -39,18 +29,20 @@ const std::array<Column, 9> kColumns{{
     {"references", "references", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return row.references; }},
     {"value", "value", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return ResistanceLabel(row.ohms); }},
     {"allow_pct", "allowPct", Kind::kNumber,
-     [](const BoardRow& row, const RowServing&) { return Number(row.allowancePercent); }},
+     [](const BoardRow& row, const RowServing&) { return General9(row.allowancePercent); }},
     {"keep", "keep", Kind::kFlag,
      [](const BoardRow& row, const RowServing&) { return std::string(row.keep ? "yes" : "no"); }},
-    {"net", "net", Kind::kLabel, [](const BoardRow&, const RowServing& serving) { return std::string(BoardNetName(serving.net)); }},
+    {"net", "net", Kind::kLabel,
+     [](const BoardRow&, const RowServing& serving) { return std::string(BoardNetName(serving.net)); }},
     {"r1", "r1", Kind::kLabel, [](const BoardRow&, const RowServing& serving) { return ResistanceLabel(serving.r1); }},
     {"r2", "r2", Kind::kLabel,
      [](const BoardRow&, const RowServing& serving) {
          return serving.net == BoardNet::kSingle ? std::string() : ResistanceLabel(serving.r2);
      }},
-    {"result", "result", Kind::kNumber, [](const BoardRow&, const RowServing& serving) { return Number(serving.result); }},
+    {"result", "result", Kind::kNumber,
+     [](const BoardRow&, const RowServing& serving) { return General9(serving.result); }},
     {"error_pct", "errorPct", Kind::kNumber,
-     [](const BoardRow&, const RowServing& serving) { return Number(serving.errorPercent); }},
+     [](const BoardRow&, const RowServing& serving) { return General9(serving.errorPercent); }},
 }};
 
 std::string JsonCell(const Column& column, const BoardRow& row, const RowServing& serving)
@@ -153,8 +145,8 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
     for (size_t r = 0; r < listing.board.rows.size(); ++r) {
         const BoardRow& row = listing.board.rows[r];
         const RowServing& serving = listing.consolidation.rows[r];
-        cells.push_back({row.references, ResistanceLabel(row.ohms), row.keep ? "keep" : Number(row.allowancePercent),
-                         Parts(serving), Number(serving.result), Number(serving.errorPercent)});
+        cells.push_back({row.references, ResistanceLabel(row.ohms), row.keep ? "keep" : General9(row.allowancePercent),
+                         Parts(serving), General9(serving.result), General9(serving.errorPercent)});
     }
     WriteAligned(cells, {false, false, true, false, true, true}, output);
 }
@@ -164,9 +156,8 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
     BufferedOutput output(out);
     std::string& text = output.Text();
     const Consolidation& consolidation = listing.consolidation;
-    text += "{\"positionsBefore\":" + std::to_string(listing.board.PositionCount())
-        + ",\"valuesBefore\":" + std::to_string(listing.board.ValueCount())
-        + ",\"valuesAfter\":" + std::to_string(consolidation.values.size())
+    text += "{\"positionsBefore\":" + std::to_string(listing.board.PositionCount()) + ",\"valuesBefore\":"
+        + std::to_string(listing.board.ValueCount()) + ",\"valuesAfter\":" + std::to_string(consolidation.values.size())
         + ",\"proven\":" + (consolidation.proven ? "true" : "false") + ",\"values\":[";
     for (size_t v = 0; v < consolidation.values.size(); ++v) {
         text += (v > 0 ? "," : "") + nlohmann::json(ResistanceLabel(consolidation.values[v])).dump();
