@@ -36,7 +36,8 @@ Board SixtyPositionBoard()
     Board board;
     for (size_t i = 0; i < kPositions; ++i) {
         const std::string reference = "R" + std::to_string(i + 1);
-        board.rows.push_back({static_cast<int>(i + 2), reference, {reference}, "", values[pick(random)], allowance(random), false});
+        board.rows.push_back(
+            {static_cast<int>(i + 2), reference, {reference}, "", values[pick(random)], allowance(random), false});
     }
     return board;
 }

@@ -31,6 +31,15 @@ std::string Lowercase(std::string text)
     return text;
 }
 
+// A comment (it starts with #) or a line of an export's preamble: its first cell ends in a colon
+// and holds no digit ("Source:", "Date:").
+bool IsPreambleLine(std::string_view text)
+{
+    if (WithoutSurroundingBlanks(text).starts_with('#')) return true;
+    const std::string firstCell = CellText(SplitCells(text, kHeaderSeparators).front());
+    return firstCell.ends_with(':') && !HoldsDigit(firstCell);
+}
+
 }  // namespace
 
 LeadingLine ReadLeadingLine(std::string_view text, int line)
@@ -63,13 +72,6 @@ std::optional<HeaderCells> ReadHeaderCells(std::string_view text)
         header.names.push_back(Lowercase(CellText(cell)));
     }
     return header;
-}
-
-bool IsPreambleLine(std::string_view text)
-{
-    if (WithoutSurroundingBlanks(text).starts_with('#')) return true;
-    const std::string firstCell = CellText(SplitCells(text, kHeaderSeparators).front());
-    return firstCell.ends_with(':') && !HoldsDigit(firstCell);
 }
 
 std::optional<size_t> ColumnCalled(const std::vector<std::string>& names, std::span<const std::string_view> candidates)

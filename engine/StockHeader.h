@@ -40,10 +40,6 @@ struct HeaderCells {
 };
 [[nodiscard]] std::optional<HeaderCells> ReadHeaderCells(std::string_view text);
 
-// Whether a line before a header is a comment (it starts with #) or a line of an export's
-// preamble: its first cell ends in a colon and holds no digit ("Source:", "Date:").
-[[nodiscard]] bool IsPreambleLine(std::string_view text);
-
 // The index of the first of `candidates` (lowercase) among `names`, in the candidates' order.
 [[nodiscard]] std::optional<size_t> ColumnCalled(const std::vector<std::string>& names,
                                                  std::span<const std::string_view> candidates);

@@ -31,7 +31,8 @@ Board BoardOf(const std::vector<std::pair<double, double>>& valuesAndAllowances)
     Board board;
     for (const auto& [ohms, allowance] : valuesAndAllowances) {
         const std::string reference = "R" + std::to_string(board.rows.size() + 1);
-        board.rows.push_back({static_cast<int>(board.rows.size() + 2), reference, {reference}, "", ohms, allowance, false});
+        board.rows.push_back(
+            {static_cast<int>(board.rows.size() + 2), reference, {reference}, "", ohms, allowance, false});
     }
     return board;
 }
@@ -81,7 +82,8 @@ public:
                 for (size_t b = a; networks && b < n; ++b) {
                     const double series = candidates[a] + candidates[b];
                     const double parallel = candidates[a] * candidates[b] / series;
-                    if (Within(series, row.ohms, row.allowancePercent) || Within(parallel, row.ohms, row.allowancePercent)) {
+                    if (Within(series, row.ohms, row.allowancePercent)
+                        || Within(parallel, row.ohms, row.allowancePercent)) {
                         ways.pairs.push_back((uint64_t{1} << a) | (uint64_t{1} << b));
                     }
                 }
@@ -109,8 +111,9 @@ private:
     bool Serves(uint64_t set) const
     {
         return std::all_of(rows_.begin(), rows_.end(), [&](const Ways& ways) {
-            return (ways.singles & set) != 0
-                || std::any_of(ways.pairs.begin(), ways.pairs.end(), [&](uint64_t pair) { return (pair & set) == pair; });
+            return (ways.singles & set) != 0 || std::any_of(ways.pairs.begin(), ways.pairs.end(), [&](uint64_t pair) {
+                       return (pair & set) == pair;
+                   });
         });
     }
 

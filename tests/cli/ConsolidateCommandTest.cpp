@@ -80,8 +80,9 @@ TEST(ConsolidateCommand, TheFormatsAgreeAndKeepTheirPromises)
         EXPECT_TRUE(json["proven"].get<bool>());
         EXPECT_EQ(json["valuesAfter"], json["values"].size());
         ASSERT_FALSE(table.empty());
-        EXPECT_EQ(table[0], "7 positions, 4 values before, " + std::to_string(json["valuesAfter"].get<int>())
-                                + " after, proven smallest");
+        EXPECT_EQ(table[0],
+                  "7 positions, 4 values before, " + std::to_string(json["valuesAfter"].get<int>())
+                      + " after, proven smallest");
         ASSERT_EQ(csv.size(), 5u);
         EXPECT_EQ(csv[0], kCsvHeader);
         ASSERT_EQ(json["rows"].size(), 4u);
