@@ -9,6 +9,8 @@
 #include "cli/CalcSettings.h"
 #include "cli/CandidateSelection.h"
 #include "cli/CommandLine.h"
+#include "cli/ConsolidateCommandLine.h"
+#include "cli/ConsolidateProgram.h"
 #include "cli/DividerCommandLine.h"
 #include "cli/DividerProgram.h"
 #include "cli/JsonWriter.h"
@@ -76,13 +78,17 @@ int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std:
 }
 
 // Everything but the check that the output arrived: the exit status of the run as it saw it.
-// The word "divider" first starts the divider command with the arguments after it; no
-// resistance is written that way, so the main command loses nothing by it.
+// The word "divider" first starts the divider command with the arguments after it, the word
+// "consolidate" the board consolidation; no resistance is written that way, so the main command
+// loses nothing by it.
 int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
     try {
         if (argc > 1 && std::string_view(argv[1]) == zorvik::kDividerCommand) {
             return zorvik::RunDividerCommand(argc - 1, argv + 1, out);
+        }
+        if (argc > 1 && std::string_view(argv[1]) == zorvik::kConsolidateCommand) {
+            return zorvik::RunConsolidateCommand(argc - 1, argv + 1, out, err);
         }
         return CalculateAndWrite(argc, argv, out, err);
     } catch (const UsageError& error) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/ConsolidateCommandLine.h"
 #include "cli/DividerCommandLine.h"
 #include "cli/NetShapes.h"
 #include "cli/OptionErrors.h"
@@ -33,7 +34,10 @@ std::string Footer()
           "list holds it; when both ways round are allowed, the larger value is R1.\n"
           "nearest lists every R1 value, best first.\n"
           "\nVoltage dividers (zorvik-calc divider --help tells more):\n"
-        + zorvik::DividerOptionsHelp();
+        + zorvik::DividerOptionsHelp()
+        + "\nBoard consolidation, the fewest distinct values for a whole parts list (zorvik-calc consolidate\n"
+          "--help tells more):\n"
+        + zorvik::ConsolidateOptionsHelp();
 }
 
 void DeclareArguments(CLI::App& app, CommandLine& line)

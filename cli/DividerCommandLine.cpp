@@ -4,8 +4,7 @@
 #include <array>
 
 #include "cli/OptionErrors.h"
-#include "cli/UsageError.h"
-#include "engine/PrintableText.h"
+#include "cli/OptionTable.h"
 
 namespace zorvik {
 
@@ -64,38 +63,6 @@ constexpr std::array kOptions{
     DividerOption{"--format", "F", "table (default; aligned columns), csv or json", &DividerCommandLine::format},
 };
 
-std::string OptionsText()
-{
-    std::string text;
-    for (const DividerOption& option : kOptions) {
-        std::string line = "  " + std::string(option.name) + (option.type ? std::string(" ") + option.type : "");
-        line.resize(std::max<size_t>(line.size() + 1, 28), ' ');
-        text += line + option.help + "\n";
-    }
-    return text;
-}
-
-std::string AcceptedOptions()
-{
-    std::string names;
-    for (const DividerOption& option : kOptions) names += std::string(option.name) + ", ";
-    return names + "-h/--help";
-}
-
-[[noreturn]] void RethrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv,
-                                      const CLI::App& app)
-{
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-        std::string extras;
-        for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
-        throw UsageError(extras, "not expected; accepted: the options " + AcceptedOptions());
-    }
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
-        ThrowMissingValue(argc, argv, app, std::string(kCommand) + " --help");
-    }
-    throw UsageError("the arguments", std::string("cannot be read; see ") + kCommand + " --help");
-}
-
 }  // namespace
 
 DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* argv, std::ostream& out)
@@ -104,18 +71,7 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
     CLI::App app("Finds voltage dividers of standard resistors nearest a ratio, an output voltage or a regulator's "
                  "feedback output, with their worst-case range and Monte Carlo yield.",
                  kCommand);
-    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    for (const DividerOption& option : kOptions) {
-        std::optional<std::string>& field = line.*option.field;
-        if (option.type == nullptr) {
-            app.add_flag_function(
-                option.name, [&field](int64_t) { field = ""; }, option.help);
-            continue;
-        }
-        app.add_option_function<std::string>(
-               option.name, [&field](const std::string& value) { field = value; }, option.help)
-            ->type_name(option.type);
-    }
+    DeclareOptions(app, kOptions, line);
     app.footer(
         std::string(kUsage)
         + "\n\nSEL is written as for --r1 (see zorvik-calc --help). Without a voltage (--ratio) the output is the\n"
@@ -125,14 +81,14 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
     } catch (const CLI::Success& done) {  // --help
         return {std::nullopt, app.exit(done, out, out)};
     } catch (const CLI::ParseError& error) {
-        RethrowAsUsageError(error, argc, argv, app);
+        ThrowAsUsageError(error, argc, argv, app, kCommand, "the options " + AcceptedOptions(kOptions));
     }
     return {line, 0};
 }
 
 std::string DividerOptionsHelp()
 {
-    return std::string(kUsage) + "\n" + OptionsText();
+    return std::string(kUsage) + "\n" + OptionsText(kOptions);
 }
 
 }  // namespace zorvik

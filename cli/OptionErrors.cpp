@@ -17,4 +17,21 @@ void ThrowMissingValue(int argc, const char* const* argv, const CLI::App& app, c
     throw UsageError(Printable(option), "needs a value" + what + "; see " + helpCommand);
 }
 
+void ThrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv, const CLI::App& app,
+                       const std::string& command, const std::string& accepted)
+{
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        std::string extras;
+        for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
+        throw UsageError(extras, "not expected; accepted: " + accepted);
+    }
+    if (const auto* required = dynamic_cast<const CLI::RequiredError*>(&error)) {
+        throw UsageError(std::string(required->what()) + "; see " + command + " --help");
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        ThrowMissingValue(argc, argv, app, command + " --help");
+    }
+    throw UsageError("the arguments", "cannot be read; see " + command + " --help");
+}
+
 }  // namespace zorvik

@@ -4,7 +4,8 @@
 
 namespace CLI {
 class App;
-}
+class ParseError;
+}  // namespace CLI
 
 namespace zorvik {
 
@@ -13,5 +14,11 @@ namespace zorvik {
 // see zorvik-calc --help"), pointing at `helpCommand` for the rest.
 [[noreturn]] void ThrowMissingValue(int argc, const char* const* argv, const CLI::App& app,
                                     const std::string& helpCommand);
+
+// Throws UsageError for what CLI11 rejected in the arguments of `command` (such as
+// "zorvik-calc divider"): arguments not expected (naming `accepted`), a required argument missing
+// (naming it), a value missing, and anything else pointing at the command's help.
+[[noreturn]] void ThrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv,
+                                    const CLI::App& app, const std::string& command, const std::string& accepted);
 
 }  // namespace zorvik

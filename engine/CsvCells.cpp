@@ -74,4 +74,11 @@ char MostFrequentSeparator(std::string_view line, std::string_view separators)
     return most;
 }
 
+bool HoldsOnlyEmptyCells(std::string_view line, char separator)
+{
+    for (std::string_view cell : SplitCells(line, std::string_view(&separator, 1)))
+        if (!CellText(cell).empty()) return false;
+    return true;
+}
+
 }  // namespace zorvik

@@ -20,4 +20,8 @@ namespace zorvik {
 // outside quotes; '\0' when none stands outside quotes.
 [[nodiscard]] char MostFrequentSeparator(std::string_view line, std::string_view separators);
 
+// Whether every cell of `line` parted by `separator` is empty: the rows a spreadsheet leaves below
+// a table (",,,").
+[[nodiscard]] bool HoldsOnlyEmptyCells(std::string_view line, char separator);
+
 }  // namespace zorvik

@@ -211,4 +211,25 @@ TableValue ReadColumnLine(std::string_view content, const StockColumns& columns,
     return Checked(ohms, percent, valueText, toleranceText, line);
 }
 
+TableValue ReadValueCell(std::string_view text, int line)
+{
+    text = WithoutSurroundingBlanks(text);
+    const size_t toleranceStart = TrailingToleranceStart(text);
+    if (toleranceStart == std::string_view::npos) {
+        return Checked(ValueOf(text, kCellDecimalMarks, line), TableValue{}.tolerance, text, "", line);
+    }
+    const std::string_view valueText = WithoutSurroundingBlanks(text.substr(0, toleranceStart));
+    const std::string_view toleranceText = WithoutSurroundingBlanks(text.substr(toleranceStart));
+    const ToleranceText tolerance = ReadTolerance(toleranceText, kListDecimalMarks);
+    if (!tolerance.readable) RefuseTolerance(toleranceText, line);
+    return Checked(ValueOf(valueText, kCellDecimalMarks, line), tolerance.percent, valueText, toleranceText, line);
+}
+
+bool ReadPercentCell(std::string_view text, double& percent)
+{
+    const ToleranceText read = ReadTolerance(text, kCellDecimalMarks);
+    if (read.readable) percent = read.percent;
+    return read.readable;
+}
+
 }  // namespace zorvik

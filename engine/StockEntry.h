@@ -32,4 +32,14 @@ struct StockColumns {
 // as "value,tolerance"). Throws StockListError naming `line` when the line does not read.
 [[nodiscard]] TableValue ReadColumnLine(std::string_view content, const StockColumns& columns, int line);
 
+// A value cell of a parts list: a value whose decimal mark may be a comma (4,7 kΩ), optionally
+// followed by the part's own tolerance with its % sign after blanks or a ± (4k7 1%, 10k ±0.5 %).
+// Without a tolerance the part counts as 1 %. Throws StockListError naming `line` when the cell
+// does not read or its value or tolerance lies outside a stock list's range.
+[[nodiscard]] TableValue ReadValueCell(std::string_view text, int line);
+
+// A percentage cell: an optional ±, a number whose decimal mark may be a comma, an optional % sign
+// (5, 2.5%, 0,1 %, ± 1%). Sets `percent` and returns true, or returns false and leaves it untouched.
+[[nodiscard]] bool ReadPercentCell(std::string_view text, double& percent);
+
 }  // namespace zorvik

@@ -31,42 +31,56 @@ std::string Lowercase(std::string text)
     return text;
 }
 
-template <size_t N>
-std::optional<size_t> ColumnCalled(const std::vector<std::string>& names, const std::string_view (&candidates)[N])
+// A comment (it starts with #) or a line of an export's preamble: its first cell ends in a colon
+// and holds no digit ("Source:", "Date:").
+bool IsPreambleLine(std::string_view text)
 {
-    for (std::string_view candidate : candidates) {
-        const auto found = std::find(names.begin(), names.end(), candidate);
-        if (found != names.end()) return static_cast<size_t>(found - names.begin());
-    }
-    return std::nullopt;
+    if (WithoutSurroundingBlanks(text).starts_with('#')) return true;
+    const std::string firstCell = CellText(SplitCells(text, kHeaderSeparators).front());
+    return firstCell.ends_with(':') && !HoldsDigit(firstCell);
 }
 
 }  // namespace
 
 LeadingLine ReadLeadingLine(std::string_view text, int line)
 {
-    const bool digits = HoldsDigit(text);
-    size_t namedCells = 0;
-    if (!digits) {
-        if (const char separator = MostFrequentSeparator(text, kHeaderSeparators)) {
-            std::vector<std::string> names;
-            for (std::string_view cell : SplitCells(text, std::string_view(&separator, 1))) {
-                names.push_back(Lowercase(CellText(cell)));
-                if (!names.back().empty()) ++namedCells;
-            }
-            if (const std::optional<size_t> value = ColumnCalled(names, kValueColumns)) {
-                return {LeadingLine::kColumnHeader, {separator, *value, ColumnCalled(names, kToleranceColumns)}};
-            }
+    const std::optional<HeaderCells> header = ReadHeaderCells(text);
+    if (header) {
+        if (const std::optional<size_t> value = ColumnCalled(header->names, kValueColumns)) {
+            return {LeadingLine::kColumnHeader,
+                    {header->separator, *value, ColumnCalled(header->names, kToleranceColumns)}};
         }
     }
-    if (WithoutSurroundingBlanks(text).starts_with('#')) return {LeadingLine::kSkipped};
-    const std::string firstCell = CellText(SplitCells(text, kHeaderSeparators).front());
-    if (firstCell.ends_with(':') && !HoldsDigit(firstCell)) return {LeadingLine::kSkipped};
-    if (digits) return {LeadingLine::kEntry};
-    if (namedCells >= 2) {
+    if (IsPreambleLine(text)) return {LeadingLine::kSkipped};
+    if (HoldsDigit(text)) return {LeadingLine::kEntry};
+    if (header
+        && std::count_if(header->names.begin(), header->names.end(),
+                         [](const std::string& name) { return !name.empty(); })
+            >= 2) {
         throw StockListError(line, "the header names no column Value, Resistance, Ohms or R for the values");
     }
     return {LeadingLine::kSkipped};
+}
+
+std::optional<HeaderCells> ReadHeaderCells(std::string_view text)
+{
+    if (HoldsDigit(text)) return std::nullopt;
+    const char separator = MostFrequentSeparator(text, kHeaderSeparators);
+    if (separator == '\0') return std::nullopt;
+    HeaderCells header{separator, {}};
+    for (std::string_view cell : SplitCells(text, std::string_view(&separator, 1))) {
+        header.names.push_back(Lowercase(CellText(cell)));
+    }
+    return header;
+}
+
+std::optional<size_t> ColumnCalled(const std::vector<std::string>& names, std::span<const std::string_view> candidates)
+{
+    for (std::string_view candidate : candidates) {
+        const auto found = std::find(names.begin(), names.end(), candidate);
+        if (found != names.end()) return static_cast<size_t>(found - names.begin());
+    }
+    return std::nullopt;
 }
 
 }  // namespace zorvik

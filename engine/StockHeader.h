@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/StockEntry.h"
 
@@ -26,5 +31,17 @@ struct LeadingLine {
 //   - any other line without a digit is a title, and any line with one the first entry.
 // Throws StockListError naming `line` for a header with two or more cells but none for values.
 [[nodiscard]] LeadingLine ReadLeadingLine(std::string_view text, int line);
+
+// The cells of a line that may name columns: it holds no digit and a separator parts it, the
+// one of tab, semicolon and comma that parts the most cells outside quotes.
+struct HeaderCells {
+    char separator;
+    std::vector<std::string> names;  // each cell's text in lowercase, in the line's order
+};
+[[nodiscard]] std::optional<HeaderCells> ReadHeaderCells(std::string_view text);
+
+// The index of the first of `candidates` (lowercase) among `names`, in the candidates' order.
+[[nodiscard]] std::optional<size_t> ColumnCalled(const std::vector<std::string>& names,
+                                                 std::span<const std::string_view> candidates);
 
 }  // namespace zorvik

@@ -2,25 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "listing/BufferedOutput.h"
 #include "listing/CsvWriter.h"
+#include "listing/FixedDecimal.h"
 
 namespace zorvik {
 
 namespace {
-
-// "%.9g": std::to_chars in general form with nine significant digits is printf's "%.9g" and
-// never looks at a locale. A zero error prints as 0, not -0.
-std::string Number(double value)
-{
-    char digits[32];
-    const std::to_chars_result written
-        = std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::general, 9);
-    return std::string(digits, written.ptr);
-}
 
 enum class Applies { Always, WithVoltage, WithYield };
 
@@ -37,31 +27,31 @@ struct Column {
 // A share of the yield in percent; csv's empty field where there was no run.
 std::string YieldPercent(const DividerRow& row, double YieldShare::*share)
 {
-    return Number(row.yield ? 100.0 * (*row.yield).*share : 0.0);
+    return General9(row.yield ? 100.0 * (*row.yield).*share : 0.0);
 }
 
 const std::array<Column, 15> kColumns{{
     {"rank", "rank", "#", Applies::Always, false, [](const DividerRow&, size_t rank) { return std::to_string(rank); }},
     {"ratio", "ratio", "Ratio", Applies::Always, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.ratio); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.ratio); }},
     {"error_pct", "errorPct", "Error %", Applies::Always, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.errorPercent); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.errorPercent); }},
     {"top", "top", "Top", Applies::Always, true, [](const DividerRow& row, size_t) { return row.top; }},
     {"bottom", "bottom", "Bottom", Applies::Always, true, [](const DividerRow& row, size_t) { return row.bottom; }},
     {"total", "total", "Total", Applies::Always, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.total); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.total); }},
     {"vout", "vout", "Vout", Applies::WithVoltage, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.output); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.output); }},
     {"vout_min", "voutMin", "Vout min", Applies::Always, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.worstCase.low); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.worstCase.low); }},
     {"vout_max", "voutMax", "Vout max", Applies::Always, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.worstCase.high); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.worstCase.high); }},
     {"current", "current", "Current", Applies::WithVoltage, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.current); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.current); }},
     {"p_top", "pTop", "P top", Applies::WithVoltage, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.topPower); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.topPower); }},
     {"p_bottom", "pBottom", "P bottom", Applies::WithVoltage, false,
-     [](const DividerRow& row, size_t) { return Number(row.figures.bottomPower); }},
+     [](const DividerRow& row, size_t) { return General9(row.figures.bottomPower); }},
     {"yield_pct", "yieldPct", "Yield %", Applies::WithYield, false,
      [](const DividerRow& row, size_t) { return YieldPercent(row, &YieldShare::share); }},
     {"yield_low", "yieldLow", "Yield low", Applies::WithYield, false,
@@ -102,7 +92,7 @@ const char* ModeName(DividerMode mode)
 // A volt figure of the target for json, null where the mode has none.
 std::string VoltsOrNull(double volts)
 {
-    return volts > 0 ? Number(volts) : "null";
+    return volts > 0 ? General9(volts) : "null";
 }
 
 }  // namespace
@@ -165,9 +155,9 @@ void WriteDividerJson(const DividerListing& listing, std::ostream& out)
     BufferedOutput output(out);
     std::string& text = output.Text();
     const DividerTarget& target = listing.target;
-    text += std::string("{\"mode\":\"") + ModeName(target.Mode()) + "\",\"ratio\":" + Number(target.Ratio())
+    text += std::string("{\"mode\":\"") + ModeName(target.Mode()) + "\",\"ratio\":" + General9(target.Ratio())
         + ",\"vin\":" + VoltsOrNull(target.Vin()) + ",\"vref\":" + VoltsOrNull(target.Vref())
-        + ",\"vout\":" + (target.HasVoltage() ? Number(target.Output()) : "null") + ",\"results\":[";
+        + ",\"vout\":" + (target.HasVoltage() ? General9(target.Output()) : "null") + ",\"results\":[";
     for (size_t n = 0; n < listing.rows.size(); ++n) {
         output.EndLine();
         text += '{';

@@ -14,4 +14,12 @@ void AppendFixed(std::string& out, double value, int decimals)
     out.append(digits, written.ptr);
 }
 
+std::string General9(double value)
+{
+    char digits[32];
+    const std::to_chars_result written
+        = std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::general, 9);
+    return std::string(digits, written.ptr);
+}
+
 }  // namespace zorvik

@@ -16,4 +16,8 @@ inline void AppendFixed9(std::string& out, double value)
     AppendFixed(out, value, 9);
 }
 
+// `value` as printf's "%.9g" writes it in the C locale, by std::to_chars in general form with nine
+// significant digits; a zero prints as 0, never -0.
+[[nodiscard]] std::string General9(double value);
+
 }  // namespace zorvik

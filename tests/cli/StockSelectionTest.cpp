@@ -15,6 +15,7 @@
 #include "engine/SeriesTables.h"
 #include "engine/StockList.h"
 #include "tests/cli/CalcProcess.h"
+#include "tests/cli/TemporaryFile.h"
 
 using namespace zorvik;
 
@@ -22,23 +23,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A stock file in a private folder, removed with the object.
-class StockFile {
-public:
-    explicit StockFile(const std::string& text)
-        : path_(std::filesystem::temp_directory_path()
-                / ("zorvik-stock-" + std::to_string(getpid()) + "-" + std::to_string(next_++) + ".txt"))
-    {
-        std::ofstream(path_) << text;
-    }
-    ~StockFile() { std::filesystem::remove(path_); }
-    std::string Path() const { return path_.string(); }
-    std::string Selection() const { return "@" + Path(); }
-
-private:
-    static inline int next_ = 0;
-    std::filesystem::path path_;
-};
+using StockFile = TemporaryFile;
 
 // A resistor as the json output lists it.
 struct Listed {

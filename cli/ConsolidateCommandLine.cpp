@@ -1,0 +1,70 @@
+#include "cli/ConsolidateCommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+
+#include "cli/OptionErrors.h"
+#include "cli/OptionTable.h"
+
+namespace zorvik {
+
+namespace {
+
+const char* const kCommand = "zorvik-calc consolidate";
+const char* const kUsage = "zorvik-calc consolidate BOARD.csv [options]";
+
+// One option of the command: how it is written, what it takes and where it lands.
+struct ConsolidateOption {
+    const char* name;
+    const char* type;  // nullptr for a flag, which takes nothing and lands as ""
+    const char* help;
+    std::optional<std::string> ConsolidateCommandLine::*field;
+};
+
+// Every option, in the order both helps list them.
+constexpr std::array kOptions{
+    ConsolidateOption{"--values", "SEL",
+                      "values the board may use, written as --r1 (@FILE too); default its own and e96",
+                      &ConsolidateCommandLine::values},
+    ConsolidateOption{"--allow", "P", "the allowance in percent of rows without one; default 1",
+                      &ConsolidateCommandLine::allow},
+    ConsolidateOption{"--networks", nullptr, "a position may also take two values of the set in series or in parallel",
+                      &ConsolidateCommandLine::networks},
+    ConsolidateOption{"--time-limit", "S",
+                      "the solver's seconds, default 10; past them: the best set found and its bound",
+                      &ConsolidateCommandLine::timeLimit},
+    ConsolidateOption{"--format", "F", "table (default), csv or json", &ConsolidateCommandLine::format},
+};
+
+}  // namespace
+
+ConsolidateCommandLineReading ReadConsolidateCommandLine(int argc, const char* const* argv, std::ostream& out)
+{
+    ConsolidateCommandLine line;
+    CLI::App app("Finds the smallest set of resistor values that serves every resistor of a board's parts list "
+                 "within its allowance, proven by a mixed-integer solver.",
+                 kCommand);
+    app.add_option("BOARD.csv", line.board, "the parts list a schematic tool exported as CSV")->required();
+    DeclareOptions(app, kOptions, line);
+    app.footer(std::string(kUsage)
+               + "\n\nBOARD.csv has a header row naming a Reference (Ref, Designator) column, which may hold\n"
+                 "several references (R1,R2,R5 or R1-R4), and a Value column; optional Allow (percent) and\n"
+                 "Keep (yes/no) columns; rows marked DNP and parts other than resistors are skipped.\n"
+                 "Exit status: 0 done, 1 a position no candidate serves, 2 bad usage or input.\n"
+                 "\nExample: zorvik-calc consolidate docs/examples/sensor-board.csv --networks\n");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& done) {  // --help
+        return {std::nullopt, app.exit(done, out, out)};
+    } catch (const CLI::ParseError& error) {
+        ThrowAsUsageError(error, argc, argv, app, kCommand, "BOARD.csv and the options " + AcceptedOptions(kOptions));
+    }
+    return {line, 0};
+}
+
+std::string ConsolidateOptionsHelp()
+{
+    return std::string(kUsage) + "\n" + OptionsText(kOptions);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,112 @@
+#include "cli/ConsolidateProgram.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cli/CalcSettings.h"
+#include "cli/CandidateSelection.h"
+#include "cli/ConsolidateCommandLine.h"
+#include "cli/UsageError.h"
+#include "engine/PrintableText.h"
+#include "engine/StockEntry.h"
+#include "engine/ValueText.h"
+#include "engine/boards/BoardReader.h"
+#include "engine/boards/Consolidation.h"
+#include "listing/BoardListing.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr double kDefaultAllowance = 1.0;
+constexpr double kLargestAllowance = 50.0;
+constexpr double kDefaultTimeLimit = 10.0;
+
+double ReadAllowance(const std::optional<std::string>& text)
+{
+    if (!text) return kDefaultAllowance;
+    double percent = 0.0;
+    if (!ReadPercentCell(*text, percent) || !(percent >= 0.0 && percent <= kLargestAllowance)) {
+        throw UsageError("--allow", Quoted(*text) + " is no percentage from 0 to 50 (1, 2.5%)");
+    }
+    return percent;
+}
+
+double ReadTimeLimit(const std::optional<std::string>& text)
+{
+    if (!text) return kDefaultTimeLimit;
+    double seconds = 0.0;
+    const std::from_chars_result read = std::from_chars(text->data(), text->data() + text->size(), seconds);
+    if (read.ec != std::errc() || read.ptr != text->data() + text->size() || !(seconds > 0.0)
+        || !std::isfinite(seconds)) {
+        throw UsageError("--time-limit", Quoted(*text) + " is no number of seconds above 0 (10, 0.5)");
+    }
+    return seconds;
+}
+
+Board ReadBoard(const std::string& path, double allowance)
+{
+    try {
+        return ReadBoardFile(path, allowance);
+    } catch (const BoardError& error) {
+        throw UsageError(Printable(path), error.what());
+    }
+}
+
+std::vector<double> Candidates(const std::optional<std::string>& selection, const Board& board)
+{
+    if (!selection) return DefaultCandidates(board);
+    std::vector<double> candidates;
+    for (const TableValue& value : ParseCandidateSelection(*selection, "--values", LowercaseM::kRefused)) {
+        candidates.push_back(value.ohms);
+    }
+    return candidates;
+}
+
+int ReportUnserved(const UnservableBoard& unservable, const Board& board, std::ostream& err)
+{
+    for (const UnservedRow& unserved : unservable.Rows()) {
+        const BoardRow& row = board.rows[unserved.row];
+        err << "zorvik-calc: line " << row.line << " (" << Printable(row.references) << "): no candidate serves "
+            << ResistanceLabel(row.ohms) << " within " << row.allowancePercent << " %";
+        if (std::isfinite(unserved.nearestErrorPercent)) {
+            err << "; the nearest is " << ResistanceLabel(unserved.nearest) << " (" << unserved.nearestErrorPercent
+                << " %)";
+        }
+        err << '\n';
+    }
+    return 1;
+}
+
+void Write(OutputFormat format, const BoardListing& listing, std::ostream& out)
+{
+    switch (format) {
+    case OutputFormat::Table: WriteBoardTable(listing, out); break;
+    case OutputFormat::Csv: WriteBoardCsv(listing, out); break;
+    case OutputFormat::Json: WriteBoardJson(listing, out); break;
+    }
+}
+
+}  // namespace
+
+int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
+    const ConsolidateCommandLineReading reading = ReadConsolidateCommandLine(argc, argv, out);
+    if (!reading.arguments) return reading.exitStatus;
+    const ConsolidateCommandLine& line = *reading.arguments;
+    const OutputFormat format = ReadFormat(line.format.value_or("table"));
+    const double timeLimit = ReadTimeLimit(line.timeLimit);
+    const Board board = ReadBoard(line.board, ReadAllowance(line.allow));
+    const ConsolidationRequest request{Candidates(line.values, board), line.networks.has_value(), timeLimit};
+    try {
+        const Consolidation consolidation = Consolidate(board, request);
+        Write(format, {board, consolidation}, out);
+    } catch (const UnservableBoard& unservable) {
+        return ReportUnserved(unservable, board, err);
+    }
+    return 0;
+}
+
+}  // namespace zorvik

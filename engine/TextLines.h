@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+namespace zorvik {
+
+// What column files and lists start with when an editor saved them with a byte-order mark.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// A UTF-16 file starts with its byte-order mark or, without one, with a character whose other
+// byte is 0: every character a stock list or a parts list starts with lies below U+0100.
+[[nodiscard]] inline bool IsUtf16(std::string_view text)
+{
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
+// The lines of a text, each ended by LF, CRLF or a lone CR (old Mac files), counted from 1.
+class LineWalk {
+public:
+    explicit LineWalk(std::string_view text)
+        : rest_(text)
+    {
+    }
+
+    // The next line without its end, or false after the last one.
+    bool Next(std::string_view& line)
+    {
+        if (rest_.empty()) return false;
+        const size_t end = rest_.find_first_of("\r\n");
+        line = rest_.substr(0, end);
+        if (end == std::string_view::npos) {
+            rest_ = {};
+        } else {
+            const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+            rest_.remove_prefix(end + (crlf ? 2 : 1));
+        }
+        ++number_;
+        return true;
+    }
+
+    int Number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zorvik {
+
+// One row of a board's parts list: one or more resistor positions that share a value.
+struct BoardRow {
+    int line = 0;  // in the file, from 1
+    std::string references;  // as the file writes them ("R1,R2,R5", "R1-R4")
+    std::vector<std::string> positions;  // each reference on its own (R1, R2, R3, R4)
+    std::string valueText;  // as the file writes it
+    double ohms = 0.0;
+    double allowancePercent = 1.0;  // the deviation the positions tolerate; 0 asks for the value itself
+    bool keep = false;  // the positions keep their value exactly
+};
+
+// A board's resistor positions as its parts list names them, in the file's order.
+struct Board {
+    std::vector<BoardRow> rows;
+    size_t unpopulatedRows = 0;  // marked do-not-populate, skipped
+    size_t otherPartRows = 0;  // references that are no resistors (C1, RN1, RV2), skipped
+
+    [[nodiscard]] size_t PositionCount() const;
+    // The distinct values of the rows.
+    [[nodiscard]] size_t ValueCount() const;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,82 @@
+#include "engine/boards/BoardReferences.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace zorvik {
+
+namespace {
+
+constexpr std::string_view kReferenceSeparators = ",; \t";
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A reference cut into its letters and its number ("R12" is "R" and 12).
+struct NumberedReference {
+    std::string_view letters;
+    int number = 0;
+};
+
+bool ReadNumbered(std::string_view text, NumberedReference& reference)
+{
+    size_t digits = 0;
+    while (digits < text.size() && !IsDigit(text[digits])) ++digits;
+    if (digits == text.size()) return false;
+    const std::from_chars_result read
+        = std::from_chars(text.data() + digits, text.data() + text.size(), reference.number);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return false;
+    reference.letters = text.substr(0, digits);
+    return true;
+}
+
+void AppendRange(std::string_view range, size_t dash, std::vector<std::string>& references)
+{
+    const std::string quoted = "\"" + std::string(range) + "\"";
+    NumberedReference first;
+    NumberedReference last;
+    if (!ReadNumbered(range.substr(0, dash), first) || !ReadNumbered(range.substr(dash + 1), last)) {
+        throw std::invalid_argument("the range " + quoted + " does not read; write it as R1-R4");
+    }
+    if (!last.letters.empty() && last.letters != first.letters) {
+        throw std::invalid_argument("the range " + quoted + " mixes two kinds of part");
+    }
+    if (last.number < first.number) throw std::invalid_argument("the range " + quoted + " runs backwards");
+    if (last.number - first.number >= kLargestReferenceRange) {
+        throw std::invalid_argument("the range " + quoted + " names more than " + std::to_string(kLargestReferenceRange)
+                                    + " parts");
+    }
+    for (int number = first.number; number <= last.number; ++number) {
+        references.push_back(std::string(first.letters) + std::to_string(number));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitReferences(std::string_view cell)
+{
+    std::vector<std::string> references;
+    size_t start = 0;
+    while (start < cell.size()) {
+        const size_t end = std::min(cell.find_first_of(kReferenceSeparators, start), cell.size());
+        const std::string_view item = cell.substr(start, end - start);
+        start = end + 1;
+        if (item.empty()) continue;
+        const size_t dash = item.find('-');
+        if (dash == std::string_view::npos) {
+            references.emplace_back(item);
+        } else {
+            AppendRange(item, dash, references);
+        }
+    }
+    return references;
+}
+
+bool IsResistorReference(std::string_view reference)
+{
+    return reference.size() >= 2 && reference[0] == 'R' && IsDigit(reference[1]);
+}
+
+}  // namespace zorvik

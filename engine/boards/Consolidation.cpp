@@ -1,0 +1,314 @@
+#include "engine/boards/Consolidation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "engine/SeriesTables.h"
+#include "engine/boards/MipModel.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Candidates this close are one value: "4k7" and 4.7e3 read a bit apart in the last digit.
+constexpr double kSameValue = 1e-9;
+
+// The candidates ascending, close repeats dropped, with every kept value.
+std::vector<double> ValueList(const Board& board, const std::vector<double>& candidates)
+{
+    std::vector<double> values = candidates;
+    for (const BoardRow& row : board.rows) {
+        if (row.keep) values.push_back(row.ohms);
+    }
+    std::sort(values.begin(), values.end());
+    std::vector<double> distinct;
+    for (double value : values) {
+        if (distinct.empty() || value > distinct.back() * (1 + kSameValue)) distinct.push_back(value);
+    }
+    return distinct;
+}
+
+int IndexOf(const std::vector<double>& values, double ohms)
+{
+    const auto found = std::lower_bound(values.begin(), values.end(), ohms * (1 - kSameValue));
+    return static_cast<int>(found - values.begin());
+}
+
+// Rows alike in value, allowance and Keep are served alike: the model sees them once.
+struct Demand {
+    double ohms;
+    double allowancePercent;
+    bool keep;
+    size_t positions = 0;
+    std::vector<ServingOption> options{};
+};
+
+// What one option costs in the ties: a network outweighs every error, since a position's
+// |error| / allowance is at most 1.
+double TieCost(const Demand& demand, const ServingOption& option, double networkWeight)
+{
+    const double network = option.net == BoardNet::kSingle ? 0.0 : networkWeight;
+    const double error = demand.allowancePercent > 0 ? std::abs(option.errorPercent) / demand.allowancePercent : 0.0;
+    return static_cast<double>(demand.positions) * (network + error);
+}
+
+class ConsolidationProblem {
+public:
+    ConsolidationProblem(const Board& board, const ConsolidationRequest& request)
+        : values_(ValueList(board, request.candidates))
+    {
+        std::map<std::tuple<double, double, bool>, size_t> demandOf;
+        for (const BoardRow& row : board.rows) {
+            const auto [entry, added] = demandOf.emplace(
+                std::tuple(row.ohms, row.keep ? 0.0 : row.allowancePercent, row.keep), demands_.size());
+            if (added) demands_.push_back({row.ohms, row.keep ? 0.0 : row.allowancePercent, row.keep});
+            demands_[entry->second].positions += row.positions.size();
+            rowDemand_.push_back(entry->second);
+        }
+        std::vector<UnservedRow> unserved;
+        for (Demand& demand : demands_) {
+            if (demand.keep) {
+                const int index = IndexOf(values_, demand.ohms);
+                demand.options.push_back({BoardNet::kSingle, index, -1, values_[index], 0.0});
+            } else {
+                demand.options = ServingOptions(values_, demand.ohms, demand.allowancePercent, request.networks);
+            }
+        }
+        for (size_t row = 0; row < board.rows.size(); ++row) {
+            if (demands_[rowDemand_[row]].options.empty()) unserved.push_back(Nearest(row, board.rows[row].ohms));
+        }
+        if (!unserved.empty()) throw UnservableBoard(std::move(unserved));
+        networkWeight_ = static_cast<double>(board.PositionCount()) + 1.0;
+    }
+
+    // Stage 1 (no `mostValues`): the fewest values. Stage 2: at most `mostValues` values, the
+    // fewest networks and then the smallest error. A value is a binary column, each option a
+    // continuous one: once the set is chosen, the best options need no branching.
+    MipModel Model(std::optional<double> mostValues) const
+    {
+        MipModel model;
+        const std::vector<int> valueColumn = AddValueColumns(model, mostValues ? 0.0 : 1.0);
+        for (const Demand& demand : demands_) {
+            std::vector<MipModel::Term> chooseOne;
+            std::map<int, std::vector<MipModel::Term>> usesValue;
+            for (const ServingOption& option : demand.options) {
+                const int column
+                    = model.AddContinuous(0.0, 1.0, mostValues ? TieCost(demand, option, networkWeight_) : 0.0);
+                chooseOne.push_back({column, 1.0});
+                usesValue[option.r1].push_back({column, 1.0});
+                if (option.r2 >= 0 && option.r2 != option.r1) usesValue[option.r2].push_back({column, 1.0});
+            }
+            model.AddRow(chooseOne, 1.0, 1.0);
+            // The options that use a value together at most as much as the value is taken: an
+            // option may only be chosen from the set, and this aggregate keeps the relaxation
+            // tight, since one position takes one option.
+            for (auto& [value, terms] : usesValue) {
+                terms.push_back({valueColumn[value], -1.0});
+                model.AddRow(terms, -kInfinity, 0.0);
+            }
+            if (demand.keep) model.AddRow({{valueColumn[demand.options.front().r1], 1.0}}, 1.0, 1.0);
+        }
+        if (mostValues) {
+            std::vector<MipModel::Term> count;
+            for (int column : valueColumn) {
+                if (column >= 0) count.push_back({column, 1.0});
+            }
+            model.AddRow(count, -kInfinity, *mostValues);
+        }
+        return model;
+    }
+
+    // A first set, as the value columns of either stage's model: each demand in turn, the fewest
+    // options first, takes the option that needs the fewest values not yet taken.
+    std::vector<double> GreedyStart() const
+    {
+        std::vector<char> taken(values_.size(), 0);
+        std::vector<size_t> order(demands_.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return demands_[a].options.size() < demands_[b].options.size(); });
+        for (size_t d : order) {
+            const std::vector<ServingOption>& options = demands_[d].options;
+            const auto missing = [&](const ServingOption& option) {
+                return (taken[option.r1] ? 0 : 1)
+                    + (option.r2 >= 0 && !taken[option.r2] && option.r2 != option.r1 ? 1 : 0);
+            };
+            const ServingOption& best = *std::min_element(
+                options.begin(), options.end(), [&](const auto& a, const auto& b) { return missing(a) < missing(b); });
+            taken[best.r1] = 1;
+            if (best.r2 >= 0) taken[best.r2] = 1;
+        }
+        std::vector<double> start;
+        ForEachValueColumn([&](int value) { start.push_back(taken[value] ? 1.0 : 0.0); });
+        return start;
+    }
+
+    // The set the value columns of a solution take, and its size.
+    std::vector<char> SetOf(const std::vector<double>& valueColumns) const
+    {
+        std::vector<char> taken(values_.size(), 0);
+        int column = 0;
+        ForEachValueColumn([&](int value) { taken[value] = valueColumns[column++] > 0.5; });
+        return taken;
+    }
+    static double SizeOf(const std::vector<double>& valueColumns)
+    {
+        return static_cast<double>(
+            std::count_if(valueColumns.begin(), valueColumns.end(), [](double x) { return x > 0.5; }));
+    }
+
+    // The consolidation of a set: each row served by its best option the set offers, and the set
+    // without values no row uses.
+    Consolidation Outcome(const std::vector<char>& taken, const Board& board) const
+    {
+        Consolidation consolidation;
+        std::set<int> used;
+        for (size_t row = 0; row < board.rows.size(); ++row) {
+            const Demand& demand = demands_[rowDemand_[row]];
+            const ServingOption& option = BestOption(demand, taken);
+            consolidation.rows.push_back({option.net, values_[option.r1], option.r2 >= 0 ? values_[option.r2] : 0.0,
+                                          option.result, option.errorPercent});
+            used.insert(option.r1);
+            if (option.r2 >= 0) used.insert(option.r2);
+        }
+        for (int value : used) consolidation.values.push_back(values_[value]);
+        return consolidation;
+    }
+
+private:
+    // A binary column per value some option uses, first in every model, in ForEachValueColumn's
+    // order; -1 for the others.
+    std::vector<int> AddValueColumns(MipModel& model, double objective) const
+    {
+        std::vector<int> valueColumn(values_.size(), -1);
+        ForEachValueColumn([&](int value) { valueColumn[value] = model.AddBinary(objective); });
+        return valueColumn;
+    }
+
+    template <class Visit> void ForEachValueColumn(Visit visit) const
+    {
+        std::vector<char> seen(values_.size(), 0);
+        for (const Demand& demand : demands_) {
+            for (const ServingOption& option : demand.options) {
+                for (int value : {option.r1, option.r2}) {
+                    if (value >= 0 && !seen[value]) {
+                        seen[value] = 1;
+                        visit(value);
+                    }
+                }
+            }
+        }
+    }
+
+    const ServingOption& BestOption(const Demand& demand, const std::vector<char>& taken) const
+    {
+        const ServingOption* best = nullptr;
+        double bestCost = kInfinity;
+        for (const ServingOption& option : demand.options) {
+            if (!taken[option.r1] || (option.r2 >= 0 && !taken[option.r2])) continue;
+            const double cost = TieCost(demand, option, networkWeight_);
+            if (cost < bestCost) {
+                best = &option;
+                bestCost = cost;
+            }
+        }
+        return *best;
+    }
+
+    UnservedRow Nearest(size_t row, double ohms) const
+    {
+        UnservedRow unserved{row, 0.0, kInfinity};
+        for (double value : values_) {
+            const double error = (value - ohms) / ohms * 100.0;
+            if (std::abs(error) < std::abs(unserved.nearestErrorPercent)) unserved = {row, value, error};
+        }
+        return unserved;
+    }
+
+    std::vector<double> values_;
+    std::vector<Demand> demands_;
+    std::vector<size_t> rowDemand_;  // the demand of each board row
+    double networkWeight_ = 1.0;
+};
+
+// The share of the time limit kept for the ties: the solver takes a while to stop, and the
+// count comes first.
+constexpr double kTieShare = 0.1;
+// Longer limits are no limit: a week, well inside the clock's range.
+constexpr double kLongestSolve = 7 * 24 * 3600.0;
+
+class Deadline {
+public:
+    explicit Deadline(double seconds)
+        : end_(std::chrono::steady_clock::now()
+               + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(std::min(seconds, kLongestSolve))))
+    {
+    }
+    double SecondsLeft() const
+    {
+        return std::max(0.0, std::chrono::duration<double>(end_ - std::chrono::steady_clock::now()).count());
+    }
+
+private:
+    std::chrono::steady_clock::time_point end_;
+};
+
+MipModel::Outcome Solved(const MipModel& model, const std::vector<double>& start, double seconds, std::stop_token stop)
+{
+    MipModel::Outcome outcome = model.Solve(seconds, start, stop);
+    if (outcome.status == MipModel::Outcome::kCancelled || stop.stop_requested()) throw ConsolidationCancelled();
+    if (outcome.solution.empty()) outcome.solution = start;
+    return outcome;
+}
+
+}  // namespace
+
+std::vector<double> DefaultCandidates(const Board& board)
+{
+    std::vector<double> candidates;
+    for (const BoardRow& row : board.rows) candidates.push_back(row.ohms);
+    const std::shared_ptr<const ValueTable> e96 = SeriesTable(SeriesKind::E96);
+    for (int i = 0; i < e96->size(); ++i) candidates.push_back((*e96)[i].value);
+    return candidates;
+}
+
+Consolidation Consolidate(const Board& board, const ConsolidationRequest& request, std::stop_token stop)
+{
+    const ConsolidationProblem problem(board, request);
+    const Deadline deadline(request.timeLimitSeconds);
+
+    // The solver may report a set larger than the first one it was given: the smaller counts.
+    const std::vector<double> greedy = problem.GreedyStart();
+    const MipModel::Outcome count
+        = Solved(problem.Model(std::nullopt), greedy, deadline.SecondsLeft() * (1 - kTieShare), stop);
+    std::vector<double> chosen(count.solution.begin(), count.solution.begin() + static_cast<long>(greedy.size()));
+    if (problem.SizeOf(greedy) < problem.SizeOf(chosen)) chosen = greedy;
+    const bool proven = count.status == MipModel::Outcome::kOptimal;
+
+    // The ties matter only among sets proven smallest; without that proof there is no time left.
+    bool tiesSettled = false;
+    if (proven) {
+        const MipModel::Outcome ties
+            = Solved(problem.Model(problem.SizeOf(chosen)), chosen, deadline.SecondsLeft(), stop);
+        if (!ties.solution.empty())
+            chosen.assign(ties.solution.begin(), ties.solution.begin() + static_cast<long>(greedy.size()));
+        tiesSettled = ties.status == MipModel::Outcome::kOptimal;
+    }
+    Consolidation consolidation = problem.Outcome(problem.SetOf(chosen), board);
+    consolidation.proven = proven;
+    consolidation.tiesSettled = tiesSettled;
+    const double bound = std::max(0.0, std::ceil(count.bound - 1e-6));
+    consolidation.fewestPossible
+        = proven ? consolidation.values.size() : std::min(consolidation.values.size(), static_cast<size_t>(bound));
+    return consolidation;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,179 @@
+#include "listing/BoardListing.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/ValueText.h"
+#include "listing/BufferedOutput.h"
+#include "listing/CsvWriter.h"
+#include "listing/FixedDecimal.h"
+
+namespace zorvik {
+
+namespace {
+
+enum class Kind { kLabel, kNumber, kFlag };
+
+// One column of csv and json: its csv name, json key, kind and cell (a flag's cell is yes or no).
+struct Column {
+    const char* csv;
+    const char* json;
+    Kind kind;
+    std::string (*cell)(const BoardRow& row, const RowServing& serving);
+};
+
+const std::array<Column, 9> kColumns{{
+    {"references", "references", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return row.references; }},
+    {"value", "value", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return ResistanceLabel(row.ohms); }},
+    {"allow_pct", "allowPct", Kind::kNumber,
+     [](const BoardRow& row, const RowServing&) { return General9(row.allowancePercent); }},
+    {"keep", "keep", Kind::kFlag,
+     [](const BoardRow& row, const RowServing&) { return std::string(row.keep ? "yes" : "no"); }},
+    {"net", "net", Kind::kLabel,
+     [](const BoardRow&, const RowServing& serving) { return std::string(BoardNetName(serving.net)); }},
+    {"r1", "r1", Kind::kLabel, [](const BoardRow&, const RowServing& serving) { return ResistanceLabel(serving.r1); }},
+    {"r2", "r2", Kind::kLabel,
+     [](const BoardRow&, const RowServing& serving) {
+         return serving.net == BoardNet::kSingle ? std::string() : ResistanceLabel(serving.r2);
+     }},
+    {"result", "result", Kind::kNumber,
+     [](const BoardRow&, const RowServing& serving) { return General9(serving.result); }},
+    {"error_pct", "errorPct", Kind::kNumber,
+     [](const BoardRow&, const RowServing& serving) { return General9(serving.errorPercent); }},
+}};
+
+std::string JsonCell(const Column& column, const BoardRow& row, const RowServing& serving)
+{
+    const std::string cell = column.cell(row, serving);
+    switch (column.kind) {
+    case Kind::kNumber: return cell;
+    case Kind::kFlag: return cell == "yes" ? "true" : "false";
+    case Kind::kLabel: break;
+    }
+    return cell.empty() && column.csv == std::string_view("r2") ? "null" : nlohmann::json(cell).dump();
+}
+
+std::string Parts(const RowServing& serving)
+{
+    switch (serving.net) {
+    case BoardNet::kSingle: return ResistanceLabel(serving.r1);
+    case BoardNet::kSeries: return ResistanceLabel(serving.r1) + " + " + ResistanceLabel(serving.r2);
+    case BoardNet::kParallel: break;
+    }
+    return ResistanceLabel(serving.r1) + " || " + ResistanceLabel(serving.r2);
+}
+
+std::string Summary(const BoardListing& listing)
+{
+    const Consolidation& consolidation = listing.consolidation;
+    std::string summary = std::to_string(listing.board.PositionCount()) + " positions, "
+        + std::to_string(listing.board.ValueCount()) + " values before, " + std::to_string(consolidation.values.size())
+        + " after, ";
+    if (consolidation.proven) return summary + "proven smallest";
+    return summary + "best found within the time limit; at least " + std::to_string(consolidation.fewestPossible)
+        + " needed";
+}
+
+std::string SkippedRows(const Board& board)
+{
+    std::string skipped;
+    if (board.unpopulatedRows > 0) skipped += std::to_string(board.unpopulatedRows) + " do-not-populate";
+    if (board.otherPartRows > 0) {
+        skipped += (skipped.empty() ? "" : ", ") + std::to_string(board.otherPartRows) + " of other parts";
+    }
+    return skipped.empty() ? skipped : "Rows skipped: " + skipped;
+}
+
+// Text cells under their titles, columns parted by two blanks, numbers right-aligned, no blanks
+// at the ends of lines.
+void WriteAligned(const std::vector<std::vector<std::string>>& cells, const std::vector<bool>& numeric,
+                  BufferedOutput& output)
+{
+    std::vector<size_t> widths(numeric.size(), 0);
+    for (const std::vector<std::string>& row : cells) {
+        for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+    }
+    std::string& line = output.Text();
+    for (const std::vector<std::string>& row : cells) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            const std::string padding(widths[c] - row[c].size(), ' ');
+            if (c > 0) line += "  ";
+            if (numeric[c]) line += padding;
+            line += row[c];
+            if (!numeric[c] && c + 1 < row.size()) line += padding;
+        }
+        output.EndLine();
+    }
+}
+
+}  // namespace
+
+void WriteBoardCsv(const BoardListing& listing, std::ostream& out)
+{
+    BufferedOutput output(out);
+    std::string& line = output.Text();
+    for (size_t c = 0; c < kColumns.size(); ++c) line += std::string(c > 0 ? "," : "") + kColumns[c].csv;
+    output.EndLine();
+    for (size_t r = 0; r < listing.board.rows.size(); ++r) {
+        for (size_t c = 0; c < kColumns.size(); ++c) {
+            if (c > 0) line += ',';
+            AppendCsvField(line, kColumns[c].cell(listing.board.rows[r], listing.consolidation.rows[r]));
+        }
+        output.EndLine();
+    }
+}
+
+void WriteBoardTable(const BoardListing& listing, std::ostream& out)
+{
+    BufferedOutput output(out);
+    std::string& line = output.Text();
+    line += Summary(listing);
+    output.EndLine();
+    if (const std::string skipped = SkippedRows(listing.board); !skipped.empty()) {
+        line += skipped;
+        output.EndLine();
+    }
+    line += "Values:";
+    for (double value : listing.consolidation.values) line += " " + ResistanceLabel(value);
+    output.EndLine();
+    output.EndLine();
+
+    std::vector<std::vector<std::string>> cells{{"References", "Value", "Allow %", "New part(s)", "Result", "Error %"}};
+    for (size_t r = 0; r < listing.board.rows.size(); ++r) {
+        const BoardRow& row = listing.board.rows[r];
+        const RowServing& serving = listing.consolidation.rows[r];
+        cells.push_back({row.references, ResistanceLabel(row.ohms), row.keep ? "keep" : General9(row.allowancePercent),
+                         Parts(serving), General9(serving.result), General9(serving.errorPercent)});
+    }
+    WriteAligned(cells, {false, false, true, false, true, true}, output);
+}
+
+void WriteBoardJson(const BoardListing& listing, std::ostream& out)
+{
+    BufferedOutput output(out);
+    std::string& text = output.Text();
+    const Consolidation& consolidation = listing.consolidation;
+    text += "{\"positionsBefore\":" + std::to_string(listing.board.PositionCount()) + ",\"valuesBefore\":"
+        + std::to_string(listing.board.ValueCount()) + ",\"valuesAfter\":" + std::to_string(consolidation.values.size())
+        + ",\"proven\":" + (consolidation.proven ? "true" : "false") + ",\"values\":[";
+    for (size_t v = 0; v < consolidation.values.size(); ++v) {
+        text += (v > 0 ? "," : "") + nlohmann::json(ResistanceLabel(consolidation.values[v])).dump();
+    }
+    text += "],\"rows\":[";
+    for (size_t r = 0; r < listing.board.rows.size(); ++r) {
+        output.EndLine();
+        text += '{';
+        for (size_t c = 0; c < kColumns.size(); ++c) {
+            text += std::string(c > 0 ? "," : "") + "\"" + kColumns[c].json
+                + "\":" + JsonCell(kColumns[c], listing.board.rows[r], consolidation.rows[r]);
+        }
+        text += r + 1 < listing.board.rows.size() ? "}," : "}";
+    }
+    text += "]}";
+    output.EndLine();
+}
+
+}  // namespace zorvik

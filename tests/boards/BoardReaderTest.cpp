@@ -1,0 +1,134 @@
+// The parts-list reader (engine/boards/BoardReader.h), one table row per rule: what an export
+// holds, what is skipped and counted, and every refusal with the line it names.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/boards/BoardReader.h"
+#include "tests/cli/CaseName.h"
+
+using namespace zorvik;
+
+namespace {
+
+constexpr double kDefaultAllowance = 1.0;
+
+// One row as read: its positions, value, allowance and Keep.
+struct ExpectedRow {
+    std::vector<std::string> positions;
+    double ohms;
+    double allowance;
+    bool keep;
+};
+
+struct ReaderCase {
+    const char* behaviour;
+    std::string text;
+    std::vector<ExpectedRow> rows;  // when read
+    size_t unpopulated = 0;
+    size_t otherParts = 0;
+    int refusedLine = -1;  // when refused: the line named, 0 for the whole file
+    const char* reason = "";  // a piece of the refusal's text
+};
+
+const std::string kHeader = "Reference,Value,Allow,Keep\n";
+
+const ReaderCase kCases[] = {
+    {"a plain row takes the default allowance", kHeader + "R1,4k7,,\n", {{{"R1"}, 4700, kDefaultAllowance, false}}},
+    {"grouped references in a quoted cell", "Ref,Value\n\"R1,R2,R5\",10k\n", {{{"R1", "R2", "R5"}, 10000, 1, false}}},
+    {"references parted by blanks, as a grouped export writes them",
+     "Ref;Value\n\"R1 R2 \";1k\n",
+     {{{"R1", "R2"}, 1000, 1, false}}},
+    {"a range names every reference between its ends",
+     "Designator,Value\nR1-R4,220\n",
+     {{{"R1", "R2", "R3", "R4"}, 220, 1, false}}},
+    {"a range may leave out the letters of its end",
+     "Designator,Value\nR7-9,220\n",
+     {{{"R7", "R8", "R9"}, 220, 1, false}}},
+    {"an export's preamble, its quotes and a CRLF",
+     "\"Source:\",\"/home/ann/amp.kicad_sch\"\r\n\"Component Count:\",\"2\"\r\n\r\n\"Reference\",\"Value\"\r\n"
+     "\"R1\",\"4R7\"\r\n",
+     {{{"R1"}, 4.7, 1, false}}},
+    {"a comma decimal mark in a value cell and a value's own tolerance",
+     "Reference;Value\nR1;\"4,7 k\u03A9\"\nR2;4k7 1%\n",
+     {{{"R1"}, 4700, 1, false}, {{"R2"}, 4700, 1, false}}},
+    {"an allowance with or without its % sign, and Keep",
+     kHeader + "R1,1k,5%,\nR2,2k,0.5,yes\nR3,3k,,x\n",
+     {{{"R1"}, 1000, 5, false}, {{"R2"}, 2000, 0.5, true}, {{"R3"}, 3000, 1, true}}},
+    {"the Tolerance column is no allowance", "Reference,Value,Tolerance\nR1,1k,5%\n", {{{"R1"}, 1000, 1, false}}},
+    {"rows marked in a DNP column are skipped and counted",
+     "Reference,Value,DNP\nR1,1k,DNP\nR2,2k,\n",
+     {{{"R2"}, 2000, 1, false}},
+     1},
+    {"rows marked in a ${DNP} column are skipped and counted",
+     "Reference,Value,${DNP}\nR1,1k,yes\nR2,2k,no\n",
+     {{{"R2"}, 2000, 1, false}},
+     1},
+    {"rows not to populate are skipped and counted",
+     "Reference,Value,Populate\nR1,1k,no\nR2,2k,yes\nR3,3k,\n",
+     {{{"R2"}, 2000, 1, false}, {{"R3"}, 3000, 1, false}},
+     1},
+    {"rows valued DNP or NF are skipped and counted",
+     kHeader + "R1,DNP,,\nR2,nf,,\nR3,3k,,\n",
+     {{{"R3"}, 3000, 1, false}},
+     2},
+    {"other parts, resistor arrays and trimmers are skipped and counted",
+     kHeader + "C1,100n,,\nRN1,4x10k,,\nRV1,10k,,\nU1,LM358,,\nR1,1k,,\n",
+     {{{"R1"}, 1000, 1, false}},
+     0,
+     4},
+
+    {"a file without header", "R1,1k\n", {}, 0, 0, 0, "no header"},
+    {"a header without a value column", "Reference,Footprint\nR1,0603\n", {}, 0, 0, 1, "no Value column"},
+    {"a value that does not read", kHeader + "R1,4k7k,,\n", {}, 0, 0, 2, "cannot read the value"},
+    {"a value missing", kHeader + "R1,,,\n", {}, 0, 0, 2, "has no value"},
+    {"a lowercase m", kHeader + "R1,1m,,\n", {}, 0, 0, 2, "lowercase m"},
+    {"an allowance that does not read", kHeader + "R1,1k,five,\n", {}, 0, 0, 2, "cannot read the allowance"},
+    {"an allowance above 50 %", kHeader + "R1,1k,51,\n", {}, 0, 0, 2, "outside 0 % to 50 %"},
+    {"a negative allowance", kHeader + "R1,1k,-1,\n", {}, 0, 0, 2, "allowance"},
+    {"a Keep that does not read", kHeader + "R1,1k,,maybe\n", {}, 0, 0, 2, "Keep"},
+    {"a reference listed twice", kHeader + "R1,1k,,\nR2,2k,,\n\"R3,R1\",3k,,\n", {}, 0, 0, 4, "R1 is listed twice"},
+    {"a reference listed twice through a range", kHeader + "R1-R3,1k,,\nR2,2k,,\n", {}, 0, 0, 3, "R2 is listed twice"},
+    {"a range that runs backwards", kHeader + "R4-R1,1k,,\n", {}, 0, 0, 2, "backwards"},
+    {"a range across two kinds of part", kHeader + "R1-C4,1k,,\n", {}, 0, 0, 2, "two kinds"},
+    {"a range too long to be meant", kHeader + "R1-R5000,1k,,\n", {}, 0, 0, 2, "more than"},
+    {"a row that mixes resistors with other parts", kHeader + "\"R1,C1\",1k,,\n", {}, 0, 0, 2, "no resistor"},
+    {"a row without a reference", kHeader + ",1k,,\n", {}, 0, 0, 2, "no reference"},
+    {"a list without resistors", kHeader + "C1,100n,,\n", {}, 0, 0, 0, "no resistor"},
+    {"UTF-16", std::string("\xFF\xFER\0e\0", 6), {}, 0, 0, 0, "UTF-16"},
+};
+
+class BoardReaderTest : public testing::TestWithParam<ReaderCase> { };
+
+TEST_P(BoardReaderTest, ReadsOrRefuses)
+{
+    const ReaderCase& c = GetParam();
+    if (c.refusedLine >= 0) {
+        try {
+            (void)ReadBoardText(c.text, kDefaultAllowance);
+            ADD_FAILURE() << "read, but should be refused";
+        } catch (const BoardError& error) {
+            EXPECT_EQ(error.Line(), c.refusedLine) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos) << "one line: " << error.what();
+        }
+        return;
+    }
+    const Board board = ReadBoardText(c.text, kDefaultAllowance);
+    ASSERT_EQ(board.rows.size(), c.rows.size());
+    for (size_t r = 0; r < c.rows.size(); ++r) {
+        EXPECT_EQ(board.rows[r].positions, c.rows[r].positions) << "row " << r;
+        EXPECT_DOUBLE_EQ(board.rows[r].ohms, c.rows[r].ohms) << "row " << r;
+        EXPECT_DOUBLE_EQ(board.rows[r].allowancePercent, c.rows[r].allowance) << "row " << r;
+        EXPECT_EQ(board.rows[r].keep, c.rows[r].keep) << "row " << r;
+    }
+    EXPECT_EQ(board.unpopulatedRows, c.unpopulated);
+    EXPECT_EQ(board.otherPartRows, c.otherParts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BoardReaderTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<ReaderCase>& info) { return CaseName(info.param.behaviour); });
+
+}  // namespace

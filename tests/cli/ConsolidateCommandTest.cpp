@@ -1,0 +1,166 @@
+// zorvik-calc consolidate run as a process: its three formats agree with each other and keep
+// their promises, bad input exits 2 with one line naming the row or argument, and a position no
+// candidate serves exits 1 naming it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CalcProcess.h"
+#include "tests/cli/CaseName.h"
+#include "tests/cli/TemporaryFile.h"
+
+namespace zorvik {
+namespace {
+
+using Json = nlohmann::json;
+using Arguments = std::vector<std::string>;
+
+const char* const kCsvHeader = "references,value,allow_pct,keep,net,r1,r2,result,error_pct";
+
+// Seven positions in four rows of four values, 49k9 kept; the DNP row and the capacitor are
+// skipped.
+const char* const kBoard = "\"Source:\",\"/home/ann/amp.kicad_sch\"\n"
+                           "Reference,Value,Allow,Keep,DNP\n"
+                           "\"R1,R2\",4k7,20,,\n"
+                           "R3-R5,10k,5,,\n"
+                           "R6,49k9,,yes,\n"
+                           "R7,2k2,2,,\n"
+                           "R8,100R,,,DNP\n"
+                           "C1,100n,,,\n";
+
+CalcRun Consolidate(const std::string& board, Arguments options)
+{
+    Arguments arguments{"consolidate", board};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return RunCalc(arguments);
+}
+
+std::vector<std::string> CsvCells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            cells.push_back(cell);
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    cells.push_back(cell);
+    return cells;
+}
+
+TEST(ConsolidateCommand, TheFormatsAgreeAndKeepTheirPromises)
+{
+    const TemporaryFile board(kBoard);
+    for (const bool networks : {false, true}) {
+        const Arguments extra = networks ? Arguments{"--networks"} : Arguments{};
+        const auto run = [&](const char* format) {
+            Arguments options = extra;
+            options.insert(options.end(), {"--format", format});
+            const CalcRun calc = Consolidate(board.Path(), options);
+            EXPECT_EQ(calc.exitStatus, 0) << format << ": " << calc.err;
+            EXPECT_EQ(calc.err, "") << format;
+            return calc.out;
+        };
+        const Json json = Json::parse(run("json"));
+        const std::vector<std::string> csv = LinesOf(run("csv"));
+        const std::vector<std::string> table = LinesOf(run("table"));
+
+        EXPECT_EQ(json["positionsBefore"], 7);
+        EXPECT_EQ(json["valuesBefore"], 4);
+        EXPECT_TRUE(json["proven"].get<bool>());
+        EXPECT_EQ(json["valuesAfter"], json["values"].size());
+        ASSERT_FALSE(table.empty());
+        EXPECT_EQ(table[0],
+                  "7 positions, 4 values before, " + std::to_string(json["valuesAfter"].get<int>())
+                      + " after, proven smallest");
+        ASSERT_EQ(csv.size(), 5u);
+        EXPECT_EQ(csv[0], kCsvHeader);
+        ASSERT_EQ(json["rows"].size(), 4u);
+        for (size_t r = 0; r < 4; ++r) {
+            const Json& row = json["rows"][r];
+            const std::vector<std::string> cells = CsvCells(csv[r + 1]);
+            ASSERT_EQ(cells.size(), 9u) << csv[r + 1];
+            EXPECT_EQ(cells[0], row["references"]);
+            EXPECT_EQ(cells[4], row["net"]);
+            EXPECT_EQ(cells[5], row["r1"]);
+            EXPECT_EQ(std::stod(cells[7]), row["result"].get<double>());
+            EXPECT_LE(std::abs(row["errorPct"].get<double>()), row["allowPct"].get<double>() + 1e-9) << csv[r + 1];
+            EXPECT_EQ(row["net"] == "single", row["r2"].is_null()) << csv[r + 1];
+            if (!networks) EXPECT_EQ(row["net"], "single");
+        }
+        EXPECT_EQ(json["rows"][2]["keep"], true);
+        EXPECT_EQ(json["rows"][2]["r1"], "49K9");
+        EXPECT_EQ(json["rows"][0]["references"], "R1,R2");
+    }
+}
+
+struct BadConsolidateCase {
+    const char* behaviour;
+    std::string board;  // the parts list's text
+    Arguments options;
+    const char* named;  // in the error line
+};
+
+const BadConsolidateCase kBadCases[] = {
+    {"a value that does not read names its line and row", "Ref,Value\nR1,1k\nR2,4k7k\n", {}, "line 3: (R2)"},
+    {"a reference listed twice names the second row", "Ref,Value\nR1,1k\n\"R2,R1\",2k\n", {}, "line 3: (R2,R1)"},
+    {"an allowance above 50 % names its row", "Ref,Value,Allow\nR1,1k,60\n", {}, "line 2: (R1)"},
+    {"a file without a value column", "Ref,Footprint\nR1,0603\n", {}, "Value column"},
+    {"--allow above 50 %", "Ref,Value\nR1,1k\n", {"--allow", "60"}, "--allow"},
+    {"--time-limit of 0", "Ref,Value\nR1,1k\n", {"--time-limit", "0"}, "--time-limit"},
+    {"an unknown format", "Ref,Value\nR1,1k\n", {"--format", "xml"}, "--format"},
+    {"a candidate selection that does not read", "Ref,Value\nR1,1k\n", {"--values", "e7"}, "--values"},
+};
+
+TEST(ConsolidateCommand, BadInputExits2WithOneLineNamingIt)
+{
+    for (const BadConsolidateCase& c : kBadCases) {
+        const TemporaryFile board(c.board);
+        const CalcRun run = Consolidate(board.Path(), c.options);
+        EXPECT_EQ(run.exitStatus, 2) << c.behaviour;
+        EXPECT_EQ(run.out, "") << c.behaviour;
+        EXPECT_EQ(LinesOf(run.err).size(), 1u) << c.behaviour << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.behaviour << ": " << run.err;
+    }
+    const CalcRun missing = RunCalc({"consolidate", "/nonexistent/board.csv"});
+    EXPECT_EQ(missing.exitStatus, 2);
+    EXPECT_NE(missing.err.find("/nonexistent/board.csv"), std::string::npos) << missing.err;
+}
+
+TEST(ConsolidateCommand, PositionsNoCandidateServesExit1NamingEachWithItsNearest)
+{
+    const TemporaryFile board("Ref,Value,Allow\nR1,1k,0.1\nR2,1k2,1\nR3,3k3,0.5\n");
+    const CalcRun run = Consolidate(board.Path(), {"--values", "1k2,4k7"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> lines = LinesOf(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_NE(lines[0].find("(R1)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("nearest is 1K2"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("(R3)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("nearest is 4K7"), std::string::npos) << lines[1];
+}
+
+TEST(ConsolidateCommand, AStockListIsTheOnlySourceOfValues)
+{
+    const TemporaryFile stock("value,tolerance\n1k,1%\n2k2,1%\n4k7,1%\n10k,1%\n");
+    const TemporaryFile board(kBoard);
+    const CalcRun run = Consolidate(board.Path(), {"--values", stock.Selection(), "--format", "json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    for (const Json& value : Json::parse(run.out)["values"]) {
+        EXPECT_TRUE(value == "1K" || value == "2K2" || value == "4K7" || value == "10K" || value == "49K9") << value;
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
