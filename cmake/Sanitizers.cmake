@@ -22,6 +22,8 @@ else()
   message(FATAL_ERROR "ZORVIK_SANITIZER must be address, thread, fuzzer or empty, not '${ZORVIK_SANITIZER}'")
 endif()
 
-# Frame pointers keep the reports' stacks whole at -O2.
-add_compile_options(${zorvik_sanitize_flags} -fno-omit-frame-pointer)
+# Frame pointers keep the reports' stacks whole at -O2. A report names functions, files and
+# lines, which the line tables of -g1 hold; full debug information would only make every
+# compile and link of the sanitized tree slower.
+add_compile_options(${zorvik_sanitize_flags} -fno-omit-frame-pointer -g1)
 add_link_options(${zorvik_sanitize_flags})
