@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/SeriesTables.h"
 #include "engine/boards/Consolidation.h"
+#include "engine/values/SeriesTables.h"
 
 using namespace zorvik;
 

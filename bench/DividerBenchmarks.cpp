@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/DividerLegTable.h"
-#include "engine/DividerMonteCarlo.h"
-#include "engine/DividerSearch.h"
-#include "engine/DividerTarget.h"
-#include "engine/SeriesTables.h"
+#include "engine/dividers/DividerLegTable.h"
+#include "engine/dividers/DividerMonteCarlo.h"
+#include "engine/dividers/DividerSearch.h"
+#include "engine/dividers/DividerTarget.h"
+#include "engine/values/SeriesTables.h"
 
 using namespace zorvik;
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/PairTable.h"
-#include "engine/ResistorCalculator.h"
-#include "engine/SeriesTables.h"
-#include "engine/ValueText.h"
+#include "engine/networks/PairTable.h"
+#include "engine/networks/ResistorCalculator.h"
+#include "engine/values/SeriesTables.h"
+#include "engine/values/ValueText.h"
 
 using namespace zorvik;
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/StockList.h"
+#include "engine/values/StockList.h"
 
 using namespace zorvik;
 

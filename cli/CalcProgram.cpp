@@ -16,7 +16,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/TableWriter.h"
 #include "cli/UsageError.h"
-#include "engine/ResistorCalculator.h"
+#include "engine/networks/ResistorCalculator.h"
 #include "listing/CsvWriter.h"
 #include "listing/PositionCandidates.h"
 #include "listing/ResultListing.h"

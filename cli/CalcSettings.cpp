@@ -6,8 +6,8 @@
 
 #include "cli/NetShapes.h"
 #include "cli/UsageError.h"
-#include "engine/PrintableText.h"
-#include "engine/ValueReading.h"
+#include "engine/support/PrintableText.h"
+#include "engine/values/ValueReading.h"
 
 namespace zorvik {
 

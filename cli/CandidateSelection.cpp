@@ -6,10 +6,10 @@
 
 #include "cli/TextSplit.h"
 #include "cli/UsageError.h"
-#include "engine/PrintableText.h"
-#include "engine/SeriesTables.h"
-#include "engine/StockList.h"
-#include "engine/ValueReading.h"
+#include "engine/support/PrintableText.h"
+#include "engine/values/SeriesTables.h"
+#include "engine/values/StockList.h"
+#include "engine/values/ValueReading.h"
 
 namespace zorvik {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ResistanceText.h"
+#include "engine/values/ResistanceText.h"
 #include "listing/PositionCandidates.h"
 
 namespace zorvik {

@@ -7,7 +7,7 @@
 #include "cli/NetShapes.h"
 #include "cli/OptionErrors.h"
 #include "cli/UsageError.h"
-#include "engine/PrintableText.h"
+#include "engine/support/PrintableText.h"
 
 namespace zorvik {
 

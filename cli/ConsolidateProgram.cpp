@@ -9,11 +9,11 @@
 #include "cli/CandidateSelection.h"
 #include "cli/ConsolidateCommandLine.h"
 #include "cli/UsageError.h"
-#include "engine/PrintableText.h"
-#include "engine/StockEntry.h"
-#include "engine/ValueText.h"
 #include "engine/boards/BoardReader.h"
 #include "engine/boards/Consolidation.h"
+#include "engine/support/PrintableText.h"
+#include "engine/values/StockEntry.h"
+#include "engine/values/ValueText.h"
 #include "listing/BoardListing.h"
 
 namespace zorvik {

@@ -8,8 +8,8 @@
 #include "cli/DividerCommandLine.h"
 #include "cli/DividerSettings.h"
 #include "cli/UsageError.h"
-#include "engine/DividerLegTable.h"
-#include "engine/DividerPipeline.h"
+#include "engine/dividers/DividerLegTable.h"
+#include "engine/dividers/DividerPipeline.h"
 #include "listing/DividerListing.h"
 
 namespace zorvik {

@@ -1,7 +1,7 @@
 #include "cli/DividerSettings.h"
 
 #include "cli/UsageError.h"
-#include "engine/PrintableText.h"
+#include "engine/support/PrintableText.h"
 
 namespace zorvik {
 

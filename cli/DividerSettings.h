@@ -5,7 +5,7 @@
 
 #include "cli/CalcSettings.h"
 #include "cli/DividerCommandLine.h"
-#include "engine/DividerRequest.h"
+#include "engine/dividers/DividerRequest.h"
 
 namespace zorvik {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/NetResult.h"
+#include "engine/networks/NetResult.h"
 #include "listing/BufferedOutput.h"
 #include "listing/CsvWriter.h"
 #include "listing/FixedDecimal.h"

@@ -4,8 +4,8 @@
 
 #include "cli/TextSplit.h"
 #include "cli/UsageError.h"
-#include "engine/NetResult.h"
-#include "engine/PrintableText.h"
+#include "engine/networks/NetResult.h"
+#include "engine/support/PrintableText.h"
 
 namespace zorvik {
 

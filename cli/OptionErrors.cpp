@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cli/UsageError.h"
-#include "engine/PrintableText.h"
+#include "engine/support/PrintableText.h"
 
 namespace zorvik {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/NetResult.h"
+#include "engine/networks/NetResult.h"
 #include "listing/BufferedOutput.h"
 #include "listing/FixedDecimal.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ValueTable.h"
 #include "engine/boards/BoardReader.h"
 #include "engine/boards/BoardReferences.h"
+#include "engine/values/ValueTable.h"
 #include "fuzz/FuzzCheck.h"
 
 using namespace zorvik;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ValueText.h"
+#include "engine/values/ValueText.h"
 #include "fuzz/FuzzCheck.h"
 
 using namespace zorvik;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/ValueText.h"
+#include "engine/values/ValueText.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/RequiredValueReference.h"
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/StockList.h"
-#include "engine/ValueText.h"
+#include "engine/values/StockList.h"
+#include "engine/values/ValueText.h"
 #include "fuzz/FuzzCheck.h"
 
 using namespace zorvik;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ValueText.h"
+#include "engine/values/ValueText.h"
 #include "listing/BufferedOutput.h"
 #include "listing/CsvWriter.h"
 #include "listing/FixedDecimal.h"

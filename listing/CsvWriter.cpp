@@ -1,6 +1,6 @@
 #include "listing/CsvWriter.h"
 
-#include "engine/NetResult.h"
+#include "engine/networks/NetResult.h"
 #include "listing/BufferedOutput.h"
 #include "listing/FixedDecimal.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DividerPipeline.h"
-#include "engine/DividerTarget.h"
+#include "engine/dividers/DividerPipeline.h"
+#include "engine/dividers/DividerTarget.h"
 
 namespace zorvik {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/SeriesTables.h"
+#include "engine/values/SeriesTables.h"
 
 namespace zorvik {
 

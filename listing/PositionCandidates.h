@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ValueTable.h"
+#include "engine/values/ValueTable.h"
 #include "listing/ResistorTolerances.h"
 
 namespace zorvik {

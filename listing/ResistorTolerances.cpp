@@ -1,6 +1,6 @@
 #include "listing/ResistorTolerances.h"
 
-#include "engine/NetTolerance.h"
+#include "engine/networks/NetTolerance.h"
 
 namespace zorvik {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/NetResult.h"
-#include "engine/ValueTable.h"
+#include "engine/networks/NetResult.h"
+#include "engine/values/ValueTable.h"
 
 namespace zorvik {
 

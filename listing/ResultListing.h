@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultSet.h"
-#include "engine/ValueTable.h"
+#include "engine/networks/ResultSet.h"
+#include "engine/values/ValueTable.h"
 #include "listing/ResistorTolerances.h"
 
 namespace zorvik {

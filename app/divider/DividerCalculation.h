@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/divider/DividerRequest.h"
-#include "engine/DividerLegTable.h"
-#include "engine/DividerPipeline.h"
+#include "engine/dividers/DividerLegTable.h"
+#include "engine/dividers/DividerPipeline.h"
 
 namespace zorvik {
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/stock/StockListFault.h"
-#include "engine/StockList.h"
+#include "engine/values/StockList.h"
 #include "platform/EtchedGroupBox.h"
 
 namespace zorvik {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/divider/DividerCalculation.h"
-#include "engine/ValueText.h"
+#include "engine/values/ValueText.h"
 
 namespace zorvik {
 

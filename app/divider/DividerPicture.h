@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/DividerLegTable.h"
-#include "engine/DividerMonteCarlo.h"
-#include "engine/DividerTolerance.h"
+#include "engine/dividers/DividerLegTable.h"
+#include "engine/dividers/DividerMonteCarlo.h"
+#include "engine/dividers/DividerTolerance.h"
 
 namespace zorvik {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/BaseValueTable.h"
-#include "engine/DividerRequest.h"
+#include "engine/dividers/DividerRequest.h"
+#include "engine/values/BaseValueTable.h"
 
 namespace zorvik {
 

@@ -5,7 +5,7 @@
 
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SessionFile.h"
-#include "engine/ValueText.h"
+#include "engine/values/ValueText.h"
 #include "platform/IconProvider.h"
 #include "platform/SystemDecimalSeparator.h"
 #include "resources/Icons.h"

@@ -21,7 +21,7 @@
 #include "app/mainwindow/ResultList.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
-#include "engine/ValueReading.h"
+#include "engine/values/ValueReading.h"
 #include "platform/BusyCursor.h"
 #include "platform/DetachedThread.h"
 #include "platform/MessageBox.h"

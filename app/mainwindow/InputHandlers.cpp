@@ -10,7 +10,7 @@
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SeriesChoices.h"
 #include "controls/CPictureButton.h"
-#include "engine/ValueReading.h"
+#include "engine/values/ValueReading.h"
 
 namespace zorvik {
 

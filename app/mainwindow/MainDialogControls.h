@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/NetResult.h"
+#include "engine/networks/NetResult.h"
 #include "resources/Pictures.h"
 
 namespace zorvik {

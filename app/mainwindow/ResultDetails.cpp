@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QString>
 
-#include "engine/NetResult.h"
-#include "engine/ValueTable.h"
+#include "engine/networks/NetResult.h"
+#include "engine/values/ValueTable.h"
 #include "listing/ResistorTolerances.h"
 #include "resources/dialogs/DialogTemplates.h"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "controls/CColorListCtrl.h"
-#include "engine/ResultSet.h"
+#include "engine/networks/ResultSet.h"
 #include "listing/CsvWriter.h"
 #include "listing/ResultListing.h"
 #include "platform/MessageBox.h"

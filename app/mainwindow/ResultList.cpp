@@ -7,9 +7,9 @@
 #include <array>
 
 #include "controls/CColorListCtrl.h"
-#include "engine/NetResult.h"
-#include "engine/ResultSet.h"
-#include "engine/ValueTable.h"
+#include "engine/networks/NetResult.h"
+#include "engine/networks/ResultSet.h"
+#include "engine/values/ValueTable.h"
 #include "resources/dialogs/StringTable.h"
 
 namespace zorvik {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/BaseValueTable.h"
+#include "engine/values/BaseValueTable.h"
 
 namespace zorvik {
 

@@ -13,7 +13,7 @@
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SeriesChoices.h"
 #include "app/stock/StockListFault.h"
-#include "engine/StockList.h"
+#include "engine/values/StockList.h"
 #include "platform/MessageBox.h"
 
 namespace zorvik {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/SeriesTables.h"
+#include "engine/values/SeriesTables.h"
 
 namespace zorvik {
 

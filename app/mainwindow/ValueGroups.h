@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/BaseValueTable.h"
-#include "engine/ValueTable.h"
+#include "engine/values/BaseValueTable.h"
+#include "engine/values/ValueTable.h"
 
 namespace zorvik {
 

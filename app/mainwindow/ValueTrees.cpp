@@ -8,7 +8,7 @@
 
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SeriesChoices.h"
-#include "engine/SeriesTables.h"
+#include "engine/values/SeriesTables.h"
 
 namespace zorvik {
 

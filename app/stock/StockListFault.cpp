@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "engine/StockList.h"
+#include "engine/values/StockList.h"
 
 namespace zorvik {
 

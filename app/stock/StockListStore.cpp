@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "engine/StockList.h"
+#include "engine/values/StockList.h"
 
 namespace zorvik {
 

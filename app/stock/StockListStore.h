@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/ValueTable.h"
+#include "engine/values/ValueTable.h"
 
 namespace zorvik {
 

@@ -9,13 +9,13 @@
 #include <set>
 #include <vector>
 
-#include "engine/CsvCells.h"
-#include "engine/PrintableText.h"
-#include "engine/ResistanceText.h"
-#include "engine/StockHeader.h"
-#include "engine/StockList.h"
-#include "engine/TextLines.h"
 #include "engine/boards/BoardReferences.h"
+#include "engine/support/PrintableText.h"
+#include "engine/values/CsvCells.h"
+#include "engine/values/ResistanceText.h"
+#include "engine/values/StockHeader.h"
+#include "engine/values/StockList.h"
+#include "engine/values/TextLines.h"
 
 namespace zorvik {
 

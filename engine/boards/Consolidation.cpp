@@ -9,8 +9,8 @@
 #include <set>
 #include <tuple>
 
-#include "engine/SeriesTables.h"
 #include "engine/boards/MipModel.h"
+#include "engine/values/SeriesTables.h"
 
 namespace zorvik {
 

@@ -17,7 +17,7 @@
 #include "app/dialogs/SplashDlg.h"
 #include "controls/CColorListCtrl.h"
 #include "tests/app/MainDialogSupport.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/networks/EngineTestSupport.h"
 
 namespace zorvik {
 

@@ -20,7 +20,7 @@
 
 #include "app/mainwindow/ResultList.h"
 #include "controls/CColorListCtrl.h"
-#include "engine/ValueText.h"
+#include "engine/values/ValueText.h"
 #include "platform/BusyCursor.h"
 #include "platform/DetachedThread.h"
 #include "platform/SystemDecimalSeparator.h"

@@ -6,8 +6,8 @@
 
 #include "app/mainwindow/ResultDetails.h"
 #include "controls/CColorListCtrl.h"
-#include "engine/NetTolerance.h"
-#include "engine/ValueText.h"
+#include "engine/networks/NetTolerance.h"
+#include "engine/values/ValueText.h"
 #include "platform/SystemDecimalSeparator.h"
 #include "resources/dialogs/DialogTemplates.h"
 #include "tests/app/CalculationSupport.h"

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "controls/CColorListCtrl.h"
-#include "engine/ValueReading.h"
-#include "engine/ValueText.h"
+#include "engine/values/ValueReading.h"
+#include "engine/values/ValueText.h"
 #include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/ModalRun.h"

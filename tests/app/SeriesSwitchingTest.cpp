@@ -6,9 +6,9 @@
 #include <limits>
 #include <set>
 
-#include "engine/NetTolerance.h"
-#include "engine/SeriesTables.h"
-#include "engine/ValueReading.h"
+#include "engine/networks/NetTolerance.h"
+#include "engine/values/SeriesTables.h"
+#include "engine/values/ValueReading.h"
 #include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/StockListSupport.h"

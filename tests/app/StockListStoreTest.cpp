@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "app/stock/StockListStore.h"
-#include "engine/StockList.h"
+#include "engine/values/StockList.h"
 
 using namespace zorvik;
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/SeriesTables.h"
-#include "engine/StockList.h"
 #include "engine/boards/Consolidation.h"
+#include "engine/values/SeriesTables.h"
+#include "engine/values/StockList.h"
 
 using namespace zorvik;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/NetResult.h"
+#include "engine/networks/NetResult.h"
 #include "listing/CsvWriter.h"
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/EngineResults.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <numeric>
 
-#include "engine/NetTolerance.h"
-#include "engine/ValueText.h"
+#include "engine/networks/NetTolerance.h"
+#include "engine/values/ValueText.h"
 
 namespace zorvik {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResistorCalculator.h"
+#include "engine/networks/ResistorCalculator.h"
 
 namespace zorvik {
 

@@ -7,9 +7,9 @@
 #include <set>
 #include <string_view>
 
-#include "engine/NetResult.h"
-#include "engine/NetTolerance.h"
-#include "engine/ValueText.h"
+#include "engine/networks/NetResult.h"
+#include "engine/networks/NetTolerance.h"
+#include "engine/values/ValueText.h"
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/EngineResults.h"
 

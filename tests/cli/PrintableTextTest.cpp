@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/PrintableText.h"
+#include "engine/support/PrintableText.h"
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/CaseName.h"
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/BaseValueTable.h"
+#include "engine/values/BaseValueTable.h"
 #include "tests/cli/CalcProcess.h"
 
 using namespace zorvik;

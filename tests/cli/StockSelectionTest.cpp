@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SeriesTables.h"
-#include "engine/StockList.h"
+#include "engine/values/SeriesTables.h"
+#include "engine/values/StockList.h"
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/TemporaryFile.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/NetResult.h"
-#include "engine/ValueText.h"
+#include "engine/networks/NetResult.h"
+#include "engine/values/ValueText.h"
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/EngineResults.h"
 

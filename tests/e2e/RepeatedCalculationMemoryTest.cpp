@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdio>
 
-#include "engine/NetResult.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "engine/networks/NetResult.h"
+#include "tests/engine/networks/EngineTestSupport.h"
 
 using namespace zorvik;
 

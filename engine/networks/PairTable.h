@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "engine/networks/NetResult.h"
+#include "engine/support/LargeBlocks.h"
+#include "engine/values/ValueTable.h"
+
+namespace zorvik {
+
+// One pair by value: what the three-resistor search needs of a pair-table record. Packed to 12
+// bytes, the indices in 16 bits as in a PairKey: the pair tables of the largest series hold
+// millions of them.
+#pragma pack(push, 4)
+struct PairCandidate {
+    double value;
+    int16_t r1;
+    int16_t r2;
+};
+#pragma pack(pop)
+static_assert(sizeof(PairCandidate) == 12);
+
+// The first table index shifted left by 16 bits, or-ed with the second one.
+using PairKey = uint32_t;
+
+inline constexpr PairKey MakePairKey(int32_t first, int32_t second)
+{
+    return static_cast<PairKey>(first) << 16 | static_cast<PairKey>(second);
+}
+
+// Two-resistor networks of every pair of a value table's values, computed once so that a
+// calculation only looks them up. A pair exists only with the larger (or equal) value first: key
+// (i, j) has j <= i, n * (n + 1) / 2 pairs for n values (23,653 for the 217 E24 values). The
+// pairs are kept only in value order; Find computes a pair's record from its two values, which
+// costs no more than looking it up, so that the tables of the largest series stay small.
+class PairTable {
+public:
+    // The record of `key` (Type(), r1 = i, r2 = j, r3 = -1, the pair's value, deltas 0), or none
+    // when its first index is below its second (or out of the table): exactly the pairs that do
+    // not exist.
+    std::optional<NetResult> Find(PairKey key) const
+    {
+        const uint32_t first = key >> 16;
+        const uint32_t second = key & 0xFFFF;
+        if (second > first || first >= static_cast<uint32_t>(values_.size())) {
+            return std::nullopt;
+        }
+        const double value
+            = NetworkValue(values_[static_cast<int>(second)].value, values_[static_cast<int>(first)].value);
+        return NetResult{type_, static_cast<int32_t>(first), static_cast<int32_t>(second), -1, value, 0.0, 0.0};
+    }
+
+    size_t size() const { return byValue_.size(); }
+    NetType Type() const { return type_; }
+    // Number of values of the table the pairs were formed from.
+    int ValueCount() const { return values_.size(); }
+
+    // Every pair ascending by value, equal values ascending by key: the order a pair set made
+    // from candidate lists in ascending index order has, so it can be filtered from this one.
+    const LargeVector<PairCandidate>& ByValue() const { return byValue_; }
+
+protected:
+    // `type` is NetSeries or NetParallel. `values` must outlive the table. `look` is called for
+    // every value's row of pairs formed and every kEntriesBetweenLooks pairs sorted.
+    PairTable(const ValueTable& values, NetType type, const BuildLook& look);
+
+private:
+    // "R1 + R2": smaller + larger; "R1 || R2": (smaller * larger) / (smaller + larger), product
+    // and sum each rounded first.
+    double NetworkValue(double smaller, double larger) const
+    {
+        return type_ == NetSeries ? smaller + larger : (smaller * larger) / (smaller + larger);
+    }
+
+    NetType type_;
+    const ValueTable& values_;
+    LargeVector<PairCandidate> byValue_;
+};
+
+// "R1 + R2": value(j) + value(i).
+class SeriesPairTable : public PairTable {
+public:
+    explicit SeriesPairTable(
+        const ValueTable& values, const BuildLook& look = [] {});
+};
+
+// "R1 || R2": (value(j) * value(i)) / (value(j) + value(i)), product and sum each rounded first.
+class ParallelPairTable : public PairTable {
+public:
+    explicit ParallelPairTable(
+        const ValueTable& values, const BuildLook& look = [] {});
+};
+
+// Both pair tables of one value table, the series one built first; `look` is called all along
+// (PairTable).
+class PairTables {
+public:
+    explicit PairTables(
+        const ValueTable& values, const BuildLook& look = [] {})
+        : series(values, look)
+        , parallel(values, look)
+    {
+    }
+
+    const SeriesPairTable series;
+    const ParallelPairTable parallel;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/values/BaseValueTable.h"
+#include "engine/values/ValueTable.h"
+
+namespace zorvik {
+
+// The table a series draws its values from, one per process, made on first use: the
+// BaseValueTable for E24, E12 and E6; for E48, E96 and E192 a table of the IEC 60063 three-digit
+// values of each decade from 1 ohm to 100 megohms (decade k holds indices nk to nk + n - 1, n
+// values per decade) and 1 gigaohm at index 9n. Each value is the double nearest its decimal
+// (1.02, 10.2, 4990). Tolerances: 5 % for the BaseValueTable, 2 % for E48, 1 % for E96,
+// 0.5 % for E192.
+std::shared_ptr<const ValueTable> SeriesTable(SeriesKind series);
+
+// The process's BaseValueTable, the one SeriesTable gives for E24, E12 and E6.
+std::shared_ptr<const BaseValueTable> SharedBaseValueTable();
+
+// Indices a series offers in decade k (0 to 8) of its table, ascending; decade
+// BaseValueTable::kDecades stands for the 1 gigaohm group, its last index.
+std::vector<int> OfferedIndices(SeriesKind series, int decade);
+
+}  // namespace zorvik

@@ -1,0 +1,235 @@
+#include "engine/values/StockEntry.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "engine/support/PrintableText.h"
+#include "engine/values/CsvCells.h"
+#include "engine/values/ResistanceText.h"
+#include "engine/values/StockList.h"
+
+namespace zorvik {
+
+namespace {
+
+// What parts a value from its tolerance in a list without header, besides blanks.
+constexpr std::string_view kListSeparators = ",;\t";
+// A list without header means the same in every locale: the full stop is its only decimal mark.
+constexpr std::string_view kListDecimalMarks = ".";
+// A value cell of a column file holds one value, so a comma there can only be a decimal mark.
+constexpr std::string_view kCellDecimalMarks = ".,";
+constexpr std::string_view kPlusMinus = "\xC2\xB1";  // ±
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A tolerance as written: an optional ±, a number in percent, an optional % sign.
+struct ToleranceText {
+    bool readable = false;
+    bool percentSign = false;
+    double percent = 0.0;
+};
+
+ToleranceText ReadTolerance(std::string_view text, std::string_view decimalMarks)
+{
+    ToleranceText tolerance;
+    text = WithoutSurroundingBlanks(text);
+    if (text.starts_with(kPlusMinus)) text = WithoutSurroundingBlanks(text.substr(kPlusMinus.size()));
+    if (text.ends_with('%')) {
+        tolerance.percentSign = true;
+        text = WithoutSurroundingBlanks(text.substr(0, text.size() - 1));
+    }
+    std::string number;
+    bool marked = false;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            number += c;
+        } else if (decimalMarks.find(c) != std::string_view::npos && !marked) {
+            number += '.';
+            marked = true;
+        } else {
+            return tolerance;
+        }
+    }
+    if (number.find_first_not_of('.') == std::string::npos) return tolerance;
+    std::from_chars(number.data(), number.data() + number.size(), tolerance.percent, std::chars_format::fixed);
+    tolerance.readable = true;
+    return tolerance;
+}
+
+[[noreturn]] void RefuseValue(std::string_view valueText, ResistanceTextFault fault, int line)
+{
+    if (fault == ResistanceTextFault::kLowercaseM) {
+        throw StockListError(line, "the value " + Quoted(valueText) + " holds a lowercase m: " + kLowercaseMAdvice);
+    }
+    throw StockListError(
+        line, "cannot read the value " + Quoted(valueText) + "; write a resistance such as " + kResistanceExamples);
+}
+
+[[noreturn]] void RefuseTolerance(std::string_view toleranceText, int line)
+{
+    throw StockListError(line,
+                         "cannot read the tolerance " + Quoted(toleranceText)
+                             + "; write a percentage such as 1%, \u00B1 0.5 % or \u00B11%");
+}
+
+// "4,7" and "1k 0.5": a number after the value that is no tolerance, since it has no % sign.
+[[noreturn]] void RefuseBareNumber(std::string_view content, int line)
+{
+    throw StockListError(line, Quoted(content) + ": write 4.7 for a decimal value, or 4k7; a tolerance needs %");
+}
+
+TableValue Checked(double ohms, double tolerance, std::string_view valueText, std::string_view toleranceText, int line)
+{
+    if (!(ohms >= ValueTable::kLowestOhms && ohms <= ValueTable::kHighestOhms)) {
+        throw StockListError(line, "the value " + Quoted(valueText) + " lies outside 0.01 ohm to 1G");
+    }
+    if (!(tolerance > 0.0 && tolerance <= kHighestTolerance)) {
+        throw StockListError(line, "the tolerance " + Quoted(toleranceText) + " lies outside above 0 % to 50 %");
+    }
+    return {ohms, tolerance};
+}
+
+double ValueOf(std::string_view valueText, std::string_view decimalMarks, int line)
+{
+    double ohms = 0.0;
+    const ResistanceTextFault fault = ReadResistanceText(valueText, decimalMarks, LowercaseM::kRefused, ohms);
+    if (fault != ResistanceTextFault::kNone) RefuseValue(valueText, fault, line);
+    return ohms;
+}
+
+// A value and a tolerance of a list without header, the tolerance with its % sign.
+TableValue ListEntry(std::string_view valueText, std::string_view toleranceText, std::string_view content, int line)
+{
+    const double ohms = ValueOf(valueText, kListDecimalMarks, line);
+    const ToleranceText tolerance = ReadTolerance(toleranceText, kListDecimalMarks);
+    if (!tolerance.readable) RefuseTolerance(toleranceText, line);
+    if (!tolerance.percentSign) RefuseBareNumber(content, line);
+    return Checked(ohms, tolerance.percent, valueText, toleranceText, line);
+}
+
+// Where the tolerance at the end of `field` begins ("4k7 1%", "4.7 kΩ ± 0.5 %", "4k7±1%"):
+// a number and its % sign, after blanks or a ±. npos when the field does not end so.
+size_t TrailingToleranceStart(std::string_view field)
+{
+    if (!field.ends_with('%')) return std::string_view::npos;
+    std::string_view rest = WithoutSurroundingBlanks(field.substr(0, field.size() - 1));
+    const size_t numberEnd = rest.size();
+    while (!rest.empty() && (IsDigit(rest.back()) || rest.back() == '.')) rest.remove_suffix(1);
+    if (rest.size() == numberEnd) return std::string_view::npos;
+    const size_t numberStart = rest.size();
+    rest = WithoutSurroundingBlanks(rest);
+    if (rest.ends_with(kPlusMinus)) return rest.size() - kPlusMinus.size();
+    return rest.size() < numberStart ? rest.size() : std::string_view::npos;
+}
+
+// Why a field that is neither a value nor a value and its tolerance does not read. When blanks
+// part a value from what follows, that part is the fault.
+[[noreturn]] void RefuseField(std::string_view field, std::string_view content, int line)
+{
+    size_t blank = field.size();
+    while (blank > 0 && !IsBlank(field[blank - 1])) --blank;
+    if (blank > 0) {
+        const std::string_view tail = field.substr(blank);
+        double ohms = 0.0;
+        const std::string_view head = WithoutSurroundingBlanks(field.substr(0, blank));
+        if (ReadResistanceText(head, kListDecimalMarks, LowercaseM::kRefused, ohms) == ResistanceTextFault::kNone) {
+            const ToleranceText tolerance = ReadTolerance(tail, kListDecimalMarks);
+            if (tolerance.readable && !tolerance.percentSign) RefuseBareNumber(content, line);
+            if (tail.find('%') != std::string_view::npos) RefuseTolerance(tail, line);
+        }
+    }
+    double ohms = 0.0;
+    RefuseValue(field, ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms), line);
+}
+
+}  // namespace
+
+std::string_view ListContent(std::string_view line)
+{
+    return WithoutSurroundingBlanks(line.substr(0, line.find('#')));
+}
+
+TableValue ReadListLine(std::string_view content, int line)
+{
+    std::vector<std::string_view> fields = SplitCells(content, kListSeparators);
+    // A spreadsheet saves a one-column list with an empty cell after each value ("4k7,").
+    while (fields.size() > 1 && CellText(fields.back()).empty()) fields.pop_back();
+    if (fields.size() > 2) throw StockListError(line, Quoted(content) + " holds more than a value and a tolerance");
+    if (fields.size() == 2) return ListEntry(CellText(fields[0]), CellText(fields[1]), content, line);
+
+    const std::string field = CellText(fields[0]);
+    const size_t toleranceStart = TrailingToleranceStart(field);
+    if (toleranceStart != std::string_view::npos) {
+        const std::string_view fieldView = field;
+        return ListEntry(WithoutSurroundingBlanks(fieldView.substr(0, toleranceStart)),
+                         WithoutSurroundingBlanks(fieldView.substr(toleranceStart)), content, line);
+    }
+    double ohms = 0.0;
+    if (ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms) != ResistanceTextFault::kNone) {
+        RefuseField(field, content, line);
+    }
+    return Checked(ohms, TableValue{}.tolerance, field, "", line);
+}
+
+TableValue ReadColumnLine(std::string_view content, const StockColumns& columns, int line)
+{
+    const std::vector<std::string_view> cells = SplitCells(content, std::string_view(&columns.separator, 1));
+    if (cells.size() == 1 && columns.value == 0) {
+        const std::string text = CellText(cells[0]);
+        double ohms = 0.0;
+        if (ReadResistanceText(text, kCellDecimalMarks, LowercaseM::kRefused, ohms) == ResistanceTextFault::kNone) {
+            return Checked(ohms, TableValue{}.tolerance, text, "", line);
+        }
+        return ReadListLine(ListContent(content), line);
+    }
+    if (columns.value >= cells.size()) {
+        throw StockListError(line,
+                             "has no value in column " + std::to_string(columns.value + 1)
+                                 + ", the column the header names for values");
+    }
+    const std::string valueText = CellText(cells[columns.value]);
+    const double ohms = ValueOf(valueText, kCellDecimalMarks, line);
+    double percent = TableValue{}.tolerance;
+    std::string toleranceText;
+    if (columns.tolerance && *columns.tolerance < cells.size()) {
+        toleranceText = CellText(cells[*columns.tolerance]);
+        if (!toleranceText.empty()) {
+            const ToleranceText tolerance = ReadTolerance(toleranceText, kCellDecimalMarks);
+            if (!tolerance.readable) RefuseTolerance(toleranceText, line);
+            percent = tolerance.percent;
+        }
+    }
+    return Checked(ohms, percent, valueText, toleranceText, line);
+}
+
+TableValue ReadValueCell(std::string_view text, int line)
+{
+    text = WithoutSurroundingBlanks(text);
+    const size_t toleranceStart = TrailingToleranceStart(text);
+    if (toleranceStart == std::string_view::npos) {
+        return Checked(ValueOf(text, kCellDecimalMarks, line), TableValue{}.tolerance, text, "", line);
+    }
+    const std::string_view valueText = WithoutSurroundingBlanks(text.substr(0, toleranceStart));
+    const std::string_view toleranceText = WithoutSurroundingBlanks(text.substr(toleranceStart));
+    const ToleranceText tolerance = ReadTolerance(toleranceText, kListDecimalMarks);
+    if (!tolerance.readable) RefuseTolerance(toleranceText, line);
+    return Checked(ValueOf(valueText, kCellDecimalMarks, line), tolerance.percent, valueText, toleranceText, line);
+}
+
+bool ReadPercentCell(std::string_view text, double& percent)
+{
+    const ToleranceText read = ReadTolerance(text, kCellDecimalMarks);
+    if (read.readable) percent = read.percent;
+    return read.readable;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/values/ValueTable.h"
+
+namespace zorvik {
+
+// A stock list is a text or CSV file of the resistor values a user has, in one of two shapes.
+// Without a header, one value a line (ReadListLine):
+//   4k99          a value as engineers write it (4R7, 4.7k, 10 kΩ), a 1 % part
+//   10k2 0.5%     optionally followed by its tolerance with its % sign (1%, ± 0.5 %, ±1%),
+//   10k2,0.5%     parted by blanks, a comma, a semicolon or a tab
+// A # starts a comment that runs to the end of the line; blank lines are skipped, and so are
+// lines without a digit before the first value (titles such as "value tolerance").
+// With a header that names columns (ReadLeadingLine), as a parts-list export or a distributor's
+// CSV has it, each line's value comes from the value column and its tolerance from the tolerance
+// column (ReadColumnLine); lines an export puts before its header are skipped.
+// Either way a UTF-8 byte-order mark is skipped, LF, CRLF and a lone CR each end a line, quoted
+// cells are unquoted and a lowercase m is refused: beside voltages and currents it is milli.
+// Values lie in ValueTable::kLowestOhms to kHighestOhms, tolerances above 0 and at most
+// kHighestTolerance percent.
+
+inline constexpr double kHighestTolerance = 50.0;
+// Longer files are refused unread: a list of the 2,048 values a table holds fits many times over,
+// and a device that never ends (/dev/zero) must not fill the memory.
+inline constexpr size_t kLargestStockFile = 1 << 20;
+
+// Why a stock list was refused: the line (from 1; 0 when the fault is the whole file's) and the
+// reason, one line of text without the line number.
+class StockListError : public std::runtime_error {
+public:
+    StockListError(int line, const std::string& reason);
+    int Line() const { return line_; }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    int line_;
+    std::string reason_;
+};
+
+// The values of a stock list in the order of its lines, repeats included (a table made of them
+// keeps the widest tolerance of a value, ValueTable::Make). Throws StockListError at the first
+// line that does not read, for a text longer than kLargestStockFile, for UTF-16 and for a text
+// without values. Time linear in the text's length.
+[[nodiscard]] std::vector<TableValue> ReadStockListText(std::string_view text);
+
+// ReadStockListText of what `text` holds.
+[[nodiscard]] std::vector<TableValue> ReadStockList(std::istream& text);
+
+// ReadStockList of the file at `path`; a file that cannot be opened or read is a StockListError
+// with line 0 and the system's reason.
+[[nodiscard]] std::vector<TableValue> ReadStockListFile(const std::string& path);
+
+}  // namespace zorvik
