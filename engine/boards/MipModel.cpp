@@ -1,17 +1,84 @@
 #include "engine/boards/MipModel.h"
 
 #include <Cbc_C_Interface.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace zorvik {
 
 namespace {
 
+// The solver's library is opened on the first solve, not linked: loading it and the twenty
+// libraries it needs would add milliseconds to every start of the program, which seldom solves.
+class CbcLibrary {
+public:
+    static const CbcLibrary& Get()
+    {
+        static const CbcLibrary library;
+        return library;
+    }
+
+    decltype(&Cbc_newModel) newModel = nullptr;
+    decltype(&Cbc_deleteModel) deleteModel = nullptr;
+    decltype(&Cbc_loadProblem) loadProblem = nullptr;
+    decltype(&Cbc_setInteger) setInteger = nullptr;
+    decltype(&Cbc_setLogLevel) setLogLevel = nullptr;
+    decltype(&Cbc_setParameter) setParameter = nullptr;
+    decltype(&Cbc_setMaximumSeconds) setMaximumSeconds = nullptr;
+    decltype(&Cbc_setMIPStartI) setMipStart = nullptr;
+    decltype(&Cbc_addCutCallback) addCutCallback = nullptr;
+    decltype(&Cbc_solve) solve = nullptr;
+    decltype(&Cbc_isProvenInfeasible) isProvenInfeasible = nullptr;
+    decltype(&Cbc_isProvenOptimal) isProvenOptimal = nullptr;
+    decltype(&Cbc_bestSolution) bestSolution = nullptr;
+    decltype(&Cbc_getObjValue) getObjValue = nullptr;
+    decltype(&Cbc_getBestPossibleObjValue) getBestPossibleObjValue = nullptr;
+    decltype(&OsiCuts_addRowCut) addRowCut = nullptr;
+
+private:
+    static constexpr const char* kName = "libCbcSolver.so.3";
+
+    CbcLibrary()
+        : handle_(dlopen(kName, RTLD_NOW | RTLD_LOCAL))
+    {
+        if (handle_ == nullptr) {
+            throw std::runtime_error(std::string("the solver library ") + kName + " cannot be loaded: " + dlerror());
+        }
+        Find(newModel, "Cbc_newModel");
+        Find(deleteModel, "Cbc_deleteModel");
+        Find(loadProblem, "Cbc_loadProblem");
+        Find(setInteger, "Cbc_setInteger");
+        Find(setLogLevel, "Cbc_setLogLevel");
+        Find(setParameter, "Cbc_setParameter");
+        Find(setMaximumSeconds, "Cbc_setMaximumSeconds");
+        Find(setMipStart, "Cbc_setMIPStartI");
+        Find(addCutCallback, "Cbc_addCutCallback");
+        Find(solve, "Cbc_solve");
+        Find(isProvenInfeasible, "Cbc_isProvenInfeasible");
+        Find(isProvenOptimal, "Cbc_isProvenOptimal");
+        Find(bestSolution, "Cbc_bestSolution");
+        Find(getObjValue, "Cbc_getObjValue");
+        Find(getBestPossibleObjValue, "Cbc_getBestPossibleObjValue");
+        Find(addRowCut, "OsiCuts_addRowCut");
+    }
+
+    template <class Function> void Find(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(dlsym(handle_, name));
+        if (function == nullptr) {
+            throw std::runtime_error(std::string("the solver library ") + kName + " lacks " + name);
+        }
+    }
+
+    void* handle_;  // kept open for the program's life
+};
+
 struct CbcModelDeleter {
-    void operator()(Cbc_Model* model) const { Cbc_deleteModel(model); }
+    void operator()(Cbc_Model* model) const { CbcLibrary::Get().deleteModel(model); }
 };
 using CbcModelPointer = std::unique_ptr<Cbc_Model, CbcModelDeleter>;
 
@@ -32,7 +99,7 @@ void CutWhenStopped(void* /*osiSolver*/, void* osiCuts, void* data)
     // Column 0 is no more than 1 in every model: asking for 2 leaves no solution.
     const int column = 0;
     const double coefficient = 1.0;
-    OsiCuts_addRowCut(osiCuts, 1, &column, &coefficient, 'G', 2.0);
+    CbcLibrary::Get().addRowCut(osiCuts, 1, &column, &coefficient, 'G', 2.0);
 }
 
 }  // namespace
@@ -79,38 +146,39 @@ MipModel::Outcome MipModel::Solve(double seconds, const std::vector<double>& sta
         starts.push_back(static_cast<CoinBigIndex>(indices.size()));
     }
 
-    CbcModelPointer model(Cbc_newModel());
-    Cbc_loadProblem(model.get(), columns, static_cast<int>(rows_.size()), starts.data(), indices.data(),
+    const CbcLibrary& cbc = CbcLibrary::Get();
+    CbcModelPointer model(cbc.newModel());
+    cbc.loadProblem(model.get(), columns, static_cast<int>(rows_.size()), starts.data(), indices.data(),
                     elements.data(), lower_.data(), upper_.data(), objective_.data(), rowLower_.data(),
                     rowUpper_.data());
     for (int column = 0; column < columns; ++column) {
-        if (integer_[column]) Cbc_setInteger(model.get(), column);
+        if (integer_[column]) cbc.setInteger(model.get(), column);
     }
-    Cbc_setLogLevel(model.get(), 0);
-    Cbc_setParameter(model.get(), "timeMode", "elapsed");
-    Cbc_setMaximumSeconds(model.get(), std::max(seconds, 0.0));
+    cbc.setLogLevel(model.get(), 0);
+    cbc.setParameter(model.get(), "timeMode", "elapsed");
+    cbc.setMaximumSeconds(model.get(), std::max(seconds, 0.0));
     if (!start.empty()) {
         std::vector<int> first(start.size());
         for (size_t column = 0; column < start.size(); ++column) first[column] = static_cast<int>(column);
-        Cbc_setMIPStartI(model.get(), static_cast<int>(start.size()), first.data(), start.data());
+        cbc.setMipStart(model.get(), static_cast<int>(start.size()), first.data(), start.data());
     }
     StopCut stopCut{stop};
-    Cbc_addCutCallback(model.get(), CutWhenStopped, "stop", &stopCut);
-    Cbc_solve(model.get());
+    cbc.addCutCallback(model.get(), CutWhenStopped, "stop", &stopCut);
+    cbc.solve(model.get());
 
     Outcome outcome;
     if (stopCut.cut || stop.stop_requested()) {
         outcome.status = Outcome::kCancelled;
         return outcome;
     }
-    if (Cbc_isProvenInfeasible(model.get())) return outcome;
-    const double* solution = Cbc_bestSolution(model.get());
+    if (cbc.isProvenInfeasible(model.get())) return outcome;
+    const double* solution = cbc.bestSolution(model.get());
     if (solution) {
         outcome.solution.assign(solution, solution + columns);
-        outcome.objective = Cbc_getObjValue(model.get());
+        outcome.objective = cbc.getObjValue(model.get());
     }
-    outcome.status = Cbc_isProvenOptimal(model.get()) ? Outcome::kOptimal : Outcome::kStopped;
-    outcome.bound = outcome.status == Outcome::kOptimal ? outcome.objective : Cbc_getBestPossibleObjValue(model.get());
+    outcome.status = cbc.isProvenOptimal(model.get()) ? Outcome::kOptimal : Outcome::kStopped;
+    outcome.bound = outcome.status == Outcome::kOptimal ? outcome.objective : cbc.getBestPossibleObjValue(model.get());
     return outcome;
 }
 
