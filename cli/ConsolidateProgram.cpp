@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, 
         Write(format, {board, consolidation}, out);
     } catch (const UnservableBoard& unservable) {
         return ReportUnserved(unservable, board, err);
+    } catch (const std::runtime_error& failure) {
+        err << "zorvik-calc: " << failure.what() << '\n';  // the solver library cannot be used
+        return 1;
     }
     return 0;
 }
