@@ -12,7 +12,8 @@ namespace zorvik {
 
 // One pair by value: what the three-resistor search needs of a pair-table record. Packed to 12
 // bytes, the indices in 16 bits as in a PairKey: the pair tables of the largest series hold
-// millions of them.
+// millions of them. Read `value` by copy: in an array it is not 8-byte aligned, so a reference
+// to it is undefined behaviour.
 #pragma pack(push, 4)
 struct PairCandidate {
     double value;

@@ -157,7 +157,8 @@ TEST(ConsolidateCommand, AStockListIsTheOnlySourceOfValues)
     const TemporaryFile board(kBoard);
     const CalcRun run = Consolidate(board.Path(), {"--values", stock.Selection(), "--format", "json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    for (const Json& value : Json::parse(run.out)["values"]) {
+    const Json listing = Json::parse(run.out);
+    for (const Json& value : listing["values"]) {
         EXPECT_TRUE(value == "1K" || value == "2K2" || value == "4K7" || value == "10K" || value == "49K9") << value;
     }
 }

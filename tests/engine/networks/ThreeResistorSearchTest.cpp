@@ -98,8 +98,10 @@ TEST_F(ThreeResistorSearchTest, PairSetIsOrderedByValueWithTiesInListOrder)
         ASSERT_EQ(pairs.size(), c.expectedSize) << c.name;
         bool tied = false;
         for (size_t i = 1; i < pairs.size(); ++i) {
-            ASSERT_LE(pairs[i - 1].value, pairs[i].value) << c.name;
-            if (pairs[i - 1].value == pairs[i].value) {
+            const double before = pairs[i - 1].value;
+            const double after = pairs[i].value;
+            ASSERT_LE(before, after) << c.name;
+            if (before == after) {
                 tied = true;
                 EXPECT_LT(std::pair(pairs[i - 1].r1, pairs[i - 1].r2), std::pair(pairs[i].r1, pairs[i].r2)) << c.name;
             }
@@ -116,8 +118,8 @@ TEST_F(ThreeResistorSearchTest, WindowAtTheEdgesOfThePairSet)
     ASSERT_EQ(pairs.size(), 300u);
     const CandidateList r3 = CandidatesOf({1000});
     const size_t tenFromEnd = pairs.size() - 10;
-    ASSERT_LT(pairs[tenFromEnd - 1].value, pairs[tenFromEnd].value);
-    ASSERT_LT(pairs[9].value, pairs[10].value);
+    ASSERT_LT(double{pairs[tenFromEnd - 1].value}, double{pairs[tenFromEnd].value});
+    ASSERT_LT(double{pairs[9].value}, double{pairs[10].value});
     // Halfway between two pairs, so that rounding cannot move the split point.
     const double justBelowTenFromEnd = (pairs[tenFromEnd - 1].value + pairs[tenFromEnd].value) / 2;
     const double justBelowTen = (pairs[9].value + pairs[10].value) / 2;
@@ -152,7 +154,7 @@ TEST_F(ThreeResistorSearchTest, WindowTakesFiftyOnEachSideOfTheSplitPoint)
     const CandidateList decade = KilohmDecade();
     pairs.Build(decade, decade, seriesPairs);
     const size_t split = 150;
-    ASSERT_LT(pairs[split - 1].value, pairs[split].value);
+    ASSERT_LT(double{pairs[split - 1].value}, double{pairs[split].value});
     std::vector<size_t> expected = Positions(split, 50, false);
     const std::vector<size_t> below = Positions(split - 1, 50, true);
     expected.insert(expected.end(), below.begin(), below.end());
