@@ -13,13 +13,7 @@ namespace {
 const char* const kCommand = "zorvik-calc consolidate";
 const char* const kUsage = "zorvik-calc consolidate BOARD.csv [options]";
 
-// One option of the command: how it is written, what it takes and where it lands.
-struct ConsolidateOption {
-    const char* name;
-    const char* type;  // nullptr for a flag, which takes nothing and lands as ""
-    const char* help;
-    std::optional<std::string> ConsolidateCommandLine::*field;
-};
+using ConsolidateOption = CommandOption<ConsolidateCommandLine>;
 
 // Every option, in the order both helps list them.
 constexpr std::array kOptions{

@@ -13,13 +13,7 @@ namespace {
 const char* const kCommand = "zorvik-calc divider";
 const char* const kUsage = "zorvik-calc divider (--ratio K | --vin V --vout V | --vref V --vout V) [options]";
 
-// One option of the command: how it is written, what it takes and where it lands.
-struct DividerOption {
-    const char* name;
-    const char* type;  // nullptr for a flag, which takes nothing and lands as ""
-    const char* help;
-    std::optional<std::string> DividerCommandLine::*field;
-};
+using DividerOption = CommandOption<DividerCommandLine>;
 
 // Every option, in the order both helps list them.
 constexpr std::array kOptions{

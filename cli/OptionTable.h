@@ -7,9 +7,14 @@
 
 namespace zorvik {
 
-// What a command's table of options holds a row of: how the option is written (`name`), what it
-// takes (`type`, nullptr for a flag), its help line and the member of the command line it lands in
-// (`field`, an std::optional<std::string> member; a flag lands as "").
+// One row of a command's table of options: how the option is written, what it takes, its help line
+// and the member of the command line `Line` it lands in.
+template <class Line> struct CommandOption {
+    const char* name;
+    const char* type;  // nullptr for a flag, which takes nothing and lands as ""
+    const char* help;
+    std::optional<std::string> Line::*field;
+};
 
 // The options as both helps list them, one line each.
 template <class Options> std::string OptionsText(const Options& options)
