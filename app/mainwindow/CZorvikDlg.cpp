@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -17,7 +16,9 @@
 #include "app/dialogs/KbdDilaog.h"
 #include "app/divider/DividerDialog.h"
 #include "app/mainwindow/MainDialogControls.h"
+#include "app/mainwindow/ResultExport.h"
 #include "app/mainwindow/ResultList.h"
+#include "app/mainwindow/ResultListActions.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
 #include "platform/BusyCursor.h"
@@ -49,7 +50,7 @@ void CZorvikDlg::ConnectReactions()
     // connected: ticks are read only when a calculation starts. R1's tick changes only reach
     // the R2 and R3 boxes that show R1's values in its place. A click in the
     // results list needs nothing beyond the selection change it brings. The list's menu and
-    // copy key are set up in OnInitDialog.
+    // copy key (ResultListActions) are set up in OnInitDialog.
     for (int position = 0; position < 3; ++position) {
         QComboBox* selector = ui_.series[static_cast<size_t>(position)];
         ConnectUserSelection(selector, this, [this, position] { OnSeriesChanged(position); });
@@ -107,9 +108,12 @@ bool CZorvikDlg::OnInitDialog()
     results->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
     ShowPressCalculateMessage();
     SetUpResultColumns(*results);
-    results->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(results, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
-    results->installEventFilter(this);
+    auto* actions = new ResultListActions(*results, QStringLiteral("zorvik-results.csv"), [this] {
+        return ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
+                         static_cast<size_t>(ui_.results->GetItemCount()));
+    });
+    actions->ShareCsvFolder(csvFolder_);
+    actions->NoMenuWhile([this] { return calculating_; });
     for (QComboBox* selector : ui_.series) selector->installEventFilter(this);
     RestoreSession();
     return true;
@@ -184,11 +188,6 @@ bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
         // Cleared on the next turn of the event loop, after the box has reacted to the event.
         steppingSeries_ = true;
         QTimer::singleShot(0, this, [this] { steppingSeries_ = false; });
-    }
-    if (watched == ui_.results && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        OnCopyRow();
-        return true;
     }
     return TemplateDialog::eventFilter(watched, event);
 }

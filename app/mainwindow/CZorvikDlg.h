@@ -61,8 +61,7 @@ protected:
     bool event(QEvent* event) override;
     // The results list's columns share the room a larger window gives it.
     void resizeEvent(QResizeEvent* event) override;
-    // Ctrl+C on the results list copies the selected row, in place of the list's own copy of
-    // one cell. Keys and the wheel on a Series box are noted (steppingSeries_).
+    // Keys and the wheel on a Series box are noted (steppingSeries_).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The stages of the Calculate command, apart so that a benchmark can time the program's own
@@ -157,10 +156,6 @@ private:
 
     void OnResultsColumnClick();
     void OnResultsItemChanged(int row, unsigned newState);
-    void OnResultsContextMenu(const QPoint& position);
-    void OnCopyRow();
-    void OnCopyAllRows();
-    void OnSaveAsCsv();
 
     CheckTreeCombo& ValueTree(int position) const;
 
