@@ -36,6 +36,7 @@ const QColor kPressCalculateColor(0, 220, 120);
 CZorvikDlg::CZorvikDlg(QWidget* parent, const QString& stockListDirectory)
     : TemplateDialog(MainDialogTemplate(), parent)
     , stockLists_(stockListDirectory)
+    , stockCommands_(this, stockLists_)
     , icon_(LoadIcon(IconId::kApplication))
     , timingStream_(&std::cout)
 {

@@ -11,6 +11,7 @@
 
 #include "app/dialogs/MsgBox.h"
 #include "app/mainwindow/ValueGroups.h"
+#include "app/stock/StockListCommands.h"
 #include "app/stock/StockListStore.h"
 #include "controls/CheckTreeCombo.h"
 #include "engine/networks/ResistorCalculator.h"
@@ -114,13 +115,6 @@ private:
     void OnImportStockList(int position);
     void OnRenameStockList(int position);
     void OnDeleteStockList(int position);
-    // A stock list's name from the user, asked again until StockListStore takes it; empty when
-    // the user gave up. `keeping` as for StockListStore::NameProblem.
-    QString AskStockListName(const QString& title, const QString& prompt, const QString& proposal,
-                             const QString& keeping = QString());
-    // The stock list a command on `position` is about, picked by the user from every list with
-    // the one the box shows offered first; empty when there is none or the user gave up.
-    QString StockListToChange(int position, const QString& title, const QString& question, const QString& okText);
     // The Series box's tip names what it shows in full (the box is narrow) and where the
     // stock-list commands are.
     void ShowChoiceInTip(int position);
@@ -161,6 +155,7 @@ private:
 
     ResistorCalculator calculator_;
     StockListStore stockLists_;
+    StockListCommands stockCommands_;
     // The table whose indices the value items of each position's tree carry.
     std::array<std::shared_ptr<const ValueTable>, 3> treeTables_;
     // The Series box text of what each tree shows, to go back to after a stock-list command.
