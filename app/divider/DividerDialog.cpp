@@ -1,13 +1,9 @@
 #include "app/divider/DividerDialog.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,7 +19,7 @@
 #include "app/divider/DividerInputPanel.h"
 #include "app/divider/DividerPlot.h"
 #include "app/divider/DividerResultList.h"
-#include "app/mainwindow/ResultExport.h"
+#include "app/mainwindow/ResultListActions.h"
 #include "controls/CColorListCtrl.h"
 #include "listing/DividerListing.h"
 #include "platform/DialogUnits.h"
@@ -94,8 +90,14 @@ DividerDialog::DividerDialog(QWidget* parent)
     results_ = new CColorListCtrl(resultsBox);
     results_->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
     results_->SetEmptyMessage(QStringLiteral("Enter the target and press Calculate."), QColor(0, 0, 160));
-    results_->setContextMenuPolicy(Qt::CustomContextMenu);
     SetUpDividerColumns(*results_);
+    // The file holds every divider found, not only the listed ones.
+    resultActions_ = new ResultListActions(*results_, QStringLiteral("zorvik-dividers.csv"), [this] {
+        const DividerListing listing{outcome_->request.divider.target, outcome_->rows, true};
+        std::ostringstream csv;
+        WriteDividerCsv(listing, csv);
+        return QByteArray::fromStdString(csv.str());
+    });
     resultsLayout->addWidget(results_);
     right->addWidget(resultsBox, 1);
 
@@ -172,7 +174,6 @@ void DividerDialog::ConnectReactions()
     });
     connect(results_, &CColorListCtrl::itemChanged, this,
             [this](int row, unsigned newState) { OnResultsItemChanged(row, newState); });
-    connect(results_, &QWidget::customContextMenuRequested, this, &DividerDialog::OnResultsContextMenu);
     connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);
     results_->viewport()->installEventFilter(this);
 }
@@ -307,42 +308,9 @@ void DividerDialog::ShowSelected(int row)
     plot_->ShowDivider(std::move(picture));
 }
 
-void DividerDialog::OnResultsContextMenu(const QPoint& position)
-{
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Copy row"), this, &DividerDialog::OnCopyRow)
-        ->setEnabled(results_->GetSelectedItem() >= 0);
-    const bool hasRows = results_->GetItemCount() > 0;
-    menu.addAction(QStringLiteral("Copy all rows"), this, &DividerDialog::OnCopyAllRows)->setEnabled(hasRows);
-    menu.addAction(QStringLiteral("Save as CSV..."), this, &DividerDialog::OnSaveAsCsv)->setEnabled(hasRows);
-    menu.exec(results_->viewport()->mapToGlobal(position));
-}
-
-void DividerDialog::OnCopyRow()
-{
-    const int row = results_->GetSelectedItem();
-    if (row >= 0) QGuiApplication::clipboard()->setText(ResultRowText(*results_, row));
-}
-
-void DividerDialog::OnCopyAllRows()
-{
-    QGuiApplication::clipboard()->setText(ResultTableText(*results_));
-}
-
-void DividerDialog::OnSaveAsCsv()
-{
-    if (!outcome_) return;
-    SaveCsvAs(this, QStringLiteral("zorvik-dividers.csv"), *csvFolder_, [this] {
-        const DividerListing listing{outcome_->request.divider.target, outcome_->rows, true};
-        std::ostringstream csv;
-        WriteDividerCsv(listing, csv);
-        return QByteArray::fromStdString(csv.str());
-    });
-}
-
 void DividerDialog::ShareCsvFolder(QString& folder)
 {
-    csvFolder_ = &folder;
+    resultActions_->ShareCsvFolder(folder);
 }
 
 }  // namespace zorvik

@@ -7,7 +7,6 @@
 #include <vector>
 
 class QLabel;
-class QPoint;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -20,6 +19,7 @@ class DividerInputPanel;
 class DividerPlot;
 struct DividerOutcome;
 struct DividerWatch;
+class ResultListActions;
 
 // The Dividers window: finds the two standard values (or two small networks) that divide a
 // voltage, or set a regulator's output, with the output's worst case and Monte Carlo yield.
@@ -71,10 +71,6 @@ private:
     // cancelled meanwhile is dropped.
     void OnCalculationDone(unsigned run, std::shared_ptr<const DividerOutcome> outcome, const QString& failure);
     void OnResultsItemChanged(int row, unsigned newState);
-    void OnResultsContextMenu(const QPoint& position);
-    void OnCopyRow();
-    void OnCopyAllRows();
-    void OnSaveAsCsv();
     void ShowSelected(int row);
     // Sorts the list by `column`; a second click on it turns the order round.
     void OnSortBy(int column);
@@ -85,6 +81,7 @@ private:
     QProgressBar* progress_;
     QTimer* progressTimer_;
     CColorListCtrl* results_;
+    ResultListActions* resultActions_;  // the list's menu, copy and save
     QLabel* status_;
     QLabel* worstCase_;
     DividerPlot* plot_;
@@ -97,8 +94,6 @@ private:
     std::shared_ptr<DividerWatch> watch_;  // the running worker's
     unsigned run_ = 0;  // counts the Calculates, so that a cancelled run's result is known
     bool calculating_ = false;
-    QString ownCsvFolder_;
-    QString* csvFolder_ = &ownCsvFolder_;
 };
 
 }  // namespace zorvik

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -17,11 +16,18 @@
 #include "app/dialogs/KbdDilaog.h"
 #include "app/divider/DividerDialog.h"
 #include "app/mainwindow/MainDialogControls.h"
+#include "app/mainwindow/MainSession.h"
+#include "app/mainwindow/ResultExport.h"
 #include "app/mainwindow/ResultList.h"
+#include "app/mainwindow/ResultListActions.h"
+#include "app/mainwindow/SeriesChoices.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
+#include "controls/CheckTreeCombo.h"
+#include "engine/values/ValueReading.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboUserSelection.h"
+#include "platform/MessageBox.h"
 #include "platform/SystemMenu.h"
 #include "resources/Icons.h"
 #include "resources/dialogs/StringTable.h"
@@ -30,11 +36,15 @@ namespace zorvik {
 
 namespace {
 const QColor kPressCalculateColor(0, 220, 120);
+// The session's group of the Dividers window's inputs.
+const QString kDividersGroup = QStringLiteral("Dividers");
 }  // namespace
 
 CZorvikDlg::CZorvikDlg(QWidget* parent, const QString& stockListDirectory)
     : TemplateDialog(MainDialogTemplate(), parent)
     , stockLists_(stockListDirectory)
+    , stockCommands_(this, stockLists_)
+    , positions_(ui_)
     , icon_(LoadIcon(IconId::kApplication))
     , timingStream_(&std::cout)
 {
@@ -49,22 +59,26 @@ void CZorvikDlg::ConnectReactions()
     // connected: ticks are read only when a calculation starts. R1's tick changes only reach
     // the R2 and R3 boxes that show R1's values in its place. A click in the
     // results list needs nothing beyond the selection change it brings. The list's menu and
-    // copy key are set up in OnInitDialog.
-    for (int position = 0; position < 3; ++position) {
-        QComboBox* selector = ui_.series[static_cast<size_t>(position)];
+    // copy key (ResultListActions) are set up in OnInitDialog.
+    for (int position = 0; position < ResistorPositions::kCount; ++position) {
+        QComboBox* selector = positions_[position].series;
         ConnectUserSelection(selector, this, [this, position] { OnSeriesChanged(position); });
-        connect(selector, &QComboBox::currentIndexChanged, this, [this, position] { ShowChoiceInTip(position); });
+        connect(selector, &QComboBox::currentIndexChanged, this,
+                [this, position] { positions_.ShowChoiceInTip(position); });
+        if (QCheckBox* tie = positions_[position].sameAsR1)
+            connect(tie, &QCheckBox::clicked, this, [this, position] { positions_.FollowTie(position); });
     }
-    connect(ui_.values[0], &CheckTreeCombo::checkChanged, this, &CZorvikDlg::ShowTiedPositions);
+    connect(positions_[0].values, &CheckTreeCombo::checkChanged, this, [this] { positions_.ShowTies(); });
     connect(ui_.calculate, &QPushButton::clicked, this, &CZorvikDlg::OnCalculate);
     for (CPictureButton* button : ui_.netTypes)
-        connect(button, &CPictureButton::clicked, this, &CZorvikDlg::OnNetTypeClicked);
-    connect(ui_.keypad, &QPushButton::clicked, this, &CZorvikDlg::OnKeypad);
-    connect(ui_.requiredValue, &QLineEdit::textChanged, this, &CZorvikDlg::OnRequiredValueChanged);
-    connect(ui_.sameAsR1ForR2, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR2);
-    connect(ui_.sameAsR1ForR3, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR3);
+        connect(button, &CPictureButton::clicked, this, &CZorvikDlg::UpdateCalculateState);
+    connect(ui_.keypad, &QPushButton::clicked, this, [this] {
+        CKbdDilaog keypad(ui_.requiredValue, this);
+        keypad.DoModal();
+    });
+    connect(ui_.requiredValue, &QLineEdit::textChanged, this, &CZorvikDlg::UpdateCalculateState);
     connect(ui_.divider, &QPushButton::clicked, this, &CZorvikDlg::OnDivider);
-    connect(ui_.about, &QPushButton::clicked, this, &CZorvikDlg::OnAbout);
+    connect(ui_.about, &QPushButton::clicked, this, [this] { ShowAboutBox(this, AboutOpener::AboutButton); });
     connect(ui_.results, &CColorListCtrl::columnClicked, this, &CZorvikDlg::OnResultsColumnClick);
     connect(ui_.results, &CColorListCtrl::itemChanged, this,
             [this](int row, unsigned newState) { OnResultsItemChanged(row, newState); });
@@ -92,37 +106,28 @@ bool CZorvikDlg::OnInitDialog()
         ui_.netTypes[n]->SetBitmaps(LoadBitmap(kNetTypeButtons[n].pictureId, devicePixelRatioF()),
                                     QColor::fromRgb(kPictureTransparentColor));
 
-    for (int position = 0; position < 3; ++position) ShowSeries(position, SeriesKind::E24);
-    RefillSeriesCombos();
+    for (int position = 0; position < ResistorPositions::kCount; ++position)
+        positions_.ShowSeries(position, SeriesKind::E24);
+    positions_.OfferStockLists(stockLists_.Names());
 
-    ui_.sameAsR1ForR2->setChecked(true);
-    ui_.series[1]->setEnabled(false);
-    ui_.values[1]->setEnabled(false);
-    ui_.sameAsR1ForR3->setChecked(true);
-    ui_.series[2]->setEnabled(false);
-    ui_.values[2]->setEnabled(false);
-    ShowTiedPositions();
+    for (int position = 1; position < ResistorPositions::kCount; ++position) {
+        positions_[position].sameAsR1->setChecked(true);
+        positions_.FollowTie(position);
+    }
 
     CColorListCtrl* results = ui_.results;
     results->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
     ShowPressCalculateMessage();
     SetUpResultColumns(*results);
-    results->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(results, &QWidget::customContextMenuRequested, this, &CZorvikDlg::OnResultsContextMenu);
-    results->installEventFilter(this);
-    for (QComboBox* selector : ui_.series) selector->installEventFilter(this);
+    auto* actions = new ResultListActions(*results, QStringLiteral("zorvik-results.csv"), [this] {
+        return ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
+                         static_cast<size_t>(ui_.results->GetItemCount()));
+    });
+    actions->ShareCsvFolder(csvFolder_);
+    actions->NoMenuWhile([this] { return calculating_; });
+    for (const ResistorPosition& position : positions_.All()) position.series->installEventFilter(this);
     RestoreSession();
     return true;
-}
-
-void CZorvikDlg::ShowPressCalculateMessage()
-{
-    SetEmptyMessageFromString(*ui_.results, StringId::kPressCalculate, kPressCalculateColor);
-}
-
-CheckTreeCombo& CZorvikDlg::ValueTree(int position) const
-{
-    return *ui_.values[static_cast<size_t>(position)];
 }
 
 void CZorvikDlg::OnSysCommand(unsigned commandId)
@@ -133,9 +138,122 @@ void CZorvikDlg::OnSysCommand(unsigned commandId)
         TemplateDialog::OnSysCommand(commandId);
 }
 
-void CZorvikDlg::OnAbout()
+bool CZorvikDlg::event(QEvent* event)
 {
-    ShowAboutBox(this, AboutOpener::AboutButton);
+    if (event->type() == QEvent::Enter && BusyCursor::IsActive()) {
+        BusyCursor::Reapply();
+        return true;
+    }
+    return TemplateDialog::event(event);
+}
+
+void CZorvikDlg::resizeEvent(QResizeEvent* event)
+{
+    TemplateDialog::resizeEvent(event);
+    if (ui_.results->GetColumnCount() > 0) FitResultColumns(*ui_.results);
+}
+
+bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto& all = positions_.All();
+    const bool seriesBox = std::any_of(
+        all.begin(), all.end(), [watched](const ResistorPosition& position) { return position.series == watched; });
+    if (seriesBox && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)) {
+        // Cleared on the next turn of the event loop, after the box has reacted to the event.
+        steppingSeries_ = true;
+        QTimer::singleShot(0, this, [this] { steppingSeries_ = false; });
+    }
+    return TemplateDialog::eventFilter(watched, event);
+}
+
+// Enter never ends the window: the user's inputs and results would go with it. In the Required
+// field it asks for the calculation the field is filled in for.
+void CZorvikDlg::OnOK()
+{
+    if (calculating_) return;
+    QWidget* focused = focusWidget();
+    if (focused == ui_.requiredValue) {
+        if (ui_.calculate->isEnabled()) ui_.calculate->click();
+        return;
+    }
+    for (CPictureButton* button : ui_.netTypes)
+        if (button == focused) button->click();
+}
+
+void CZorvikDlg::OnCancel()
+{
+    if (calculating_ || !MayEnd()) return;
+    SaveSession();
+    TemplateDialog::OnCancel();
+}
+
+bool CZorvikDlg::MayEnd()
+{
+    if (!dividerWindow_ || !dividerWindow_->HoldsResults()) return true;
+    return AskToConfirm(this, QStringLiteral("Close Zorvik? The divider results will be lost."),
+                        QStringLiteral("Zorvik"), QStringLiteral("Close"));
+}
+
+void CZorvikDlg::UpdateCalculateState()
+{
+    // Parsed into a local: the dialog's required value is written only by a calculation.
+    double value = 0.0;
+    const bool accepted = ReadRequiredField(ui_.requiredValue->text().toStdString(), value);
+    const bool anyNetType = std::any_of(ui_.netTypes.begin(), ui_.netTypes.end(),
+                                        [](const CPictureButton* button) { return button->isChecked(); });
+    ui_.calculate->setEnabled(accepted && anyNetType);
+}
+
+void CZorvikDlg::OnSeriesChanged(int position)
+{
+    QComboBox& selector = *positions_[position].series;
+    const int choice = selector.currentData().toInt();
+    if (choice > 0) {
+        positions_.ShowSeries(position, static_cast<SeriesKind>(choice));
+        return;
+    }
+    if (choice == kStockListChoice && ShowStockList(position, selector.currentText())) return;
+    // A command, or a stock list that could not be shown: the box shows the tree's choice again
+    // before any dialog opens.
+    selector.setCurrentIndex(selector.findText(positions_[position].shownChoice, Qt::MatchExactly));
+    if (!steppingSeries_) RunStockListCommand(position, choice);
+}
+
+bool CZorvikDlg::ShowStockList(int position, const QString& name)
+{
+    std::shared_ptr<const ValueTable> table = stockCommands_.Table(name);
+    if (!table) return false;
+    positions_.ShowStockList(position, std::move(table), name);
+    return true;
+}
+
+void CZorvikDlg::RunStockListCommand(int position, int choice)
+{
+    const QString shown = positions_[position].shownChoice;
+    switch (choice) {
+    case kImportChoice: {
+        const QString name = stockCommands_.Import();
+        if (name.isEmpty()) return;
+        // Shown as read back from the store, so the user sees at once what the next start will load.
+        ShowStockList(position, name);
+        break;
+    }
+    case kRenameChoice: {
+        const auto renamed = stockCommands_.Rename(shown);
+        if (!renamed) return;
+        positions_.RenameChoice(renamed->from, renamed->to);
+        break;
+    }
+    case kDeleteChoice: {
+        const QString name = stockCommands_.Delete(shown);
+        if (name.isEmpty()) return;
+        for (int other = 0; other < ResistorPositions::kCount; ++other)
+            if (positions_[other].shownChoice == name) positions_.ShowSeries(other, SeriesKind::E24);
+        break;
+    }
+    default: return;
+    }
+    positions_.OfferStockLists(stockLists_.Names());
 }
 
 void CZorvikDlg::OnDivider()
@@ -145,7 +263,7 @@ void CZorvikDlg::OnDivider()
         dividerWindow_ = new DividerDialog(this);
         dividerWindow_->ShareCsvFolder(csvFolder_);
         if (session_) {
-            session_->beginGroup(QStringLiteral("Dividers"));
+            session_->beginGroup(kDividersGroup);
             dividerWindow_->RestoreInputs(*session_);
             session_->endGroup();
         }
@@ -158,46 +276,44 @@ void CZorvikDlg::OnDivider()
     dividerWindow_->activateWindow();
 }
 
-void CZorvikDlg::OnKeypad()
+void CZorvikDlg::SaveSession()
 {
-    CKbdDilaog keypad(ui_.requiredValue, this);
-    keypad.DoModal();
+    if (!session_) return;
+    SaveMainSession(*session_, ui_, positions_, csvFolder_, *this);
+    SaveDividerInputs();
+    session_->sync();
 }
 
-bool CZorvikDlg::event(QEvent* event)
+void CZorvikDlg::SaveDividerInputs()
 {
-    // The pointer entering the window is when the window's cursor would be set again.
-    if (event->type() == QEvent::Enter && OnSetCursor()) return true;
-    return TemplateDialog::event(event);
+    if (!session_ || !dividerWindow_) return;
+    session_->beginGroup(kDividersGroup);
+    dividerWindow_->SaveInputs(*session_);
+    session_->endGroup();
 }
 
-void CZorvikDlg::resizeEvent(QResizeEvent* event)
+void CZorvikDlg::RestoreSession()
 {
-    TemplateDialog::resizeEvent(event);
-    if (ui_.results->GetColumnCount() > 0) FitResultColumns(*ui_.results);
+    if (!session_) return;
+    const QStringList vanishedLists
+        = RestoreResistorPositions(*session_, positions_, stockLists_.Names(),
+                                   [this](int position, const QString& name) { return ShowStockList(position, name); });
+    positions_.OfferStockLists(stockLists_.Names());
+    RestoreMainInputs(*session_, ui_);
+    for (int position = 1; position < ResistorPositions::kCount; ++position) positions_.FollowTie(position);
+    UpdateCalculateState();
+    RestoreMainWindowPlace(*session_, csvFolder_, *this);
+
+    if (vanishedLists.isEmpty()) return;
+    // After the window is up, so that the notice stands in front of it.
+    QTimer::singleShot(0, this, [this, text = vanishedLists.join(QLatin1Char('\n'))] {
+        ShowMessageBox(this, text, QStringLiteral("Zorvik"), MessageBoxStyle::kIconInformation);
+    });
 }
 
-bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
+void CZorvikDlg::ShowPressCalculateMessage()
 {
-    const bool seriesBox = std::find(ui_.series.begin(), ui_.series.end(), watched) != ui_.series.end();
-    if (seriesBox && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)) {
-        // Cleared on the next turn of the event loop, after the box has reacted to the event.
-        steppingSeries_ = true;
-        QTimer::singleShot(0, this, [this] { steppingSeries_ = false; });
-    }
-    if (watched == ui_.results && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        OnCopyRow();
-        return true;
-    }
-    return TemplateDialog::eventFilter(watched, event);
-}
-
-bool CZorvikDlg::OnSetCursor()
-{
-    if (!BusyCursor::IsActive()) return false;
-    BusyCursor::Reapply();
-    return true;
+    SetEmptyMessageFromString(*ui_.results, StringId::kPressCalculate, kPressCalculateColor);
 }
 
 }  // namespace zorvik

@@ -3,26 +3,20 @@
 #include <QIcon>
 #include <QPointer>
 
-#include <array>
 #include <cstdint>
 #include <exception>
 #include <iosfwd>
 #include <memory>
 
 #include "app/dialogs/MsgBox.h"
-#include "app/mainwindow/ValueGroups.h"
+#include "app/mainwindow/ResistorPositions.h"
+#include "app/stock/StockListCommands.h"
 #include "app/stock/StockListStore.h"
-#include "controls/CheckTreeCombo.h"
 #include "engine/networks/ResistorCalculator.h"
-#include "engine/values/BaseValueTable.h"
-#include "listing/PositionCandidates.h"
 #include "platform/Dialog.h"
 #include "resources/dialogs/DialogTemplates.h"
 
-class QCheckBox;
-class QComboBox;
 class QEvent;
-class QPoint;
 class QSettings;
 class QResizeEvent;
 
@@ -30,11 +24,11 @@ namespace zorvik {
 
 class DividerDialog;
 
-// The main window (template 102): the required value, the series and value trees of R1, R2 and
-// R3, the net-type buttons, the results list and the details of the selected result. Owns the
+// The main window (template 102): the required value, R1, R2 and R3 (ResistorPositions), the
+// net-type buttons, the results list and the details of the selected result. Owns the
 // calculator, whose tables are built once, when the dialog is constructed. The Series boxes also
 // offer the user's stock lists, kept in a StockListStore, and the commands that import, rename
-// and delete them.
+// and delete them (StockListCommands).
 class CZorvikDlg : public TemplateDialog<MainDialogUi> {
     Q_OBJECT
 public:
@@ -43,9 +37,10 @@ public:
                         const QString& stockListDirectory = StockListStore::DefaultDirectory());
     ~CZorvikDlg() override;
 
-    // Keeps the session in `session`: restored from it when the window first shows, written to
-    // it after each calculation and when the program ends. Without one (the default, and the
-    // tests') the window starts as designed and keeps nothing. Call before the window shows.
+    // Keeps the session in `session` (MainSession.h): restored from it when the window first
+    // shows, written to it after each calculation and when the program ends, with the Dividers
+    // window's inputs (while it is open; else as it left them). Without one (the default, and
+    // the tests') the window starts as designed and keeps nothing. Call before the window shows.
     void KeepSessionIn(QSettings* session) { session_ = session; }
 
 protected:
@@ -58,11 +53,12 @@ protected:
     // holds results. The window cannot be closed while a calculation runs (the wait lets
     // window-system events such as the close box through, to keep the windows painted).
     void OnCancel() override;
+    // The pointer entering the window is when the window's cursor would be set again: the busy
+    // cursor stays while a calculation holds it.
     bool event(QEvent* event) override;
     // The results list's columns share the room a larger window gives it.
     void resizeEvent(QResizeEvent* event) override;
-    // Ctrl+C on the results list copies the selected row, in place of the list's own copy of
-    // one cell. Keys and the wheel on a Series box are noted (steppingSeries_).
+    // Keys and the wheel on a Series box are noted (steppingSeries_).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The stages of the Calculate command, apart so that a benchmark can time the program's own
@@ -82,94 +78,42 @@ private:
     // Every reaction of the window to its controls, connected in one place.
     void ConnectReactions();
 
-    // Item data of a value tree's decade headers; a value item carries its table index.
-    static constexpr int kHeaderItemData = -1;
-
-    // Rebuilds the tree of `position` with the `groups` of `table`'s values, every item ticked;
-    // each value item carries its index in `table`, which the position keeps for the
-    // calculation.
-    void FillValueTree(int position, std::shared_ptr<const ValueTable> table, const std::vector<ValueGroup>& groups);
-    // Fills a series selector with the series ("24", "12", "6", "48", "96", "192", each carrying
-    // its number), the stock lists by name and the stock-list commands, and selects the item
-    // with text `shown`.
-    void FillSeriesCombo(QComboBox& selector, const QStringList& stockLists, const QString& shown);
-    // Every selector again, after the stock lists changed; each keeps what it showed.
-    void RefillSeriesCombos();
-    // Shows `series` or stock list `name` in the tree of `position`. False, after telling the
-    // user why, when the stock list cannot be read; the tree is then left as it was.
-    void ShowSeries(int position, SeriesKind series);
+    // Shows stock list `name` in the tree of `position`. False, after telling the user why, when
+    // the stock list cannot be read; the tree is then left as it was.
     bool ShowStockList(int position, const QString& name);
-
-    // R2 and R3, where an "= R1" box ties them, show R1's choice and R1's tick count, greyed;
-    // untied, their own. Called after anything that changes what R1 or a tie shows.
-    void ShowTiedPositions();
-
-    void UpdateCalculateState();
-    void OnNetTypeClicked();
-    void OnRequiredValueChanged();
-    void OnSameAsR1ForR2();
-    void OnSameAsR1ForR3();
+    // A series or stock list picked in the Series box of `position`, or one of its stock-list
+    // commands.
     void OnSeriesChanged(int position);
-    // The stock-list commands of the Series box of `position`; each ends with the box showing
-    // the list in its tree (or, after a delete, what it showed before, or "24").
-    void OnImportStockList(int position);
-    void OnRenameStockList(int position);
-    void OnDeleteStockList(int position);
-    // A stock list's name from the user, asked again until StockListStore takes it; empty when
-    // the user gave up. `keeping` as for StockListStore::NameProblem.
-    QString AskStockListName(const QString& title, const QString& prompt, const QString& proposal,
-                             const QString& keeping = QString());
-    // The stock list a command on `position` is about, picked by the user from every list with
-    // the one the box shows offered first; empty when there is none or the user gave up.
-    QString StockListToChange(int position, const QString& title, const QString& question, const QString& okText);
-    // The Series box's tip names what it shows in full (the box is narrow) and where the
-    // stock-list commands are.
-    void ShowChoiceInTip(int position);
-    void OnKeypad();
-    void OnAbout();
+    // Runs stock-list command `choice` for the Series box of `position`; each ends with the box
+    // showing the list in its tree (or, after a delete, what it showed before, or "24").
+    void RunStockListCommand(int position, int choice);
+    void UpdateCalculateState();
+
     // Opens the Dividers window, or brings the open one to the front.
     void OnDivider();
     // True when the program may end: nothing would be lost, or the user said so.
     bool MayEnd();
-    // What the session keeps: the Required text, the ticked net types, each position's series
-    // or stock list and its unticked values, the "= R1" boxes, the window's place and size, the
-    // Dividers window's inputs (while it is open; else as it left them) and the last folder of
-    // Save as CSV. Restoring passes over whatever cannot be used; a stock list that no longer
-    // exists gives the series 24 and a notice.
     void SaveSession();
     void RestoreSession();
-    void RestorePosition(int position, QStringList& vanishedLists);
     void SaveDividerInputs();
-    // Keeps the busy cursor over the window while a calculation holds it; true when it did.
-    bool OnSetCursor();
 
+    // The Calculate command: the inputs into the calculator's request, the calculation on a
+    // worker thread while this thread waits, the elapsed-time notice and the results into the list.
     void OnCalculate();
     // The empty list's message before the first calculation, and again after one that failed.
     void ShowPressCalculateMessage();
-    // The ticked values of the tree of `position`, in tree order (ascending), with their
-    // tolerances.
-    PositionValues CheckedValues(int position) const;
     // The calculation's table and candidate lists from the ticked values, R1's taken again where
     // an "= R1" box is ticked. Throws std::length_error when the positions together hold more
     // values than one table takes; the calculator is then left as it was.
     void CollectCandidates();
     static unsigned CalculationThreadProc(void* dialog);
-
     void OnResultsColumnClick();
     void OnResultsItemChanged(int row, unsigned newState);
-    void OnResultsContextMenu(const QPoint& position);
-    void OnCopyRow();
-    void OnCopyAllRows();
-    void OnSaveAsCsv();
-
-    CheckTreeCombo& ValueTree(int position) const;
 
     ResistorCalculator calculator_;
     StockListStore stockLists_;
-    // The table whose indices the value items of each position's tree carry.
-    std::array<std::shared_ptr<const ValueTable>, 3> treeTables_;
-    // The Series box text of what each tree shows, to go back to after a stock-list command.
-    std::array<QString, 3> shownChoices_;
+    StockListCommands stockCommands_;
+    ResistorPositions positions_;
     // The table, lists and tolerances of the last calculation; null before the first.
     std::unique_ptr<PositionCandidates> candidates_;
     uint32_t netTypeMask_ = 0;
@@ -179,7 +123,7 @@ private:
     // The Dividers window while it is open; it deletes itself when closed.
     QPointer<DividerDialog> dividerWindow_;
     QSettings* session_ = nullptr;
-    // Where Save as CSV opens; empty for the working folder.
+    // Where Save as CSV opens, in both windows; empty for the working folder.
     QString csvFolder_;
     std::ostream* timingStream_;
     // What ended the last worker early, or null. Written by the worker before it clears

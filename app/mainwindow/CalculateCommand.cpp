@@ -1,6 +1,6 @@
-// The Calculate command: the inputs into the calculator's request, the calculation on a worker
-// thread while this thread waits, the elapsed-time notice and the results into the list.
-#include <QCheckBox>
+// The main window's Calculate command: the inputs into the calculator's request, the calculation
+// on a worker thread while this thread waits, the elapsed-time notice, the results into the list
+// and the details of the one selected.
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,26 +160,14 @@ void CZorvikDlg::ShowResults()
     FillResultList(*ui_.results, calculator_.Results(), calculator_.Values());
 }
 
-PositionValues CZorvikDlg::CheckedValues(int position) const
-{
-    const CheckTreeCombo& tree = ValueTree(position);
-    const ValueTable& table = *treeTables_[static_cast<size_t>(position)];
-    PositionValues values;
-    for (CheckTreeCombo::Item item = tree.GetFirstCheckedItem(); item; item = tree.GetNextCheckedItem(item)) {
-        const int32_t index = tree.GetItemData(item);
-        if (index != kHeaderItemData) values.push_back({table[index].value, table.Tolerance(index)});
-    }
-    return values;
-}
-
 void CZorvikDlg::CollectCandidates()
 {
     std::array<PositionValues, PositionCandidates::kPositions> positions;
-    positions[0] = CheckedValues(0);
-    positions[1] = ui_.sameAsR1ForR2->isChecked() ? positions[0] : CheckedValues(1);
+    positions[0] = positions_.CheckedValues(0);
+    positions[1] = positions_[1].TiedToR1() ? positions[0] : positions_.CheckedValues(1);
     // R3's values would only widen the table of a calculation that never reads them.
     if (netTypeMask_ >= kFirstThreeResistorShape)
-        positions[2] = ui_.sameAsR1ForR3->isChecked() ? positions[0] : CheckedValues(2);
+        positions[2] = positions_[2].TiedToR1() ? positions[0] : positions_.CheckedValues(2);
     // The same choice of table as zorvik-calc's: E24 runs keep the indices they always had, and
     // positions drawn from different series share one table.
     auto candidates = std::make_unique<PositionCandidates>(positions);
@@ -188,6 +176,23 @@ void CZorvikDlg::CollectCandidates()
     calculator_.r2Candidates = candidates->List(1);
     calculator_.r3Candidates = candidates->List(2);
     candidates_ = std::move(candidates);
+}
+
+void CZorvikDlg::OnResultsColumnClick()
+{
+    if (calculating_) return;
+    // The rows come back in the result set's order whichever header was clicked; the details
+    // area finds results by row.
+    ShowResults();
+}
+
+void CZorvikDlg::OnResultsItemChanged(int row, unsigned newState)
+{
+    if (calculating_) return;
+    if (newState != (ItemState::kSelected | ItemState::kFocused)) return;
+    const ResultSet& results = calculator_.Results();
+    if (row < 0 || static_cast<size_t>(row) >= results.size()) return;
+    ShowResultDetails(ui_, results[static_cast<size_t>(row)], calculator_.Values(), candidates_->Tolerances());
 }
 
 }  // namespace zorvik

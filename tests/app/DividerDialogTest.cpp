@@ -716,6 +716,27 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), cells.join('\t') + '\n');
     }
 
+    // The same actions as the main window's list: Ctrl+C copies the whole selected row, not the
+    // one cell the list would copy by itself, and nothing while no row is selected.
+    void ctrlCCopiesTheSelectedRow()
+    {
+        DividerDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(CalculateAndWait(dialog));
+        CColorListCtrl& list = dialog.Results();
+        list.setFocus();
+        list.clearSelection();
+        QCOMPARE(list.GetSelectedItem(), -1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 3)).center());
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QStringList cells;
+        for (int column = 0; column < list.GetColumnCount(); ++column) cells << list.GetItemText(2, column);
+        QCOMPARE(QGuiApplication::clipboard()->text(), cells.join('\t') + '\n');
+    }
+
     // The main window's "Divider..." opens the window, and a second press brings the same one
     // forward rather than opening another.
     void mainWindowButtonOpensOneDividersWindow()
