@@ -10,8 +10,8 @@
 #include <QWheelEvent>
 #include <QtDebug>
 
+#include "controls/EtchedGroupBox.h"
 #include "platform/DialogTemplate.h"
-#include "platform/EtchedGroupBox.h"
 #include "platform/IconProvider.h"
 
 namespace zorvik {

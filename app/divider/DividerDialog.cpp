@@ -25,9 +25,9 @@
 #include "app/divider/DividerResultList.h"
 #include "app/mainwindow/ResultExport.h"
 #include "controls/CColorListCtrl.h"
+#include "controls/EtchedGroupBox.h"
 #include "listing/DividerListing.h"
 #include "platform/DialogUnits.h"
-#include "platform/EtchedGroupBox.h"
 #include "platform/MessageBox.h"
 
 namespace zorvik {

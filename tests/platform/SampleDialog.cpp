@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "platform/ComboUserSelection.h"
+#include "controls/ComboUserSelection.h"
 
 namespace zorvik {
 
