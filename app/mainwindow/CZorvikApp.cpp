@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QSettings>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SessionFile.h"
 #include "engine/values/ValueText.h"
 #include "platform/IconProvider.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "resources/Icons.h"
 
 namespace zorvik {

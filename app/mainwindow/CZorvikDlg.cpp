@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "app/dialogs/AboutDlg.h"
+#include "app/dialogs/BusyCursor.h"
 #include "app/dialogs/KbdDilaog.h"
 #include "app/divider/DividerDialog.h"
 #include "app/mainwindow/MainDialogControls.h"
@@ -21,7 +22,6 @@
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
 #include "controls/ComboUserSelection.h"
-#include "platform/BusyCursor.h"
 #include "platform/SystemMenu.h"
 #include "resources/Icons.h"
 #include "resources/dialogs/StringTable.h"

@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/dialogs/MsgBox.h"
 #include "app/divider/DividerDialog.h"
 #include "app/mainwindow/CZorvikDlg.h"
 #include "controls/CPictureButton.h"
-#include "platform/MessageBox.h"
 
 namespace zorvik {
 

@@ -14,12 +14,12 @@
 #include <optional>
 #include <set>
 
+#include "app/dialogs/MsgBox.h"
 #include "app/divider/DividerDialog.h"
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/MainDialogControls.h"
 #include "app/mainwindow/SeriesChoices.h"
 #include "controls/CPictureButton.h"
-#include "platform/MessageBox.h"
 
 namespace zorvik {
 
@@ -153,7 +153,7 @@ void CZorvikDlg::RestoreSession()
     if (vanishedLists.isEmpty()) return;
     // After the window is up, so that the notice stands in front of it.
     QTimer::singleShot(0, this, [this, text = vanishedLists.join(QLatin1Char('\n'))] {
-        ShowMessageBox(this, text, QStringLiteral("Zorvik"), MessageBoxStyle::kIconInformation);
+        ShowMessageBox(this, text, QStringLiteral("Zorvik"), QMessageBox::Information);
     });
 }
 

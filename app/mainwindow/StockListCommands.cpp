@@ -10,11 +10,11 @@
 
 #include <stdexcept>
 
+#include "app/dialogs/MsgBox.h"
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SeriesChoices.h"
 #include "app/stock/StockListFault.h"
 #include "engine/values/StockList.h"
-#include "platform/MessageBox.h"
 
 namespace zorvik {
 
@@ -62,7 +62,7 @@ bool CZorvikDlg::ShowStockList(int position, const QString& name)
         fault = TooManyValuesText(path);
     }
     ShowMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d cannot be shown.\n\n%2").arg(name, fault),
-                   QStringLiteral("Stock list"), MessageBoxStyle::kIconError);
+                   QStringLiteral("Stock list"), QMessageBox::Critical);
     return false;
 }
 
@@ -76,11 +76,11 @@ void CZorvikDlg::OnImportStockList(int position)
         (void)ReadStockTable(path, values);
     } catch (const StockListError& error) {
         ShowMessageBox(this, QStringLiteral("Nothing was imported.\n\n%1").arg(StockListFaultText(path, error)), title,
-                       MessageBoxStyle::kIconError);
+                       QMessageBox::Critical);
         return;
     } catch (const std::invalid_argument&) {
         ShowMessageBox(this, QStringLiteral("Nothing was imported.\n\n%1").arg(TooManyValuesText(path)), title,
-                       MessageBoxStyle::kIconError);
+                       QMessageBox::Critical);
         return;
     }
     const QString name
@@ -91,7 +91,7 @@ void CZorvikDlg::OnImportStockList(int position)
         ShowMessageBox(this,
                        QStringLiteral("The stock list \u201c%1\u201d could not be saved: %2\n\nNothing was imported.")
                            .arg(name, reason),
-                       title, MessageBoxStyle::kIconError);
+                       title, QMessageBox::Critical);
         return;
     }
     // Shown as read back from the store, so the user sees at once what the next start will load.
@@ -111,7 +111,7 @@ void CZorvikDlg::OnRenameStockList(int position)
     QString reason;
     if (!stockLists_.Rename(name, newName, reason)) {
         ShowMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be renamed: %2").arg(name, reason),
-                       title, MessageBoxStyle::kIconError);
+                       title, QMessageBox::Critical);
         return;
     }
     for (QString& shown : shownChoices_)
@@ -129,7 +129,7 @@ void CZorvikDlg::OnDeleteStockList(int position)
     QString reason;
     if (!stockLists_.Remove(name, reason)) {
         ShowMessageBox(this, QStringLiteral("The stock list \u201c%1\u201d could not be deleted: %2").arg(name, reason),
-                       title, MessageBoxStyle::kIconError);
+                       title, QMessageBox::Critical);
         return;
     }
     for (int other = 0; other < static_cast<int>(shownChoices_.size()); ++other)
@@ -147,7 +147,7 @@ QString CZorvikDlg::AskStockListName(const QString& title, const QString& prompt
         if (!accepted) return {};
         const QString problem = stockLists_.NameProblem(name, keeping);
         if (problem.isEmpty()) return name;
-        ShowMessageBox(this, problem + QStringLiteral(" Choose another name."), title, MessageBoxStyle::kIconError);
+        ShowMessageBox(this, problem + QStringLiteral(" Choose another name."), title, QMessageBox::Critical);
     }
 }
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/divider/DividerDialog.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;
