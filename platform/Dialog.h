@@ -85,7 +85,7 @@ private:
         QPointer<QWidget> widget;
         QRect templateRect;
         QRect placedRect;  // where it was put for the template's size of the dialog
-        unsigned style;
+        ControlStyles style;
         bool tabStop;
         bool pushButton;
     };

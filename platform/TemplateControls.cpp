@@ -17,9 +17,9 @@
 namespace zorvik {
 
 namespace {
-bool Has(const ControlTemplate& control, unsigned style)
+bool Has(const ControlTemplate& control, ControlStyle style)
 {
-    return (control.style & style) != 0;
+    return control.style.testFlag(style);
 }
 
 Qt::Alignment HorizontalAlignment(const ControlTemplate& control)
