@@ -82,16 +82,6 @@ QRect Dialog::TemplateRect(const QWidget* control) const
     return {};
 }
 
-int Dialog::DoModal()
-{
-    return exec();
-}
-
-void Dialog::EndDialog(int result)
-{
-    done(result);
-}
-
 void Dialog::OnSysCommand(unsigned commandId)
 {
     if ((commandId & SystemCommand::kCommandMask) == SystemCommand::kClose) close();

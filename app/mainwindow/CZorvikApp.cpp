@@ -29,7 +29,7 @@ bool CZorvikApp::InitInstance()
     const std::unique_ptr<QSettings> session = OpenSession(QCoreApplication::arguments());
     CZorvikDlg dialog;
     dialog.KeepSessionIn(session.get());
-    dialog.DoModal();
+    dialog.exec();
     return false;
 }
 

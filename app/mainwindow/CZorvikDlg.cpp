@@ -161,7 +161,7 @@ void CZorvikDlg::OnDivider()
 void CZorvikDlg::OnKeypad()
 {
     CKbdDilaog keypad(ui_.requiredValue, this);
-    keypad.DoModal();
+    keypad.exec();
 }
 
 bool CZorvikDlg::event(QEvent* event)

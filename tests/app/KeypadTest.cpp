@@ -124,7 +124,7 @@ private slots:
             if (ending == "enter") QTest::keyClick(&keypad, Qt::Key_Return);
             if (ending == "escape") QTest::keyClick(&keypad, Qt::Key_Escape);
         });
-        QCOMPARE(keypad.DoModal(), result);
+        QCOMPARE(keypad.exec(), result);
         QCOMPARE(field_->text(), field);
     }
 

@@ -54,7 +54,7 @@ private slots:
     void editChangesNotifyAlsoWhenSetByTheProgram();
     void enterAndEscapeRules_data();
     void enterAndEscapeRules();
-    void closeBoxAndDoModal();
+    void closeBoxAndExec();
     void customControlsTakeTheirTemplatePlace();
     void systemMenuCommands();
     void framelessDialogHasNoSystemMenu();
@@ -263,7 +263,7 @@ void DialogTest::enterAndEscapeRules()
     QVERIFY(!dialog.Controls().checkBox->isChecked());
 }
 
-void DialogTest::closeBoxAndDoModal()
+void DialogTest::closeBoxAndExec()
 {
     SampleDialog closed;
     ShowActive(closed);
@@ -273,8 +273,8 @@ void DialogTest::closeBoxAndDoModal()
     QCOMPARE(closed.result(), DialogCommand::kCancel);
 
     SampleDialog modal;
-    QTimer::singleShot(0, &modal, [&modal] { modal.EndDialog(7); });
-    QCOMPARE(modal.DoModal(), 7);
+    QTimer::singleShot(0, &modal, [&modal] { modal.done(7); });
+    QCOMPARE(modal.exec(), 7);
     QCOMPARE(modal.initCount, 1);
 
     SampleDialog escaped;
@@ -282,12 +282,12 @@ void DialogTest::closeBoxAndDoModal()
         QVERIFY(QTest::qWaitForWindowActive(&escaped));
         PressKey(Qt::Key_Escape);
     });
-    QCOMPARE(escaped.DoModal(), DialogCommand::kCancel);
+    QCOMPARE(escaped.exec(), DialogCommand::kCancel);
 
     // The Cancel button (id 2) with no handler of its own ends the dialog as a cancel.
     SampleDialog quit;
     QTimer::singleShot(0, &quit, [&quit] { QTest::mouseClick(quit.control(2), Qt::LeftButton); });
-    QCOMPARE(quit.DoModal(), DialogCommand::kCancel);
+    QCOMPARE(quit.exec(), DialogCommand::kCancel);
     QCOMPARE(quit.log, QStringList{"OnCancel"});
 }
 
