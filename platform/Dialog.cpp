@@ -12,7 +12,7 @@
 namespace zorvik {
 
 namespace {
-Qt::WindowFlags WindowFlagsFor(unsigned dialogStyle)
+Qt::WindowFlags WindowFlagsFor(DialogStyles dialogStyle)
 {
     if (dialogStyle & DialogStyle::kFrameless) return Qt::Dialog | Qt::FramelessWindowHint;
     // A window that grows is a main window to the window manager, which offers to maximize it.
@@ -80,16 +80,6 @@ QRect Dialog::TemplateRect(const QWidget* control) const
         if (control && placed.widget == control) return placed.templateRect;
     }
     return {};
-}
-
-int Dialog::DoModal()
-{
-    return exec();
-}
-
-void Dialog::EndDialog(int result)
-{
-    done(result);
 }
 
 void Dialog::OnSysCommand(unsigned commandId)
@@ -164,17 +154,16 @@ void Dialog::FollowSize()
 {
     const int extraWidth = width() - templateSize_.width();
     const int extraHeight = height() - templateSize_.height();
-    constexpr unsigned kFollowing = ControlStyle::kFollowsRight | ControlStyle::kFollowsBottom
+    constexpr ControlStyles kFollowing = ControlStyle::kFollowsRight | ControlStyle::kFollowsBottom
         | ControlStyle::kTakesExtraWidth | ControlStyle::kTakesExtraHeight;
     for (const PlacedControl& placed : controls_) {
         // The others stay where they are, wherever the dialog itself may have put them.
         if (!placed.widget || !(placed.style & kFollowing)) continue;
         QRect rect = placed.placedRect;
-        const auto has = [&](unsigned bit) { return (placed.style & bit) != 0; };
-        if (has(ControlStyle::kFollowsRight)) rect.translate(extraWidth, 0);
-        if (has(ControlStyle::kFollowsBottom)) rect.translate(0, extraHeight);
-        if (has(ControlStyle::kTakesExtraWidth)) rect.setWidth(rect.width() + extraWidth);
-        if (has(ControlStyle::kTakesExtraHeight)) rect.setHeight(rect.height() + extraHeight);
+        if (placed.style & ControlStyle::kFollowsRight) rect.translate(extraWidth, 0);
+        if (placed.style & ControlStyle::kFollowsBottom) rect.translate(0, extraHeight);
+        if (placed.style & ControlStyle::kTakesExtraWidth) rect.setWidth(rect.width() + extraWidth);
+        if (placed.style & ControlStyle::kTakesExtraHeight) rect.setHeight(rect.height() + extraHeight);
         if (rect != placed.widget->geometry()) placed.widget->setGeometry(rect);
     }
 }

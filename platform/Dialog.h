@@ -20,7 +20,7 @@ namespace zorvik {
 
 class SystemMenu;
 
-// Ids of the OK and Cancel buttons, which are also the results of DoModal: a push button with
+// Ids of the OK and Cancel buttons, which are also the results of exec(): a push button with
 // one of these ids calls OnOK or OnCancel when clicked.
 namespace DialogCommand {
 inline constexpr int kOk = 1;
@@ -48,10 +48,6 @@ public:
     // it. Empty for a widget that is not one of the dialog's controls.
     QRect TemplateRect(const QWidget* control) const;
 
-    // Runs the dialog modally; returns 1 (OK) or 2 (cancel), or what EndDialog was given.
-    int DoModal();
-    void EndDialog(int result);
-
     // The dialog's own system menu (SystemMenu.h), or nullptr for a dialog without a caption.
     SystemMenu* WindowMenu() const { return systemMenu_; }
 
@@ -68,8 +64,8 @@ protected:
 
     virtual bool OnInitDialog() { return true; }
     // The dialog's OK and Cancel actions (see the keyboard rules above).
-    virtual void OnOK() { EndDialog(DialogCommand::kOk); }
-    virtual void OnCancel() { EndDialog(DialogCommand::kCancel); }
+    virtual void OnOK() { done(DialogCommand::kOk); }
+    virtual void OnCancel() { done(DialogCommand::kCancel); }
     // A command chosen in the system menu. The default closes the dialog for
     // SystemCommand::kClose and ignores every other command.
     virtual void OnSysCommand(unsigned commandId);
@@ -85,7 +81,7 @@ private:
         QPointer<QWidget> widget;
         QRect templateRect;
         QRect placedRect;  // where it was put for the template's size of the dialog
-        unsigned style;
+        ControlStyles style;
         bool tabStop;
         bool pushButton;
     };

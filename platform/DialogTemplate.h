@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -37,24 +38,26 @@ enum class ControlKind {
 };
 
 // Style bits of one control.
-namespace ControlStyle {
-inline constexpr unsigned kNone = 0;
-inline constexpr unsigned kGroupStart = 1u << 0;  // starts a tab group
-inline constexpr unsigned kDisabled = 1u << 1;
-inline constexpr unsigned kCentred = 1u << 2;  // centred text
-inline constexpr unsigned kRightAligned = 1u << 3;
-inline constexpr unsigned kSunken = 1u << 4;  // sunken edge
-inline constexpr unsigned kNoTabStop = 1u << 5;
-inline constexpr unsigned kNoPrefix = 1u << 6;  // "&" shown as it is
-inline constexpr unsigned kAutoHScroll = 1u << 7;
-inline constexpr unsigned kHidden = 1u << 8;
-// Where a control goes when a resizable dialog (DialogStyle::kResizable) is made larger than its
-// template: by default it keeps its place and size relative to the top-left corner.
-inline constexpr unsigned kFollowsBottom = 1u << 9;  // keeps its distance to the bottom edge
-inline constexpr unsigned kFollowsRight = 1u << 10;  // keeps its distance to the right edge
-inline constexpr unsigned kTakesExtraWidth = 1u << 11;  // its right edge keeps its distance
-inline constexpr unsigned kTakesExtraHeight = 1u << 12;  // its bottom edge keeps its distance
-}  // namespace ControlStyle
+enum class ControlStyle : unsigned {
+    kNone = 0,
+    kGroupStart = 1u << 0,  // starts a tab group
+    kDisabled = 1u << 1,
+    kCentred = 1u << 2,  // centred text
+    kRightAligned = 1u << 3,
+    kSunken = 1u << 4,  // sunken edge
+    kNoTabStop = 1u << 5,
+    kNoPrefix = 1u << 6,  // "&" shown as it is
+    kAutoHScroll = 1u << 7,
+    kHidden = 1u << 8,
+    // Where a control goes when a resizable dialog (DialogStyle::kResizable) is made larger than
+    // its template: by default it keeps its place and size relative to the top-left corner.
+    kFollowsBottom = 1u << 9,  // keeps its distance to the bottom edge
+    kFollowsRight = 1u << 10,  // keeps its distance to the right edge
+    kTakesExtraWidth = 1u << 11,  // its right edge keeps its distance
+    kTakesExtraHeight = 1u << 12,  // its bottom edge keeps its distance
+};
+Q_DECLARE_FLAGS(ControlStyles, ControlStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ControlStyles)
 
 // One control: id (-1 for labels that nobody addresses), kind, caption, position and size in
 // dialog units, and style bits.
@@ -63,7 +66,7 @@ struct ControlTemplate {
     ControlKind kind;
     QString caption;
     QRect rect;
-    unsigned style = ControlStyle::kNone;
+    ControlStyles style = ControlStyle::kNone;
 };
 
 // Which member of a dialog's `Ui` struct a control fills, and how a control of a class Qt does
@@ -80,15 +83,17 @@ template <class Ui> struct ControlRow : ControlTemplate {
     ControlBinding<Ui> member = {};
 };
 
-namespace DialogStyle {
-inline constexpr unsigned kNone = 0;
-inline constexpr unsigned kCaption = 1u << 0;  // title bar with close box
-inline constexpr unsigned kFrameless = 1u << 1;  // no caption, no border
-inline constexpr unsigned kCentred = 1u << 2;  // centred over the parent or the screen
-// The user can make the window larger than the template (never smaller) and maximize it;
-// the controls follow their ControlStyle::kFollows... and kTakesExtra... bits.
-inline constexpr unsigned kResizable = 1u << 3;
-}  // namespace DialogStyle
+enum class DialogStyle : unsigned {
+    kNone = 0,
+    kCaption = 1u << 0,  // title bar with close box
+    kFrameless = 1u << 1,  // no caption, no border
+    kCentred = 1u << 2,  // centred over the parent or the screen
+    // The user can make the window larger than the template (never smaller) and maximize it;
+    // the controls follow their ControlStyle::kFollows... and kTakesExtra... bits.
+    kResizable = 1u << 3,
+};
+Q_DECLARE_FLAGS(DialogStyles, DialogStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(DialogStyles)
 
 // The window of a dialog: resource id, caption, size in dialog units, the point size the layout
 // was designed for (the desktop's normal font is used, scaled by pointSize / 8) and style.
@@ -97,7 +102,7 @@ struct DialogFrame {
     QString caption;
     QSize size;
     int pointSize = 8;
-    unsigned style = DialogStyle::kCaption;
+    DialogStyles style = DialogStyle::kCaption;
 };
 
 // A whole dialog: its window and its controls in tab order, bound to the members of `Ui`.

@@ -10,16 +10,16 @@
 #include <QWheelEvent>
 #include <QtDebug>
 
+#include "controls/EtchedGroupBox.h"
 #include "platform/DialogTemplate.h"
-#include "platform/EtchedGroupBox.h"
 #include "platform/IconProvider.h"
 
 namespace zorvik {
 
 namespace {
-bool Has(const ControlTemplate& control, unsigned style)
+bool Has(const ControlTemplate& control, ControlStyle style)
 {
-    return (control.style & style) != 0;
+    return control.style.testFlag(style);
 }
 
 Qt::Alignment HorizontalAlignment(const ControlTemplate& control)

@@ -33,7 +33,7 @@ void ShowAboutBox(QWidget* parent, AboutOpener opener)
 {
     CAboutDlg about(parent);
     about.SetVersionText(AboutVersionText(opener));
-    about.DoModal();
+    about.exec();
 }
 
 }  // namespace zorvik

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/SystemDecimalSeparator.h"
+#include "app/dialogs/SystemDecimalSeparator.h"
 
 namespace zorvik {
 

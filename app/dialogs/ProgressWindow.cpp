@@ -1,11 +1,12 @@
 #include "app/dialogs/ProgressWindow.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "app/dialogs/SplashDlg.h"
-#include "platform/RepaintNow.h"
 
 namespace zorvik {
 
@@ -54,6 +55,16 @@ void CloseProgressWindow()
 CSplashDlg* CurrentProgressWindow()
 {
     return Current();
+}
+
+void RepaintNow(QWidget* window)
+{
+    if (!window) return;
+    const QPointer<QWidget> stillThere(window);
+    // First let the window system map and expose the window; a paint before that is dropped.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // What ran meanwhile may have destroyed the window.
+    if (stillThere) stillThere->repaint();
 }
 
 }  // namespace zorvik

@@ -5,8 +5,6 @@
 
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/SplashDlg.h"
-#include "platform/RepaintNow.h"
-#include "platform/TickCount.h"
 
 namespace zorvik {
 
@@ -17,8 +15,8 @@ constexpr auto kPaintInterval = std::chrono::milliseconds(100);
 }  // namespace
 
 WorkerWait::WorkerWait()
-    : start_(TickCountMs())
 {
+    clock_.start();
     g_calcRunning.store(true, std::memory_order_relaxed);
 }
 
@@ -29,11 +27,6 @@ void WorkerWait::UntilWorkerFinished(QWidget* window) const
         QWidget* progress = CurrentProgressWindow();
         RepaintNow(progress ? progress : window);
     }
-}
-
-uint32_t WorkerWait::ElapsedMs() const
-{
-    return ElapsedTicks(start_, TickCountMs());
 }
 
 void WorkerFinished()

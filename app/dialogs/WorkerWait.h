@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include <atomic>
-#include <cstdint>
 
 class QWidget;
 
@@ -35,10 +36,10 @@ public:
     // progress window, or `window` while there is none.
     void UntilWorkerFinished(QWidget* window) const;
     // Milliseconds since the wait was made.
-    uint32_t ElapsedMs() const;
+    qint64 ElapsedMs() const { return clock_.elapsed(); }
 
 private:
-    uint32_t start_;
+    QElapsedTimer clock_;
 };
 
 // The worker's side: its last act, after everything it writes for the user-interface thread.

@@ -15,16 +15,16 @@
 #include <optional>
 #include <sstream>
 
+#include "app/dialogs/MsgBox.h"
 #include "app/divider/DividerCalculation.h"
 #include "app/divider/DividerInputPanel.h"
 #include "app/divider/DividerPlot.h"
 #include "app/divider/DividerResultList.h"
 #include "app/mainwindow/ResultListActions.h"
 #include "controls/CColorListCtrl.h"
+#include "controls/EtchedGroupBox.h"
 #include "listing/DividerListing.h"
 #include "platform/DialogUnits.h"
-#include "platform/EtchedGroupBox.h"
-#include "platform/MessageBox.h"
 
 namespace zorvik {
 
@@ -185,7 +185,7 @@ void DividerDialog::OnCalculate()
     try {
         request.emplace(inputs_->ReadRequest());
     } catch (const DividerInputError& error) {
-        ShowMessageBox(this, QString::fromUtf8(error.what()), kTitle, MessageBoxStyle::kIconError);
+        ShowMessageBox(this, QString::fromUtf8(error.what()), kTitle, QMessageBox::Critical);
         return;
     }
     // A cancelled worker stops within milliseconds.
@@ -227,7 +227,7 @@ void DividerDialog::OnCalculationDone(unsigned run, std::shared_ptr<const Divide
     ShowRunning(false);
     if (!outcome) {
         status_->clear();
-        ShowMessageBox(this, failure, kTitle, MessageBoxStyle::kIconError);
+        ShowMessageBox(this, failure, kTitle, QMessageBox::Critical);
         emit calculationFinished();
         return;
     }

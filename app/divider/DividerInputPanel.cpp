@@ -17,8 +17,8 @@
 #include <string>
 
 #include "app/stock/StockListFault.h"
+#include "controls/EtchedGroupBox.h"
 #include "engine/values/StockList.h"
-#include "platform/EtchedGroupBox.h"
 
 namespace zorvik {
 

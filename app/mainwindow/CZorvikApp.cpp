@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QSettings>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SessionFile.h"
 #include "engine/values/ValueText.h"
 #include "platform/IconProvider.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "resources/Icons.h"
 
 namespace zorvik {
@@ -29,7 +29,7 @@ bool CZorvikApp::InitInstance()
     const std::unique_ptr<QSettings> session = OpenSession(QCoreApplication::arguments());
     CZorvikDlg dialog;
     dialog.KeepSessionIn(session.get());
-    dialog.DoModal();
+    dialog.exec();
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "app/dialogs/AboutDlg.h"
+#include "app/dialogs/BusyCursor.h"
 #include "app/dialogs/KbdDilaog.h"
 #include "app/divider/DividerDialog.h"
 #include "app/mainwindow/MainDialogControls.h"
@@ -24,10 +25,8 @@
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
 #include "controls/CheckTreeCombo.h"
+#include "controls/ComboUserSelection.h"
 #include "engine/values/ValueReading.h"
-#include "platform/BusyCursor.h"
-#include "platform/ComboUserSelection.h"
-#include "platform/MessageBox.h"
 #include "platform/SystemMenu.h"
 #include "resources/Icons.h"
 #include "resources/dialogs/StringTable.h"
@@ -74,7 +73,7 @@ void CZorvikDlg::ConnectReactions()
         connect(button, &CPictureButton::clicked, this, &CZorvikDlg::UpdateCalculateState);
     connect(ui_.keypad, &QPushButton::clicked, this, [this] {
         CKbdDilaog keypad(ui_.requiredValue, this);
-        keypad.DoModal();
+        keypad.exec();
     });
     connect(ui_.requiredValue, &QLineEdit::textChanged, this, &CZorvikDlg::UpdateCalculateState);
     connect(ui_.divider, &QPushButton::clicked, this, &CZorvikDlg::OnDivider);
@@ -307,7 +306,7 @@ void CZorvikDlg::RestoreSession()
     if (vanishedLists.isEmpty()) return;
     // After the window is up, so that the notice stands in front of it.
     QTimer::singleShot(0, this, [this, text = vanishedLists.join(QLatin1Char('\n'))] {
-        ShowMessageBox(this, text, QStringLiteral("Zorvik"), MessageBoxStyle::kIconInformation);
+        ShowMessageBox(this, text, QStringLiteral("Zorvik"), QMessageBox::Information);
     });
 }
 

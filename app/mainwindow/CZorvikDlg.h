@@ -67,6 +67,9 @@ protected:
     void PrepareCalculation();
     // The worker's part: Reset and Calculate. May throw; the worker reports whatever it throws.
     virtual void RunCalculation();
+    // Starts the worker thread (CalculationThread), which nobody joins; throws std::system_error
+    // when the system refuses the thread.
+    virtual void StartCalculationThread();
     // The results into the list.
     void ShowResults();
     // Where the calculator writes its timing lines (standard output unless changed here). The
@@ -106,7 +109,7 @@ private:
     // an "= R1" box is ticked. Throws std::length_error when the positions together hold more
     // values than one table takes; the calculator is then left as it was.
     void CollectCandidates();
-    static unsigned CalculationThreadProc(void* dialog);
+    void CalculationThread();
     void OnResultsColumnClick();
     void OnResultsItemChanged(int row, unsigned newState);
 

@@ -12,7 +12,11 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
+#include "app/dialogs/BusyCursor.h"
+#include "app/dialogs/MsgBox.h"
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/WorkerWait.h"
 #include "app/mainwindow/CZorvikDlg.h"
@@ -22,9 +26,6 @@
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
 #include "engine/values/ValueReading.h"
-#include "platform/BusyCursor.h"
-#include "platform/DetachedThread.h"
-#include "platform/MessageBox.h"
 #include "resources/dialogs/StringTable.h"
 
 namespace zorvik {
@@ -63,7 +64,7 @@ void CZorvikDlg::OnCalculate()
         ShowPressCalculateMessage();
         ShowMessageBox(
             this, QStringLiteral("R1, R2 and R3 %1. Untick some values.").arg(QString::fromLocal8Bit(error.what())),
-            QStringLiteral("Calculate"), MessageBoxStyle::kIconError);
+            QStringLiteral("Calculate"), QMessageBox::Critical);
         calculating_ = false;
         return;
     }
@@ -71,10 +72,13 @@ void CZorvikDlg::OnCalculate()
     std::optional<CPersistentWaitCursor> waitCursor(std::in_place);
     calculationFailure_ = nullptr;
     const WorkerWait wait;
-    if (!StartDetachedThread(&CZorvikDlg::CalculationThreadProc, this)) {
+    try {
+        StartCalculationThread();
+    } catch (const std::system_error&) {
+        // The system refused the thread (resources exhausted).
         CloseProgressWindow();
         ShowMessageBox(nullptr, QStringLiteral("pthread_create() failed for processing thread"),
-                       QStringLiteral("Failed"), MessageBoxStyle::kIconError);
+                       QStringLiteral("Failed"), QMessageBox::Critical);
         std::printf("Calculate: the processing thread could not be started\n");
         std::fflush(stdout);
         ShowPressCalculateMessage();
@@ -92,11 +96,11 @@ void CZorvikDlg::OnCalculate()
         calculator_.Reset();
         ShowPressCalculateMessage();
         ShowMessageBox(this, FailureText(calculationFailure_), QStringLiteral("Calculation failed"),
-                       MessageBoxStyle::kIconError);
+                       QMessageBox::Critical);
     } else {
         const double seconds = wait.ElapsedMs() / 1000.0;
         notice_.ShowTimed(QString::asprintf("Calculation time: %f", seconds), QStringLiteral("Calculation finished"),
-                          MessageBoxStyle::kIconInformation, true, kNoticeDelayMs);
+                          QMessageBox::Information, true, kNoticeDelayMs);
         ShowResults();
         // In the list's normal colour: nothing is wrong and nothing is pending.
         if (ui_.results->GetItemCount() == 0) SetEmptyMessageFromString(*ui_.results, StringId::kNoMatch, QColor());
@@ -135,18 +139,21 @@ void CZorvikDlg::RunCalculation()
     calculator_.Calculate(netTypeMask_, requiredValue_);
 }
 
-unsigned CZorvikDlg::CalculationThreadProc(void* argument)
+void CZorvikDlg::StartCalculationThread()
 {
-    auto* dialog = static_cast<CZorvikDlg*>(argument);
+    std::thread(&CZorvikDlg::CalculationThread, this).detach();
+}
+
+void CZorvikDlg::CalculationThread()
+{
     try {
-        dialog->RunCalculation();
+        RunCalculation();
     } catch (...) {
         // An exception that left the thread would end the whole program.
-        dialog->calculationFailure_ = std::current_exception();
+        calculationFailure_ = std::current_exception();
     }
-    dialog->timingStream_->flush();
+    timingStream_->flush();
     WorkerFinished();
-    return 1;
 }
 
 void CZorvikDlg::SetTimingStream(std::ostream& stream)

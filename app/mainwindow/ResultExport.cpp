@@ -9,11 +9,11 @@
 
 #include <sstream>
 
+#include "app/dialogs/MsgBox.h"
 #include "controls/CColorListCtrl.h"
 #include "engine/networks/ResultSet.h"
 #include "listing/CsvWriter.h"
 #include "listing/ResultListing.h"
-#include "platform/MessageBox.h"
 
 namespace zorvik {
 
@@ -72,8 +72,7 @@ void SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const 
     folder = QFileInfo(path).absolutePath();
     QString reason;
     if (!WriteWholeFile(path, csv(), reason))
-        ShowMessageBox(parent, QStringLiteral("Could not save %1: %2").arg(path, reason), title,
-                       MessageBoxStyle::kIconError);
+        ShowMessageBox(parent, QStringLiteral("Could not save %1: %2").arg(path, reason), title, QMessageBox::Critical);
 }
 
 }  // namespace zorvik

@@ -10,10 +10,10 @@
 
 #include <stdexcept>
 
+#include "app/dialogs/MsgBox.h"
 #include "app/stock/StockListFault.h"
 #include "app/stock/StockListStore.h"
 #include "engine/values/StockList.h"
-#include "platform/MessageBox.h"
 
 namespace zorvik {
 
@@ -72,7 +72,7 @@ std::shared_ptr<const ValueTable> StockListCommands::Table(const QString& name) 
     std::shared_ptr<const ValueTable> table = ReadStockTable(store_.PathOf(name), values, fault);
     if (!table)
         ShowMessageBox(parent_, QStringLiteral("The stock list \u201c%1\u201d cannot be shown.\n\n%2").arg(name, fault),
-                       QStringLiteral("Stock list"), MessageBoxStyle::kIconError);
+                       QStringLiteral("Stock list"), QMessageBox::Critical);
     return table;
 }
 
@@ -84,8 +84,7 @@ QString StockListCommands::Import() const
     std::vector<TableValue> values;
     QString fault;
     if (!ReadStockTable(path, values, fault)) {
-        ShowMessageBox(parent_, QStringLiteral("Nothing was imported.\n\n%1").arg(fault), title,
-                       MessageBoxStyle::kIconError);
+        ShowMessageBox(parent_, QStringLiteral("Nothing was imported.\n\n%1").arg(fault), title, QMessageBox::Critical);
         return {};
     }
     const QString name
@@ -96,7 +95,7 @@ QString StockListCommands::Import() const
         ShowMessageBox(parent_,
                        QStringLiteral("The stock list \u201c%1\u201d could not be saved: %2\n\nNothing was imported.")
                            .arg(name, reason),
-                       title, MessageBoxStyle::kIconError);
+                       title, QMessageBox::Critical);
         return {};
     }
     return name;
@@ -115,7 +114,7 @@ std::optional<StockListCommands::Renamed> StockListCommands::Rename(const QStrin
     if (!store_.Rename(name, newName, reason)) {
         ShowMessageBox(parent_,
                        QStringLiteral("The stock list \u201c%1\u201d could not be renamed: %2").arg(name, reason),
-                       title, MessageBoxStyle::kIconError);
+                       title, QMessageBox::Critical);
         return std::nullopt;
     }
     return Renamed{name, newName};
@@ -132,7 +131,7 @@ QString StockListCommands::Delete(const QString& shown) const
     if (!store_.Remove(name, reason)) {
         ShowMessageBox(parent_,
                        QStringLiteral("The stock list \u201c%1\u201d could not be deleted: %2").arg(name, reason),
-                       title, MessageBoxStyle::kIconError);
+                       title, QMessageBox::Critical);
         return {};
     }
     return name;
@@ -148,7 +147,7 @@ QString StockListCommands::AskName(const QString& title, const QString& prompt, 
         if (!accepted) return {};
         const QString problem = store_.NameProblem(name, keeping);
         if (problem.isEmpty()) return name;
-        ShowMessageBox(parent_, problem + QStringLiteral(" Choose another name."), title, MessageBoxStyle::kIconError);
+        ShowMessageBox(parent_, problem + QStringLiteral(" Choose another name."), title, QMessageBox::Critical);
     }
 }
 

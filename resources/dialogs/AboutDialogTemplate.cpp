@@ -13,7 +13,7 @@ namespace zorvik {
 // tall instead of the 36 that held four; it still ends inside the dialog's 119 units.
 const DialogTemplate<AboutDialogUi>& AboutDialogTemplate()
 {
-    using namespace ControlStyle;
+    using enum ControlStyle;
     // One control a line, as the table is read.
     // clang-format off
     static const DialogTemplate<AboutDialogUi> about{

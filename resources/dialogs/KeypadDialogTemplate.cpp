@@ -7,7 +7,7 @@ namespace zorvik {
 // Template 141: the value keypad, a frameless pop-up. Controls in tab order.
 const DialogTemplate<KeypadDialogUi>& KeypadDialogTemplate()
 {
-    using namespace ControlStyle;
+    using enum ControlStyle;
     const auto key = [](int id, const char* text, int x, int y, ControlBinding<KeypadDialogUi> member) {
         return ControlRow<KeypadDialogUi>{{id, ControlKind::PushButton, QString::fromLatin1(text), QRect(x, y, 19, 14)},
                                           member};

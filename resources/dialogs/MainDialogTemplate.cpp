@@ -19,7 +19,7 @@ namespace zorvik {
 // the buttons beside them the bottom-right corner.
 const DialogTemplate<MainDialogUi>& MainDialogTemplate()
 {
-    using namespace ControlStyle;
+    using enum ControlStyle;
     using Ui = MainDialogUi;
     // One control a line, as the table is read.
     // clang-format off

@@ -8,7 +8,7 @@ namespace zorvik {
 // Template 150: the progress window shown while a calculation runs.
 const DialogTemplate<ProgressDialogUi>& ProgressDialogTemplate()
 {
-    using namespace ControlStyle;
+    using enum ControlStyle;
     // One control a line, as the table is read.
     // clang-format off
     static const DialogTemplate<ProgressDialogUi> progress{

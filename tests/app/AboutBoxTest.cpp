@@ -62,7 +62,7 @@ private slots:
             if (how == "escape") QTest::keyClick(&about, Qt::Key_Escape);
             if (how == "close") about.close();
         });
-        QCOMPARE(about.DoModal(), result);
+        QCOMPARE(about.exec(), result);
         QVERIFY(!about.isVisible());
     }
 

@@ -21,6 +21,7 @@
 
 #include <numeric>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/divider/DividerDialog.h"
 #include "app/divider/DividerInputPanel.h"
 #include "app/divider/DividerPlot.h"
@@ -31,7 +32,6 @@
 #include "engine/dividers/DividerSearch.h"
 #include "engine/values/BaseValueTable.h"
 #include "engine/values/SeriesTables.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"

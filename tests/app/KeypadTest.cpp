@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -7,7 +8,7 @@
 #include <memory>
 
 #include "app/dialogs/KbdDilaog.h"
-#include "platform/SystemDecimalSeparator.h"
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "tests/app/ControlById.h"
 #include "tests/app/ModalRun.h"
 
@@ -123,7 +124,7 @@ private slots:
             if (ending == "enter") QTest::keyClick(&keypad, Qt::Key_Return);
             if (ending == "escape") QTest::keyClick(&keypad, Qt::Key_Escape);
         });
-        QCOMPARE(keypad.DoModal(), result);
+        QCOMPARE(keypad.exec(), result);
         QCOMPARE(field_->text(), field);
     }
 
@@ -175,6 +176,39 @@ private slots:
             focused = focused->nextInFocusChain();
             QCOMPARE(focused, ControlOf(keypad, id));
         }
+    }
+
+    // The separator the keypad's decimal key types.
+    void decimalSeparatorOfLocales_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << ',';
+        QTest::newRow("C") << QLocale::c() << '.';
+        // The Arabic decimal sign is not an 8-bit character; the parser gets a full stop instead.
+        QTest::newRow("Arabic, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
+    }
+
+    void decimalSeparatorOfLocales()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(char, separator);
+        QCOMPARE(DecimalSeparatorOf(locale), separator);
+    }
+
+    void decimalSeparatorOverride()
+    {
+        // Without the override init sets.
+        OverrideSystemDecimalSeparator(std::nullopt);
+        const char system = DecimalSeparatorOf(QLocale::system());
+        QCOMPARE(SystemDecimalSeparator(), system);
+        const char other = system == ',' ? '.' : ',';
+        OverrideSystemDecimalSeparator(other);
+        QCOMPARE(SystemDecimalSeparator(), other);
+        OverrideSystemDecimalSeparator(std::nullopt);
+        QCOMPARE(SystemDecimalSeparator(), system);
     }
 
 private:

@@ -114,7 +114,7 @@ private slots:
                     window->close();
                 }
         });
-        QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
+        QTimer::singleShot(5000, &dialog, [&] { dialog.done(-1); });
         QTimer::singleShot(0, &dialog, [&] {
             // About, closed with Escape: no window is active now, as under a bare X server. Then
             // the focus on the button and Alt+Space, as the window system delivers keys.
@@ -128,9 +128,9 @@ private slots:
             menu->close();
             QTest::qWait(100);
             stillOpen = dialog.isVisible();
-            dialog.EndDialog(-1);
+            dialog.done(-1);
         });
-        dialog.DoModal();
+        dialog.exec();
         QVERIFY(stillOpen);
         QCOMPARE(otherWindows, QStringList());
         QVERIFY(menuOpened);
@@ -139,9 +139,9 @@ private slots:
     void closeCommandOfTheSystemMenuStillEndsTheDialog()
     {
         CZorvikDlg dialog;
-        QTimer::singleShot(5000, &dialog, [&] { dialog.EndDialog(-1); });
+        QTimer::singleShot(5000, &dialog, [&] { dialog.done(-1); });
         QTimer::singleShot(0, &dialog, [&] { ChooseSystemCommand(dialog, SystemCommand::kClose); });
-        QCOMPARE(dialog.DoModal(), 2);
+        QCOMPARE(dialog.exec(), 2);
     }
 };
 

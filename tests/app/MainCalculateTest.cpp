@@ -16,14 +16,14 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
+#include "app/dialogs/BusyCursor.h"
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/mainwindow/ResultList.h"
 #include "controls/CColorListCtrl.h"
 #include "engine/values/ValueText.h"
-#include "platform/BusyCursor.h"
-#include "platform/DetachedThread.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;
@@ -70,6 +70,19 @@ int PixelsNear(CColorListCtrl& list, const QColor& color)
 class OutOfMemoryDlg : public CZorvikDlg {
 protected:
     void RunCalculation() override { throw std::bad_alloc(); }
+};
+
+// A main window whose system refuses the worker thread once `refuseThread` is set.
+class ThreadRefusingDlg : public CZorvikDlg {
+public:
+    bool refuseThread = false;
+
+protected:
+    void StartCalculationThread() override
+    {
+        if (refuseThread) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        CZorvikDlg::StartCalculationThread();
+    }
 };
 
 // A main window whose worker first calls `Throw`, and calculates when that throws nothing.
@@ -378,25 +391,26 @@ private slots:
 
     void threadThatCannotStartIsReported()
     {
-        const auto dialog = ShowMainDialog();
+        ThreadRefusingDlg dialog;
+        dialog.show();
         WindowWatcher watcher;
-        Calculate(*dialog, "4k7", {1026});
-        const int rowsBefore = dialog->Controls().results->GetItemCount();
-        dialog->Controls().results->selectRow(0);
-        QVERIFY(!dialog->Controls().netType->text().isEmpty());
+        Calculate(dialog, "4k7", {1026});
+        const int rowsBefore = dialog.Controls().results->GetItemCount();
+        dialog.Controls().results->selectRow(0);
+        QVERIFY(!dialog.Controls().netType->text().isEmpty());
 
-        FailNextThreadStartForTesting();
-        QTest::mouseClick(dialog->Controls().calculate, Qt::LeftButton);
+        dialog.refuseThread = true;
+        QTest::mouseClick(dialog.Controls().calculate, Qt::LeftButton);
         QCOMPARE(watcher.messageBoxes.size(), 2);
         QCOMPARE(watcher.messageBoxes.last(), QStringLiteral("Failed|pthread_create() failed for processing thread"));
-        QCOMPARE(dialog->Controls().results->GetItemCount(), 0);
-        QCOMPARE(dialog->Controls().netType->text(), QString());
+        QCOMPARE(dialog.Controls().results->GetItemCount(), 0);
+        QCOMPARE(dialog.Controls().netType->text(), QString());
         QVERIFY(!CurrentProgressWindow());
         QVERIFY(!BusyCursor::IsActive());
         // The calculator still holds the earlier results; a header click lists them again.
-        QTest::mouseClick(dialog->Controls().results->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(dialog->Controls().results->columnViewportPosition(2) + 5, 5));
-        QCOMPARE(dialog->Controls().results->GetItemCount(), rowsBefore);
+        QTest::mouseClick(dialog.Controls().results->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(dialog.Controls().results->columnViewportPosition(2) + 5, 5));
+        QCOMPARE(dialog.Controls().results->GetItemCount(), rowsBefore);
     }
 
     void workerOutOfMemoryShowsAnErrorAndNoRows()

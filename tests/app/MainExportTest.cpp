@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "controls/CColorListCtrl.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/ExportSupport.h"
 

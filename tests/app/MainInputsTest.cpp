@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "controls/CPictureButton.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/MainDialogSupport.h"
 
 using namespace zorvik;

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/SystemDecimalSeparator.h"
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
 

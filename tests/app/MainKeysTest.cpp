@@ -6,14 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/divider/DividerDialog.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;
 
 namespace {
-// DoModal's result when the test had to end a window that stayed open.
+// exec's result when the test had to end a window that stayed open.
 constexpr int kStayedOpen = -1;
 constexpr int kSeriesButton = 1026;
 
@@ -97,9 +97,9 @@ private slots:
             } else {
                 AskToEnd(dialog, how);
             }
-            if (dialog.isVisible()) dialog.EndDialog(kStayedOpen);
+            if (dialog.isVisible()) dialog.done(kStayedOpen);
         });
-        QCOMPARE(dialog.DoModal(), result);
+        QCOMPARE(dialog.exec(), result);
         QCOMPARE(ResultsOf(dialog).GetItemCount() > 0, listsResults);
     }
 

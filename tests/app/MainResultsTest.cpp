@@ -4,11 +4,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/mainwindow/ResultDetails.h"
 #include "controls/CColorListCtrl.h"
 #include "engine/networks/NetTolerance.h"
 #include "engine/values/ValueText.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "resources/dialogs/DialogTemplates.h"
 #include "tests/app/CalculationSupport.h"
 

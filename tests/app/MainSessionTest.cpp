@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/divider/DividerDialog.h"
 #include "app/divider/DividerInputPanel.h"
 #include "app/mainwindow/SessionFile.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/StockListSupport.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "platform/SystemDecimalSeparator.h"
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 
 using namespace zorvik;

@@ -8,7 +8,7 @@
 
 namespace zorvik {
 
-// Modal runs (DoModal, message boxes) return only when their window closes, so a test acts on
+// Modal runs (exec, message boxes) return only when their window closes, so a test acts on
 // the window from inside the run. Call this just before starting the run: `action` gets the
 // modal window once it is up and must close it; a window it leaves open (after a failed check,
 // say) is closed here so that the test ends instead of hanging.

@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QtTest>
@@ -20,6 +21,21 @@ QImage FreshlyPainted(QWidget* window)
 {
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
+// Remembers the text it last painted, to tell a real repaint from a scheduled one.
+class PaintProbe : public QWidget {
+public:
+    QString text;
+    QString painted;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawText(rect(), text);
+        painted = text;
+        ++paints;
+    }
+};
 }  // namespace
 
 class ProgressWindowTest : public QObject {
@@ -121,6 +137,34 @@ private slots:
         window->close();
         QCOMPARE(CurrentProgressWindow(), window);
         QVERIFY(window->isVisible());
+    }
+
+    void repaintNowPaintsWithoutTheEventLoop()
+    {
+        PaintProbe probe;
+        probe.resize(200, 40);
+        probe.text = QStringLiteral("Init");
+        probe.show();
+        RepaintNow(&probe);
+        QCOMPARE(probe.painted, QStringLiteral("Init"));
+
+        const int paintsBefore = probe.paints;
+        probe.text = QStringLiteral("Computing data...");
+        probe.update();
+        RepaintNow(&probe);
+        QCOMPARE(probe.painted, QStringLiteral("Computing data..."));
+        QVERIFY(probe.paints > paintsBefore);
+    }
+
+    void repaintNowLeavesAWindowDestroyedMeanwhileAlone()
+    {
+        // The events it lets through may run a timer that destroys the very window to be painted.
+        auto* probe = new PaintProbe;
+        probe->show();
+        const QPointer<QWidget> watched(probe);
+        QTimer::singleShot(0, [probe] { delete probe; });
+        RepaintNow(probe);
+        QVERIFY(watched.isNull());
     }
 
 private:

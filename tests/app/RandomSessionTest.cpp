@@ -17,10 +17,10 @@
 #include <set>
 #include <vector>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "controls/CColorListCtrl.h"
 #include "engine/values/ValueReading.h"
 #include "engine/values/ValueText.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/ModalRun.h"
 

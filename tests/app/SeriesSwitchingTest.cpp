@@ -6,10 +6,10 @@
 #include <limits>
 #include <set>
 
+#include "app/dialogs/SystemDecimalSeparator.h"
 #include "engine/networks/NetTolerance.h"
 #include "engine/values/SeriesTables.h"
 #include "engine/values/ValueReading.h"
-#include "platform/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/StockListSupport.h"
 

@@ -3,11 +3,10 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/dialogs/MsgBox.h"
-#include "platform/MessageBox.h"
-#include "platform/TopLevelWindows.h"
 #include "tests/app/ModalRun.h"
 
 using namespace zorvik;
@@ -15,9 +14,38 @@ using namespace zorvik;
 namespace {
 const QString kCaption = QStringLiteral("Calculation finished");
 const QString kText = QStringLiteral("Calculation time: 0.015000");
-constexpr unsigned kStyle = MessageBoxStyle::kIconInformation | MessageBoxStyle::kOk;
+constexpr QMessageBox::Icon kIcon = QMessageBox::Information;
 // Short enough for a quick test, long enough for the test to look at the box before it goes.
 constexpr int kDelayMs = 200;
+
+// Closes the window titled `title` through the public services as soon as it shows, and
+// remembers what it found there.
+struct Closer {
+    QString title;
+    bool foundMessageBox = false;
+    QString text;
+    int icon = -1;
+    bool modal = false;
+    QTimer timer;
+
+    explicit Closer(const QString& windowTitle)
+        : title(windowTitle)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* window = FindTopLevelWindow(title);
+            if (!window) return;
+            timer.stop();
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                foundMessageBox = true;
+                text = box->text();
+                icon = box->icon();
+                modal = box->isModal();
+            }
+            PostCloseRequest(window);
+        });
+        timer.start(10);
+    }
+};
 }  // namespace
 
 class TimedNoticeTest : public QObject {
@@ -83,7 +111,7 @@ private slots:
         look.start(kDelayMs / 2);
         QElapsedTimer shown;
         shown.start();
-        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+        notice_->ShowTimed(kText, kCaption, kIcon, true, kDelayMs);
         QVERIFY(seen);
         QVERIFY(shown.elapsed() >= kDelayMs);
         QCOMPARE(FindTopLevelWindow(kCaption), nullptr);
@@ -132,7 +160,7 @@ private slots:
             if (box) QTest::keyClick(box, Qt::Key_Escape);
         });
         look.start(2 * kDelayMs);
-        notice_->ShowTimed(kText, kCaption, kStyle, false, kDelayMs);
+        notice_->ShowTimed(kText, kCaption, kIcon, false, kDelayMs);
         QVERIFY(stillOpen);
         QVERIFY(!notice_->IsAutoCloseTimerActive());
     }
@@ -140,10 +168,67 @@ private slots:
     // Each notice closes by its own caption: a second notice restarts the timer for itself.
     void aLaterNoticeClosesByItsOwnCaption()
     {
-        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
-        notice_->ShowTimed("Calculation time: 1.000000", "Second notice", kStyle, true, kDelayMs);
+        notice_->ShowTimed(kText, kCaption, kIcon, true, kDelayMs);
+        notice_->ShowTimed("Calculation time: 1.000000", "Second notice", kIcon, true, kDelayMs);
         QCOMPARE(FindTopLevelWindow("Second notice"), nullptr);
         QVERIFY(!notice_->IsAutoCloseTimerActive());
+    }
+
+    void messageBoxFoundByTitleClosesOnRequest_data()
+    {
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("information") << QMessageBox::Information;
+        QTest::newRow("error") << QMessageBox::Critical;
+    }
+
+    void messageBoxFoundByTitleClosesOnRequest()
+    {
+        QFETCH(QMessageBox::Icon, icon);
+        QWidget owner;
+        owner.show();
+        Closer closer(QStringLiteral("Calculation finished"));
+        QCOMPARE(ShowMessageBox(&owner, QStringLiteral("Calculation time: 0.015000"),
+                                QStringLiteral("Calculation finished"), icon),
+                 QMessageBox::Ok);
+        QVERIFY(closer.foundMessageBox);
+        QCOMPARE(closer.text, QStringLiteral("Calculation time: 0.015000"));
+        QCOMPARE(closer.icon, int(icon));
+        QVERIFY(closer.modal);
+        QVERIFY(!FindTopLevelWindow(QStringLiteral("Calculation finished")));
+    }
+
+    void findTopLevelWindowSeesOnlyVisibleWindowsWithThatExactTitle()
+    {
+        QWidget shown;
+        shown.setWindowTitle(QStringLiteral("Loading"));
+        shown.show();
+        QWidget hidden;
+        hidden.setWindowTitle(QStringLiteral("Hidden"));
+        QCOMPARE(FindTopLevelWindow(QStringLiteral("Loading")), &shown);
+        QVERIFY(!FindTopLevelWindow(QStringLiteral("Hidden")));
+        QVERIFY(!FindTopLevelWindow(QStringLiteral("Load")));
+        QVERIFY(!FindTopLevelWindow(QStringLiteral("loading")));
+
+        // A child widget is no top-level window, whatever its title.
+        QWidget child(&shown);
+        child.setWindowTitle(QStringLiteral("Child"));
+        child.show();
+        QVERIFY(!FindTopLevelWindow(QStringLiteral("Child")));
+    }
+
+    void closeRequestForADestroyedWindowIsDropped()
+    {
+        auto window = std::make_unique<QWidget>();
+        window->show();
+        PostCloseRequest(window.get());
+        window.reset();
+        QCoreApplication::processEvents();
+
+        QWidget survivor;
+        survivor.show();
+        PostCloseRequest(&survivor);
+        QVERIFY(survivor.isVisible());  // only when the event loop runs
+        QTRY_VERIFY(!survivor.isVisible());
     }
 
 private:
@@ -155,7 +240,7 @@ private:
             QVERIFY(box);
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        notice_->ShowTimed(kText, kCaption, kStyle, true, kDelayMs);
+        notice_->ShowTimed(kText, kCaption, kIcon, true, kDelayMs);
     }
 
     QPointer<QDialog> mainDialog_;

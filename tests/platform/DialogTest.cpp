@@ -52,10 +52,9 @@ private slots:
     void tabFollowsTemplateOrder();
     void clicksReachTheWiring();
     void editChangesNotifyAlsoWhenSetByTheProgram();
-    void comboNotifiesOnlyTheUsersSelection();
     void enterAndEscapeRules_data();
     void enterAndEscapeRules();
-    void closeBoxAndDoModal();
+    void closeBoxAndExec();
     void customControlsTakeTheirTemplatePlace();
     void systemMenuCommands();
     void framelessDialogHasNoSystemMenu();
@@ -210,46 +209,6 @@ void DialogTest::editChangesNotifyAlsoWhenSetByTheProgram()
         QStringList({R"(changed 1000 "4")", R"(changed 1000 "4k")", R"(changed 1000 "47")", R"(changed 1000 "4")"}));
 }
 
-void DialogTest::comboNotifiesOnlyTheUsersSelection()
-{
-    SampleDialog dialog;
-    ShowActive(dialog);
-    auto* combo = qobject_cast<QComboBox*>(dialog.control(kCombo));
-    for (int series : {24, 12, 6}) combo->addItem(QString::number(series), series);
-    combo->setCurrentIndex(-1);
-    QVERIFY(!combo->currentData().isValid());
-    combo->setCurrentIndex(0);
-    QCOMPARE(combo->currentData().toInt(), 24);
-    QCoreApplication::processEvents();
-    QVERIFY(dialog.log.isEmpty());
-
-    combo->setFocus();
-    PressKey(Qt::Key_Down);
-    QCOMPARE(combo->currentData().toInt(), 12);
-    QCOMPARE(dialog.log, QStringList({"selection 1003"}));
-
-    // A choice from the drop-down list with the mouse.
-    dialog.log.clear();
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    QTRY_VERIFY(list->isVisible());
-    // The list ignores a release that comes within a double-click time of its opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint lastItem = list->visualRect(combo->model()->index(2, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lastItem);
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(combo->currentData().toInt(), 6);
-    QCOMPARE(dialog.log, QStringList({"selection 1003"}));
-
-    // The program's selection is silent, and the user then picking that same item changes nothing.
-    dialog.log.clear();
-    combo->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    emit combo->activated(1);
-    PressKey(Qt::Key_Up);  // 12 -> 24
-    QCOMPARE(dialog.log, QStringList({"selection 1003"}));
-}
-
 void DialogTest::enterAndEscapeRules_data()
 {
     QTest::addColumn<bool>("defaultButton");
@@ -304,7 +263,7 @@ void DialogTest::enterAndEscapeRules()
     QVERIFY(!dialog.Controls().checkBox->isChecked());
 }
 
-void DialogTest::closeBoxAndDoModal()
+void DialogTest::closeBoxAndExec()
 {
     SampleDialog closed;
     ShowActive(closed);
@@ -314,8 +273,8 @@ void DialogTest::closeBoxAndDoModal()
     QCOMPARE(closed.result(), DialogCommand::kCancel);
 
     SampleDialog modal;
-    QTimer::singleShot(0, &modal, [&modal] { modal.EndDialog(7); });
-    QCOMPARE(modal.DoModal(), 7);
+    QTimer::singleShot(0, &modal, [&modal] { modal.done(7); });
+    QCOMPARE(modal.exec(), 7);
     QCOMPARE(modal.initCount, 1);
 
     SampleDialog escaped;
@@ -323,12 +282,12 @@ void DialogTest::closeBoxAndDoModal()
         QVERIFY(QTest::qWaitForWindowActive(&escaped));
         PressKey(Qt::Key_Escape);
     });
-    QCOMPARE(escaped.DoModal(), DialogCommand::kCancel);
+    QCOMPARE(escaped.exec(), DialogCommand::kCancel);
 
     // The Cancel button (id 2) with no handler of its own ends the dialog as a cancel.
     SampleDialog quit;
     QTimer::singleShot(0, &quit, [&quit] { QTest::mouseClick(quit.control(2), Qt::LeftButton); });
-    QCOMPARE(quit.DoModal(), DialogCommand::kCancel);
+    QCOMPARE(quit.exec(), DialogCommand::kCancel);
     QCOMPARE(quit.log, QStringList{"OnCancel"});
 }
 

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "platform/ComboUserSelection.h"
+#include "controls/ComboUserSelection.h"
 
 namespace zorvik {
 
@@ -26,7 +26,7 @@ void TestSwitch::mousePressEvent(QMouseEvent*)
 
 DialogTemplate<SampleUi> SampleTemplate(const SampleOptions& options)
 {
-    using namespace ControlStyle;
+    using enum ControlStyle;
     using namespace SampleId;
     using Ui = SampleUi;
     DialogTemplate<SampleUi> sample{

@@ -70,7 +70,7 @@ struct SampleUi {
 struct SampleOptions {
     bool defaultButton = false;
     bool defaultButtonDisabled = false;
-    unsigned dialogStyle = DialogStyle::kCaption;
+    DialogStyles dialogStyle = DialogStyle::kCaption;
 };
 
 // A dialog of one control of each kind; every reaction it sees is logged as a line of text.

@@ -1,4 +1,4 @@
-#include "platform/SystemDecimalSeparator.h"
+#include "app/dialogs/SystemDecimalSeparator.h"
 
 #include <QLocale>
 

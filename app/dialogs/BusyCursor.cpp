@@ -1,4 +1,4 @@
-#include "platform/BusyCursor.h"
+#include "app/dialogs/BusyCursor.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/ComboUserSelection.h"
+#include "controls/ComboUserSelection.h"
 
 #include <QComboBox>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/EtchedGroupBox.h"
+#include "controls/EtchedGroupBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>
