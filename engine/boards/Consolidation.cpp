@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <optional>
 #include <set>
 #include <tuple>
 
@@ -88,19 +87,61 @@ public:
         networkWeight_ = static_cast<double>(board.PositionCount()) + 1.0;
     }
 
-    // Stage 1 (no `mostValues`): the fewest values. Stage 2: at most `mostValues` values, the
-    // fewest networks and then the smallest error. A value is a binary column, each option a
-    // continuous one: once the set is chosen, the best options need no branching.
-    MipModel Model(std::optional<double> mostValues) const
+    // Stage 1: the fewest values. Only which values serve a position matters here, not how: one
+    // of its lone values (alone, or doubled in series or parallel), or a pair of others. A pair
+    // is one of the nearer value's partners: the position takes a continuous column per nearer
+    // value, no more than that value is taken and no more than its partners together are. For
+    // whole sets this is exact (a column reaches 1 only with the value and a partner in the set),
+    // and it needs a column per nearer value instead of one per pair: on a board of 60 positions
+    // with E96 candidates some 4 thousand columns instead of 48 thousand, which the solver's
+    // relaxations take in a fraction of the time.
+    MipModel CountModel() const
     {
         MipModel model;
-        const std::vector<int> valueColumn = AddValueColumns(model, mostValues ? 0.0 : 1.0);
+        const std::vector<int> valueColumn = AddValueColumns(model, 1.0);
+        for (const Demand& demand : demands_) {
+            std::set<int> lone;
+            for (const ServingOption& option : demand.options) {
+                if (option.r2 < 0 || option.r2 == option.r1) lone.insert(option.r1);
+            }
+            // A pair with a lone value needs more than that value alone: the set never needs it.
+            std::map<int, std::set<int>> partnersOf;
+            for (const ServingOption& option : demand.options) {
+                if (option.r2 < 0 || lone.contains(option.r1) || lone.contains(option.r2)) continue;
+                const bool firstNearer = std::abs(std::log(values_[option.r1] / demand.ohms))
+                    <= std::abs(std::log(values_[option.r2] / demand.ohms));
+                const auto [nearer, partner]
+                    = firstNearer ? std::pair(option.r1, option.r2) : std::pair(option.r2, option.r1);
+                partnersOf[nearer].insert(partner);
+            }
+            std::vector<MipModel::Term> served;
+            for (int value : lone) served.push_back({valueColumn[value], 1.0});
+            for (const auto& [nearer, partners] : partnersOf) {
+                const int column = model.AddContinuous(0.0, 1.0, 0.0);
+                served.push_back({column, 1.0});
+                model.AddRow({{column, 1.0}, {valueColumn[nearer], -1.0}}, -kInfinity, 0.0);
+                std::vector<MipModel::Term> withPartner{{column, 1.0}};
+                for (int partner : partners) withPartner.push_back({valueColumn[partner], -1.0});
+                model.AddRow(withPartner, -kInfinity, 0.0);
+            }
+            model.AddRow(served, 1.0, kInfinity);
+            if (demand.keep) model.AddRow({{valueColumn[demand.options.front().r1], 1.0}}, 1.0, 1.0);
+        }
+        return model;
+    }
+
+    // Stage 2: at most `mostValues` values, the fewest networks and then the smallest error. A
+    // value is a binary column, each option a continuous one: once the set is chosen, the best
+    // options need no branching.
+    MipModel TieModel(double mostValues) const
+    {
+        MipModel model;
+        const std::vector<int> valueColumn = AddValueColumns(model, 0.0);
         for (const Demand& demand : demands_) {
             std::vector<MipModel::Term> chooseOne;
             std::map<int, std::vector<MipModel::Term>> usesValue;
             for (const ServingOption& option : demand.options) {
-                const int column
-                    = model.AddContinuous(0.0, 1.0, mostValues ? TieCost(demand, option, networkWeight_) : 0.0);
+                const int column = model.AddContinuous(0.0, 1.0, TieCost(demand, option, networkWeight_));
                 chooseOne.push_back({column, 1.0});
                 usesValue[option.r1].push_back({column, 1.0});
                 if (option.r2 >= 0 && option.r2 != option.r1) usesValue[option.r2].push_back({column, 1.0});
@@ -115,13 +156,11 @@ public:
             }
             if (demand.keep) model.AddRow({{valueColumn[demand.options.front().r1], 1.0}}, 1.0, 1.0);
         }
-        if (mostValues) {
-            std::vector<MipModel::Term> count;
-            for (int column : valueColumn) {
-                if (column >= 0) count.push_back({column, 1.0});
-            }
-            model.AddRow(count, -kInfinity, *mostValues);
+        std::vector<MipModel::Term> count;
+        for (int column : valueColumn) {
+            if (column >= 0) count.push_back({column, 1.0});
         }
+        model.AddRow(count, -kInfinity, mostValues);
         return model;
     }
 
@@ -288,7 +327,7 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     // The solver may report a set larger than the first one it was given: the smaller counts.
     const std::vector<double> greedy = problem.GreedyStart();
     const MipModel::Outcome count
-        = Solved(problem.Model(std::nullopt), greedy, deadline.SecondsLeft() * (1 - kTieShare), stop);
+        = Solved(problem.CountModel(), greedy, deadline.SecondsLeft() * (1 - kTieShare), stop);
     std::vector<double> chosen(count.solution.begin(), count.solution.begin() + static_cast<long>(greedy.size()));
     if (problem.SizeOf(greedy) < problem.SizeOf(chosen)) chosen = greedy;
     const bool proven = count.status == MipModel::Outcome::kOptimal;
@@ -297,7 +336,7 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     bool tiesSettled = false;
     if (proven) {
         const MipModel::Outcome ties
-            = Solved(problem.Model(problem.SizeOf(chosen)), chosen, deadline.SecondsLeft(), stop);
+            = Solved(problem.TieModel(problem.SizeOf(chosen)), chosen, deadline.SecondsLeft(), stop);
         if (!ties.solution.empty())
             chosen.assign(ties.solution.begin(), ties.solution.begin() + static_cast<long>(greedy.size()));
         tiesSettled = ties.status == MipModel::Outcome::kOptimal;
