@@ -164,25 +164,53 @@ public:
         return model;
     }
 
-    // A first set, as the value columns of either stage's model: each demand in turn, the fewest
-    // options first, takes the option that needs the fewest values not yet taken.
+    // A first set, as the count model's value columns: time and again the value that serves the
+    // most positions not yet served, with the values already taken; when none serves another
+    // alone, both values of a pair of the first position not yet served. Then every value the
+    // others can do without is left out again, the last taken first. Greedy choices by the
+    // positions a value serves find far smaller sets with networks than by the options a
+    // position has (17 values instead of 24 on a board of 60 positions with E96 candidates).
     std::vector<double> GreedyStart() const
     {
         std::vector<char> taken(values_.size(), 0);
-        std::vector<size_t> order(demands_.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return demands_[a].options.size() < demands_[b].options.size(); });
-        for (size_t d : order) {
-            const std::vector<ServingOption>& options = demands_[d].options;
-            const auto missing = [&](const ServingOption& option) {
-                return (taken[option.r1] ? 0 : 1)
-                    + (option.r2 >= 0 && !taken[option.r2] && option.r2 != option.r1 ? 1 : 0);
-            };
-            const ServingOption& best = *std::min_element(
-                options.begin(), options.end(), [&](const auto& a, const auto& b) { return missing(a) < missing(b); });
-            taken[best.r1] = 1;
-            if (best.r2 >= 0) taken[best.r2] = 1;
+        std::vector<int> takenOrder;
+        const auto take = [&](int value) {
+            if (!taken[value]) takenOrder.push_back(value);
+            taken[value] = 1;
+        };
+        std::vector<size_t> gain(values_.size());
+        std::vector<size_t> countedFor(values_.size());
+        for (;;) {
+            std::fill(gain.begin(), gain.end(), 0);
+            std::fill(countedFor.begin(), countedFor.end(), demands_.size());
+            const ServingOption* firstUnserved = nullptr;
+            for (size_t d = 0; d < demands_.size(); ++d) {
+                if (IsServed(demands_[d], taken)) continue;
+                if (firstUnserved == nullptr) firstUnserved = &demands_[d].options.front();
+                for (const ServingOption& option : demands_[d].options) {
+                    const int adds = option.r2 < 0 || option.r2 == option.r1 || taken[option.r2] ? option.r1
+                        : taken[option.r1]                                                       ? option.r2
+                                                                                                 : -1;
+                    if (adds >= 0 && countedFor[adds] != d) {
+                        countedFor[adds] = d;
+                        ++gain[adds];
+                    }
+                }
+            }
+            if (firstUnserved == nullptr) break;
+            const auto best = std::max_element(gain.begin(), gain.end());
+            if (*best > 0) {
+                take(static_cast<int>(best - gain.begin()));
+            } else {
+                take(firstUnserved->r1);
+                take(firstUnserved->r2);
+            }
+        }
+        for (auto value = takenOrder.rbegin(); value != takenOrder.rend(); ++value) {
+            taken[*value] = 0;
+            const bool needed = std::any_of(demands_.begin(), demands_.end(),
+                                            [&](const Demand& demand) { return !IsServed(demand, taken); });
+            if (needed) taken[*value] = 1;
         }
         std::vector<double> start;
         ForEachValueColumn([&](int value) { start.push_back(taken[value] ? 1.0 : 0.0); });
@@ -244,6 +272,13 @@ private:
                 }
             }
         }
+    }
+
+    static bool IsServed(const Demand& demand, const std::vector<char>& taken)
+    {
+        return std::any_of(demand.options.begin(), demand.options.end(), [&](const ServingOption& option) {
+            return taken[option.r1] && (option.r2 < 0 || taken[option.r2]);
+        });
     }
 
     const ServingOption& BestOption(const Demand& demand, const std::vector<char>& taken) const
