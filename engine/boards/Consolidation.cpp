@@ -312,9 +312,12 @@ private:
     double networkWeight_ = 1.0;
 };
 
-// The share of the time limit kept for the ties: the solver takes a while to stop, and the
-// count comes first.
+// The share of the time limit kept for the ties: the count comes first.
 constexpr double kTieShare = 0.1;
+// The share kept for the solver to stop: it looks at the clock only between the heuristics it
+// runs before its search, and tidies up after it; with networks on a 60-position board, sharing
+// two cores with other work, it stopped up to 40 % late.
+constexpr double kStopShare = 0.3;
 // Longer limits are no limit: a week, well inside the clock's range.
 constexpr double kLongestSolve = 7 * 24 * 3600.0;
 
@@ -362,7 +365,7 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     // The solver may report a set larger than the first one it was given: the smaller counts.
     const std::vector<double> greedy = problem.GreedyStart();
     const MipModel::Outcome count
-        = Solved(problem.CountModel(), greedy, deadline.SecondsLeft() * (1 - kTieShare), stop);
+        = Solved(problem.CountModel(), greedy, deadline.SecondsLeft() * (1 - kTieShare - kStopShare), stop);
     std::vector<double> chosen(count.solution.begin(), count.solution.begin() + static_cast<long>(greedy.size()));
     if (problem.SizeOf(greedy) < problem.SizeOf(chosen)) chosen = greedy;
     const bool proven = count.status == MipModel::Outcome::kOptimal;
@@ -371,7 +374,7 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     bool tiesSettled = false;
     if (proven) {
         const MipModel::Outcome ties
-            = Solved(problem.TieModel(problem.SizeOf(chosen)), chosen, deadline.SecondsLeft(), stop);
+            = Solved(problem.TieModel(problem.SizeOf(chosen)), chosen, deadline.SecondsLeft() * (1 - kStopShare), stop);
         if (!ties.solution.empty())
             chosen.assign(ties.solution.begin(), ties.solution.begin() + static_cast<long>(greedy.size()));
         tiesSettled = ties.status == MipModel::Outcome::kOptimal;

@@ -156,6 +156,10 @@ MipModel::Outcome MipModel::Solve(double seconds, const std::vector<double>& sta
     }
     cbc.setLogLevel(model.get(), 0);
     cbc.setParameter(model.get(), "timeMode", "elapsed");
+    // The solver's heuristics run before its search without looking at the clock: on a board of
+    // 60 positions with networks they held it seconds past its limit, and they seldom improved on
+    // the first set the caller gives.
+    cbc.setParameter(model.get(), "heuristicsOnOff", "off");
     cbc.setMaximumSeconds(model.get(), std::max(seconds, 0.0));
     if (!start.empty()) {
         std::vector<int> first(start.size());
