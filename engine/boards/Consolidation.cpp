@@ -314,9 +314,8 @@ private:
 
 // The share of the time limit kept for the ties: the count comes first.
 constexpr double kTieShare = 0.1;
-// The share kept for the solver to stop: it looks at the clock only between the heuristics it
-// runs before its search, and tidies up after it; with networks on a 60-position board, sharing
-// two cores with other work, it stopped up to 40 % late.
+// The share kept for the solver to stop: past its limit it still ends the node at hand and
+// tidies up, some 2 s with networks on a 60-position board while sharing two cores.
 constexpr double kStopShare = 0.3;
 // Longer limits are no limit: a week, well inside the clock's range.
 constexpr double kLongestSolve = 7 * 24 * 3600.0;
