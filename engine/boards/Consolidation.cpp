@@ -188,9 +188,7 @@ public:
                 if (IsServed(demands_[d], taken)) continue;
                 if (firstUnserved == nullptr) firstUnserved = &demands_[d].options.front();
                 for (const ServingOption& option : demands_[d].options) {
-                    const int adds = option.r2 < 0 || option.r2 == option.r1 || taken[option.r2] ? option.r1
-                        : taken[option.r1]                                                       ? option.r2
-                                                                                                 : -1;
+                    const int adds = MissingValue(option, taken);
                     if (adds >= 0 && countedFor[adds] != d) {
                         countedFor[adds] = d;
                         ++gain[adds];
@@ -212,6 +210,7 @@ public:
                                             [&](const Demand& demand) { return !IsServed(demand, taken); });
             if (needed) taken[*value] = 1;
         }
+        while (ReplaceTwoByOne(taken)) { }
         std::vector<double> start;
         ForEachValueColumn([&](int value) { start.push_back(taken[value] ? 1.0 : 0.0); });
         return start;
@@ -272,6 +271,48 @@ private:
                 }
             }
         }
+    }
+
+    // The value an option of a position not yet served still needs when it needs one; -1 when it
+    // needs two.
+    static int MissingValue(const ServingOption& option, const std::vector<char>& taken)
+    {
+        if (option.r2 < 0 || option.r2 == option.r1 || taken[option.r2]) return option.r1;
+        return taken[option.r1] ? option.r2 : -1;
+    }
+
+    // Replaces two values of the set by one that, with the others, serves every position, if
+    // there is one: the first set then needs a value less. Greedy choices leave such pairs: on the
+    // example board with networks 6 values where 5 serve.
+    bool ReplaceTwoByOne(std::vector<char>& taken) const
+    {
+        std::vector<int> set;
+        for (size_t value = 0; value < taken.size(); ++value) {
+            if (taken[value]) set.push_back(static_cast<int>(value));
+        }
+        for (size_t i = 0; i < set.size(); ++i) {
+            for (size_t j = i + 1; j < set.size(); ++j) {
+                taken[set[i]] = taken[set[j]] = 0;
+                std::vector<const Demand*> unserved;
+                for (const Demand& demand : demands_) {
+                    if (!IsServed(demand, taken)) unserved.push_back(&demand);
+                }
+                if (unserved.empty()) return true;  // the others serve every position on their own
+                // The one value serves the first position left unserved, alone or with another.
+                for (const ServingOption& option : unserved.front()->options) {
+                    const int value = MissingValue(option, taken);
+                    if (value < 0) continue;
+                    taken[value] = 1;
+                    if (std::all_of(unserved.begin(), unserved.end(),
+                                    [&](const Demand* demand) { return IsServed(*demand, taken); })) {
+                        return true;
+                    }
+                    taken[value] = 0;
+                }
+                taken[set[i]] = taken[set[j]] = 1;
+            }
+        }
+        return false;
     }
 
     static bool IsServed(const Demand& demand, const std::vector<char>& taken)
@@ -373,7 +414,7 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     bool tiesSettled = false;
     if (proven) {
         const MipModel::Outcome ties
-            = Solved(problem.TieModel(problem.SizeOf(chosen)), chosen, deadline.SecondsLeft() * (1 - kStopShare), stop);
+            = Solved(problem.TieModel(problem.SizeOf(chosen)), {}, deadline.SecondsLeft() * (1 - kStopShare), stop);
         if (!ties.solution.empty())
             chosen.assign(ties.solution.begin(), ties.solution.begin() + static_cast<long>(greedy.size()));
         tiesSettled = ties.status == MipModel::Outcome::kOptimal;
