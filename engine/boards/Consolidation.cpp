@@ -230,6 +230,15 @@ public:
             std::count_if(valueColumns.begin(), valueColumns.end(), [](double x) { return x > 0.5; }));
     }
 
+    // What a set costs in the ties, each demand on its best option the set offers: the tie model's
+    // objective.
+    double TieCostOf(const std::vector<char>& taken) const
+    {
+        double cost = 0.0;
+        for (const Demand& demand : demands_) cost += TieCost(demand, BestOption(demand, taken), networkWeight_);
+        return cost;
+    }
+
     // The consolidation of a set: each row served by its best option the set offers, and the set
     // without values no row uses.
     Consolidation Outcome(const std::vector<char>& taken, const Board& board) const
@@ -415,9 +424,11 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     if (proven) {
         const MipModel::Outcome ties
             = Solved(problem.TieModel(problem.SizeOf(chosen)), {}, deadline.SecondsLeft() * (1 - kStopShare), stop);
-        if (!ties.solution.empty())
-            chosen.assign(ties.solution.begin(), ties.solution.begin() + static_cast<long>(greedy.size()));
         tiesSettled = ties.status == MipModel::Outcome::kOptimal;
+        // Stopped by the time, the solver's best may tie worse than the set it was not given.
+        if (!ties.solution.empty() && (tiesSettled || ties.objective < problem.TieCostOf(problem.SetOf(chosen)))) {
+            chosen.assign(ties.solution.begin(), ties.solution.begin() + static_cast<long>(greedy.size()));
+        }
     }
     Consolidation consolidation = problem.Outcome(problem.SetOf(chosen), board);
     consolidation.proven = proven;
