@@ -87,15 +87,15 @@ public:
         networkWeight_ = static_cast<double>(board.PositionCount()) + 1.0;
     }
 
-    // Stage 1: the fewest values. Only which values serve a position matters here, not how: one
-    // of its lone values (alone, or doubled in series or parallel), or a pair of others. A pair
-    // is one of the nearer value's partners: the position takes a continuous column per nearer
-    // value, no more than that value is taken and no more than its partners together are. For
-    // whole sets this is exact (a column reaches 1 only with the value and a partner in the set),
-    // and it needs a column per nearer value instead of one per pair: on a board of 60 positions
-    // with E96 candidates some 4 thousand columns instead of 48 thousand, which the solver's
-    // relaxations take in a fraction of the time.
-    MipModel CountModel() const
+    // Stage 1: the fewest values, at most `mostValues`. Only which values serve a position
+    // matters here, not how: one of its lone values (alone, or doubled in series or parallel), or
+    // a pair of others. A pair is one of the nearer value's partners: the position takes a
+    // continuous column per nearer value, no more than that value is taken and no more than its
+    // partners together are. For whole sets this is exact (a column reaches 1 only with the value
+    // and a partner in the set), and it needs a column per nearer value instead of one per pair:
+    // on a board of 60 positions with E96 candidates some 4 thousand columns instead of 48
+    // thousand, which the solver's relaxations take in a fraction of the time.
+    MipModel CountModel(double mostValues) const
     {
         MipModel model;
         const std::vector<int> valueColumn = AddValueColumns(model, 1.0);
@@ -127,6 +127,7 @@ public:
             model.AddRow(served, 1.0, kInfinity);
             if (demand.keep) model.AddRow({{valueColumn[demand.options.front().r1], 1.0}}, 1.0, 1.0);
         }
+        AddCountRow(model, valueColumn, mostValues);
         return model;
     }
 
@@ -156,11 +157,7 @@ public:
             }
             if (demand.keep) model.AddRow({{valueColumn[demand.options.front().r1], 1.0}}, 1.0, 1.0);
         }
-        std::vector<MipModel::Term> count;
-        for (int column : valueColumn) {
-            if (column >= 0) count.push_back({column, 1.0});
-        }
-        model.AddRow(count, -kInfinity, mostValues);
+        AddCountRow(model, valueColumn, mostValues);
         return model;
     }
 
@@ -265,6 +262,16 @@ private:
         std::vector<int> valueColumn(values_.size(), -1);
         ForEachValueColumn([&](int value) { valueColumn[value] = model.AddBinary(objective); });
         return valueColumn;
+    }
+
+    // At most `mostValues` values.
+    static void AddCountRow(MipModel& model, const std::vector<int>& valueColumn, double mostValues)
+    {
+        std::vector<MipModel::Term> count;
+        for (int column : valueColumn) {
+            if (column >= 0) count.push_back({column, 1.0});
+        }
+        model.AddRow(count, -kInfinity, mostValues);
     }
 
     template <class Visit> void ForEachValueColumn(Visit visit) const
@@ -387,11 +394,10 @@ private:
     std::chrono::steady_clock::time_point end_;
 };
 
-MipModel::Outcome Solved(const MipModel& model, const std::vector<double>& start, double seconds, std::stop_token stop)
+MipModel::Outcome Solved(const MipModel& model, double seconds, std::stop_token stop)
 {
-    MipModel::Outcome outcome = model.Solve(seconds, start, stop);
+    MipModel::Outcome outcome = model.Solve(seconds, stop);
     if (outcome.status == MipModel::Outcome::kCancelled || stop.stop_requested()) throw ConsolidationCancelled();
-    if (outcome.solution.empty()) outcome.solution = start;
     return outcome;
 }
 
@@ -411,19 +417,24 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     const ConsolidationProblem problem(board, request);
     const Deadline deadline(request.timeLimitSeconds);
 
-    // The solver may report a set larger than the first one it was given: the smaller counts.
+    // The count asks for a set smaller than the greedy one, and none proves that one smallest.
+    // Given the greedy set as a start instead, the solver spent most of its time completing it
+    // (27 of 34 s on a board of 150 positions with networks).
     const std::vector<double> greedy = problem.GreedyStart();
+    const double greedySize = problem.SizeOf(greedy);
     const MipModel::Outcome count
-        = Solved(problem.CountModel(), greedy, deadline.SecondsLeft() * (1 - kTieShare - kStopShare), stop);
-    std::vector<double> chosen(count.solution.begin(), count.solution.begin() + static_cast<long>(greedy.size()));
-    if (problem.SizeOf(greedy) < problem.SizeOf(chosen)) chosen = greedy;
-    const bool proven = count.status == MipModel::Outcome::kOptimal;
+        = Solved(problem.CountModel(greedySize - 1), deadline.SecondsLeft() * (1 - kTieShare - kStopShare), stop);
+    std::vector<double> chosen = greedy;
+    if (!count.solution.empty()) {
+        chosen.assign(count.solution.begin(), count.solution.begin() + static_cast<long>(greedy.size()));
+    }
+    const bool proven = count.status == MipModel::Outcome::kOptimal || count.status == MipModel::Outcome::kInfeasible;
 
     // The ties matter only among sets proven smallest; without that proof there is no time left.
     bool tiesSettled = false;
     if (proven) {
         const MipModel::Outcome ties
-            = Solved(problem.TieModel(problem.SizeOf(chosen)), {}, deadline.SecondsLeft() * (1 - kStopShare), stop);
+            = Solved(problem.TieModel(problem.SizeOf(chosen)), deadline.SecondsLeft() * (1 - kStopShare), stop);
         tiesSettled = ties.status == MipModel::Outcome::kOptimal;
         // Stopped by the time, the solver's best may tie worse than the set it was not given.
         if (!ties.solution.empty() && (tiesSettled || ties.objective < problem.TieCostOf(problem.SetOf(chosen)))) {
@@ -433,9 +444,10 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     Consolidation consolidation = problem.Outcome(problem.SetOf(chosen), board);
     consolidation.proven = proven;
     consolidation.tiesSettled = tiesSettled;
-    const double bound = std::max(0.0, std::ceil(count.bound - 1e-6));
-    consolidation.fewestPossible
-        = proven ? consolidation.values.size() : std::min(consolidation.values.size(), static_cast<size_t>(bound));
+    // The solver's bound is one on sets smaller than the greedy one: no bound on the greedy one.
+    const double size = static_cast<double>(consolidation.values.size());
+    const double bound = std::clamp(std::ceil(count.bound - 1e-6), 0.0, size);
+    consolidation.fewestPossible = static_cast<size_t>(proven ? size : bound);
     return consolidation;
 }
 
