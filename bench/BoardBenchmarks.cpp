@@ -54,6 +54,7 @@ void ConsolidateBoard60(benchmark::State& state, bool networks)
     }
     state.counters["values_before"] = static_cast<double>(board.ValueCount());
     state.counters["values_after"] = static_cast<double>(consolidation.values.size());
+    state.counters["fewest_possible"] = static_cast<double>(consolidation.fewestPossible);
 }
 
 void BM_ConsolidateBoard60(benchmark::State& state)

@@ -29,7 +29,6 @@ public:
     decltype(&Cbc_setLogLevel) setLogLevel = nullptr;
     decltype(&Cbc_setParameter) setParameter = nullptr;
     decltype(&Cbc_setMaximumSeconds) setMaximumSeconds = nullptr;
-    decltype(&Cbc_setMIPStartI) setMipStart = nullptr;
     decltype(&Cbc_addCutCallback) addCutCallback = nullptr;
     decltype(&Cbc_solve) solve = nullptr;
     decltype(&Cbc_isProvenInfeasible) isProvenInfeasible = nullptr;
@@ -55,7 +54,6 @@ private:
         Find(setLogLevel, "Cbc_setLogLevel");
         Find(setParameter, "Cbc_setParameter");
         Find(setMaximumSeconds, "Cbc_setMaximumSeconds");
-        Find(setMipStart, "Cbc_setMIPStartI");
         Find(addCutCallback, "Cbc_addCutCallback");
         Find(solve, "Cbc_solve");
         Find(isProvenInfeasible, "Cbc_isProvenInfeasible");
@@ -127,7 +125,7 @@ void MipModel::AddRow(const std::vector<Term>& terms, double lower, double upper
     rowUpper_.push_back(upper);
 }
 
-MipModel::Outcome MipModel::Solve(double seconds, const std::vector<double>& start, std::stop_token stop) const
+MipModel::Outcome MipModel::Solve(double seconds, std::stop_token stop) const
 {
     // Column-wise, as CBC loads a problem.
     const int columns = static_cast<int>(lower_.size());
@@ -156,12 +154,11 @@ MipModel::Outcome MipModel::Solve(double seconds, const std::vector<double>& sta
     }
     cbc.setLogLevel(model.get(), 0);
     cbc.setParameter(model.get(), "timeMode", "elapsed");
+    // The solver's heuristics run before its search without looking at the clock: on a board of
+    // 60 positions with networks they held it seconds past its limit, and they seldom improved on
+    // the first set the caller finds.
+    cbc.setParameter(model.get(), "heuristicsOnOff", "off");
     cbc.setMaximumSeconds(model.get(), std::max(seconds, 0.0));
-    if (!start.empty()) {
-        std::vector<int> first(start.size());
-        for (size_t column = 0; column < start.size(); ++column) first[column] = static_cast<int>(column);
-        cbc.setMipStart(model.get(), static_cast<int>(start.size()), first.data(), start.data());
-    }
     StopCut stopCut{stop};
     cbc.addCutCallback(model.get(), CutWhenStopped, "stop", &stopCut);
     cbc.solve(model.get());

@@ -37,10 +37,9 @@ public:
         double bound = 0.0;  // no solution has a smaller objective
     };
 
-    // Minimises the objective within `seconds` of wall time, starting from `start`: the values of
-    // the first columns, which the solver completes (or empty). A stop request ends the search
-    // within a node's work.
-    [[nodiscard]] Outcome Solve(double seconds, const std::vector<double>& start, std::stop_token stop) const;
+    // Minimises the objective within `seconds` of wall time. A stop request ends the search within
+    // a node's work.
+    [[nodiscard]] Outcome Solve(double seconds, std::stop_token stop) const;
 
 private:
     std::vector<double> lower_, upper_, objective_;

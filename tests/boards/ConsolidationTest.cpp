@@ -141,37 +141,69 @@ std::vector<double> SeriesValues(SeriesKind series, double lowest, double highes
     return values;
 }
 
+// Where a random board's positions lie: anywhere in 100 ohms to 10k, so that some boards cannot
+// be served, or each near a value its candidates make (alone, or with networks in series or in
+// parallel), so that every board is served and the fewest values are worth finding.
+enum class RandomPositions { kAnywhere, kNearMadeValues };
+
 struct RandomBoardCase {
     const char* behaviour;
     bool networks;
     size_t candidates;
     double lowestAllowance;
     double highestAllowance;
+    RandomPositions positions = RandomPositions::kAnywhere;
+    double lowestCandidate = 100;  // of E24, from which `candidates` are drawn
+    double highestCandidate = 10000;
 };
 
-// Boards of up to 12 positions valued anywhere in 100 ohms to 10k, candidates a random two dozen
-// of E24 in that range: few enough for the search to try every set.
+// Boards of up to 12 positions, candidates a random two dozen or fewer of E24: few enough for the
+// search to try every set. Candidates from decades around the positions give pairs of a value
+// near a position and a partner far from it.
 const RandomBoardCase kRandomBoards[] = {
     {"singles with tight allowances", false, 24, 0.5, 3},
     {"singles with loose allowances", false, 24, 2, 15},
     {"networks with tight allowances", true, 24, 0.5, 2},
     {"networks with loose allowances", true, 20, 1, 8},
+    {"singles on boards a set serves", false, 24, 0.5, 5, RandomPositions::kNearMadeValues},
+    {"networks on boards a set serves", true, 20, 0.5, 5, RandomPositions::kNearMadeValues},
+    {"networks with partners decades away", true, 20, 1, 5, RandomPositions::kNearMadeValues, 1, 1e6},
 };
+
+// A value the candidates make: one of them, or with networks sometimes two in series or in
+// parallel.
+double MadeValue(const std::vector<double>& candidates, bool networks, std::mt19937& random)
+{
+    std::uniform_int_distribution<size_t> pick(0, candidates.size() - 1);
+    const double a = candidates[pick(random)];
+    if (!networks || random() % 3 == 0) return a;
+    const double b = candidates[pick(random)];
+    return random() % 2 == 0 ? a + b : a * b / (a + b);
+}
 
 TEST(ConsolidationTest, FindsTheFewestValuesAnExhaustiveSearchFinds)
 {
-    const std::vector<double> e24 = SeriesValues(SeriesKind::E24, 100, 10000);
     std::mt19937 random(21);
     for (const RandomBoardCase& c : kRandomBoards) {
+        const std::vector<double> e24 = SeriesValues(SeriesKind::E24, c.lowestCandidate, c.highestCandidate);
         for (int trial = 0; trial < 6; ++trial) {
             std::vector<double> candidates = e24;
             std::shuffle(candidates.begin(), candidates.end(), random);
             candidates.resize(c.candidates);
             std::uniform_real_distribution<double> logValue(std::log(100.0), std::log(10000.0));
             std::uniform_real_distribution<double> allowance(c.lowestAllowance, c.highestAllowance);
+            std::uniform_real_distribution<double> withinAllowance(-0.9, 0.9);
             std::uniform_int_distribution<int> positions(4, 12);
             std::vector<std::pair<double, double>> rows;
-            for (int p = positions(random); p > 0; --p) rows.push_back({std::exp(logValue(random)), allowance(random)});
+            for (int p = positions(random); p > 0; --p) {
+                if (c.positions == RandomPositions::kAnywhere) {
+                    rows.push_back({std::exp(logValue(random)), allowance(random)});
+                } else {
+                    const double allowed = allowance(random);
+                    const double made = MadeValue(candidates, c.networks, random);
+                    rows.push_back({made * (1 + withinAllowance(random) * allowed / 100), allowed});
+                }
+            }
             const Board board = BoardOf(rows);
             const std::string what = std::string(c.behaviour) + ", trial " + std::to_string(trial);
 
