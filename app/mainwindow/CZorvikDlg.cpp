@@ -13,6 +13,7 @@
 
 #include <iostream>
 
+#include "app/board/BoardDialog.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/KbdDilaog.h"
 #include "app/divider/DividerDialog.h"
@@ -64,6 +65,7 @@ void CZorvikDlg::ConnectReactions()
     connect(ui_.sameAsR1ForR2, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR2);
     connect(ui_.sameAsR1ForR3, &QCheckBox::clicked, this, &CZorvikDlg::OnSameAsR1ForR3);
     connect(ui_.divider, &QPushButton::clicked, this, &CZorvikDlg::OnDivider);
+    connect(ui_.board, &QPushButton::clicked, this, &CZorvikDlg::OnBoard);
     connect(ui_.about, &QPushButton::clicked, this, &CZorvikDlg::OnAbout);
     connect(ui_.results, &CColorListCtrl::columnClicked, this, &CZorvikDlg::OnResultsColumnClick);
     connect(ui_.results, &CColorListCtrl::itemChanged, this,
@@ -156,6 +158,17 @@ void CZorvikDlg::OnDivider()
     dividerWindow_->show();
     dividerWindow_->raise();
     dividerWindow_->activateWindow();
+}
+
+void CZorvikDlg::OnBoard()
+{
+    if (!boardWindow_) {
+        boardWindow_ = new BoardDialog(this);
+        boardWindow_->ShareCsvFolder(csvFolder_);
+    }
+    boardWindow_->show();
+    boardWindow_->raise();
+    boardWindow_->activateWindow();
 }
 
 void CZorvikDlg::OnKeypad()

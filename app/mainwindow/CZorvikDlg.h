@@ -28,6 +28,7 @@ class QResizeEvent;
 
 namespace zorvik {
 
+class BoardDialog;
 class DividerDialog;
 
 // The main window (template 102): the required value, the series and value trees of R1, R2 and
@@ -129,6 +130,8 @@ private:
     void OnAbout();
     // Opens the Dividers window, or brings the open one to the front.
     void OnDivider();
+    // Opens the Board window, or brings the open one to the front.
+    void OnBoard();
     // True when the program may end: nothing would be lost, or the user said so.
     bool MayEnd();
     // What the session keeps: the Required text, the ticked net types, each position's series
@@ -178,6 +181,8 @@ private:
     CMsgBox notice_;
     // The Dividers window while it is open; it deletes itself when closed.
     QPointer<DividerDialog> dividerWindow_;
+    // The Board window once opened; closed, it only hides.
+    QPointer<BoardDialog> boardWindow_;
     QSettings* session_ = nullptr;
     // Where Save as CSV opens; empty for the working folder.
     QString csvFolder_;
