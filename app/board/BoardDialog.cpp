@@ -158,7 +158,7 @@ BoardDialog::BoardDialog(QWidget* parent)
 
     inputs_ = {partsBox, candidatesBox, rows_};
     ShowRunning(false);
-    resize(900, 560);
+    resize(960, 640);
     ConnectReactions();
 }
 

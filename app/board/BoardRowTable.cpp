@@ -41,11 +41,14 @@ BoardRowTable::BoardRowTable(QWidget* parent)
     for (const char* title : kTitles) titles << QString::fromUtf8(title);
     setHorizontalHeaderLabels(titles);
     verticalHeader()->hide();
+    // Rows as high as their text, so that a board's rows fit the window without scrolling.
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
+    // The new parts take the room left: two of them in series or in parallel need the most.
+    horizontalHeader()->setSectionResizeMode(kParts, QHeaderView::Stretch);
     connect(this, &QTableWidget::itemChanged, this, &BoardRowTable::OnItemChanged);
 }
 
