@@ -32,7 +32,8 @@ bool SaveShot(QWidget& window, const QDir& folder, const char* name)
 {
     window.show();
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "zorvik-window-shots: %s did not become active\n", name);
+    if (!QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "zorvik-window-shots: %s did not become active\n", name);
     QApplication::processEvents();
     const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
     const QPixmap shot = window.grab();

@@ -104,13 +104,10 @@ private:
     {
         const std::shared_ptr<const ValueTable> table = SeriesTable(series);
         PositionValues values;
-        // Decade kDecades is the 1 gigaohm group, which every series offers.
-        for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
-            for (int index : OfferedIndices(series, decade)) {
-                const double value = (*table)[index].value;
-                if (value >= min * (1 - kRelativeMatch) && value <= max * (1 + kRelativeMatch)) {
-                    values.push_back({value, table->Tolerance(index)});
-                }
+        for (int index : SeriesIndices(series)) {
+            const double value = (*table)[index].value;
+            if (value >= min * (1 - kRelativeMatch) && value <= max * (1 + kRelativeMatch)) {
+                values.push_back({value, table->Tolerance(index)});
             }
         }
         return values;

@@ -14,7 +14,6 @@
 #include "engine/boards/Consolidation.h"
 #include "engine/support/PrintableText.h"
 #include "engine/values/StockEntry.h"
-#include "engine/values/ValueText.h"
 #include "listing/BoardListing.h"
 
 namespace zorvik {
@@ -68,16 +67,8 @@ std::vector<double> Candidates(const std::optional<std::string>& selection, cons
 
 int ReportUnserved(const UnservableBoard& unservable, const Board& board, std::ostream& err)
 {
-    for (const UnservedRow& unserved : unservable.Rows()) {
-        const BoardRow& row = board.rows[unserved.row];
-        err << "zorvik-calc: line " << row.line << " (" << Printable(row.references) << "): no candidate serves "
-            << ResistanceLabel(row.ohms) << " within " << row.allowancePercent << " %";
-        if (std::isfinite(unserved.nearestErrorPercent)) {
-            err << "; the nearest is " << ResistanceLabel(unserved.nearest) << " (" << unserved.nearestErrorPercent
-                << " %)";
-        }
-        err << '\n';
-    }
+    for (const UnservedRow& unserved : unservable.Rows())
+        err << "zorvik-calc: " << UnservedRowText(board.rows[unserved.row], unserved) << '\n';
     return 1;
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/support/PrintableText.h"
 #include "engine/values/ValueText.h"
 #include "listing/BufferedOutput.h"
 #include "listing/CsvWriter.h"
@@ -56,7 +59,9 @@ std::string JsonCell(const Column& column, const BoardRow& row, const RowServing
     return cell.empty() && column.csv == std::string_view("r2") ? "null" : nlohmann::json(cell).dump();
 }
 
-std::string Parts(const RowServing& serving)
+}  // namespace
+
+std::string BoardParts(const RowServing& serving)
 {
     switch (serving.net) {
     case BoardNet::kSingle: return ResistanceLabel(serving.r1);
@@ -66,18 +71,16 @@ std::string Parts(const RowServing& serving)
     return ResistanceLabel(serving.r1) + " || " + ResistanceLabel(serving.r2);
 }
 
-std::string Summary(const BoardListing& listing)
+std::string BoardSummary(const Board& board, const Consolidation& consolidation)
 {
-    const Consolidation& consolidation = listing.consolidation;
-    std::string summary = std::to_string(listing.board.PositionCount()) + " positions, "
-        + std::to_string(listing.board.ValueCount()) + " values before, " + std::to_string(consolidation.values.size())
-        + " after, ";
+    std::string summary = std::to_string(board.PositionCount()) + " positions, " + std::to_string(board.ValueCount())
+        + " values before, " + std::to_string(consolidation.values.size()) + " after, ";
     if (consolidation.proven) return summary + "proven smallest";
     return summary + "best found within the time limit; at least " + std::to_string(consolidation.fewestPossible)
         + " needed";
 }
 
-std::string SkippedRows(const Board& board)
+std::string BoardSkippedRows(const Board& board)
 {
     std::string skipped;
     if (board.unpopulatedRows > 0) skipped += std::to_string(board.unpopulatedRows) + " do-not-populate";
@@ -86,6 +89,20 @@ std::string SkippedRows(const Board& board)
     }
     return skipped.empty() ? skipped : "Rows skipped: " + skipped;
 }
+
+std::string UnservedRowText(const BoardRow& row, const UnservedRow& unserved)
+{
+    std::ostringstream text;
+    text << "line " << row.line << " (" << Printable(row.references) << "): no candidate serves "
+         << ResistanceLabel(row.ohms) << " within " << row.allowancePercent << " %";
+    if (std::isfinite(unserved.nearestErrorPercent)) {
+        text << "; the nearest is " << ResistanceLabel(unserved.nearest) << " (" << unserved.nearestErrorPercent
+             << " %)";
+    }
+    return text.str();
+}
+
+namespace {
 
 // Text cells under their titles, columns parted by two blanks, numbers right-aligned, no blanks
 // at the ends of lines.
@@ -130,9 +147,9 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
 {
     BufferedOutput output(out);
     std::string& line = output.Text();
-    line += Summary(listing);
+    line += BoardSummary(listing.board, listing.consolidation);
     output.EndLine();
-    if (const std::string skipped = SkippedRows(listing.board); !skipped.empty()) {
+    if (const std::string skipped = BoardSkippedRows(listing.board); !skipped.empty()) {
         line += skipped;
         output.EndLine();
     }
@@ -146,7 +163,7 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
         const BoardRow& row = listing.board.rows[r];
         const RowServing& serving = listing.consolidation.rows[r];
         cells.push_back({row.references, ResistanceLabel(row.ohms), row.keep ? "keep" : General9(row.allowancePercent),
-                         Parts(serving), General9(serving.result), General9(serving.errorPercent)});
+                         BoardParts(serving), General9(serving.result), General9(serving.errorPercent)});
     }
     WriteAligned(cells, {false, false, true, false, true, true}, output);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "engine/boards/Board.h"
 #include "engine/boards/Consolidation.h"
@@ -12,6 +13,22 @@ struct BoardListing {
     const Board& board;
     const Consolidation& consolidation;
 };
+
+// "23 positions, 14 values before, 8 after, proven smallest"; past the time limit "..., 8 after,
+// best found within the time limit; at least 6 needed". The first line of the table, and the
+// window's status line.
+[[nodiscard]] std::string BoardSummary(const Board& board, const Consolidation& consolidation);
+
+// "Rows skipped: 2 do-not-populate, 3 of other parts", either part left out when there are none;
+// empty when no row was skipped.
+[[nodiscard]] std::string BoardSkippedRows(const Board& board);
+
+// How a row is built afterwards: "4K7", "1K + 3K3" or "10K || 10K".
+[[nodiscard]] std::string BoardParts(const RowServing& serving);
+
+// Why a row cannot be served, one line: "line 9 (R13): no candidate serves 12K1 within 0.5 %; the
+// nearest is 12K (-0.826446 %)", the nearest left out when there is no candidate at all.
+[[nodiscard]] std::string UnservedRowText(const BoardRow& row, const UnservedRow& unserved);
 
 // The csv header, exactly:
 //   references,value,allow_pct,keep,net,r1,r2,result,error_pct

@@ -12,6 +12,7 @@
 
 #include <iostream>
 
+#include "app/board/BoardDialog.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/BusyCursor.h"
 #include "app/dialogs/KbdDilaog.h"
@@ -77,6 +78,7 @@ void CZorvikDlg::ConnectReactions()
     });
     connect(ui_.requiredValue, &QLineEdit::textChanged, this, &CZorvikDlg::UpdateCalculateState);
     connect(ui_.divider, &QPushButton::clicked, this, &CZorvikDlg::OnDivider);
+    connect(ui_.board, &QPushButton::clicked, this, &CZorvikDlg::OnBoard);
     connect(ui_.about, &QPushButton::clicked, this, [this] { ShowAboutBox(this, AboutOpener::AboutButton); });
     connect(ui_.results, &CColorListCtrl::columnClicked, this, &CZorvikDlg::OnResultsColumnClick);
     connect(ui_.results, &CColorListCtrl::itemChanged, this,
@@ -273,6 +275,17 @@ void CZorvikDlg::OnDivider()
     dividerWindow_->show();
     dividerWindow_->raise();
     dividerWindow_->activateWindow();
+}
+
+void CZorvikDlg::OnBoard()
+{
+    if (!boardWindow_) {
+        boardWindow_ = new BoardDialog(this);
+        boardWindow_->ShareCsvFolder(csvFolder_);
+    }
+    boardWindow_->show();
+    boardWindow_->raise();
+    boardWindow_->activateWindow();
 }
 
 void CZorvikDlg::SaveSession()

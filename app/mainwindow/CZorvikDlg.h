@@ -22,6 +22,7 @@ class QResizeEvent;
 
 namespace zorvik {
 
+class BoardDialog;
 class DividerDialog;
 
 // The main window (template 102): the required value, R1, R2 and R3 (ResistorPositions), the
@@ -94,6 +95,8 @@ private:
 
     // Opens the Dividers window, or brings the open one to the front.
     void OnDivider();
+    // Opens the Board window, or brings the open one to the front.
+    void OnBoard();
     // True when the program may end: nothing would be lost, or the user said so.
     bool MayEnd();
     void SaveSession();
@@ -125,6 +128,8 @@ private:
     CMsgBox notice_;
     // The Dividers window while it is open; it deletes itself when closed.
     QPointer<DividerDialog> dividerWindow_;
+    // The Board window once opened; closed, it only hides.
+    QPointer<BoardDialog> boardWindow_;
     QSettings* session_ = nullptr;
     // Where Save as CSV opens, in both windows; empty for the working folder.
     QString csvFolder_;

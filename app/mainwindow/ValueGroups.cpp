@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/values/SeriesTables.h"
-
 namespace zorvik {
 
 namespace {
@@ -29,17 +27,6 @@ int DecadeOf(double ohms)
     return std::clamp(exponent - kLowestDecadeExponent, 0, static_cast<int>(kDecadeLabels.size()) - 1);
 }
 }  // namespace
-
-std::vector<int> SeriesIndices(SeriesKind series)
-{
-    std::vector<int> indices;
-    // Decade kDecades is the 1 gigaohm group.
-    for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
-        const std::vector<int> offered = OfferedIndices(series, decade);
-        indices.insert(indices.end(), offered.begin(), offered.end());
-    }
-    return indices;
-}
 
 std::vector<int> AllIndices(const ValueTable& table)
 {

@@ -15,9 +15,6 @@ struct ValueGroup {
     std::vector<int> indices;
 };
 
-// Every index series `series` offers in its table (SeriesTable), ascending.
-[[nodiscard]] std::vector<int> SeriesIndices(SeriesKind series);
-
 // Every index of `table`, ascending.
 [[nodiscard]] std::vector<int> AllIndices(const ValueTable& table);
 

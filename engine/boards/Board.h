@@ -14,6 +14,7 @@ struct BoardRow {
     std::string valueText;  // as the file writes it
     double ohms = 0.0;
     double allowancePercent = 1.0;  // the deviation the positions tolerate; 0 asks for the value itself
+    bool allowanceGiven = false;  // the file gives the allowance; else it is the reader's default
     bool keep = false;  // the positions keep their value exactly
 };
 

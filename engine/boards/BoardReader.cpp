@@ -127,6 +127,7 @@ public:
         }
         ReadValue(row);
         row.allowancePercent = Allowance(cells[columns_.allowance], row);
+        row.allowanceGiven = !cells[columns_.allowance].empty();
         row.keep = Keep(cells[columns_.keep], row);
         for (const std::string& position : row.positions) {
             const auto [earlier, added] = lines_.emplace(position, line);

@@ -136,12 +136,9 @@ LegTable LegTable::OfSeries(SeriesKind series, bool pairs, const DividerWatch* w
     const ValueTable& table = *SeriesTable(series);
     CandidateList values;
     std::vector<double> tolerances;
-    // Decade kDecades is the 1 gigaohm group, which every series offers.
-    for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
-        for (int index : OfferedIndices(series, decade)) {
-            values.push_back(table[index]);
-            tolerances.push_back(table.Tolerance(index));
-        }
+    for (int index : SeriesIndices(series)) {
+        values.push_back(table[index]);
+        tolerances.push_back(table.Tolerance(index));
     }
     return Build(table, values, tolerances, pairs, watch);
 }

@@ -95,4 +95,15 @@ std::vector<int> OfferedIndices(SeriesKind series, int decade)
     return indices;
 }
 
+std::vector<int> SeriesIndices(SeriesKind series)
+{
+    std::vector<int> indices;
+    // Decade kDecades is the 1 gigaohm group, which every series offers.
+    for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
+        const std::vector<int> offered = OfferedIndices(series, decade);
+        indices.insert(indices.end(), offered.begin(), offered.end());
+    }
+    return indices;
+}
+
 }  // namespace zorvik

@@ -23,4 +23,7 @@ std::shared_ptr<const BaseValueTable> SharedBaseValueTable();
 // BaseValueTable::kDecades stands for the 1 gigaohm group, its last index.
 std::vector<int> OfferedIndices(SeriesKind series, int decade);
 
+// Every index a series offers in its table, from 1 ohm to 1 gigaohm, ascending.
+[[nodiscard]] std::vector<int> SeriesIndices(SeriesKind series);
+
 }  // namespace zorvik

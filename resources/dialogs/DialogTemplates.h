@@ -42,6 +42,7 @@ struct MainDialogUi {
     QLabel* error;
     QLabel* netType;
     QLabel* netTolerance;
+    QPushButton* board;  // opens the Board window
     QPushButton* divider;  // opens the Dividers window
     QPushButton* about;
     QPushButton* quit;

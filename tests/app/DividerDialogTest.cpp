@@ -32,6 +32,7 @@
 #include "engine/dividers/DividerSearch.h"
 #include "engine/values/BaseValueTable.h"
 #include "engine/values/SeriesTables.h"
+#include "tests/app/ConfigurationHome.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
@@ -73,25 +74,6 @@ void ChooseLegs(const DividerInputControls& c, const QString& series, bool pairs
 }
 
 // Presses Calculate and waits for the listing; false when none came.
-// A configuration folder of the test's own for as long as it lives, so that the stock lists a
-// test stores are the only ones the window finds.
-class ConfigurationHome {
-public:
-    ConfigurationHome()
-        : previous_(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
-    }
-    ~ConfigurationHome() { qputenv("XDG_CONFIG_HOME", previous_); }
-    ConfigurationHome(const ConfigurationHome&) = delete;
-    ConfigurationHome& operator=(const ConfigurationHome&) = delete;
-    bool IsValid() const { return folder_.isValid(); }
-
-private:
-    QTemporaryDir folder_;
-    QByteArray previous_;
-};
-
 bool CalculateAndWait(DividerDialog& dialog)
 {
     QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);

@@ -16,13 +16,36 @@
 
 namespace zorvik {
 
+// While it lives, types `fileName` into each file dialog that opens and accepts it.
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(const QString& fileName)
+    {
+        QObject::connect(&look_, &QTimer::timeout, [this, fileName] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!files || files == answered_) return;
+            answered_ = files;
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            QTimer::singleShot(0, name, [name, fileName] {
+                QTest::keyClicks(name, fileName);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        });
+        look_.start(5);
+    }
+
+private:
+    QTimer look_;
+    QFileDialog* answered_ = nullptr;
+};
+
 // Opens the list's context menu with a right click on row `row` and chooses `entry`; when the
 // entry opens a file dialog, `fileName` is typed into it and accepted.
 inline void ChooseFromContextMenu(CColorListCtrl& list, int row, const QString& entry, const QString& fileName = {})
 {
     const QPoint inList = list.visualRect(list.model()->index(row, 1)).center();
     QMenu* menu = nullptr;
-    QFileDialog* fileDialog = nullptr;
+    const FileDialogAnswer answer(fileName);
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()); popup && popup != menu) {
@@ -38,14 +61,6 @@ inline void ChooseFromContextMenu(CColorListCtrl& list, int row, const QString& 
                     return;
                 }
             popup->close();
-        }
-        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); files && files != fileDialog) {
-            fileDialog = files;
-            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-            QTimer::singleShot(0, name, [name, fileName] {
-                QTest::keyClicks(name, fileName);
-                QTest::keyClick(name, Qt::Key_Return);
-            });
         }
     });
     look.start(5);

@@ -128,6 +128,16 @@ TEST_P(BoardReaderTest, ReadsOrRefuses)
     EXPECT_EQ(board.otherPartRows, c.otherParts);
 }
 
+// A window that changes the default allowance after reading changes the rows that took it, and
+// only those: an allowance of 0 or of the default's own value is still the file's.
+TEST(BoardReaderAllowance, MarksTheAllowancesTheFileGives)
+{
+    const Board board = ReadBoardText(kHeader + "R1,1k,5,\nR2,1k,,\nR3,1k,0,\nR4,1k,1,\n", kDefaultAllowance);
+    const bool given[] = {true, false, true, true};
+    ASSERT_EQ(board.rows.size(), std::size(given));
+    for (size_t r = 0; r < board.rows.size(); ++r) EXPECT_EQ(board.rows[r].allowanceGiven, given[r]) << "row " << r;
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, BoardReaderTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<ReaderCase>& info) { return CaseName(info.param.behaviour); });
 

@@ -123,4 +123,26 @@ TEST(OfferedIndices, GivesEachSeriesItsValuesOfADecadeInItsOwnTable)
     EXPECT_EQ(BaseValueTable::OfferedIndices(SeriesKind::E12, 3), OfferedIndices(SeriesKind::E12, 3));
 }
 
+// A series runs from 1 ohm to 1 gigaohm in its own table: its first value, the decades' groups
+// in order with nothing between them, and the 1 gigaohm group last.
+TEST(SeriesIndices, JoinsTheDecadesOfASeriesInAscendingOrder)
+{
+    for (SeriesKind series :
+         {SeriesKind::E6, SeriesKind::E12, SeriesKind::E24, SeriesKind::E48, SeriesKind::E96, SeriesKind::E192}) {
+        std::vector<int> joined;
+        for (int decade = 0; decade <= BaseValueTable::kDecades; ++decade) {
+            const std::vector<int> offered = OfferedIndices(series, decade);
+            joined.insert(joined.end(), offered.begin(), offered.end());
+        }
+        const std::vector<int> indices = SeriesIndices(series);
+        EXPECT_EQ(indices, joined) << static_cast<int>(series);
+        const ValueTable& table = *SeriesTable(series);
+        ASSERT_FALSE(indices.empty());
+        EXPECT_DOUBLE_EQ(table[indices.front()].value, 1.0) << static_cast<int>(series);
+        EXPECT_DOUBLE_EQ(table[indices.back()].value, 1e9) << static_cast<int>(series);
+        for (size_t i = 1; i < indices.size(); ++i)
+            EXPECT_LT(table[indices[i - 1]].value, table[indices[i]].value) << static_cast<int>(series) << " at " << i;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <stop_token>
+
+#include "app/stock/StockListStore.h"
+#include "engine/boards/Board.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace zorvik {
+
+class BoardRowTable;
+struct BoardHandoff;
+struct BoardOutcome;
+
+// The Board window: reads a board's parts list, lets the user set each row's allowance and Keep,
+// and finds the smallest set of values that serves every position (Consolidate). The solver runs
+// on a worker thread, so the window stays responsive; Cancel asks it to stop and leaves the window
+// ready for the next run at once. The solver stops between the nodes of its search, but not while
+// it solves its first relaxation, which on a large board with networks can take minutes: the
+// window does not wait for it, and drops what it hands over. The new values, each row's new part(s) and the summary are
+// shown, and Save as CSV writes what zorvik-calc consolidate --format csv writes for the same board and choices.
+// Closed, the window keeps its board and outcome for the next opening.
+class BoardDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit BoardDialog(QWidget* parent = nullptr);
+    // Asks a running solve to stop, without waiting for it: its outcome is dropped.
+    ~BoardDialog() override;
+
+    // Reads the parts list at `path` into the table. A file that does not read is reported in a
+    // message box naming its row, and the board shown before stays; false then.
+    bool OpenBoard(const QString& path);
+
+    BoardRowTable& Rows() const { return *rows_; }
+    QLineEdit& DefaultAllowance() const { return *defaultAllowance_; }
+    QComboBox& Candidates() const { return *candidates_; }
+    QCheckBox& Networks() const { return *networks_; }
+    QLineEdit& TimeLimit() const { return *timeLimit_; }
+    QPushButton& OpenButton() const { return *open_; }
+    QPushButton& ConsolidateButton() const { return *consolidate_; }
+    QPushButton& CancelButton() const { return *cancel_; }
+    QPushButton& SaveButton() const { return *save_; }
+    const QLabel& Status() const { return *status_; }
+    const QLabel& NewValues() const { return *newValues_; }
+    bool IsConsolidating() const { return consolidating_; }
+    // Save as CSV starts in `folder` and leaves the chosen folder there; `folder` must outlive
+    // the window. Until this is called the window keeps a folder of its own.
+    void ShareCsvFolder(QString& folder);
+
+signals:
+    // After a Consolidate's outcome is shown, or its failure reported.
+    void consolidationFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ConnectReactions();
+    void OnOpen();
+    void OnConsolidate();
+    void OnCancel();
+    void OnDefaultAllowanceEdited();
+    void OnRowsEdited();
+    void OnSaveAsCsv();
+    // On the user-interface thread, with what run `run` found or the reason it failed; a run
+    // cancelled meanwhile is dropped.
+    void OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure);
+    void ShowRunning(bool running);
+    void ShowOutcome();
+    // Forgets the outcome, which no longer answers the rows as they are.
+    void DropOutcome();
+    [[nodiscard]] double ReadDefaultAllowance() const;
+    [[nodiscard]] double ReadTimeLimit() const;
+
+    QPushButton* open_;
+    QLabel* fileName_;
+    QLineEdit* defaultAllowance_;
+    QComboBox* candidates_;
+    QCheckBox* networks_;
+    QLineEdit* timeLimit_;
+    QPushButton* consolidate_;
+    QPushButton* cancel_;
+    QProgressBar* busy_;
+    QLabel* status_;
+    BoardRowTable* rows_;
+    QLabel* newValues_;
+    QPushButton* save_;
+    QList<QWidget*> inputs_;  // disabled while the solver runs
+
+    StockListStore stockLists_{StockListStore::DefaultDirectory()};
+    Board board_;  // as read; the table holds the user's allowances and Keep
+    bool hasBoard_ = false;
+    QString openFolder_;
+    std::shared_ptr<const BoardOutcome> outcome_;
+    std::shared_ptr<BoardHandoff> handoff_;  // shared with the workers
+    std::stop_source stop_;  // the running worker's
+    unsigned run_ = 0;  // counts the Consolidates, so that a cancelled run's outcome is known
+    bool consolidating_ = false;
+    QString ownCsvFolder_;
+    QString* csvFolder_ = &ownCsvFolder_;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,144 @@
+#include "app/board/BoardRowTable.h"
+
+#include <QHeaderView>
+
+#include <array>
+
+#include "app/board/BoardCandidates.h"
+#include "engine/boards/Board.h"
+#include "engine/boards/Consolidation.h"
+#include "engine/support/PrintableText.h"
+#include "engine/values/StockEntry.h"
+#include "engine/values/ValueText.h"
+#include "listing/BoardListing.h"
+#include "listing/FixedDecimal.h"
+
+namespace zorvik {
+
+namespace {
+
+// The largest allowance a row may have, as the parts-list reader takes it.
+constexpr double kLargestAllowance = 50.0;
+
+// Whether an allowance cell holds the row's own allowance (from the file or typed), rather than
+// the window's default.
+constexpr int kOwnAllowanceRole = Qt::UserRole;
+
+const std::array<const char*, BoardRowTable::kColumnCount> kTitles{"References",  "Value",           "Allow %", "Keep",
+                                                                   "New part(s)", "Result (\u03A9)", "Error %"};
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+BoardRowTable::BoardRowTable(QWidget* parent)
+    : QTableWidget(0, kColumnCount, parent)
+{
+    QStringList titles;
+    for (const char* title : kTitles) titles << QString::fromUtf8(title);
+    setHorizontalHeaderLabels(titles);
+    verticalHeader()->hide();
+    // Rows as high as their text, so that a board's rows fit the window without scrolling.
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The new parts take the room left: two of them in series or in parallel need the most.
+    horizontalHeader()->setSectionResizeMode(kParts, QHeaderView::Stretch);
+    connect(this, &QTableWidget::itemChanged, this, &BoardRowTable::OnItemChanged);
+}
+
+void BoardRowTable::SetCellText(int row, int column, const QString& text)
+{
+    const bool filling = filling_;
+    filling_ = true;
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        // Only the allowance is typed into; Keep is a check box.
+        if (column != kAllowance) cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        if (column == kAllowance || column >= kResult) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setItem(row, column, cell);
+    }
+    cell->setText(text);
+    filling_ = filling;
+}
+
+void BoardRowTable::ShowBoard(const Board& board, double defaultAllowance)
+{
+    filling_ = true;
+    setRowCount(0);
+    setRowCount(static_cast<int>(board.rows.size()));
+    for (int r = 0; r < rowCount(); ++r) {
+        const BoardRow& row = board.rows[static_cast<size_t>(r)];
+        SetCellText(r, kReferences, Text(row.references));
+        SetCellText(r, kValue, Text(ResistanceLabel(row.ohms)));
+        SetCellText(r, kAllowance, Text(General9(row.allowanceGiven ? row.allowancePercent : defaultAllowance)));
+        item(r, kAllowance)->setData(kOwnAllowanceRole, row.allowanceGiven);
+        auto* keep = new QTableWidgetItem;
+        keep->setFlags((keep->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+        keep->setCheckState(row.keep ? Qt::Checked : Qt::Unchecked);
+        setItem(r, kKeep, keep);
+        for (int column = kParts; column < kColumnCount; ++column) SetCellText(r, column, QString());
+    }
+    filling_ = false;
+}
+
+void BoardRowTable::ApplyDefaultAllowance(double defaultAllowance)
+{
+    for (int r = 0; r < rowCount(); ++r) {
+        if (!item(r, kAllowance)->data(kOwnAllowanceRole).toBool())
+            SetCellText(r, kAllowance, Text(General9(defaultAllowance)));
+    }
+}
+
+Board BoardRowTable::EditedBoard(const Board& board) const
+{
+    Board edited = board;
+    for (int r = 0; r < rowCount() && r < static_cast<int>(edited.rows.size()); ++r) {
+        BoardRow& row = edited.rows[static_cast<size_t>(r)];
+        const std::string text = item(r, kAllowance)->text().trimmed().toStdString();
+        double percent = 0.0;
+        if (!ReadPercentCell(text, percent) || !(percent >= 0.0 && percent <= kLargestAllowance)) {
+            throw BoardInputError("line " + std::to_string(row.line) + " (" + Printable(row.references)
+                                  + "): the allowance " + Quoted(text) + " is no percentage from 0 to 50 (1, 2.5%)");
+        }
+        row.allowancePercent = percent;
+        row.keep = item(r, kKeep)->checkState() == Qt::Checked;
+    }
+    return edited;
+}
+
+void BoardRowTable::ShowServing(const Consolidation& consolidation)
+{
+    for (int r = 0; r < rowCount() && r < static_cast<int>(consolidation.rows.size()); ++r) {
+        const RowServing& serving = consolidation.rows[static_cast<size_t>(r)];
+        SetCellText(r, kParts, Text(BoardParts(serving)));
+        SetCellText(r, kResult, Text(General9(serving.result)));
+        SetCellText(r, kError, Text(General9(serving.errorPercent)));
+    }
+}
+
+void BoardRowTable::ClearServing()
+{
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int column = kParts; column < kColumnCount; ++column) SetCellText(r, column, QString());
+    }
+}
+
+void BoardRowTable::OnItemChanged(QTableWidgetItem* changed)
+{
+    if (filling_) return;
+    if (changed->column() == kAllowance) {
+        filling_ = true;
+        changed->setData(kOwnAllowanceRole, true);
+        filling_ = false;
+    }
+    if (changed->column() == kAllowance || changed->column() == kKeep) emit rowsEdited();
+}
+
+}  // namespace zorvik

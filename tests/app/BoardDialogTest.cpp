@@ -1,0 +1,496 @@
+// The Board window through its controls: a parts list read, allowances and Keep edited, the
+// consolidation shown and saved exactly as zorvik-calc consolidate prints it for the same board
+// and choices, the refusals of what cannot be used, Cancel, and the main window's button.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+#include <vector>
+
+#include "app/board/BoardCandidates.h"
+#include "app/board/BoardDialog.h"
+#include "app/board/BoardRowTable.h"
+#include "app/stock/StockListStore.h"
+#include "engine/values/SeriesTables.h"
+#include "engine/values/ValueText.h"
+#include "tests/app/ConfigurationHome.h"
+#include "tests/app/ExportSupport.h"
+#include "tests/app/MainDialogSupport.h"
+
+using namespace zorvik;
+
+namespace {
+
+// One line of a fixture parts list; the rows the window skips come last, so that the window's
+// rows and the fixture's first lines are the same rows.
+struct FixtureRow {
+    QString references;
+    QString value;
+    QString allow;  // empty: the default allowance
+    bool keep = false;
+    bool unpopulated = false;
+};
+
+// A small board as a schematic tool exports it: grouped and ranged references, values written
+// several ways, rows with and without an allowance, a do-not-populate row and a capacitor.
+const std::vector<FixtureRow> kBoard{
+    {"R1,R2", "4k7", "20"}, {"R3", "10k", "5"},   {"R4-R6", "10k", ""},
+    {"R7", "4k99 1%", "1"}, {"R8", "2.2k", ""},   {"R9", "22R", "10"},
+    {"R11", "12k1", "0.5"}, {"R12", "1K5", "30"}, {"R10", "0R", "", false, true},
+    {"C1", "100n", ""},
+};
+
+QByteArray BoardFile(const std::vector<FixtureRow>& rows)
+{
+    QByteArray text = "\"Source:\",\"/home/ann/probe/probe.kicad_sch\"\n\n\"Reference\",\"Value\",\"Allow\",\"Keep\","
+                      "\"DNP\"\n";
+    for (const FixtureRow& row : rows) {
+        text += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\"\n")
+                    .arg(row.references, row.value, row.allow, row.keep ? QStringLiteral("yes") : QString(),
+                         row.unpopulated ? QStringLiteral("DNP") : QString())
+                    .toUtf8();
+    }
+    return text;
+}
+
+// A folder for a test's files, each written whole.
+class Files {
+public:
+    bool IsValid() const { return folder_.isValid(); }
+    QString Write(const QString& name, const QByteArray& text) const
+    {
+        const QString path = Path(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(text);
+        return path;
+    }
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ShowAndWait(BoardDialog& dialog)
+{
+    dialog.show();
+    return QTest::qWaitForWindowExposed(&dialog);
+}
+
+// Presses Consolidate and waits for the outcome; false when none came.
+bool ConsolidateAndWait(BoardDialog& dialog)
+{
+    QSignalSpy finished(&dialog, &BoardDialog::consolidationFinished);
+    QTest::mouseClick(&dialog.ConsolidateButton(), Qt::LeftButton);
+    return finished.count() > 0 || finished.wait(60000);
+}
+
+// While it lives, takes the text of each message box that opens and closes the box.
+class MessageCatch {
+public:
+    MessageCatch()
+    {
+        QObject::connect(&look_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == caught_) return;
+            caught_ = box;
+            text = box->text();
+            QTimer::singleShot(0, box, [box] { box->close(); });
+        });
+        look_.start(5);
+    }
+    QString text;
+
+private:
+    QTimer look_;
+    QMessageBox* caught_ = nullptr;
+};
+
+// Types `text` into the allowance cell of `row` as a person would after a double click on it:
+// over the cell's text, then Enter.
+void TypeAllowance(BoardRowTable& rows, int row, const QString& text)
+{
+    QTableWidgetItem* cell = rows.item(row, BoardRowTable::kAllowance);
+    rows.setCurrentItem(cell);
+    rows.editItem(cell);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = rows.viewport()->findChild<QLineEdit*>()) != nullptr && editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The table takes the text once the editor has closed, after Enter.
+    QTRY_COMPARE(cell->text(), text);
+}
+
+void ClickKeep(BoardRowTable& rows, int row)
+{
+    QTableWidgetItem* keep = rows.item(row, BoardRowTable::kKeep);
+    keep->setCheckState(keep->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+// A board of `count` rows of E96 values from 10 ohm to 1 megohm with allowances of 1 to 5 %,
+// the same every run: with networks its solve takes seconds.
+QByteArray LargeBoard(int count)
+{
+    const std::shared_ptr<const ValueTable> e96 = SeriesTable(SeriesKind::E96);
+    std::vector<int> indices;
+    for (int index : SeriesIndices(SeriesKind::E96))
+        if ((*e96)[index].value >= 10 && (*e96)[index].value <= 1e6) indices.push_back(index);
+    std::mt19937 random(2027);
+    std::vector<FixtureRow> rows;
+    for (int r = 1; r <= count; ++r) {
+        const double ohms = (*e96)[indices[random() % indices.size()]].value;
+        rows.push_back({QStringLiteral("R%1").arg(r), QString::fromStdString(ResistanceLabel(ohms)),
+                        QString::number(1 + random() % 5)});
+    }
+    return BoardFile(rows);
+}
+
+}  // namespace
+
+class BoardDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window answers as zorvik-calc consolidate does for the same board and choices: the
+    // summary, the new values, each row's result, and the saved csv byte for byte. An edit in the
+    // window stands for the same edit in the file; the default allowance for --allow.
+    void consolidatesAsTheCalculator_data()
+    {
+        QTest::addColumn<int>("editedRow");  // -1: none
+        QTest::addColumn<QString>("typedAllowance");  // typed into that row; empty: none
+        QTest::addColumn<bool>("ticksKeep");  // on that row
+        QTest::addColumn<QString>("defaultAllowance");
+        QTest::addColumn<QString>("candidates");
+        QTest::addColumn<bool>("networks");
+        QTest::addColumn<QStringList>("arguments");  // zorvik-calc's for the same choices
+
+        QTest::newRow("the board's values and E96 by default")
+            << -1 << "" << false << "1" << kBoardValuesAndE96 << false << QStringList{};
+        QTest::newRow("an allowance typed into a row")
+            << 3 << "10" << false << "1" << kBoardValuesAndE96 << false << QStringList{};
+        QTest::newRow("Keep ticked on a row") << 7 << "" << true << "1" << kBoardValuesAndE96 << false << QStringList{};
+        QTest::newRow("the default allowance reaches the rows without their own")
+            << -1 << "" << false << "4" << kBoardValuesAndE96 << false << QStringList{"--allow", "4"};
+        QTest::newRow("a typed allowance stays over the default")
+            << 2 << "0.5" << false << "4" << kBoardValuesAndE96 << false << QStringList{"--allow", "4"};
+        QTest::newRow("a series as candidates") << -1 << "" << false << "1"
+                                                << "E192" << false << QStringList{"--values", "e192"};
+        QTest::newRow("networks") << -1 << "" << false << "1" << kBoardValuesAndE96 << true
+                                  << QStringList{"--networks"};
+        QTest::newRow("a stock list as candidates, with networks")
+            << 4 << "3" << false << "1"
+            << "drawer" << true << QStringList{"--networks", "--values", "@"};
+    }
+
+    void consolidatesAsTheCalculator()
+    {
+        QFETCH(int, editedRow);
+        QFETCH(QString, typedAllowance);
+        QFETCH(bool, ticksKeep);
+        QFETCH(QString, defaultAllowance);
+        QFETCH(QString, candidates);
+        QFETCH(bool, networks);
+        QFETCH(QStringList, arguments);
+        const ConfigurationHome home;
+        const Files files;
+        QVERIFY(home.IsValid() && files.IsValid());
+        // The drawer of a small lab: the board's values are not all in it.
+        StockListStore store(StockListStore::DefaultDirectory());
+        QString reason;
+        QVERIFY2(store.Save(QStringLiteral("drawer"),
+                            {{22, 5}, {100, 1}, {1000, 1}, {2200, 1}, {4700, 1}, {4990, 1}, {10000, 1}, {12100, 0.1}},
+                            reason),
+                 qPrintable(reason));
+        if (arguments.contains(QStringLiteral("@"))) arguments.last() = '@' + store.PathOf(QStringLiteral("drawer"));
+
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        dialog.DefaultAllowance().setText(defaultAllowance);
+        std::vector<FixtureRow> edited = kBoard;
+        if (!typedAllowance.isEmpty()) {
+            TypeAllowance(dialog.Rows(), editedRow, typedAllowance);
+            edited[static_cast<size_t>(editedRow)].allow = typedAllowance;
+        }
+        if (ticksKeep) {
+            ClickKeep(dialog.Rows(), editedRow);
+            edited[static_cast<size_t>(editedRow)].keep = true;
+        }
+        dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(candidates));
+        QCOMPARE(dialog.Candidates().currentText(), candidates);
+        dialog.Networks().setChecked(networks);
+        QVERIFY(ConsolidateAndWait(dialog));
+        QVERIFY(!dialog.IsConsolidating());
+
+        const QString board = files.Write(QStringLiteral("edited.csv"), BoardFile(edited));
+        const QStringList table
+            = QString::fromUtf8(CalculatorCsv(QStringList{"consolidate", board} + arguments)).split('\n');
+        QVERIFY2(table.size() > 3, qPrintable(table.join('\n')));
+        QCOMPARE(dialog.Status().text().split('\n').first(), table[0]);
+        const QString valuesLine = table[2];
+        QVERIFY(valuesLine.startsWith(QStringLiteral("Values: ")));
+        QCOMPARE(dialog.NewValues().text(), valuesLine.mid(8));
+
+        QVERIFY(dialog.SaveButton().isEnabled());
+        const QString saved = files.Path(QStringLiteral("saved.csv"));
+        {
+            const FileDialogAnswer answer(saved);
+            QTest::mouseClick(&dialog.SaveButton(), Qt::LeftButton);
+        }
+        const QByteArray csv = CalculatorCsv(QStringList{"consolidate", board, "--format", "csv"} + arguments);
+        QVERIFY(!csv.isEmpty());
+        QCOMPARE(ReadWhole(saved), csv);
+        // Each row shows the result the csv gives it.
+        const QList<QByteArray> lines = csv.trimmed().split('\n');
+        QCOMPARE(dialog.Rows().rowCount(), lines.size() - 1);
+        for (int r = 0; r < dialog.Rows().rowCount(); ++r) {
+            // From the end: the references before them may hold commas.
+            const QList<QByteArray> cells = lines[r + 1].split(',');
+            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(cells[cells.size() - 2]));
+            QVERIFY(dialog.Rows()
+                        .item(r, BoardRowTable::kParts)
+                        ->text()
+                        .startsWith(QString::fromUtf8(cells[cells.size() - 4])));
+        }
+    }
+
+    // A parts list that does not read gives one message naming its row, and the board shown
+    // before stays as it was, edits included.
+    void aFileThatDoesNotReadIsNamedAndTheBoardKept_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("named");  // a piece of the message
+
+        QTest::newRow("no value column") << QByteArray("Reference,Footprint\nR1,0603\n")
+                                         << "line 1: the header names no Value";
+        QTest::newRow("a value that does not read") << QByteArray("Reference,Value\nR1,1k\nR2,abc\n") << "line 3: (R2)";
+        QTest::newRow("an allowance above 50 %")
+            << QByteArray("Reference,Value,Allow\nR1,1k,51\n") << "line 2: (R1) the allowance";
+        QTest::newRow("a reference listed twice")
+            << QByteArray("Reference,Value\nR1-R3,1k\nR2,2k\n") << "R2 is listed twice";
+        QTest::newRow("no resistor at all") << QByteArray("Reference,Value\nC1,100n\n") << "no resistor";
+    }
+
+    void aFileThatDoesNotReadIsNamedAndTheBoardKept()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, named);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        TypeAllowance(dialog.Rows(), 1, QStringLiteral("7"));
+        const int rows = dialog.Rows().rowCount();
+
+        const MessageCatch message;
+        QVERIFY(!dialog.OpenBoard(files.Write(QStringLiteral("bad.csv"), text)));
+        QVERIFY2(message.text.startsWith(QStringLiteral("bad.csv: ")), qPrintable(message.text));
+        QVERIFY2(message.text.contains(named), qPrintable(message.text));
+        QVERIFY2(!message.text.contains('\n'), qPrintable(message.text));
+        QCOMPARE(dialog.Rows().rowCount(), rows);
+        QCOMPARE(dialog.Rows().item(1, BoardRowTable::kAllowance)->text(), QStringLiteral("7"));
+        QVERIFY(ConsolidateAndWait(dialog));
+        QVERIFY2(dialog.Status().text().contains(QStringLiteral("proven smallest")),
+                 qPrintable(dialog.Status().text()));
+    }
+
+    // What cannot be used is refused by name before any solve, and the text stays to be corrected.
+    void entriesThatCannotBeUsedAreRefusedByName_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");  // how the message starts
+
+        QTest::newRow("an allowance that does not read") << "allowance"
+                                                         << "five"
+                                                         << "line 5 (R3): the allowance";
+        QTest::newRow("an allowance above 50 %") << "allowance"
+                                                 << "60"
+                                                 << "line 5 (R3): the allowance";
+        QTest::newRow("a default allowance below 0") << "default"
+                                                     << "-1"
+                                                     << "Default allowance:";
+        QTest::newRow("a time limit of 0") << "time"
+                                           << "0"
+                                           << "Time limit:";
+        QTest::newRow("a time limit that does not read") << "time"
+                                                         << "ten"
+                                                         << "Time limit:";
+    }
+
+    void entriesThatCannotBeUsedAreRefusedByName()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        if (field == QLatin1String("allowance")) TypeAllowance(dialog.Rows(), 1, text);
+        if (field == QLatin1String("default")) dialog.DefaultAllowance().setText(text);
+        if (field == QLatin1String("time")) dialog.TimeLimit().setText(text);
+
+        QSignalSpy finished(&dialog, &BoardDialog::consolidationFinished);
+        const MessageCatch message;
+        QTest::mouseClick(&dialog.ConsolidateButton(), Qt::LeftButton);
+        QVERIFY2(message.text.startsWith(named), qPrintable(message.text));
+        QVERIFY(!dialog.IsConsolidating());
+        QCOMPARE(finished.count(), 0);
+        if (field == QLatin1String("allowance"))
+            QCOMPARE(dialog.Rows().item(1, BoardRowTable::kAllowance)->text(), text);
+        if (field == QLatin1String("default")) QCOMPARE(dialog.DefaultAllowance().text(), text);
+        if (field == QLatin1String("time")) QCOMPARE(dialog.TimeLimit().text(), text);
+    }
+
+    // Candidates that cannot serve a row: one message naming each such row and its nearest
+    // candidate, as zorvik-calc names them, and no outcome.
+    void rowsNoCandidateServesAreNamed()
+    {
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        const QString path = files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard));
+        QVERIFY(dialog.OpenBoard(path));
+        dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(QStringLiteral("E6")));
+        QProcess calculator;
+        calculator.start(QStringLiteral(ZORVIK_CALC_BINARY), {"consolidate", path, "--values", "e6"});
+        QVERIFY(calculator.waitForFinished(30000));
+        const QStringList expected = QString::fromUtf8(calculator.readAllStandardError())
+                                         .trimmed()
+                                         .replace(QStringLiteral("zorvik-calc: "), QString())
+                                         .split('\n');
+        QVERIFY(expected.size() >= 2);
+
+        const MessageCatch message;
+        QVERIFY(ConsolidateAndWait(dialog));
+        QCOMPARE(message.text.split('\n').mid(1), expected);
+        QVERIFY(!dialog.SaveButton().isEnabled());
+        QVERIFY(dialog.NewValues().text().isEmpty());
+    }
+
+    // An edit after a Consolidate asks another question: the outcome, which answered the rows
+    // as they were, goes, and cannot be saved.
+    void anEditDropsTheOutcome_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("an allowance typed") << "allowance";
+        QTest::newRow("Keep ticked") << "keep";
+        QTest::newRow("networks ticked") << "networks";
+        QTest::newRow("other candidates") << "candidates";
+    }
+
+    void anEditDropsTheOutcome()
+    {
+        QFETCH(QString, edit);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        QVERIFY(ConsolidateAndWait(dialog));
+        QVERIFY(dialog.SaveButton().isEnabled());
+        QVERIFY(!dialog.Rows().item(0, BoardRowTable::kParts)->text().isEmpty());
+        if (edit == QLatin1String("allowance")) TypeAllowance(dialog.Rows(), 0, QStringLiteral("2"));
+        if (edit == QLatin1String("keep")) ClickKeep(dialog.Rows(), 0);
+        if (edit == QLatin1String("networks")) dialog.Networks().setChecked(true);
+        if (edit == QLatin1String("candidates")) dialog.Candidates().setCurrentIndex(2);
+        QVERIFY(!dialog.IsConsolidating());  // Enter after typing only ends the typing
+        QVERIFY(!dialog.SaveButton().isEnabled());
+        QVERIFY(dialog.Rows().item(0, BoardRowTable::kParts)->text().isEmpty());
+        QVERIFY(dialog.NewValues().text().isEmpty());
+    }
+
+    // Cancel, and closing the window, stop a long solve: the window is ready for the next
+    // Consolidate at once, which runs to its end, and the worker has ended soon after, so that
+    // the window can go without waiting long.
+    void cancelStopsTheSolveAndLeavesTheWindowReady_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("closing the window") << true;
+    }
+
+    void cancelStopsTheSolveAndLeavesTheWindowReady()
+    {
+        // The solver looks at the stop request between the nodes of its search.
+        constexpr qint64 kLimitMs = 1000;
+        QFETCH(bool, close);
+        const Files files;
+        auto dialog = std::make_unique<BoardDialog>();
+        QVERIFY(ShowAndWait(*dialog));
+        QVERIFY(dialog->OpenBoard(files.Write(QStringLiteral("large.csv"), LargeBoard(60))));
+        dialog->Networks().setChecked(true);
+        dialog->TimeLimit().setText(QStringLiteral("60"));
+        QSignalSpy finished(dialog.get(), &BoardDialog::consolidationFinished);
+        QTest::mouseClick(&dialog->ConsolidateButton(), Qt::LeftButton);
+        QVERIFY(dialog->IsConsolidating());
+        QVERIFY(dialog->CancelButton().isEnabled());
+        QVERIFY(!dialog->OpenButton().isEnabled());
+        QTest::qWait(300);  // the solver well into its search
+        QVERIFY(dialog->IsConsolidating());
+        if (close)
+            dialog->close();
+        else
+            QTest::mouseClick(&dialog->CancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog->IsConsolidating());
+        QVERIFY(dialog->ConsolidateButton().isEnabled());
+        QVERIFY(dialog->OpenButton().isEnabled());
+        QCOMPARE(dialog->Status().text(), QStringLiteral("Cancelled."));
+        QCOMPARE(finished.count(), 1);
+
+        // The cancelled solve hands nothing over: the next one's outcome is what is shown.
+        dialog->Networks().setChecked(false);
+        QVERIFY(ConsolidateAndWait(*dialog));
+        QVERIFY2(dialog->Status().text().startsWith(QStringLiteral("60 positions")),
+                 qPrintable(dialog->Status().text()));
+        QVERIFY(dialog->SaveButton().isEnabled());
+
+        dialog->Networks().setChecked(true);
+        QTest::mouseClick(&dialog->ConsolidateButton(), Qt::LeftButton);
+        QTest::qWait(300);
+        QElapsedTimer closing;
+        closing.start();
+        dialog.reset();  // stops the solve and joins the worker
+        QVERIFY2(closing.elapsed() < kLimitMs,
+                 qPrintable(QStringLiteral("the worker took %1 ms").arg(closing.elapsed())));
+    }
+
+    // The main window's "Board..." opens the window, and a second press brings the same one
+    // forward rather than opening another.
+    void mainWindowButtonOpensOneBoardWindow()
+    {
+        const auto main = ShowMainDialog();
+        const auto openWindows = [] {
+            QList<BoardDialog*> open;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* board = qobject_cast<BoardDialog*>(window); board && board->isVisible()) open << board;
+            return open;
+        };
+        QCOMPARE(openWindows().size(), 0);
+        QTest::mouseClick(main->Controls().board, Qt::LeftButton);
+        QCOMPARE(openWindows().size(), 1);
+        BoardDialog* first = openWindows().first();
+        QTest::mouseClick(main->Controls().board, Qt::LeftButton);
+        QCOMPARE(openWindows(), QList<BoardDialog*>{first});
+        QCOMPARE(first->windowTitle(), QStringLiteral("Board"));
+    }
+};
+
+QTEST_MAIN(BoardDialogTest)
+#include "BoardDialogTest.moc"
