@@ -10,13 +10,13 @@ namespace zorvik {
 
 namespace {
 
-const char* const kCommand = "zorvik-calc consolidate";
-const char* const kUsage = "zorvik-calc consolidate BOARD.csv [options]";
+const char* const kConsolidateInvocation = "zorvik-calc consolidate";
+const char* const kConsolidateUsage = "zorvik-calc consolidate BOARD.csv [options]";
 
 using ConsolidateOption = CommandOption<ConsolidateCommandLine>;
 
 // Every option, in the order both helps list them.
-constexpr std::array kOptions{
+constexpr std::array kConsolidateOptions{
     ConsolidateOption{"--values", "SEL",
                       "values the board may use, written as --r1 (@FILE too); default its own and e96",
                       &ConsolidateCommandLine::values},
@@ -37,10 +37,10 @@ ConsolidateCommandLineReading ReadConsolidateCommandLine(int argc, const char* c
     ConsolidateCommandLine line;
     CLI::App app("Finds the smallest set of resistor values that serves every resistor of a board's parts list "
                  "within its allowance, proven by a mixed-integer solver.",
-                 kCommand);
+                 kConsolidateInvocation);
     app.add_option("BOARD.csv", line.board, "the parts list a schematic tool exported as CSV")->required();
-    DeclareOptions(app, kOptions, line);
-    app.footer(std::string(kUsage)
+    DeclareOptions(app, kConsolidateOptions, line);
+    app.footer(std::string(kConsolidateUsage)
                + "\n\nBOARD.csv has a header row naming a Reference (Ref, Designator) column, which may hold\n"
                  "several references (R1,R2,R5 or R1-R4), and a Value column; optional Allow (percent) and\n"
                  "Keep (yes/no) columns; rows marked DNP and parts other than resistors are skipped.\n"
@@ -51,14 +51,15 @@ ConsolidateCommandLineReading ReadConsolidateCommandLine(int argc, const char* c
     } catch (const CLI::Success& done) {  // --help
         return {std::nullopt, app.exit(done, out, out)};
     } catch (const CLI::ParseError& error) {
-        ThrowAsUsageError(error, argc, argv, app, kCommand, "BOARD.csv and the options " + AcceptedOptions(kOptions));
+        ThrowAsUsageError(error, argc, argv, app, kConsolidateInvocation,
+                          "BOARD.csv and the options " + AcceptedOptions(kConsolidateOptions));
     }
     return {line, 0};
 }
 
 std::string ConsolidateOptionsHelp()
 {
-    return std::string(kUsage) + "\n" + OptionsText(kOptions);
+    return std::string(kConsolidateUsage) + "\n" + OptionsText(kConsolidateOptions);
 }
 
 }  // namespace zorvik

@@ -10,13 +10,13 @@ namespace zorvik {
 
 namespace {
 
-const char* const kCommand = "zorvik-calc divider";
-const char* const kUsage = "zorvik-calc divider (--ratio K | --vin V --vout V | --vref V --vout V) [options]";
+const char* const kDividerInvocation = "zorvik-calc divider";
+const char* const kDividerUsage = "zorvik-calc divider (--ratio K | --vin V --vout V | --vref V --vout V) [options]";
 
 using DividerOption = CommandOption<DividerCommandLine>;
 
 // Every option, in the order both helps list them.
-constexpr std::array kOptions{
+constexpr std::array kDividerOptions{
     DividerOption{"--ratio", "K", "the ratio Vout / Vin, between 0 and 1", &DividerCommandLine::ratio},
     DividerOption{"--vin", "V", "the input voltage (3.3, 800m, 100u); needs --vout", &DividerCommandLine::vin},
     DividerOption{"--vout", "V", "the output voltage", &DividerCommandLine::vout},
@@ -64,10 +64,10 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
     DividerCommandLine line;
     CLI::App app("Finds voltage dividers of standard resistors nearest a ratio, an output voltage or a regulator's "
                  "feedback output, with their worst-case range and Monte Carlo yield.",
-                 kCommand);
-    DeclareOptions(app, kOptions, line);
+                 kDividerInvocation);
+    DeclareOptions(app, kDividerOptions, line);
     app.footer(
-        std::string(kUsage)
+        std::string(kDividerUsage)
         + "\n\nSEL is written as for --r1 (see zorvik-calc --help). Without a voltage (--ratio) the output is the\n"
           "ratio itself: vout_min and vout_max are ratios, and vout, current and powers stay empty.\n");
     try {
@@ -75,14 +75,15 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
     } catch (const CLI::Success& done) {  // --help
         return {std::nullopt, app.exit(done, out, out)};
     } catch (const CLI::ParseError& error) {
-        ThrowAsUsageError(error, argc, argv, app, kCommand, "the options " + AcceptedOptions(kOptions));
+        ThrowAsUsageError(error, argc, argv, app, kDividerInvocation,
+                          "the options " + AcceptedOptions(kDividerOptions));
     }
     return {line, 0};
 }
 
 std::string DividerOptionsHelp()
 {
-    return std::string(kUsage) + "\n" + OptionsText(kOptions);
+    return std::string(kDividerUsage) + "\n" + OptionsText(kDividerOptions);
 }
 
 }  // namespace zorvik

@@ -21,14 +21,14 @@ namespace {
 enum class Kind { kLabel, kNumber, kFlag };
 
 // One column of csv and json: its csv name, json key, kind and cell (a flag's cell is yes or no).
-struct Column {
+struct BoardColumn {
     const char* csv;
     const char* json;
     Kind kind;
     std::string (*cell)(const BoardRow& row, const RowServing& serving);
 };
 
-const std::array<Column, 9> kColumns{{
+const std::array<BoardColumn, 9> kBoardColumns{{
     {"references", "references", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return row.references; }},
     {"value", "value", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return ResistanceLabel(row.ohms); }},
     {"allow_pct", "allowPct", Kind::kNumber,
@@ -48,7 +48,7 @@ const std::array<Column, 9> kColumns{{
      [](const BoardRow&, const RowServing& serving) { return General9(serving.errorPercent); }},
 }};
 
-std::string JsonCell(const Column& column, const BoardRow& row, const RowServing& serving)
+std::string JsonCell(const BoardColumn& column, const BoardRow& row, const RowServing& serving)
 {
     const std::string cell = column.cell(row, serving);
     switch (column.kind) {
@@ -132,12 +132,12 @@ void WriteBoardCsv(const BoardListing& listing, std::ostream& out)
 {
     BufferedOutput output(out);
     std::string& line = output.Text();
-    for (size_t c = 0; c < kColumns.size(); ++c) line += std::string(c > 0 ? "," : "") + kColumns[c].csv;
+    for (size_t c = 0; c < kBoardColumns.size(); ++c) line += std::string(c > 0 ? "," : "") + kBoardColumns[c].csv;
     output.EndLine();
     for (size_t r = 0; r < listing.board.rows.size(); ++r) {
-        for (size_t c = 0; c < kColumns.size(); ++c) {
+        for (size_t c = 0; c < kBoardColumns.size(); ++c) {
             if (c > 0) line += ',';
-            AppendCsvField(line, kColumns[c].cell(listing.board.rows[r], listing.consolidation.rows[r]));
+            AppendCsvField(line, kBoardColumns[c].cell(listing.board.rows[r], listing.consolidation.rows[r]));
         }
         output.EndLine();
     }
@@ -183,9 +183,9 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
     for (size_t r = 0; r < listing.board.rows.size(); ++r) {
         output.EndLine();
         text += '{';
-        for (size_t c = 0; c < kColumns.size(); ++c) {
-            text += std::string(c > 0 ? "," : "") + "\"" + kColumns[c].json
-                + "\":" + JsonCell(kColumns[c], listing.board.rows[r], consolidation.rows[r]);
+        for (size_t c = 0; c < kBoardColumns.size(); ++c) {
+            text += std::string(c > 0 ? "," : "") + "\"" + kBoardColumns[c].json
+                + "\":" + JsonCell(kBoardColumns[c], listing.board.rows[r], consolidation.rows[r]);
         }
         text += r + 1 < listing.board.rows.size() ? "}," : "}";
     }

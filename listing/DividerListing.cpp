@@ -15,7 +15,7 @@ namespace {
 enum class Applies { Always, WithVoltage, WithYield };
 
 // One column of every format: its csv name, json key, table title and cell.
-struct Column {
+struct DividerColumn {
     const char* csv;
     const char* json;
     const char* title;
@@ -30,7 +30,7 @@ std::string YieldPercent(const DividerRow& row, double YieldShare::*share)
     return General9(row.yield ? 100.0 * (*row.yield).*share : 0.0);
 }
 
-const std::array<Column, 15> kColumns{{
+const std::array<DividerColumn, 15> kDividerColumns{{
     {"rank", "rank", "#", Applies::Always, false, [](const DividerRow&, size_t rank) { return std::to_string(rank); }},
     {"ratio", "ratio", "Ratio", Applies::Always, false,
      [](const DividerRow& row, size_t) { return General9(row.figures.ratio); }},
@@ -60,7 +60,7 @@ const std::array<Column, 15> kColumns{{
      [](const DividerRow& row, size_t) { return YieldPercent(row, &YieldShare::high); }},
 }};
 
-bool AppliesTo(const Column& column, const DividerListing& listing)
+bool AppliesTo(const DividerColumn& column, const DividerListing& listing)
 {
     switch (column.applies) {
     case Applies::Always: return true;
@@ -71,7 +71,7 @@ bool AppliesTo(const Column& column, const DividerListing& listing)
 }
 
 // The table's title of a column: without a voltage the worst-case range is one of ratios.
-std::string TitleOf(const Column& column, const DividerListing& listing)
+std::string TitleOf(const DividerColumn& column, const DividerListing& listing)
 {
     const std::string_view title = column.title;
     constexpr std::string_view kVout = "Vout ";
@@ -101,15 +101,16 @@ void WriteDividerCsv(const DividerListing& listing, std::ostream& out)
 {
     BufferedOutput output(out);
     std::string& line = output.Text();
-    for (size_t c = 0; c < kColumns.size(); ++c) {
+    for (size_t c = 0; c < kDividerColumns.size(); ++c) {
         if (c > 0) line += ',';
-        line += kColumns[c].csv;
+        line += kDividerColumns[c].csv;
     }
     output.EndLine();
     for (size_t n = 0; n < listing.rows.size(); ++n) {
-        for (size_t c = 0; c < kColumns.size(); ++c) {
+        for (size_t c = 0; c < kDividerColumns.size(); ++c) {
             if (c > 0) line += ',';
-            if (AppliesTo(kColumns[c], listing)) AppendCsvField(line, kColumns[c].cell(listing.rows[n], n + 1));
+            if (AppliesTo(kDividerColumns[c], listing))
+                AppendCsvField(line, kDividerColumns[c].cell(listing.rows[n], n + 1));
         }
         output.EndLine();
     }
@@ -124,14 +125,14 @@ void WriteDividerTable(const DividerListing& listing, std::ostream& out)
         output.EndLine();
         return;
     }
-    std::vector<const Column*> shown;
-    for (const Column& column : kColumns) {
+    std::vector<const DividerColumn*> shown;
+    for (const DividerColumn& column : kDividerColumns) {
         if (AppliesTo(column, listing)) shown.push_back(&column);
     }
     std::vector<std::vector<std::string>> cells(listing.rows.size() + 1);
-    for (const Column* column : shown) cells.front().push_back(TitleOf(*column, listing));
+    for (const DividerColumn* column : shown) cells.front().push_back(TitleOf(*column, listing));
     for (size_t n = 0; n < listing.rows.size(); ++n) {
-        for (const Column* column : shown) cells[n + 1].push_back(column->cell(listing.rows[n], n + 1));
+        for (const DividerColumn* column : shown) cells[n + 1].push_back(column->cell(listing.rows[n], n + 1));
     }
     std::vector<size_t> widths(shown.size(), 0);
     for (const std::vector<std::string>& row : cells) {
@@ -161,8 +162,8 @@ void WriteDividerJson(const DividerListing& listing, std::ostream& out)
     for (size_t n = 0; n < listing.rows.size(); ++n) {
         output.EndLine();
         text += '{';
-        for (size_t c = 0; c < kColumns.size(); ++c) {
-            const Column& column = kColumns[c];
+        for (size_t c = 0; c < kDividerColumns.size(); ++c) {
+            const DividerColumn& column = kDividerColumns[c];
             text += std::string(c > 0 ? "," : "") + "\"" + column.json + "\":";
             if (!AppliesTo(column, listing)) {
                 text += "null";
