@@ -22,8 +22,15 @@ else()
   message(FATAL_ERROR "ZORVIK_SANITIZER must be address, thread, fuzzer or empty, not '${ZORVIK_SANITIZER}'")
 endif()
 
-# Frame pointers keep the reports' stacks whole at -O2. A report names functions, files and
-# lines, which the line tables of -g1 hold; full debug information would only make every
+# Frame pointers keep the reports' stacks whole in optimised code. A report names functions, files
+# and lines, which the line tables of -g1 hold; full debug information would only make every
 # compile and link of the sanitized tree slower.
 add_compile_options(${zorvik_sanitize_flags} -fno-omit-frame-pointer -g1)
 add_link_options(${zorvik_sanitize_flags})
+
+# The AddressSanitizer tree serves the tests alone and is built at -O1, the level the sanitizer is
+# documented with: with its instrumentation, -O2 costs half as much again to compile (a file using
+# CLI11: 45 s against 29 s) and buys the tests little.
+if(ZORVIK_SANITIZER STREQUAL "address")
+  add_compile_options(-O1)
+endif()
