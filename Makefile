@@ -1,6 +1,8 @@
 # Front door for people and CI: every target first installs what is missing.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The window tests spend most of their time waiting on their event loops, so two run per core.
+TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
 PREFIX ?= /usr/local
 
 # Ninja for a new build folder; one configured earlier keeps the generator it was made with.
@@ -32,7 +34,7 @@ test: test-suite test-asan fuzz-smoke
 
 # The suite alone, on the release build: the quick check while working.
 test-suite: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; the first report
 # fails its test. The leak suppressions (leaks inside Qt and system libraries only) are in
@@ -46,7 +48,7 @@ test-asan: deps
 	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(SANITIZER_FILES)/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(TEST_JOBS)
 
 # ThreadSanitizer over what runs on more than one thread: the engine, zorvik-calc and the
 # main window's Calculate command, whose worker hands its results over through g_calcRunning
