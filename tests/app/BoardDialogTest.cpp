@@ -466,7 +466,7 @@ private slots:
         QTest::qWait(300);
         QElapsedTimer closing;
         closing.start();
-        dialog.reset();  // stops the solve and joins the worker
+        dialog.reset();  // asks the solve to stop and leaves the worker to end on its own
         QVERIFY2(closing.elapsed() < kLimitMs,
                  qPrintable(QStringLiteral("the worker took %1 ms").arg(closing.elapsed())));
     }
