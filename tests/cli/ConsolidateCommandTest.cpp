@@ -96,7 +96,9 @@ TEST(ConsolidateCommand, TheFormatsAgreeAndKeepTheirPromises)
             EXPECT_EQ(std::stod(cells[7]), row["result"].get<double>());
             EXPECT_LE(std::abs(row["errorPct"].get<double>()), row["allowPct"].get<double>() + 1e-9) << csv[r + 1];
             EXPECT_EQ(row["net"] == "single", row["r2"].is_null()) << csv[r + 1];
-            if (!networks) EXPECT_EQ(row["net"], "single");
+            if (!networks) {
+                EXPECT_EQ(row["net"], "single");
+            }
         }
         EXPECT_EQ(json["rows"][2]["keep"], true);
         EXPECT_EQ(json["rows"][2]["r1"], "49K9");

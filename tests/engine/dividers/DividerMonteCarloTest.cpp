@@ -99,7 +99,9 @@ TEST(DividerYield, WilsonIntervalMeetsTheKnownBounds)
         const YieldShare share = WilsonShare(c.inside, c.builds);
         EXPECT_NEAR(share.low, c.low, 5e-6) << c.what;
         EXPECT_NEAR(share.high, c.high, 5e-6) << c.what;
-        if (c.builds > 0) EXPECT_DOUBLE_EQ(share.share, static_cast<double>(c.inside) / c.builds) << c.what;
+        if (c.builds > 0) {
+            EXPECT_DOUBLE_EQ(share.share, static_cast<double>(c.inside) / c.builds) << c.what;
+        }
     }
 }
 
