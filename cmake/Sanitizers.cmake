@@ -28,9 +28,10 @@ endif()
 add_compile_options(${zorvik_sanitize_flags} -fno-omit-frame-pointer -g1)
 add_link_options(${zorvik_sanitize_flags})
 
-# The AddressSanitizer tree serves the tests alone and is built at -O1, the level the sanitizer is
-# documented with: with its instrumentation, -O2 costs half as much again to compile (a file using
-# CLI11: 45 s against 29 s) and buys the tests little.
-if(ZORVIK_SANITIZER STREQUAL "address")
+# The AddressSanitizer and fuzzing trees serve the tests and the fuzz runs alone and are built at
+# -O1, the level both tools are documented with: with their instrumentation, -O2 costs half as much
+# again to compile (a file using CLI11: 45 s against 29 s with gcc, 32 s against 20 s with clang)
+# and buys the tests little.
+if(ZORVIK_SANITIZER STREQUAL "address" OR ZORVIK_SANITIZER STREQUAL "fuzzer")
   add_compile_options(-O1)
 endif()
