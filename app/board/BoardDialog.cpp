@@ -272,7 +272,7 @@ void BoardDialog::RestoreInputs(const QSettings& settings)
         return;
     }
     if (const std::optional<QString> failure = LoadBoard(path))
-        status_->setText(QStringLiteral("The parts list opened last, %1, no longer reads: %2")
+        status_->setText(QStringLiteral("The parts list opened last, %1, could not be opened again: %2")
                              .arg(QDir::toNativeSeparators(path), *failure));
 }
 

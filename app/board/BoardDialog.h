@@ -52,7 +52,7 @@ public:
 
     // The inputs kept in the session the main window keeps, in a group of the window's own: the
     // parts list shown, the default allowance, the candidates, networks, the time limit and the
-    // window's place. Restored, a parts list that is gone or no longer reads is only named in the
+    // window's place. Restored, a parts list that is gone or cannot be read is only named in the
     // status line; choices no longer offered keep their defaults.
     void SaveInputs(QSettings& settings) const;
     void RestoreInputs(const QSettings& settings);

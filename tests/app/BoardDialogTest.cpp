@@ -603,7 +603,8 @@ private slots:
 
     // Closing the window asks before unsaved work goes, and only then: Cancel keeps the window
     // and its rows, Discard closes it with the rows as the file gives them, Save writes the csv
-    // and closes it with the work kept. Save is offered only when there is an outcome to save.
+    // and closes it with the work kept, unless the saving is cancelled. Save is offered only
+    // when there is an outcome to save.
     void closingAsksBeforeUnsavedWorkGoes_data()
     {
         QTest::addColumn<QString>("work");
@@ -611,19 +612,22 @@ private slots:
         QTest::addColumn<QMessageBox::StandardButton>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("offersSave");
+        QTest::addColumn<bool>("savingCancelled");  // in the file dialog Save opens
 
         const auto Cancel = QMessageBox::Cancel;
         const auto Discard = QMessageBox::Discard;
         const auto Save = QMessageBox::Save;
-        QTest::newRow("nothing changed: no question") << "none" << false << Cancel << false << false;
-        QTest::newRow("a saved outcome: no question") << "saved outcome" << false << Cancel << false << false;
-        QTest::newRow("an allowance typed, Cancel") << "allowance" << false << Cancel << true << false;
-        QTest::newRow("an allowance typed, Escape, Cancel") << "allowance" << true << Cancel << true << false;
-        QTest::newRow("an allowance typed, Discard") << "allowance" << false << Discard << true << false;
-        QTest::newRow("Keep ticked, Discard") << "keep" << true << Discard << true << false;
-        QTest::newRow("an outcome not saved, Cancel") << "outcome" << false << Cancel << true << true;
-        QTest::newRow("an outcome not saved, Discard") << "outcome" << true << Discard << true << true;
-        QTest::newRow("an edit and its outcome, Save") << "edited outcome" << false << Save << true << true;
+        QTest::newRow("nothing changed: no question") << "none" << false << Cancel << false << false << false;
+        QTest::newRow("a saved outcome: no question") << "saved outcome" << false << Cancel << false << false << false;
+        QTest::newRow("an allowance typed, Cancel") << "allowance" << false << Cancel << true << false << false;
+        QTest::newRow("an allowance typed, Escape, Cancel") << "allowance" << true << Cancel << true << false << false;
+        QTest::newRow("an allowance typed, Discard") << "allowance" << false << Discard << true << false << false;
+        QTest::newRow("Keep ticked, Discard") << "keep" << true << Discard << true << false << false;
+        QTest::newRow("an outcome not saved, Cancel") << "outcome" << false << Cancel << true << true << false;
+        QTest::newRow("an outcome not saved, Discard") << "outcome" << true << Discard << true << true << false;
+        QTest::newRow("an edit and its outcome, Save") << "edited outcome" << false << Save << true << true << false;
+        QTest::newRow("an outcome not saved, Save, the saving cancelled")
+            << "outcome" << false << Save << true << true << true;
     }
 
     void closingAsksBeforeUnsavedWorkGoes()
@@ -633,6 +637,7 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, asked);
         QFETCH(bool, offersSave);
+        QFETCH(bool, savingCancelled);
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
@@ -650,7 +655,7 @@ private slots:
         const Qt::CheckState keep = dialog.Rows().item(1, BoardRowTable::kKeep)->checkState();
 
         const QString saved = files.Path(QStringLiteral("saved.csv"));
-        const FileDialogAnswer answerFile(saved);
+        const FileDialogAnswer answerFile(savingCancelled ? QString() : saved);
         Question question;
         AnswerQuestionWith(answer, question);
         if (escape)
@@ -668,15 +673,16 @@ private slots:
             QVERIFY(question.buttons.contains(QMessageBox::Cancel));
         }
         const bool kept = !asked || answer != QMessageBox::Discard;
-        QCOMPARE(dialog.isVisible(), asked && answer == QMessageBox::Cancel);
+        const bool stays = asked && (answer == QMessageBox::Cancel || savingCancelled);
+        QCOMPARE(dialog.isVisible(), stays);
         QCOMPARE(dialog.Rows().rowCount(), static_cast<int>(kBoard.size()) - 2);
         QCOMPARE(dialog.Rows().item(1, BoardRowTable::kAllowance)->text(), kept ? edited : asRead);
         QCOMPARE(dialog.Rows().item(1, BoardRowTable::kKeep)->checkState(), kept ? keep : Qt::Unchecked);
         const bool hadOutcome = work.endsWith(QLatin1String("outcome"));
         QCOMPARE(dialog.SaveButton().isEnabled(), hadOutcome && kept);
-        QCOMPARE(dialog.HoldsUnsavedWork(), asked && answer == QMessageBox::Cancel);
-        QCOMPARE(QFile::exists(saved), answer == QMessageBox::Save);
-        if (answer == QMessageBox::Save) QVERIFY(ReadWhole(saved).startsWith("references,value,allow_pct,keep,"));
+        QCOMPARE(dialog.HoldsUnsavedWork(), stays);
+        QCOMPARE(QFile::exists(saved), answer == QMessageBox::Save && !savingCancelled);
+        if (QFile::exists(saved)) QVERIFY(ReadWhole(saved).startsWith("references,value,allow_pct,keep,"));
     }
 
     // Opening another parts list asks the same question first: Cancel opens nothing and keeps the
