@@ -46,7 +46,7 @@ public:
     // True while the rows hold allowances or Keep marks the user changed, or an outcome, that no
     // Save as CSV has written.
     bool HoldsUnsavedWork() const { return unsavedWork_; }
-    // True when the board's unsaved work may go: there is none, or the user asked has saved it
+    // True when the board's unsaved work may go: there is none, or the user, asked, saved it
     // as CSV or chosen to discard it. False when the user cancelled (or the save did not happen).
     bool MayDropWork();
 
