@@ -1,7 +1,6 @@
 #include "app/board/BoardDialog.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <charconv>
@@ -23,6 +23,7 @@
 #include "app/board/BoardCandidates.h"
 #include "app/board/BoardRowTable.h"
 #include "app/dialogs/MsgBox.h"
+#include "app/mainwindow/MainSession.h"
 #include "app/mainwindow/ResultExport.h"
 #include "controls/EtchedGroupBox.h"
 #include "engine/boards/BoardReader.h"
@@ -62,6 +63,14 @@ constexpr int kDialogPointSize = 8;
 constexpr double kDefaultAllowance = 1.0;
 constexpr double kLargestAllowance = 50.0;
 const QString kDefaultTimeLimit = QStringLiteral("10");
+// The session's keys of the window's inputs.
+const QString kPartsListKey = QStringLiteral("partsList");
+const QString kDefaultAllowanceKey = QStringLiteral("defaultAllowance");
+const QString kCandidatesKey = QStringLiteral("candidates");
+const QString kNetworksKey = QStringLiteral("networks");
+const QString kTimeLimitKey = QStringLiteral("timeLimit");
+// A kept number field's text longer than this is no text the user typed.
+constexpr int kLongestNumberText = 32;
 
 QString Text(const std::string& text)
 {
@@ -73,6 +82,14 @@ QLineEdit* NewNumberField(const QString& text, QWidget* parent)
     auto* field = new QLineEdit(text, parent);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) * 2);
     return field;
+}
+
+// A kept number field's text; what is no text the user could have typed leaves the field as it is.
+void RestoreNumberText(const QSettings& settings, const QString& key, QLineEdit& field)
+{
+    const QVariant text = settings.value(key);
+    if (text.typeId() == QMetaType::QString && text.toString().size() <= kLongestNumberText)
+        field.setText(text.toString());
 }
 
 // Why no candidate serves some rows, one line each.
@@ -174,7 +191,7 @@ void BoardDialog::ConnectReactions()
     connect(open_, &QPushButton::clicked, this, &BoardDialog::OnOpen);
     connect(consolidate_, &QPushButton::clicked, this, &BoardDialog::OnConsolidate);
     connect(cancel_, &QPushButton::clicked, this, &BoardDialog::OnCancel);
-    connect(save_, &QPushButton::clicked, this, &BoardDialog::OnSaveAsCsv);
+    connect(save_, &QPushButton::clicked, this, &BoardDialog::SaveAsCsv);
     connect(defaultAllowance_, &QLineEdit::editingFinished, this, &BoardDialog::OnDefaultAllowanceEdited);
     connect(rows_, &BoardRowTable::rowsEdited, this, &BoardDialog::OnRowsEdited);
     // Another choice of candidates or networks asks another question.
@@ -182,10 +199,81 @@ void BoardDialog::ConnectReactions()
     connect(networks_, &QCheckBox::toggled, this, &BoardDialog::DropOutcome);
 }
 
-void BoardDialog::closeEvent(QCloseEvent* event)
+void BoardDialog::reject()
 {
+    if (!MayDropWork()) return;
     OnCancel();
-    QDialog::closeEvent(event);
+    if (unsavedWork_) ForgetWork();
+    QDialog::reject();
+}
+
+bool BoardDialog::MayDropWork()
+{
+    if (!unsavedWork_) return true;
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+    const bool canSave = outcome_ != nullptr;
+    const QString detail = canSave
+        ? QStringLiteral("The consolidation and the rows it answers have not been saved as CSV.")
+        : QStringLiteral("The allowances and Keep marks you changed are not consolidated yet, so they "
+                         "cannot be saved as CSV.");
+    switch (AskToSaveChanges(this, QStringLiteral("Discard the changes to the board?"), detail, kTitle, canSave)) {
+    case SaveChoice::kSave: return SaveAsCsv();
+    case SaveChoice::kDiscard: return true;
+    case SaveChoice::kCancel: break;
+    }
+    return false;
+}
+
+void BoardDialog::ForgetWork()
+{
+    DropOutcome();
+    double allowance = kDefaultAllowance;
+    try {
+        allowance = ReadDefaultAllowance();
+    } catch (const BoardInputError&) {
+        // the field is kept for correcting; the rows show the calculator's default meanwhile
+    }
+    rows_->ShowBoard(board_, allowance);
+    ShowBoardStatus();
+    unsavedWork_ = false;
+}
+
+void BoardDialog::SaveInputs(QSettings& settings) const
+{
+    settings.setValue(kPartsListKey, boardPath_);
+    settings.setValue(kDefaultAllowanceKey, defaultAllowance_->text());
+    settings.setValue(kCandidatesKey, candidates_->currentText());
+    settings.setValue(kNetworksKey, networks_->isChecked());
+    settings.setValue(kTimeLimitKey, timeLimit_->text());
+    SaveWindowPlace(settings, *this);
+}
+
+void BoardDialog::RestoreInputs(const QSettings& settings)
+{
+    RestoreNumberText(settings, kDefaultAllowanceKey, *defaultAllowance_);
+    RestoreNumberText(settings, kTimeLimitKey, *timeLimit_);
+    if (const int offered = candidates_->findText(settings.value(kCandidatesKey).toString(), Qt::MatchExactly);
+        offered >= 0)
+        candidates_->setCurrentIndex(offered);
+    networks_->setChecked(KeptFlag(settings, kNetworksKey, networks_->isChecked()));
+    RestoreWindowPlace(settings, *this);
+
+    // Last, so that the rows without an allowance of their own show the default restored.
+    const QVariant kept = settings.value(kPartsListKey);
+    const QString path = kept.typeId() == QMetaType::QString ? kept.toString() : QString();
+    if (path.isEmpty()) return;
+    openFolder_ = QFileInfo(path).absolutePath();
+    if (!QFileInfo(path).isFile()) {
+        status_->setText(
+            QStringLiteral("The parts list opened last, %1, is no longer there.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (const std::optional<QString> failure = LoadBoard(path))
+        status_->setText(QStringLiteral("The parts list opened last, %1, could not be opened again: %2")
+                             .arg(QDir::toNativeSeparators(path), *failure));
 }
 
 void BoardDialog::showEvent(QShowEvent* event)
@@ -202,6 +290,7 @@ void BoardDialog::ShareCsvFolder(QString& folder)
 
 void BoardDialog::OnOpen()
 {
+    if (!MayDropWork()) return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open parts list"), openFolder_,
                                                       QStringLiteral("Parts lists (*.csv *.txt);;All files (*)"));
     if (path.isEmpty()) return;
@@ -212,28 +301,39 @@ void BoardDialog::OnOpen()
 bool BoardDialog::OpenBoard(const QString& path)
 {
     if (consolidating_) return false;
-    const QString name = QFileInfo(path).fileName();
+    const std::optional<QString> failure = LoadBoard(path);
+    if (failure) ShowMessageBox(this, *failure, kTitle, QMessageBox::Critical);
+    return !failure;
+}
+
+std::optional<QString> BoardDialog::LoadBoard(const QString& path)
+{
     double allowance = kDefaultAllowance;
     try {
         allowance = ReadDefaultAllowance();
         board_ = ReadBoardFile(path.toStdString(), allowance);
     } catch (const BoardError& error) {
-        ShowMessageBox(this, QStringLiteral("%1: %2").arg(name, Text(error.what())), kTitle, QMessageBox::Critical);
-        return false;
+        return QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), Text(error.what()));
     } catch (const BoardInputError& error) {
-        ShowMessageBox(this, Text(error.what()), kTitle, QMessageBox::Critical);
-        return false;
+        return Text(error.what());
     }
     hasBoard_ = true;
-    fileName_->setText(name);
-    fileName_->setToolTip(QDir::toNativeSeparators(path));
+    boardPath_ = QFileInfo(path).absoluteFilePath();
+    fileName_->setText(QFileInfo(path).fileName());
+    fileName_->setToolTip(QDir::toNativeSeparators(boardPath_));
     rows_->ShowBoard(board_, allowance);
     DropOutcome();
+    ShowBoardStatus();
+    unsavedWork_ = false;
+    return std::nullopt;
+}
+
+void BoardDialog::ShowBoardStatus()
+{
     QString text = QStringLiteral("%1 positions, %2 values.").arg(board_.PositionCount()).arg(board_.ValueCount());
     if (const std::string skipped = BoardSkippedRows(board_); !skipped.empty())
         text += QLatin1Char(' ') + Text(skipped);
     status_->setText(text);
-    return true;
 }
 
 double BoardDialog::ReadDefaultAllowance() const
@@ -275,6 +375,7 @@ void BoardDialog::OnDefaultAllowanceEdited()
 
 void BoardDialog::OnRowsEdited()
 {
+    unsavedWork_ = true;
     if (!outcome_) return;
     DropOutcome();
     status_->setText(QStringLiteral("Rows changed since the last Consolidate."));
@@ -371,6 +472,7 @@ void BoardDialog::OnConsolidationDone(unsigned run, std::shared_ptr<const BoardO
         ShowMessageBox(this, failure, kTitle, QMessageBox::Critical);
     } else {
         ShowOutcome();
+        unsavedWork_ = true;
     }
     emit consolidationFinished();
 }
@@ -388,14 +490,16 @@ void BoardDialog::ShowOutcome()
     status_->setText(text);
 }
 
-void BoardDialog::OnSaveAsCsv()
+bool BoardDialog::SaveAsCsv()
 {
-    if (!outcome_) return;
-    SaveCsvAs(this, QStringLiteral("zorvik-board.csv"), *csvFolder_, [this] {
+    if (!outcome_) return false;
+    const bool saved = SaveCsvAs(this, QStringLiteral("zorvik-board.csv"), *csvFolder_, [this] {
         std::ostringstream csv;
         WriteBoardCsv({outcome_->board, outcome_->consolidation}, csv);
         return QByteArray::fromStdString(csv.str());
     });
+    if (saved) unsavedWork_ = false;
+    return saved;
 }
 
 }  // namespace zorvik

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 #include "app/stock/StockListStore.h"
@@ -14,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSettings;
 
 namespace zorvik {
 
@@ -28,7 +30,8 @@ struct BoardOutcome;
 // it solves its first relaxation, which on a large board with networks can take minutes: the
 // window does not wait for it, and drops what it hands over. The new values, each row's new part(s) and the summary are
 // shown, and Save as CSV writes what zorvik-calc consolidate --format csv writes for the same board and choices.
-// Closed, the window keeps its board and outcome for the next opening.
+// Closed, the window keeps its board and outcome for the next opening; edits or an outcome not
+// saved go only after the user has been asked (MayDropWork).
 class BoardDialog : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +42,20 @@ public:
     // Reads the parts list at `path` into the table. A file that does not read is reported in a
     // message box naming its row, and the board shown before stays; false then.
     bool OpenBoard(const QString& path);
+
+    // True while the rows hold allowances or Keep marks the user changed, or an outcome, that no
+    // Save as CSV has written.
+    bool HoldsUnsavedWork() const { return unsavedWork_; }
+    // True when the board's unsaved work may go: there is none, or the user, asked, saved it
+    // as CSV or chosen to discard it. False when the user cancelled (or the save did not happen).
+    bool MayDropWork();
+
+    // The inputs kept in the session the main window keeps, in a group of the window's own: the
+    // parts list shown, the default allowance, the candidates, networks, the time limit and the
+    // window's place. Restored, a parts list that is gone or cannot be read is only named in the
+    // status line; choices no longer offered keep their defaults.
+    void SaveInputs(QSettings& settings) const;
+    void RestoreInputs(const QSettings& settings);
 
     BoardRowTable& Rows() const { return *rows_; }
     QLineEdit& DefaultAllowance() const { return *defaultAllowance_; }
@@ -60,18 +77,27 @@ signals:
     // After a Consolidate's outcome is shown, or its failure reported.
     void consolidationFinished();
 
+public slots:
+    // Escape, the close box: a running solve stops, and unsaved work goes only when the user
+    // agrees (MayDropWork); the rows are then shown as the file gives them.
+    void reject() override;
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void ConnectReactions();
     void OnOpen();
+    // Reads the parts list at `path` into the table; why it does not read, else nothing.
+    std::optional<QString> LoadBoard(const QString& path);
+    void ShowBoardStatus();
+    // The rows as the file gives them, the outcome gone.
+    void ForgetWork();
     void OnConsolidate();
     void OnCancel();
     void OnDefaultAllowanceEdited();
     void OnRowsEdited();
-    void OnSaveAsCsv();
+    bool SaveAsCsv();
     // On the user-interface thread, with what run `run` found or the reason it failed; a run
     // cancelled meanwhile is dropped.
     void OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure);
@@ -100,6 +126,8 @@ private:
     StockListStore stockLists_{StockListStore::DefaultDirectory()};
     Board board_;  // as read; the table holds the user's allowances and Keep
     bool hasBoard_ = false;
+    QString boardPath_;  // of the board shown
+    bool unsavedWork_ = false;
     QString openFolder_;
     std::shared_ptr<const BoardOutcome> outcome_;
     std::shared_ptr<BoardHandoff> handoff_;  // shared with the workers

@@ -55,6 +55,23 @@ bool AskToConfirm(QWidget* owner, const QString& question, const QString& captio
     return box.clickedButton() == confirm;
 }
 
+SaveChoice AskToSaveChanges(QWidget* owner, const QString& question, const QString& detail, const QString& caption,
+                            bool canSave)
+{
+    QMessageBox box(owner);
+    SetUpBox(box, owner, question, caption, QMessageBox::Warning);
+    box.setInformativeText(detail);
+    QPushButton* save = canSave ? box.addButton(QMessageBox::Save) : nullptr;
+    QPushButton* discard = box.addButton(QMessageBox::Discard);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // Without a way to save, the work goes only by a deliberate choice.
+    box.setDefaultButton(save ? save : cancel);
+    box.setEscapeButton(cancel);
+    RunBox(box, owner);
+    if (save && box.clickedButton() == save) return SaveChoice::kSave;
+    return box.clickedButton() == discard ? SaveChoice::kDiscard : SaveChoice::kCancel;
+}
+
 QWidget* FindTopLevelWindow(const QString& title)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -21,6 +21,15 @@ QMessageBox::StandardButton ShowMessageBox(QWidget* owner, const QString& text, 
 // Escape and the close box cancel.
 bool AskToConfirm(QWidget* owner, const QString& question, const QString& caption, const QString& confirmText);
 
+// The answers to AskToSaveChanges.
+enum class SaveChoice { kSave, kDiscard, kCancel };
+
+// Asks `question`, with `detail` below it, in a modal box with a warning icon and the buttons
+// Save (only when `canSave`), Discard and Cancel. Enter presses Save, or Cancel when there is no
+// Save; Escape and the close box cancel.
+SaveChoice AskToSaveChanges(QWidget* owner, const QString& question, const QString& detail, const QString& caption,
+                            bool canSave);
+
 // A visible top-level window of this process whose title is exactly `title` (message boxes
 // included), or nullptr. With several, the first Qt lists.
 QWidget* FindTopLevelWindow(const QString& title);

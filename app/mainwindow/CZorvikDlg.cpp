@@ -38,6 +38,8 @@ namespace {
 const QColor kPressCalculateColor(0, 220, 120);
 // The session's group of the Dividers window's inputs.
 const QString kDividersGroup = QStringLiteral("Dividers");
+// The session's group of the Board window's inputs.
+const QString kBoardGroup = QStringLiteral("Board");
 }  // namespace
 
 CZorvikDlg::CZorvikDlg(QWidget* parent, const QString& stockListDirectory)
@@ -190,6 +192,7 @@ void CZorvikDlg::OnCancel()
 
 bool CZorvikDlg::MayEnd()
 {
+    if (boardWindow_ && !boardWindow_->MayDropWork()) return false;
     if (!dividerWindow_ || !dividerWindow_->HoldsResults()) return true;
     return AskToConfirm(this, QStringLiteral("Close Zorvik? The divider results will be lost."),
                         QStringLiteral("Zorvik"), QStringLiteral("Close"));
@@ -282,6 +285,15 @@ void CZorvikDlg::OnBoard()
     if (!boardWindow_) {
         boardWindow_ = new BoardDialog(this);
         boardWindow_->ShareCsvFolder(csvFolder_);
+        if (session_) {
+            session_->beginGroup(kBoardGroup);
+            boardWindow_->RestoreInputs(*session_);
+            session_->endGroup();
+        }
+        // As the Dividers window's: its inputs are kept when it closes, the whole session after
+        // each of its consolidations.
+        connect(boardWindow_, &QDialog::finished, this, &CZorvikDlg::SaveBoardInputs);
+        connect(boardWindow_, &BoardDialog::consolidationFinished, this, &CZorvikDlg::SaveSession);
     }
     boardWindow_->show();
     boardWindow_->raise();
@@ -293,7 +305,16 @@ void CZorvikDlg::SaveSession()
     if (!session_) return;
     SaveMainSession(*session_, ui_, positions_, csvFolder_, *this);
     SaveDividerInputs();
+    SaveBoardInputs();
     session_->sync();
+}
+
+void CZorvikDlg::SaveBoardInputs()
+{
+    if (!session_ || !boardWindow_) return;
+    session_->beginGroup(kBoardGroup);
+    boardWindow_->SaveInputs(*session_);
+    session_->endGroup();
 }
 
 void CZorvikDlg::SaveDividerInputs()

@@ -40,7 +40,7 @@ public:
 
     // Keeps the session in `session` (MainSession.h): restored from it when the window first
     // shows, written to it after each calculation and when the program ends, with the Dividers
-    // window's inputs (while it is open; else as it left them). Without one (the default, and
+    // and Board windows' inputs (while they are open; else as they left them). Without one (the default, and
     // the tests') the window starts as designed and keeps nothing. Call before the window shows.
     void KeepSessionIn(QSettings* session) { session_ = session; }
 
@@ -51,8 +51,8 @@ protected:
     // click on a focused net-type button, nothing elsewhere.
     void OnOK() override;
     // Quit, Escape and the close box end the program, after asking when the Dividers window
-    // holds results. The window cannot be closed while a calculation runs (the wait lets
-    // window-system events such as the close box through, to keep the windows painted).
+    // holds results or the Board window work not saved. The window cannot be closed while a calculation runs (the wait
+    // lets window-system events such as the close box through, to keep the windows painted).
     void OnCancel() override;
     // The pointer entering the window is when the window's cursor would be set again: the busy
     // cursor stays while a calculation holds it.
@@ -102,6 +102,7 @@ private:
     void SaveSession();
     void RestoreSession();
     void SaveDividerInputs();
+    void SaveBoardInputs();
 
     // The Calculate command: the inputs into the calculator's request, the calculation on a
     // worker thread while this thread waits, the elapsed-time notice and the results into the list.

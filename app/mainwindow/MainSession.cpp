@@ -43,15 +43,6 @@ QString OhmsText(double ohms)
     return QString::number(ohms, 'g', 12);
 }
 
-// "true" or "false" as written; anything else leaves `fallback`.
-bool BoolAt(const QSettings& settings, const QString& key, bool fallback)
-{
-    const QString text = settings.value(key).toString();
-    if (text == QLatin1String("true")) return true;
-    if (text == QLatin1String("false")) return false;
-    return fallback;
-}
-
 // The series a Series box shows as `text`, if it is one.
 std::optional<SeriesKind> OfferedSeries(const QString& text)
 {
@@ -82,7 +73,7 @@ void RestorePosition(const QSettings& settings, int position, ResistorPositions&
 {
     const QString group = PositionGroup(position);
     const QString choice = settings.value(group + QStringLiteral("choice")).toString();
-    if (BoolAt(settings, group + QStringLiteral("stockList"), false)) {
+    if (KeptFlag(settings, group + QStringLiteral("stockList"), false)) {
         if (!stockLists.contains(choice)) {
             vanishedLists << QStringLiteral("The stock list \u201c%1\u201d no longer exists; R%2 uses the series 24.")
                                  .arg(choice)
@@ -123,8 +114,7 @@ void SaveMainSession(QSettings& settings, const MainDialogUi& ui, const Resistor
     }
     settings.setValue(kSameAsR1Keys[0], ui.sameAsR1ForR2->isChecked());
     settings.setValue(kSameAsR1Keys[1], ui.sameAsR1ForR3->isChecked());
-    settings.setValue(kGeometryKey, window.normalGeometry());
-    settings.setValue(kMaximizedKey, window.isMaximized());
+    SaveWindowPlace(settings, window);
     settings.setValue(kCsvFolderKey, csvFolder);
 }
 
@@ -138,10 +128,18 @@ QStringList RestoreResistorPositions(const QSettings& settings, ResistorPosition
     return vanishedLists;
 }
 
+bool KeptFlag(const QSettings& settings, const QString& key, bool fallback)
+{
+    const QString text = settings.value(key).toString();
+    if (text == QLatin1String("true")) return true;
+    if (text == QLatin1String("false")) return false;
+    return fallback;
+}
+
 void RestoreMainInputs(const QSettings& settings, const MainDialogUi& ui)
 {
-    ui.sameAsR1ForR2->setChecked(BoolAt(settings, kSameAsR1Keys[0], true));
-    ui.sameAsR1ForR3->setChecked(BoolAt(settings, kSameAsR1Keys[1], true));
+    ui.sameAsR1ForR2->setChecked(KeptFlag(settings, kSameAsR1Keys[0], true));
+    ui.sameAsR1ForR3->setChecked(KeptFlag(settings, kSameAsR1Keys[1], true));
     const QVariant required = settings.value(kRequiredKey);
     if (required.typeId() == QMetaType::QString && required.toString().size() <= kLongestRequiredText)
         ui.requiredValue->setText(required.toString());
@@ -155,9 +153,20 @@ void RestoreMainWindowPlace(const QSettings& settings, QString& csvFolder, QWidg
 {
     const QVariant folder = settings.value(kCsvFolderKey);
     if (folder.typeId() == QMetaType::QString) csvFolder = folder.toString();
+    RestoreWindowPlace(settings, window);
+}
+
+void SaveWindowPlace(QSettings& settings, const QWidget& window)
+{
+    settings.setValue(kGeometryKey, window.normalGeometry());
+    settings.setValue(kMaximizedKey, window.isMaximized());
+}
+
+void RestoreWindowPlace(const QSettings& settings, QWidget& window)
+{
     const QRect geometry = settings.value(kGeometryKey).toRect();
     if (geometry.isValid()) window.setGeometry(OnVisibleScreen(geometry, window.minimumSize()));
-    if (BoolAt(settings, kMaximizedKey, false)) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    if (KeptFlag(settings, kMaximizedKey, false)) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 }  // namespace zorvik

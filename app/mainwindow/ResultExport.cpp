@@ -62,17 +62,18 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason
     return true;
 }
 
-void SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const std::function<QByteArray()>& csv)
+bool SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const std::function<QByteArray()>& csv)
 {
     const QString title = QStringLiteral("Save as CSV");
     const QString path
         = QFileDialog::getSaveFileName(parent, title, folder.isEmpty() ? fileName : QDir(folder).filePath(fileName),
                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     folder = QFileInfo(path).absolutePath();
     QString reason;
-    if (!WriteWholeFile(path, csv(), reason))
-        ShowMessageBox(parent, QStringLiteral("Could not save %1: %2").arg(path, reason), title, QMessageBox::Critical);
+    if (WriteWholeFile(path, csv(), reason)) return true;
+    ShowMessageBox(parent, QStringLiteral("Could not save %1: %2").arg(path, reason), title, QMessageBox::Critical);
+    return false;
 }
 
 }  // namespace zorvik

@@ -37,7 +37,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason
 // "Save as CSV" of a results list: asks for a file, proposing `fileName` in `folder` (the folder
 // of the last save, shared by every window's list; empty for the working folder), remembers the
 // chosen file's folder there, then writes what `csv` makes and reports a failure in a message
-// box. Does nothing when the user cancels.
-void SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const std::function<QByteArray()>& csv);
+// box. Does nothing when the user cancels. True only when the file was written.
+bool SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const std::function<QByteArray()>& csv);
 
 }  // namespace zorvik

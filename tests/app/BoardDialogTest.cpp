@@ -1,6 +1,7 @@
 // The Board window through its controls: a parts list read, allowances and Keep edited, the
 // consolidation shown and saved exactly as zorvik-calc consolidate prints it for the same board
-// and choices, the refusals of what cannot be used, Cancel, and the main window's button.
+// and choices, the refusals of what cannot be used, Cancel, the main window's button, the inputs
+// kept in the session, and the question before unsaved work goes.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,7 @@
 #include "tests/app/ConfigurationHome.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
+#include "tests/app/ModalRun.h"
 
 using namespace zorvik;
 
@@ -160,6 +163,65 @@ QByteArray LargeBoard(int count)
     }
     return BoardFile(rows);
 }
+
+// What the question before unsaved work goes showed, if it came.
+struct Question {
+    bool asked = false;
+    QString text;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+// Answers the next modal window with `answer` when it is a message box, noting what it asked in
+// `seen`. Call just before the action that may ask, and Settle after it.
+void AnswerQuestionWith(QMessageBox::StandardButton answer, Question& seen)
+{
+    WhenModalWindowOpens([answer, &seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        seen.asked = true;
+        seen.text = box->text() + QLatin1Char('\n') + box->informativeText();
+        for (QAbstractButton* button : box->buttons()) seen.buttons << box->standardButton(button);
+        if (QAbstractButton* chosen = box->button(answer)) chosen->click();
+    });
+}
+
+// The rows of a test that answers the question with Cancel, then with Discard.
+void AddCancelAndDiscardRows()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Cancel") << QMessageBox::Cancel;
+    QTest::newRow("Discard") << QMessageBox::Discard;
+}
+
+// Lets an answer that found no question run, so that it does not meet a later box.
+void Settle()
+{
+    QTest::qWait(20);
+}
+
+// One run of the program's windows on a session file of a test's own.
+class SessionRun {
+public:
+    explicit SessionRun(const QString& sessionFile)
+        : settings_(sessionFile, QSettings::IniFormat)
+        , main_(std::make_unique<CZorvikDlg>())
+    {
+        main_->KeepSessionIn(&settings_);
+        main_->show();
+    }
+    CZorvikDlg& Main() { return *main_; }
+    BoardDialog* OpenBoardWindow()
+    {
+        QTest::mouseClick(main_->Controls().board, Qt::LeftButton);
+        return main_->findChild<BoardDialog*>();
+    }
+    // Quit, as the user ends the program.
+    void End() { QTest::mouseClick(main_->Controls().quit, Qt::LeftButton); }
+
+private:
+    QSettings settings_;
+    std::unique_ptr<CZorvikDlg> main_;
+};
 
 }  // namespace
 
@@ -469,6 +531,215 @@ private slots:
         dialog.reset();  // asks the solve to stop and leaves the worker to end on its own
         QVERIFY2(closing.elapsed() < kLimitMs,
                  qPrintable(QStringLiteral("the worker took %1 ms").arg(closing.elapsed())));
+    }
+
+    // The inputs come back in the next run's window, opened from the main window; a parts list
+    // that is gone or no longer reads is named in the status line, without a message box, and
+    // the other inputs still come back.
+    void inputsComeBackInTheNextRun_data()
+    {
+        QTest::addColumn<QByteArray>("fileThen");  // the parts list at the next start; empty: gone
+        QTest::addColumn<QString>("status");  // how the next run's status line starts; "as read": as the first's
+        QTest::addColumn<int>("rows");
+
+        QTest::newRow("the parts list read again")
+            << BoardFile(kBoard) << "as read" << static_cast<int>(kBoard.size()) - 2;
+        QTest::newRow("a parts list that is gone") << QByteArray() << "The parts list opened last, " << 0;
+        QTest::newRow("a parts list that no longer reads")
+            << QByteArray("Reference,Footprint\nR1,0603\n") << "The parts list opened last, " << 0;
+    }
+
+    void inputsComeBackInTheNextRun()
+    {
+        QFETCH(QByteArray, fileThen);
+        QFETCH(QString, status);
+        QFETCH(int, rows);
+        const ConfigurationHome home;
+        const Files files;
+        QVERIFY(home.IsValid() && files.IsValid());
+        const QString session = files.Path(QStringLiteral("session.conf"));
+        const QString path = files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard));
+        const QRect place(70, 90, 990, 610);
+        QString statusAsRead;
+        {
+            SessionRun first(session);
+            BoardDialog* board = first.OpenBoardWindow();
+            QVERIFY(board);
+            QVERIFY(board->OpenBoard(path));
+            statusAsRead = board->Status().text();
+            board->DefaultAllowance().setText(QStringLiteral("3"));
+            board->Candidates().setCurrentIndex(board->Candidates().findText(QStringLiteral("E192")));
+            board->Networks().setChecked(true);
+            board->TimeLimit().setText(QStringLiteral("4.5"));
+            board->setGeometry(place);
+            first.End();
+        }
+        if (fileThen.isEmpty())
+            QVERIFY(QFile::remove(path));
+        else
+            files.Write(QStringLiteral("probe.csv"), fileThen);
+
+        SessionRun next(session);
+        const MessageCatch message;
+        BoardDialog* board = next.OpenBoardWindow();
+        QVERIFY(board);
+        QVERIFY(QTest::qWaitForWindowExposed(board));
+        QTest::qWait(20);
+        QVERIFY2(message.text.isEmpty(), qPrintable(message.text));
+        if (status == QLatin1String("as read"))
+            QCOMPARE(board->Status().text(), statusAsRead);
+        else
+            QVERIFY2(board->Status().text().startsWith(status), qPrintable(board->Status().text()));
+        if (rows == 0) QVERIFY(board->Status().text().contains(QStringLiteral("probe.csv")));
+        QCOMPARE(board->Rows().rowCount(), rows);
+        QCOMPARE(board->DefaultAllowance().text(), QStringLiteral("3"));
+        QCOMPARE(board->Candidates().currentText(), QStringLiteral("E192"));
+        QVERIFY(board->Networks().isChecked());
+        QCOMPARE(board->TimeLimit().text(), QStringLiteral("4.5"));
+        QCOMPARE(board->geometry(), place);
+        // The default allowance restored reaches the rows without their own ("R4-R6").
+        if (rows > 0) QCOMPARE(board->Rows().item(2, BoardRowTable::kAllowance)->text(), QStringLiteral("3"));
+    }
+
+    // Closing the window asks before unsaved work goes, and only then: Cancel keeps the window
+    // and its rows, Discard closes it with the rows as the file gives them, Save writes the csv
+    // and closes it with the work kept, unless the saving is cancelled. Save is offered only
+    // when there is an outcome to save.
+    void closingAsksBeforeUnsavedWorkGoes_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<bool>("escape");  // else the close box
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("offersSave");
+        QTest::addColumn<bool>("savingCancelled");  // in the file dialog Save opens
+
+        const auto Cancel = QMessageBox::Cancel;
+        const auto Discard = QMessageBox::Discard;
+        const auto Save = QMessageBox::Save;
+        QTest::newRow("nothing changed: no question") << "none" << false << Cancel << false << false << false;
+        QTest::newRow("a saved outcome: no question") << "saved outcome" << false << Cancel << false << false << false;
+        QTest::newRow("an allowance typed, Cancel") << "allowance" << false << Cancel << true << false << false;
+        QTest::newRow("an allowance typed, Escape, Cancel") << "allowance" << true << Cancel << true << false << false;
+        QTest::newRow("an allowance typed, Discard") << "allowance" << false << Discard << true << false << false;
+        QTest::newRow("Keep ticked, Discard") << "keep" << true << Discard << true << false << false;
+        QTest::newRow("an outcome not saved, Cancel") << "outcome" << false << Cancel << true << true << false;
+        QTest::newRow("an outcome not saved, Discard") << "outcome" << true << Discard << true << true << false;
+        QTest::newRow("an edit and its outcome, Save") << "edited outcome" << false << Save << true << true << false;
+        QTest::newRow("an outcome not saved, Save, the saving cancelled")
+            << "outcome" << false << Save << true << true << true;
+    }
+
+    void closingAsksBeforeUnsavedWorkGoes()
+    {
+        QFETCH(QString, work);
+        QFETCH(bool, escape);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, offersSave);
+        QFETCH(bool, savingCancelled);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        const QString asRead = dialog.Rows().item(1, BoardRowTable::kAllowance)->text();
+        if (work == QLatin1String("allowance") || work == QLatin1String("edited outcome"))
+            TypeAllowance(dialog.Rows(), 1, QStringLiteral("7"));
+        if (work == QLatin1String("keep")) ClickKeep(dialog.Rows(), 1);
+        if (work.endsWith(QLatin1String("outcome"))) QVERIFY(ConsolidateAndWait(dialog));
+        if (work == QLatin1String("saved outcome")) {
+            const FileDialogAnswer answerFile(files.Path(QStringLiteral("first.csv")));
+            QTest::mouseClick(&dialog.SaveButton(), Qt::LeftButton);
+        }
+        const QString edited = dialog.Rows().item(1, BoardRowTable::kAllowance)->text();
+        const Qt::CheckState keep = dialog.Rows().item(1, BoardRowTable::kKeep)->checkState();
+
+        const QString saved = files.Path(QStringLiteral("saved.csv"));
+        const FileDialogAnswer answerFile(savingCancelled ? QString() : saved);
+        Question question;
+        AnswerQuestionWith(answer, question);
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        Settle();
+
+        QCOMPARE(question.asked, asked);
+        if (asked) {
+            QVERIFY2(question.text.contains(QStringLiteral("Discard the changes to the board?")),
+                     qPrintable(question.text));
+            QCOMPARE(question.buttons.contains(QMessageBox::Save), offersSave);
+            QVERIFY(question.buttons.contains(QMessageBox::Discard));
+            QVERIFY(question.buttons.contains(QMessageBox::Cancel));
+        }
+        const bool kept = !asked || answer != QMessageBox::Discard;
+        const bool stays = asked && (answer == QMessageBox::Cancel || savingCancelled);
+        QCOMPARE(dialog.isVisible(), stays);
+        QCOMPARE(dialog.Rows().rowCount(), static_cast<int>(kBoard.size()) - 2);
+        QCOMPARE(dialog.Rows().item(1, BoardRowTable::kAllowance)->text(), kept ? edited : asRead);
+        QCOMPARE(dialog.Rows().item(1, BoardRowTable::kKeep)->checkState(), kept ? keep : Qt::Unchecked);
+        const bool hadOutcome = work.endsWith(QLatin1String("outcome"));
+        QCOMPARE(dialog.SaveButton().isEnabled(), hadOutcome && kept);
+        QCOMPARE(dialog.HoldsUnsavedWork(), stays);
+        QCOMPARE(QFile::exists(saved), answer == QMessageBox::Save && !savingCancelled);
+        if (QFile::exists(saved)) QVERIFY(ReadWhole(saved).startsWith("references,value,allow_pct,keep,"));
+    }
+
+    // Opening another parts list asks the same question first: Cancel opens nothing and keeps the
+    // rows; Discard goes on to the file dialog and shows the new board.
+    void openingAnotherPartsListAsksFirst_data() { AddCancelAndDiscardRows(); }
+
+    void openingAnotherPartsListAsksFirst()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        TypeAllowance(dialog.Rows(), 1, QStringLiteral("7"));
+        const QString other
+            = files.Write(QStringLiteral("other.csv"), BoardFile({{"R1", "1k", "2"}, {"R2", "2k", ""}}));
+
+        const FileDialogAnswer answerFile(other);
+        Question question;
+        AnswerQuestionWith(answer, question);
+        QTest::mouseClick(&dialog.OpenButton(), Qt::LeftButton);
+        Settle();
+
+        QVERIFY(question.asked);
+        const bool discarded = answer == QMessageBox::Discard;
+        QCOMPARE(dialog.Rows().rowCount(), discarded ? 2 : static_cast<int>(kBoard.size()) - 2);
+        QCOMPARE(dialog.Rows().item(1, BoardRowTable::kAllowance)->text(), discarded ? "1" : "7");
+        QCOMPARE(dialog.HoldsUnsavedWork(), !discarded);
+    }
+
+    // Quitting the program with the Board window holding unsaved work asks the same question:
+    // Cancel keeps the program running with the work, Discard ends it.
+    void quittingAsksBeforeTheBoardsWorkGoes_data() { AddCancelAndDiscardRows(); }
+
+    void quittingAsksBeforeTheBoardsWorkGoes()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        const Files files;
+        const auto main = ShowMainDialog();
+        QTest::mouseClick(main->Controls().board, Qt::LeftButton);
+        auto* board = main->findChild<BoardDialog*>();
+        QVERIFY(board);
+        QVERIFY(board->OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        ClickKeep(board->Rows(), 3);
+
+        Question question;
+        AnswerQuestionWith(answer, question);
+        QTest::mouseClick(main->Controls().quit, Qt::LeftButton);
+        Settle();
+
+        QVERIFY(question.asked);
+        const bool running = answer == QMessageBox::Cancel;
+        QCOMPARE(main->isVisible(), running);
+        if (running) {
+            QVERIFY(board->isVisible());
+            QCOMPARE(board->Rows().item(3, BoardRowTable::kKeep)->checkState(), Qt::Checked);
+        }
     }
 
     // The main window's "Board..." opens the window, and a second press brings the same one

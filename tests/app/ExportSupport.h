@@ -16,7 +16,8 @@
 
 namespace zorvik {
 
-// While it lives, types `fileName` into each file dialog that opens and accepts it.
+// While it lives, types `fileName` into each file dialog that opens and accepts it; with an empty
+// `fileName` it cancels the dialog.
 class FileDialogAnswer {
 public:
     explicit FileDialogAnswer(const QString& fileName)
@@ -25,6 +26,10 @@ public:
             auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!files || files == answered_) return;
             answered_ = files;
+            if (fileName.isEmpty()) {
+                QTimer::singleShot(0, files, [files] { files->reject(); });
+                return;
+            }
             auto* name = files->findChild<QLineEdit*>("fileNameEdit");
             QTimer::singleShot(0, name, [name, fileName] {
                 QTest::keyClicks(name, fileName);
