@@ -24,7 +24,8 @@ namespace {
 constexpr std::string_view kReferenceColumns[]
     = {"reference", "references", "ref", "refs", "designator", "designators"};
 constexpr std::string_view kValueColumns[] = {"value"};
-constexpr std::string_view kAllowanceColumns[] = {"allow", "allowance"};
+// allow_pct is the column of the csv a consolidation writes, so that a saved board reads back.
+constexpr std::string_view kAllowanceColumns[] = {"allow", "allowance", "allow_pct"};
 constexpr std::string_view kKeepColumns[] = {"keep"};
 constexpr std::string_view kUnpopulatedColumns[] = {"dnp", "${dnp}"};
 constexpr std::string_view kPopulateColumns[] = {"populate"};
@@ -61,7 +62,9 @@ struct BoardColumns {
 
 std::optional<BoardColumns> ReadBoardHeader(std::string_view text, int line)
 {
-    const std::optional<HeaderCells> header = ReadHeaderCells(text);
+    // A row never names both a Reference and a Value column, so the header may hold digits: the
+    // csv a consolidation saves names its parts r1 and r2.
+    const std::optional<HeaderCells> header = SplitHeaderCells(text);
     if (!header) return std::nullopt;
     const std::optional<size_t> references = ColumnCalled(header->names, kReferenceColumns);
     if (!references) return std::nullopt;

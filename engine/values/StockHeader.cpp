@@ -65,6 +65,11 @@ LeadingLine ReadLeadingLine(std::string_view text, int line)
 std::optional<HeaderCells> ReadHeaderCells(std::string_view text)
 {
     if (HoldsDigit(text)) return std::nullopt;
+    return SplitHeaderCells(text);
+}
+
+std::optional<HeaderCells> SplitHeaderCells(std::string_view text)
+{
     const char separator = MostFrequentSeparator(text, kHeaderSeparators);
     if (separator == '\0') return std::nullopt;
     HeaderCells header{separator, {}};

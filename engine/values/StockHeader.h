@@ -39,6 +39,9 @@ struct HeaderCells {
     std::vector<std::string> names;  // each cell's text in lowercase, in the line's order
 };
 [[nodiscard]] std::optional<HeaderCells> ReadHeaderCells(std::string_view text);
+// The same cells whether or not the line holds a digit, for files whose header is told from their
+// rows by the names it holds.
+[[nodiscard]] std::optional<HeaderCells> SplitHeaderCells(std::string_view text);
 
 // The index of the first of `candidates` (lowercase) among `names`, in the candidates' order.
 [[nodiscard]] std::optional<size_t> ColumnCalled(const std::vector<std::string>& names,

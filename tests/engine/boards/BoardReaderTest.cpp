@@ -80,6 +80,12 @@ const ReaderCase kCases[] = {
      0,
      4},
 
+    {"the csv a consolidation saves reads back with its allowances and Keep",
+     "references,value,allow_pct,keep,net,r1,r2,result,error_pct\n"
+     "\"R1,R2\",4K7,2.5,no,single,4K75,,4750,1.06382979\n"
+     "R3,49K9,1,yes,single,49K9,,49900,0\n",
+     {{{"R1", "R2"}, 4700, 2.5, false}, {{"R3"}, 49900, 1, true}}},
+
     {"a file without header", "R1,1k\n", {}, 0, 0, 0, "no header"},
     {"a header without a value column", "Reference,Footprint\nR1,0603\n", {}, 0, 0, 1, "no Value column"},
     {"a value that does not read", kHeader + "R1,4k7k,,\n", {}, 0, 0, 2, "cannot read the value"},
