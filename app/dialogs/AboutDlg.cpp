@@ -19,7 +19,9 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 bool CAboutDlg::OnInitDialog()
 {
     ui_.version->setText(versionText_);
-    setWindowIcon(LoadIcon(IconId::kApplication));
+    const QIcon icon = LoadIcon(IconId::kApplication);
+    ui_.icon->setPixmap(icon.pixmap(ui_.icon->size()));
+    setWindowIcon(icon);
     return true;
 }
 

@@ -7,8 +7,6 @@
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/SessionFile.h"
 #include "engine/values/ValueText.h"
-#include "platform/IconProvider.h"
-#include "resources/Icons.h"
 
 namespace zorvik {
 
@@ -17,9 +15,8 @@ CZorvikApp theApp;
 void CZorvikApp::SetUpWindowServices()
 {
     // The toolkit's application object exists already (the entry made it); what the program
-    // adds to it: the icons its dialogs ask for by number, and the user's decimal separator as
-    // the toolkit sees it, read by the value parser on every call.
-    SetIconProvider(LoadIcon);
+    // adds to it: the user's decimal separator as the toolkit sees it, read by the value parser
+    // on every call.
     SetDecimalSeparatorSource(SystemDecimalSeparator);
 }
 

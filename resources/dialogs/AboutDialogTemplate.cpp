@@ -23,7 +23,7 @@ const DialogTemplate<AboutDialogUi>& AboutDialogTemplate()
         8,
         DialogStyle::kCaption,
         {
-            {-1, ControlKind::Icon, QStringLiteral("128"), QRect(11, 17, 20, 20)},
+            {-1, ControlKind::Icon, QStringLiteral("128"), QRect(11, 17, 20, 20), kNone, Bind<&AboutDialogUi::icon>()},
             {1037, ControlKind::Static, QString(), QRect(40, 10, 132, 8), kNoPrefix, Bind<&AboutDialogUi::version>()},
             {-1, ControlKind::Static, QStringLiteral("(c) 2016 the Zorvik developers, MIT licence"),
              QRect(39, 25, 160, 8)},

@@ -20,6 +20,7 @@ class CheckTreeCombo;
 // place and style.
 
 struct AboutDialogUi {
+    QLabel* icon;  // the application's icon, which the About box sets
     QLabel* version;  // 1037
     QPushButton* ok;
 };

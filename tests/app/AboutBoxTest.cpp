@@ -1,10 +1,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include "app/dialogs/AboutDlg.h"
-#include "platform/IconProvider.h"
 #include "resources/Icons.h"
 #include "tests/app/ControlById.h"
 #include "tests/app/ModalRun.h"
@@ -14,7 +14,6 @@ using namespace zorvik;
 class AboutBoxTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetIconProvider(LoadIcon); }
 
     void versionTextOfEachOpener_data()
     {
@@ -109,8 +108,10 @@ private slots:
         CAboutDlg about;
         about.show();
         QVERIFY(!about.windowIcon().isNull());
-        const auto labels = about.findChildren<QLabel*>();
-        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) { return !label->pixmap().isNull(); }));
+        const QLabel* icon = about.Controls().icon;
+        const int size = about.style()->pixelMetric(QStyle::PM_LargeIconSize);
+        QCOMPARE(icon->size(), QSize(size, size));
+        QCOMPARE(icon->pixmap().toImage(), LoadIcon(IconId::kApplication).pixmap(size, size).toImage());
     }
 };
 

@@ -9,12 +9,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 
-#include "platform/IconProvider.h"
 #include "platform/SystemMenu.h"
 #include "tests/platform/SampleDialog.h"
 
@@ -44,7 +44,6 @@ QPoint CheckBoxIndicator(const QWidget* checkBox)
 class DialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void controlsSitAtTheirTemplatePositions();
     void kindsAndStylesAreBuilt();
     void captionsFromTheTemplateAndSilentProgramStates();
@@ -60,16 +59,6 @@ private slots:
     void framelessDialogHasNoSystemMenu();
     void centredOverTheParentOrTheScreenUnlessMovedAtInit();
 };
-
-void DialogTest::initTestCase()
-{
-    SetIconProvider([](int iconId) {
-        if (iconId != 128) return QIcon();
-        QPixmap red(32, 32);
-        red.fill(Qt::red);
-        return QIcon(red);
-    });
-}
 
 void DialogTest::controlsSitAtTheirTemplatePositions()
 {
@@ -115,10 +104,11 @@ void DialogTest::kindsAndStylesAreBuilt()
     QVERIFY(qobject_cast<QComboBox*>(dialog.control(kCombo)));
     QVERIFY(qobject_cast<TestSwitch*>(dialog.control(kSwitch)));
 
-    // The icon control shows the icon the application's provider gives for the caption's id.
+    // The icon control is a place of the style's icon size for the picture its dialog gives it.
     auto* icon = qobject_cast<QLabel*>(dialog.control(kIcon));
     QVERIFY(icon);
-    QCOMPARE(icon->pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
+    const int iconSize = dialog.style()->pixelMetric(QStyle::PM_LargeIconSize);
+    QCOMPARE(icon->size(), QSize(iconSize, iconSize));
 
     // The group box, listed after the check box, lies beneath it and takes none of its clicks.
     QWidget* checkBox = dialog.control(kCheckBox);
