@@ -157,14 +157,4 @@ template <auto Member, std::size_t Index> ControlBinding<typename detail::Member
             [](const Ui& ui) -> QWidget* { return (ui.*Member)[Index]; }};
 }
 
-// The control with template id `id` in `ui`, or nullptr when no bound row has that id; for
-// tests that address controls by the ids the design gives them.
-template <class Ui> QWidget* ControlById(const DialogTemplate<Ui>& dialogTemplate, const Ui& ui, int id)
-{
-    for (const ControlRow<Ui>& row : dialogTemplate.controls) {
-        if (row.id == id && row.member.get) return row.member.get(ui);
-    }
-    return nullptr;
-}
-
 }  // namespace zorvik

@@ -1,18 +1,16 @@
 #include "platform/TemplateControls.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QWheelEvent>
 #include <QtDebug>
 
 #include "controls/EtchedGroupBox.h"
+#include "controls/FocusedWheelComboBox.h"
 #include "platform/DialogTemplate.h"
-#include "platform/IconProvider.h"
 
 namespace zorvik {
 
@@ -61,33 +59,13 @@ QLineEdit* MakeEdit(const ControlTemplate& control, QWidget* parent)
     return edit;
 }
 
-// A drop-down list whose selection the mouse wheel changes only while it has the focus: a wheel
-// turned to scroll past the dialog must not change a choice, which may rebuild other controls.
-class FocusedWheelComboBox : public QComboBox {
-public:
-    explicit FocusedWheelComboBox(QWidget* parent)
-        : QComboBox(parent)
-    {
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        if (hasFocus())
-            QComboBox::wheelEvent(event);
-        else
-            event->ignore();
-    }
-};
-
-QLabel* MakeIcon(const ControlTemplate& control, QWidget* parent)
+// The place of an icon, which keeps the style's standard size (the template gives only its
+// position); the dialog shows in it the icon the caption's id names.
+QLabel* MakeIcon(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    // The icon keeps the style's standard size; the template gives only its position.
     const int size = parent->style()->pixelMetric(QStyle::PM_LargeIconSize);
     label->resize(size, size);
-    label->setPixmap(IconResource(control.caption.toInt()).pixmap(size, size));
     return label;
 }
 
@@ -109,7 +87,7 @@ QWidget* MakeWidget(const ControlTemplate& control, const QRect& pixelRect, QWid
     case ControlKind::GroupBox: return new EtchedGroupBox(control.caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(control.caption, parent);
     case ControlKind::ComboBox: return new FocusedWheelComboBox(parent);
-    case ControlKind::Icon: return MakeIcon(control, parent);
+    case ControlKind::Icon: return MakeIcon(parent);
     case ControlKind::EtchedLine: return MakeEtchedLine(pixelRect, parent);
     case ControlKind::Custom: return nullptr;
     }

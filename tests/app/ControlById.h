@@ -17,6 +17,7 @@
 #include "controls/CheckTreeCombo.h"
 #include "platform/Dialog.h"
 #include "resources/dialogs/DialogTemplates.h"
+#include "tests/platform/ControlById.h"
 
 namespace zorvik {
 

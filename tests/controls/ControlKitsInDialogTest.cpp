@@ -12,6 +12,7 @@
 #include "controls/CheckTreeCombo.h"
 #include "platform/Dialog.h"
 #include "tests/controls/NotificationLog.h"
+#include "tests/platform/ControlById.h"
 
 using namespace zorvik;
 

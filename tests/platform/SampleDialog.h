@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/Dialog.h"
+#include "tests/platform/ControlById.h"
 
 class QCheckBox;
 class QComboBox;
