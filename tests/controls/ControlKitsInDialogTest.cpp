@@ -12,6 +12,7 @@
 #include "controls/CheckTreeCombo.h"
 #include "platform/Dialog.h"
 #include "tests/controls/NotificationLog.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -180,5 +181,5 @@ void ControlKitsInDialogTest::controlByIdFindsOnlyBoundRows()
     QVERIFY(!ControlById(KitsTemplate(), dialog.Controls(), -1));
 }
 
-QTEST_MAIN(ControlKitsInDialogTest)
+ZORVIK_TEST_CLASS(ControlKitsInDialogTest)
 #include "ControlKitsInDialogTest.moc"
