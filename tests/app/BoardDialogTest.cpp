@@ -26,6 +26,7 @@
 #include "tests/app/ConfigurationHome.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -492,5 +493,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BoardDialogTest)
+ZORVIK_TEST_CLASS(BoardDialogTest)
 #include "BoardDialogTest.moc"
