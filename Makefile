@@ -56,14 +56,14 @@ test-asan: deps
 # Qt is not instrumented, so its own locking is invisible to the sanitizer: accesses made
 # inside such libraries are not reported (ignore_noninstrumented_modules); ours always are.
 TSAN_BUILD_DIR ?= build-tsan
-TSAN_TARGETS := zorvik-engine-tests zorvik-calc zorvik_cli_tests app_main_calculate_test app_random_session_test
+TSAN_TARGETS := zorvik-engine-tests zorvik-calc zorvik_cli_tests app_main_window_tests
 TSAN_OPTIONS_ALL := halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD_DIR) $(call generator,$(TSAN_BUILD_DIR)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_SANITIZER=thread
 	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target $(TSAN_TARGETS)
 	cd $(TSAN_BUILD_DIR) && export TSAN_OPTIONS=$(TSAN_OPTIONS_ALL) QT_QPA_PLATFORM=offscreen && \
-	  bin/zorvik-engine-tests && bin/zorvik_cli_tests && bin/app_main_calculate_test && \
-	  bin/app_random_session_test -actions 500
+	  bin/zorvik-engine-tests && bin/zorvik_cli_tests && bin/app_main_window_tests MainCalculateTest && \
+	  bin/app_main_window_tests RandomSessionTest -actions 500
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang; what a run finds is in
 # $(FUZZ_BUILD_DIR)/artifacts, the inputs it learnt in $(FUZZ_BUILD_DIR)/corpus.

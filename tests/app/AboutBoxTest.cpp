@@ -8,6 +8,7 @@
 #include "resources/Icons.h"
 #include "tests/app/ControlById.h"
 #include "tests/app/ModalRun.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutBoxTest)
+ZORVIK_TEST_CLASS(AboutBoxTest)
 #include "AboutBoxTest.moc"

@@ -29,6 +29,7 @@
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -763,5 +764,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BoardDialogTest)
+ZORVIK_TEST_CLASS(BoardDialogTest)
 #include "BoardDialogTest.moc"

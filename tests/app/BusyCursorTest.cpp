@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dialogs/BusyCursor.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BusyCursorTest)
+ZORVIK_TEST_CLASS(BusyCursorTest)
 #include "BusyCursorTest.moc"

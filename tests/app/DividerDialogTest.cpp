@@ -36,6 +36,7 @@
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -741,5 +742,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DividerDialogTest)
+ZORVIK_TEST_CLASS(DividerDialogTest)
 #include "DividerDialogTest.moc"

@@ -2,7 +2,7 @@
 
 // What the tests of saving and copying a results list share: choosing from the list's context
 // menu, a file dialog answered on the way, and zorvik-calc's own output to compare with.
-// Tests that include this define ZORVIK_CALC_BINARY as the path of the built zorvik-calc.
+// The test program that includes this defines ZORVIK_CALC_BINARY as the path of the built zorvik-calc.
 
 #include <QApplication>
 #include <QFileDialog>

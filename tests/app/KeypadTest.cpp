@@ -11,6 +11,7 @@
 #include "app/dialogs/SystemDecimalSeparator.h"
 #include "tests/app/ControlById.h"
 #include "tests/app/ModalRun.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -217,5 +218,5 @@ private:
     QStringList seen_;
 };
 
-QTEST_MAIN(KeypadTest)
+ZORVIK_TEST_CLASS(KeypadTest)
 #include "KeypadTest.moc"

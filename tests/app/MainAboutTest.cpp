@@ -10,6 +10,7 @@
 #include "platform/SystemMenu.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainAboutTest)
+ZORVIK_TEST_CLASS(MainAboutTest)
 #include "MainAboutTest.moc"

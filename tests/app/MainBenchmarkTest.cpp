@@ -7,6 +7,7 @@
 #include "app/dialogs/ProgressWindow.h"
 #include "controls/CColorListCtrl.h"
 #include "tests/app/MainDialogSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -81,5 +82,5 @@ private:
     std::unique_ptr<StagedDlg> dialog_;
 };
 
-QTEST_MAIN(MainBenchmarkTest)
+ZORVIK_TEST_CLASS(MainBenchmarkTest)
 #include "MainBenchmarkTest.moc"

@@ -25,6 +25,7 @@
 #include "controls/CColorListCtrl.h"
 #include "engine/values/ValueText.h"
 #include "tests/app/CalculationSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -502,5 +503,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainCalculateTest)
+ZORVIK_TEST_CLASS(MainCalculateTest)
 #include "MainCalculateTest.moc"

@@ -10,6 +10,7 @@
 #include "controls/CColorListCtrl.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/ExportSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainExportTest)
+ZORVIK_TEST_CLASS(MainExportTest)
 #include "MainExportTest.moc"

@@ -9,6 +9,7 @@
 #include "app/dialogs/SystemDecimalSeparator.h"
 #include "controls/CPictureButton.h"
 #include "tests/app/MainDialogSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -276,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainInputsTest)
+ZORVIK_TEST_CLASS(MainInputsTest)
 #include "MainInputsTest.moc"

@@ -8,6 +8,7 @@
 #include "app/dialogs/SystemDecimalSeparator.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainKeypadTest)
+ZORVIK_TEST_CLASS(MainKeypadTest)
 #include "MainKeypadTest.moc"

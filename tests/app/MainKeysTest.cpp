@@ -9,6 +9,7 @@
 #include "app/dialogs/SystemDecimalSeparator.h"
 #include "app/divider/DividerDialog.h"
 #include "tests/app/CalculationSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainKeysTest)
+ZORVIK_TEST_CLASS(MainKeysTest)
 #include "MainKeysTest.moc"

@@ -11,6 +11,7 @@
 #include "engine/values/ValueText.h"
 #include "resources/dialogs/DialogTemplates.h"
 #include "tests/app/CalculationSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainResultsTest)
+ZORVIK_TEST_CLASS(MainResultsTest)
 #include "MainResultsTest.moc"

@@ -19,6 +19,7 @@
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/StockListSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -322,5 +323,5 @@ private:
     QTemporaryDir folder_;
 };
 
-QTEST_MAIN(MainSessionTest)
+ZORVIK_TEST_CLASS(MainSessionTest)
 #include "MainSessionTest.moc"

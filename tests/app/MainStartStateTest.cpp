@@ -10,6 +10,7 @@
 #include "controls/CColorListCtrl.h"
 #include "platform/SystemMenu.h"
 #include "tests/app/MainDialogSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -179,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainStartStateTest)
+ZORVIK_TEST_CLASS(MainStartStateTest)
 #include "MainStartStateTest.moc"

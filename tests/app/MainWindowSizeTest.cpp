@@ -7,6 +7,7 @@
 
 #include "app/dialogs/SystemDecimalSeparator.h"
 #include "tests/app/CalculationSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowSizeTest)
+ZORVIK_TEST_CLASS(MainWindowSizeTest)
 #include "MainWindowSizeTest.moc"

@@ -7,6 +7,7 @@
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/SplashDlg.h"
 #include "tests/app/ControlById.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -171,5 +172,5 @@ private:
     QWidget mainWindow_;
 };
 
-QTEST_MAIN(ProgressWindowTest)
+ZORVIK_TEST_CLASS(ProgressWindowTest)
 #include "ProgressWindowTest.moc"

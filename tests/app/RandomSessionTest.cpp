@@ -3,7 +3,7 @@
 // expect: "Calculate" enabled exactly by the rule, the inputs as they were set, and the results
 // list and details showing the engine's own answer for the request the inputs make.
 //
-// Run longer or differently:  app_random_session_test -seed 7 -actions 20000
+// Run longer or differently:  app_main_window_tests RandomSessionTest -seed 7 -actions 20000
 // An odd seed makes the comma the decimal separator, an even one the full stop.
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,6 +23,7 @@
 #include "engine/values/ValueText.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/ModalRun.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -599,14 +600,18 @@ private:
     bool listRefilled_ = false;
 };
 
-int main(int argc, char** argv)
+namespace {
+
+int RunRandomSession(int, char**)
 {
-    QApplication application(argc, argv);
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     SessionSettings settings;
     const QStringList testArguments = TakeSessionArguments(QApplication::arguments(), settings);
     RandomSessionTest session(settings);
     return QTest::qExec(&session, testArguments);
 }
+
+}  // namespace
+
+ZORVIK_TEST_CLASS_RUN(RandomSessionTest, RunRandomSession)
 
 #include "RandomSessionTest.moc"

@@ -12,6 +12,7 @@
 #include "engine/values/ValueReading.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/StockListSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSeriesSwitching)
+ZORVIK_TEST_CLASS(TestSeriesSwitching)
 #include "SeriesSwitchingTest.moc"

@@ -9,6 +9,7 @@
 #include "app/stock/StockListStore.h"
 #include "tests/app/CalculationSupport.h"
 #include "tests/app/StockListSupport.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -314,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStockListImport)
+ZORVIK_TEST_CLASS(TestStockListImport)
 #include "StockListImportTest.moc"

@@ -8,6 +8,7 @@
 
 #include "app/dialogs/MsgBox.h"
 #include "tests/app/ModalRun.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -248,5 +249,5 @@ private:
     QTimer rescue_;
 };
 
-QTEST_MAIN(TimedNoticeTest)
+ZORVIK_TEST_CLASS(TimedNoticeTest)
 #include "TimedNoticeTest.moc"

@@ -8,6 +8,7 @@
 
 #include "controls/CheckTreeCombo.h"
 #include "tests/controls/NotificationLog.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -631,5 +632,5 @@ void CheckTreeComboTest::disablingClosesTheDropDown()
     QCOMPARE(w.log->codes(), (QList<int>{CheckTreeCode::kClosedWithoutAccepting, CheckTreeCode::kDropDownDeactivated}));
 }
 
-QTEST_MAIN(CheckTreeComboTest)
+ZORVIK_TEST_CLASS(CheckTreeComboTest)
 #include "CheckTreeComboTest.moc"

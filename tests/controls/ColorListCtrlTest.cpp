@@ -9,6 +9,7 @@
 
 #include "controls/CColorListCtrl.h"
 #include "tests/controls/NotificationLog.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -602,5 +603,5 @@ void ColorListCtrlTest::keysThatOpenTheContextMenu()
     if (requests > 0) QVERIFY(w.cell(2, 1).contains(asked.first()));
 }
 
-QTEST_MAIN(ColorListCtrlTest)
+ZORVIK_TEST_CLASS(ColorListCtrlTest)
 #include "ColorListCtrlTest.moc"

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "controls/ComboUserSelection.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -56,5 +57,5 @@ void ComboUserSelectionTest::notifiesOnlyTheUsersSelection()
     QCOMPARE(log, QStringList({"selection"}));
 }
 
-QTEST_MAIN(ComboUserSelectionTest)
+ZORVIK_TEST_CLASS(ComboUserSelectionTest)
 #include "ComboUserSelectionTest.moc"

@@ -5,6 +5,7 @@
 #include "controls/CColorListCtrl.h"
 #include "controls/CheckTreeCombo.h"
 #include "tests/controls/SampleFills.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -71,5 +72,5 @@ void ControlFillBenchmarkTest::resultList()
     QCOMPARE(list.GetItemText(999, 6), QString("(R1 || R2) + R3"));
 }
 
-QTEST_MAIN(ControlFillBenchmarkTest)
+ZORVIK_TEST_CLASS(ControlFillBenchmarkTest)
 #include "ControlFillBenchmarkTest.moc"

@@ -13,6 +13,7 @@
 #include "platform/Dialog.h"
 #include "tests/controls/NotificationLog.h"
 #include "tests/platform/ControlById.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -181,5 +182,5 @@ void ControlKitsInDialogTest::controlByIdFindsOnlyBoundRows()
     QVERIFY(!ControlById(KitsTemplate(), dialog.Controls(), -1));
 }
 
-QTEST_MAIN(ControlKitsInDialogTest)
+ZORVIK_TEST_CLASS(ControlKitsInDialogTest)
 #include "ControlKitsInDialogTest.moc"

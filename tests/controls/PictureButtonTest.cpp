@@ -9,6 +9,7 @@
 #include "controls/CPictureButton.h"
 #include "controls/TransparentPicture.h"
 #include "tests/controls/NotificationLog.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -322,5 +323,5 @@ void PictureButtonTest::pictureForDeviceRatio()
     QCOMPARE(picture.ForRatio(screenRatio).cacheKey(), drawn.cacheKey());
 }
 
-QTEST_MAIN(PictureButtonTest)
+ZORVIK_TEST_CLASS(PictureButtonTest)
 #include "PictureButtonTest.moc"

@@ -17,6 +17,7 @@
 
 #include "platform/SystemMenu.h"
 #include "tests/platform/SampleDialog.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -390,5 +391,5 @@ void DialogTest::centredOverTheParentOrTheScreenUnlessMovedAtInit()
     QCOMPARE(placed.pos(), QPoint(30, 400));
 }
 
-QTEST_MAIN(DialogTest)
+ZORVIK_TEST_CLASS(DialogTest)
 #include "DialogTest.moc"

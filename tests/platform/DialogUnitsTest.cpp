@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "platform/DialogUnits.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -137,5 +138,5 @@ void DialogUnitsTest::dialogFontScalesTheDesktopFont()
     }
 }
 
-QTEST_MAIN(DialogUnitsTest)
+ZORVIK_TEST_CLASS(DialogUnitsTest)
 #include "DialogUnitsTest.moc"

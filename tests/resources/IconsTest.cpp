@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "resources/Icons.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -76,5 +77,5 @@ void IconsTest::unknownIdGivesNullIcon()
     QVERIFY(LoadIcon(id).isNull());
 }
 
-QTEST_MAIN(IconsTest)
+ZORVIK_TEST_CLASS(IconsTest)
 #include "IconsTest.moc"

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "resources/Pictures.h"
+#include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
@@ -136,5 +137,5 @@ void PicturesTest::unknownIdOrRatioGivesNothing()
     if (ratio > 0) QVERIFY(BitmapSize(id).isEmpty());
 }
 
-QTEST_MAIN(PicturesTest)
+ZORVIK_TEST_CLASS(PicturesTest)
 #include "PicturesTest.moc"
