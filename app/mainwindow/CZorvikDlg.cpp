@@ -40,6 +40,30 @@ const QColor kPressCalculateColor(0, 220, 120);
 const QString kDividersGroup = QStringLiteral("Dividers");
 // The session's group of the Board window's inputs.
 const QString kBoardGroup = QStringLiteral("Board");
+
+// A tool window keeps its inputs in a group of the session of its own.
+template <class Window> void SaveWindowInputs(QSettings* session, const Window* window, const QString& group)
+{
+    if (!session || !window) return;
+    session->beginGroup(group);
+    window->SaveInputs(*session);
+    session->endGroup();
+}
+
+template <class Window> void RestoreWindowInputs(QSettings* session, Window& window, const QString& group)
+{
+    if (!session) return;
+    session->beginGroup(group);
+    window.RestoreInputs(*session);
+    session->endGroup();
+}
+
+void ShowOnTop(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 }  // namespace
 
 CZorvikDlg::CZorvikDlg(QWidget* parent, const QString& stockListDirectory)
@@ -266,18 +290,12 @@ void CZorvikDlg::OnDivider()
         // Closed, the window only hides: it keeps its inputs and results for the next opening.
         dividerWindow_ = new DividerDialog(this);
         dividerWindow_->ShareCsvFolder(csvFolder_);
-        if (session_) {
-            session_->beginGroup(kDividersGroup);
-            dividerWindow_->RestoreInputs(*session_);
-            session_->endGroup();
-        }
+        RestoreWindowInputs(session_, *dividerWindow_, kDividersGroup);
         // Its inputs are kept when it closes, and the whole session after each of its calculations.
         connect(dividerWindow_, &QDialog::finished, this, &CZorvikDlg::SaveDividerInputs);
         connect(dividerWindow_, &DividerDialog::calculationFinished, this, &CZorvikDlg::SaveSession);
     }
-    dividerWindow_->show();
-    dividerWindow_->raise();
-    dividerWindow_->activateWindow();
+    ShowOnTop(*dividerWindow_);
 }
 
 void CZorvikDlg::OnBoard()
@@ -285,19 +303,13 @@ void CZorvikDlg::OnBoard()
     if (!boardWindow_) {
         boardWindow_ = new BoardDialog(this);
         boardWindow_->ShareCsvFolder(csvFolder_);
-        if (session_) {
-            session_->beginGroup(kBoardGroup);
-            boardWindow_->RestoreInputs(*session_);
-            session_->endGroup();
-        }
+        RestoreWindowInputs(session_, *boardWindow_, kBoardGroup);
         // As the Dividers window's: its inputs are kept when it closes, the whole session after
         // each of its consolidations.
         connect(boardWindow_, &QDialog::finished, this, &CZorvikDlg::SaveBoardInputs);
         connect(boardWindow_, &BoardDialog::consolidationFinished, this, &CZorvikDlg::SaveSession);
     }
-    boardWindow_->show();
-    boardWindow_->raise();
-    boardWindow_->activateWindow();
+    ShowOnTop(*boardWindow_);
 }
 
 void CZorvikDlg::SaveSession()
@@ -311,18 +323,12 @@ void CZorvikDlg::SaveSession()
 
 void CZorvikDlg::SaveBoardInputs()
 {
-    if (!session_ || !boardWindow_) return;
-    session_->beginGroup(kBoardGroup);
-    boardWindow_->SaveInputs(*session_);
-    session_->endGroup();
+    SaveWindowInputs(session_, boardWindow_.data(), kBoardGroup);
 }
 
 void CZorvikDlg::SaveDividerInputs()
 {
-    if (!session_ || !dividerWindow_) return;
-    session_->beginGroup(kDividersGroup);
-    dividerWindow_->SaveInputs(*session_);
-    session_->endGroup();
+    SaveWindowInputs(session_, dividerWindow_.data(), kDividersGroup);
 }
 
 void CZorvikDlg::RestoreSession()
