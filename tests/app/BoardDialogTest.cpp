@@ -96,6 +96,12 @@ bool ShowAndWait(BoardDialog& dialog)
     return QTest::qWaitForWindowExposed(&dialog);
 }
 
+// Opens the sample board, written as probe.csv into `files`; false when the window refused it.
+bool OpenProbeBoard(BoardDialog& dialog, const Files& files)
+{
+    return dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard)));
+}
+
 // Presses Consolidate and waits for the outcome; false when none came.
 bool ConsolidateAndWait(BoardDialog& dialog)
 {
@@ -284,7 +290,7 @@ private slots:
 
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        QVERIFY(OpenProbeBoard(dialog, files));
         dialog.DefaultAllowance().setText(defaultAllowance);
         std::vector<FixtureRow> edited = kBoard;
         if (!typedAllowance.isEmpty()) {
@@ -357,7 +363,7 @@ private slots:
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        QVERIFY(OpenProbeBoard(dialog, files));
         TypeAllowance(dialog.Rows(), 1, QStringLiteral("7"));
         const int rows = dialog.Rows().rowCount();
 
@@ -405,7 +411,7 @@ private slots:
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        QVERIFY(OpenProbeBoard(dialog, files));
         if (field == QLatin1String("allowance")) TypeAllowance(dialog.Rows(), 1, text);
         if (field == QLatin1String("default")) dialog.DefaultAllowance().setText(text);
         if (field == QLatin1String("time")) dialog.TimeLimit().setText(text);
@@ -465,7 +471,7 @@ private slots:
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        QVERIFY(OpenProbeBoard(dialog, files));
         QVERIFY(ConsolidateAndWait(dialog));
         QVERIFY(dialog.SaveButton().isEnabled());
         QVERIFY(!dialog.Rows().item(0, BoardRowTable::kParts)->text().isEmpty());
@@ -642,7 +648,7 @@ private slots:
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        QVERIFY(OpenProbeBoard(dialog, files));
         const QString asRead = dialog.Rows().item(1, BoardRowTable::kAllowance)->text();
         if (work == QLatin1String("allowance") || work == QLatin1String("edited outcome"))
             TypeAllowance(dialog.Rows(), 1, QStringLiteral("7"));
@@ -696,7 +702,7 @@ private slots:
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        QVERIFY(OpenProbeBoard(dialog, files));
         TypeAllowance(dialog.Rows(), 1, QStringLiteral("7"));
         const QString other
             = files.Write(QStringLiteral("other.csv"), BoardFile({{"R1", "1k", "2"}, {"R2", "2k", ""}}));
@@ -726,7 +732,7 @@ private slots:
         QTest::mouseClick(main->Controls().board, Qt::LeftButton);
         auto* board = main->findChild<BoardDialog*>();
         QVERIFY(board);
-        QVERIFY(board->OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
+        QVERIFY(OpenProbeBoard(*board, files));
         ClickKeep(board->Rows(), 3);
 
         Question question;
