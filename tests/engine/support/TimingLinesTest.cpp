@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
+#include <regex.h>
 
 #include <iomanip>
 #include <iostream>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,27 @@ std::vector<std::string> Lines(const std::string& text)
         lines.push_back(line);
     }
     return lines;
+}
+
+// The groups of `text` when the whole of it matches the extended regular expression `pattern`
+// (group 0 is the whole text); nothing when it does not. POSIX's matcher: std::regex took three
+// times as long to compile as the rest of this file together.
+std::optional<std::vector<std::string>> FullMatch(const std::string& text, const std::string& pattern)
+{
+    regex_t compiled;
+    if (regcomp(&compiled, ("^" + pattern + "$").c_str(), REG_EXTENDED) != 0) {
+        ADD_FAILURE() << "bad pattern " << pattern;
+        return std::nullopt;
+    }
+    std::vector<regmatch_t> found(compiled.re_nsub + 1);
+    const bool matched = regexec(&compiled, text.c_str(), found.size(), found.data(), 0) == 0;
+    regfree(&compiled);
+    if (!matched) return std::nullopt;
+    std::vector<std::string> groups;
+    for (const regmatch_t& group : found) {
+        groups.push_back(group.rm_so < 0 ? std::string() : text.substr(group.rm_so, group.rm_eo - group.rm_so));
+    }
+    return groups;
 }
 
 // Runs one calculation on a calculator with a small list and returns what it wrote.
@@ -83,21 +105,18 @@ TEST(TimingLines, EverySearchWritesOneLineInTheFixedOrderFollowedByTheTotals)
         = {"R1 calculation",    "RpR calculation",   "RnR calculation",   "RpRpR calculation",
            "RnRnR calculation", "RpRnR calculation", "RnRpR calculation", "Sort results"};
     ASSERT_EQ(lines.size(), labels.size() + 1);
-    const std::regex fixedSeconds(R"(([^:]+): (\d+\.\d{6}))");
     double previous = 0;
     for (size_t i = 0; i < labels.size(); ++i) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(lines[i], match, fixedSeconds)) << lines[i];
-        EXPECT_EQ(match[1].str(), labels[i]);
-        const double total = std::stod(match[2].str());
+        const auto match = FullMatch(lines[i], "([^:]+): ([0-9]+\\.[0-9]{6})");
+        ASSERT_TRUE(match) << lines[i];
+        EXPECT_EQ((*match)[1], labels[i]);
+        const double total = std::stod((*match)[2]);
         EXPECT_GE(total, previous) << "the totals only grow: " << lines[i];
         previous = total;
     }
-    std::smatch match;
-    ASSERT_TRUE(
-        std::regex_match(lines.back(), match, std::regex(R"(Time for Calc resistors: (\d+(\.\d+)?(e-\d+)?) seconds)")))
-        << lines.back();
-    EXPECT_NEAR(std::stod(match[1].str()), previous, 0.5e-6) << "the last two lines show the same total";
+    const auto match = FullMatch(lines.back(), "Time for Calc resistors: ([0-9]+(\\.[0-9]+)?(e-[0-9]+)?) seconds");
+    ASSERT_TRUE(match) << lines.back();
+    EXPECT_NEAR(std::stod((*match)[1]), previous, 0.5e-6) << "the last two lines show the same total";
 }
 
 TEST(TimingLines, SelectedSearchesOnly)
@@ -144,8 +163,8 @@ TEST(TimingLines, IgnoreTheFormatFlagsOfTheStream)
     calculator.Calculate(0, 0);
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(Sort results: \d+\.\d{6})"))) << lines[0];
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(Time for Calc resistors: [0-9.e-]+ seconds)"))) << lines[1];
+    EXPECT_TRUE(FullMatch(lines[0], "Sort results: [0-9]+\\.[0-9]{6}")) << lines[0];
+    EXPECT_TRUE(FullMatch(lines[1], "Time for Calc resistors: [0-9.e-]+ seconds")) << lines[1];
     EXPECT_EQ(lines[1].find(".00 seconds"), std::string::npos) << "the stream's own flags leaked in";
 }
 
