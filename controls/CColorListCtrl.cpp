@@ -66,11 +66,11 @@ QString CColorListCtrl::DefaultEmptyMessage()
     return tr("There are no items to show in this view.");
 }
 
-void CColorListCtrl::SetExtendedStyle(unsigned styles)
+void CColorListCtrl::SetExtendedStyle(ListExtendedStyles styles)
 {
     extendedStyle_ = styles & (ListExtendedStyle::kGridLines | ListExtendedStyle::kFullRowSelect);
-    setShowGrid(extendedStyle_ & ListExtendedStyle::kGridLines);
-    delegate_->SetFullRowHighlight(extendedStyle_ & ListExtendedStyle::kFullRowSelect);
+    setShowGrid(extendedStyle_.testFlag(ListExtendedStyle::kGridLines));
+    delegate_->SetFullRowHighlight(extendedStyle_.testFlag(ListExtendedStyle::kFullRowSelect));
     viewport()->update();
 }
 

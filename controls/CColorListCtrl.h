@@ -12,10 +12,12 @@ class ColorListDelegate;
 class ColorListModel;
 
 // Extended styles of CColorListCtrl (a plain list view's requests).
-namespace ListExtendedStyle {
-inline constexpr unsigned kGridLines = 0x0001;
-inline constexpr unsigned kFullRowSelect = 0x0020;
-}  // namespace ListExtendedStyle
+enum class ListExtendedStyle : unsigned {
+    kGridLines = 0x0001,
+    kFullRowSelect = 0x0020,
+};
+Q_DECLARE_FLAGS(ListExtendedStyles, ListExtendedStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ListExtendedStyles)
 
 // A report list with a colour per cell (text and background), coloured column captions and a
 // message drawn while it has no rows. One row at a time can be selected; the selection stays
@@ -35,9 +37,9 @@ public:
     explicit CColorListCtrl(QWidget* parent = nullptr);
     ~CColorListCtrl() override;
 
-    // ListExtendedStyle bits; all others are ignored.
-    void SetExtendedStyle(unsigned styles);
-    unsigned GetExtendedStyle() const { return extendedStyle_; }
+    // Bits that are not a ListExtendedStyle are ignored.
+    void SetExtendedStyle(ListExtendedStyles styles);
+    ListExtendedStyles GetExtendedStyle() const { return extendedStyle_; }
 
     // Drawn centred and word-wrapped 10 pixels below the header while there are no rows. An
     // empty text shows the default message in the normal text colour.
@@ -77,7 +79,7 @@ public:
 signals:
     void cellClicked(int row, int column);
     void columnClicked(int column);
-    void itemChanged(int row, unsigned newState, unsigned oldState);
+    void itemChanged(int row, zorvik::ItemStates newState, zorvik::ItemStates oldState);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,7 +97,7 @@ private:
     ListRowStates rowStates_;
     QString emptyText_;
     QColor emptyColor_;
-    unsigned extendedStyle_ = 0;
+    ListExtendedStyles extendedStyle_;
     bool removingRows_ = false;
     // Set while a press is handled: the view moves the current row and the selection one
     // after the other, and the row should report the outcome once.

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QFlags>
+
 #include <map>
 #include <vector>
 
 namespace zorvik {
 
 // States of a list row, as CColorListCtrl::itemChanged carries them.
-namespace ItemState {
-inline constexpr unsigned kFocused = 0x0001;
-inline constexpr unsigned kSelected = 0x0002;
-}  // namespace ItemState
+enum class ItemState : unsigned {
+    kFocused = 0x0001,
+    kSelected = 0x0002,
+};
+Q_DECLARE_FLAGS(ItemStates, ItemState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ItemStates)
 
 // Remembers which row of a list is selected and which holds the focus, so that any change of
 // either can be reported row by row with the ItemState bits before and after.
@@ -17,8 +21,8 @@ class ListRowStates {
 public:
     struct Change {
         int row;
-        unsigned oldState;
-        unsigned newState;
+        ItemStates oldState;
+        ItemStates newState;
     };
 
     // The rows whose state is no longer what was remembered, those that only lose bits first
@@ -30,7 +34,7 @@ public:
     void Clear() { states_.clear(); }
 
 private:
-    std::map<int, unsigned> states_;  // only rows whose state is not 0
+    std::map<int, ItemStates> states_;  // only rows whose state is not empty
 };
 
 }  // namespace zorvik

@@ -173,7 +173,7 @@ void DividerDialog::ConnectReactions()
         if (watch_) progress_->setValue(watch_->progress.load());
     });
     connect(results_, &CColorListCtrl::itemChanged, this,
-            [this](int row, unsigned newState) { OnResultsItemChanged(row, newState); });
+            [this](int row, ItemStates newState) { OnResultsItemChanged(row, newState); });
     connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);
     results_->viewport()->installEventFilter(this);
 }
@@ -250,7 +250,7 @@ void DividerDialog::OnCalculationDone(unsigned run, std::shared_ptr<const Divide
     emit calculationFinished();
 }
 
-void DividerDialog::OnResultsItemChanged(int row, unsigned newState)
+void DividerDialog::OnResultsItemChanged(int row, ItemStates newState)
 {
     if (newState != (ItemState::kSelected | ItemState::kFocused)) return;
     ShowSelected(row);

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "controls/ListRowStates.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -70,7 +72,7 @@ private:
     // On the user-interface thread, with what run `run` found or the reason it failed; a run
     // cancelled meanwhile is dropped.
     void OnCalculationDone(unsigned run, std::shared_ptr<const DividerOutcome> outcome, const QString& failure);
-    void OnResultsItemChanged(int row, unsigned newState);
+    void OnResultsItemChanged(int row, ItemStates newState);
     void ShowSelected(int row);
     // Sorts the list by `column`; a second click on it turns the order round.
     void OnSortBy(int column);

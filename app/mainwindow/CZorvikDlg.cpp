@@ -108,7 +108,7 @@ void CZorvikDlg::ConnectReactions()
     connect(ui_.about, &QPushButton::clicked, this, [this] { ShowAboutBox(this, AboutOpener::AboutButton); });
     connect(ui_.results, &CColorListCtrl::columnClicked, this, &CZorvikDlg::OnResultsColumnClick);
     connect(ui_.results, &CColorListCtrl::itemChanged, this,
-            [this](int row, unsigned newState) { OnResultsItemChanged(row, newState); });
+            [this](int row, ItemStates newState) { OnResultsItemChanged(row, newState); });
 }
 
 bool CZorvikDlg::OnInitDialog()

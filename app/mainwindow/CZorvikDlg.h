@@ -12,6 +12,7 @@
 #include "app/mainwindow/ResistorPositions.h"
 #include "app/stock/StockListCommands.h"
 #include "app/stock/StockListStore.h"
+#include "controls/ListRowStates.h"
 #include "engine/networks/ResistorCalculator.h"
 #include "platform/Dialog.h"
 #include "resources/dialogs/DialogTemplates.h"
@@ -115,7 +116,7 @@ private:
     void CollectCandidates();
     void CalculationThread();
     void OnResultsColumnClick();
-    void OnResultsItemChanged(int row, unsigned newState);
+    void OnResultsItemChanged(int row, ItemStates newState);
 
     ResistorCalculator calculator_;
     StockListStore stockLists_;

@@ -193,7 +193,7 @@ void CZorvikDlg::OnResultsColumnClick()
     ShowResults();
 }
 
-void CZorvikDlg::OnResultsItemChanged(int row, unsigned newState)
+void CZorvikDlg::OnResultsItemChanged(int row, ItemStates newState)
 {
     if (calculating_) return;
     if (newState != (ItemState::kSelected | ItemState::kFocused)) return;

@@ -93,8 +93,8 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->GetItemCount(), 0);
         QCOMPARE(list->GetColumnCount(), 7);
-        QVERIFY(list->GetExtendedStyle() & ListExtendedStyle::kFullRowSelect);
-        QVERIFY(list->GetExtendedStyle() & ListExtendedStyle::kGridLines);
+        QVERIFY(list->GetExtendedStyle().testFlag(ListExtendedStyle::kFullRowSelect));
+        QVERIFY(list->GetExtendedStyle().testFlag(ListExtendedStyle::kGridLines));
         // Anti-aliased text seldom hits the exact colour; count the pixels of its hue.
         const QImage image = list->grab().toImage();
         int green = 0;

@@ -15,8 +15,6 @@ using namespace zorvik;
 
 namespace {
 
-constexpr unsigned kSelectedFocused = ItemState::kSelected | ItemState::kFocused;
-
 // A shown window with a list of three centred columns and `rows` rows ("r<row>c<column>"),
 // a second focusable widget, and the log of the list's notifications.
 struct ListWindow {
@@ -58,10 +56,10 @@ struct ListWindow {
     // Item-changed notifications as "row:old>new" with S for selected and F for focused.
     QStringList itemChanges() const
     {
-        auto bits = [](unsigned state) {
+        auto bits = [](ItemStates state) {
             QString text;
-            if (state & ItemState::kSelected) text += 'S';
-            if (state & ItemState::kFocused) text += 'F';
+            if (state.testFlag(ItemState::kSelected)) text += 'S';
+            if (state.testFlag(ItemState::kFocused)) text += 'F';
             return text.isEmpty() ? QString("0") : text;
         };
         QStringList result;
@@ -326,22 +324,22 @@ void ColorListCtrlTest::emptyMessageOnlyWhileEmpty()
 
 void ColorListCtrlTest::extendedStyles_data()
 {
-    QTest::addColumn<unsigned>("styles");
+    QTest::addColumn<ListExtendedStyles>("styles");
     QTest::addColumn<bool>("gridLines");
     QTest::addColumn<bool>("wholeRowHighlighted");
-    QTest::newRow("none") << 0u << false << false;
-    QTest::newRow("grid lines") << ListExtendedStyle::kGridLines << true << false;
-    QTest::newRow("full row") << ListExtendedStyle::kFullRowSelect << false << true;
+    QTest::newRow("none") << ListExtendedStyles() << false << false;
+    QTest::newRow("grid lines") << ListExtendedStyles(ListExtendedStyle::kGridLines) << true << false;
+    QTest::newRow("full row") << ListExtendedStyles(ListExtendedStyle::kFullRowSelect) << false << true;
     QTest::newRow("both") << (ListExtendedStyle::kGridLines | ListExtendedStyle::kFullRowSelect) << true << true;
 }
 
 void ColorListCtrlTest::extendedStyles()
 {
-    QFETCH(unsigned, styles);
+    QFETCH(ListExtendedStyles, styles);
     QFETCH(bool, gridLines);
     QFETCH(bool, wholeRowHighlighted);
     ListWindow w;
-    w.list->SetExtendedStyle(styles | 0x10000);
+    w.list->SetExtendedStyle(styles | ListExtendedStyle(0x10000));
     QCOMPARE(w.list->GetExtendedStyle(), styles);
     w.list->SetItemText(1, 2, "");
     w.clickCell(1, 0);

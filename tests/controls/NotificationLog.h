@@ -35,8 +35,8 @@ struct ControlNotification {
     int code = 0;
     int item = -1;
     int subItem = -1;
-    unsigned newState = 0;
-    unsigned oldState = 0;
+    ItemStates newState = {};
+    ItemStates oldState = {};
 };
 
 // Records what a control signals, in order. Destroying the log disconnects it.
@@ -66,7 +66,7 @@ public:
             entries.push_back({NotificationCode::kListColumnClick, -1, column});
         });
         QObject::connect(&list, &CColorListCtrl::itemChanged, &context_,
-                         [this](int row, unsigned newState, unsigned oldState) {
+                         [this](int row, ItemStates newState, ItemStates oldState) {
                              entries.push_back({NotificationCode::kListItemChanged, row, 0, newState, oldState});
                          });
     }
