@@ -119,11 +119,10 @@ template <class Owner, class Type> struct MemberOf<Type Owner::*> {
 
 // The classes the dialog makes itself for the standard kinds; a member of any other class
 // makes its control with `new Class(parent)`.
+template <class Control, class... Classes> inline constexpr bool kOneOf = (std::is_same_v<Control, Classes> || ...);
 template <class Control>
 inline constexpr bool kStandardControl
-    = std::is_same_v<
-          Control,
-          QPushButton> || std::is_same_v<Control, QLineEdit> || std::is_same_v<Control, QLabel> || std::is_same_v<Control, QCheckBox> || std::is_same_v<Control, QComboBox> || std::is_same_v<Control, QGroupBox> || std::is_same_v<Control, QFrame> || std::is_same_v<Control, QWidget>;
+    = kOneOf<Control, QPushButton, QLineEdit, QLabel, QCheckBox, QComboBox, QGroupBox, QFrame, QWidget>;
 
 template <class Control> constexpr auto CreatorOf()
 {
