@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QtTest>
+#include <QTest>
 
 #include "app/dialogs/AboutDlg.h"
 #include "resources/Icons.h"

@@ -1,7 +1,7 @@
 #include <QCursor>
 #include <QGuiApplication>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 #include <memory>
 #include <vector>

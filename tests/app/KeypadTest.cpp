@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

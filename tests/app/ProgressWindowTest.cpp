@@ -2,7 +2,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/SplashDlg.h"

@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "app/dialogs/MsgBox.h"
 #include "tests/app/ModalRun.h"
