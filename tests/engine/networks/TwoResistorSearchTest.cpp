@@ -19,7 +19,7 @@ using engine_test::QuietCalculator;
 // A pair as the results show it: the R1 value, then the R2 value.
 using ShownPair = std::pair<double, double>;
 
-struct PairCase {
+struct ShownPairsCase {
     const char* name;
     CandidateList r1;
     CandidateList r2;
@@ -28,7 +28,7 @@ struct PairCase {
 
 TEST(TwoResistorSearch, FormsEachTwoValuesTheListsAllowOnceKeepingTheirPositions)
 {
-    const PairCase cases[] = {
+    const ShownPairsCase cases[] = {
         {"larger R1", CandidatesOf({2200}), CandidatesOf({1000}), {{2200, 1000}}},
         {"smaller R1 stays R1", CandidatesOf({1000}), CandidatesOf({2200}), {{1000, 2200}}},
         {"equal values", CandidatesOf({4700}), CandidatesOf({4700}), {{4700, 4700}}},
@@ -42,7 +42,7 @@ TEST(TwoResistorSearch, FormsEachTwoValuesTheListsAllowOnceKeepingTheirPositions
          CandidatesOf({1000, 2200, 4700}),
          {{1000, 1000}, {1000, 4700}, {2200, 1000}, {2200, 2200}, {2200, 4700}}},
     };
-    for (const PairCase& c : cases) {
+    for (const ShownPairsCase& c : cases) {
         QuietCalculator calculator;
         calculator.r1Candidates = c.r1;
         calculator.r2Candidates = c.r2;
@@ -137,7 +137,7 @@ TEST(TwoResistorSearch, DeltaIsValueMinusRequired)
     }
 }
 
-struct TieCase {
+struct TieOrderCase {
     CandidateList r1;
     std::vector<double> expectedValues;
 };
@@ -146,11 +146,11 @@ TEST(TwoResistorSearch, EqualDeviationsKeepTheOrderOfTheLists)
 {
     // With R2 {2200, 1000} and 4350 required, 4400 and 4300 lie 50 ohms off, 3200 and 5500 1150
     // ohms: each tie is listed in production order, by R1 candidate, then by R2 candidate.
-    const TieCase cases[] = {
+    const TieOrderCase cases[] = {
         {CandidatesOf({2200, 3300}), {4400, 4300, 3200, 5500}},
         {CandidatesOf({3300, 2200}), {4300, 4400, 5500, 3200}},
     };
-    for (const TieCase& c : cases) {
+    for (const TieOrderCase& c : cases) {
         QuietCalculator calculator;
         calculator.r1Candidates = c.r1;
         calculator.r2Candidates = CandidatesOf({2200, 1000});

@@ -13,12 +13,13 @@
 #include "engine/values/StockList.h"
 #include "engine/values/ValueReading.h"
 #include "engine/values/ValueText.h"
+#include "tests/engine/values/UntouchedValue.h"
 
 using namespace zorvik;
 
 namespace {
 
-constexpr double kUntouched = -12345.0;
+using engine_test::kUntouched;
 
 struct WrittenCase {
     const char* text;

@@ -10,12 +10,13 @@
 #include "engine/values/ValueReading.h"
 #include "engine/values/ValueText.h"
 #include "tests/engine/values/SeparatorSources.h"
+#include "tests/engine/values/UntouchedValue.h"
 
 using namespace zorvik;
 
 namespace {
 
-constexpr double kUntouched = -12345.0;
+using engine_test::kUntouched;
 
 using engine_test::Comma;
 using engine_test::FullStop;

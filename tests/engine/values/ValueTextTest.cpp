@@ -9,6 +9,7 @@
 #include "engine/values/BaseValueTable.h"
 #include "engine/values/ValueText.h"
 #include "tests/engine/values/SeparatorSources.h"
+#include "tests/engine/values/UntouchedValue.h"
 
 using namespace zorvik;
 
@@ -19,7 +20,7 @@ struct ParseCase {
     double expected;
 };
 
-constexpr double kUntouched = -12345.0;
+using engine_test::kUntouched;
 
 void ExpectAccepted(const std::vector<ParseCase>& cases, char separator)
 {
