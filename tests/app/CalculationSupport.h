@@ -81,11 +81,17 @@ inline void Calculate(CZorvikDlg& dialog, const QString& required, const QList<i
     if (required.isEmpty()) field->clear();
     for (int id : netTypeButtons) {
         QWidget* button = ControlOf(dialog, id);
-        if (!IsChecked(dialog, id)) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        if (!IsChecked(dialog, id)) Click(button);
     }
     QWidget* calculate = dialog.Controls().calculate;
     QVERIFY(calculate->isEnabled());
-    QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
+    Click(calculate);
+}
+
+// Clicks row `row` of a result list, in its second column.
+inline void ClickRow(CColorListCtrl& list, int row)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 1)).center());
 }
 
 // The engine's own results for a request with every value allowed at every position.

@@ -26,6 +26,15 @@ inline std::unique_ptr<CZorvikDlg> ShowMainDialog()
     return dialog;
 }
 
+// The id of the R1 + R2 button.
+inline constexpr int kSeriesButton = 1026;
+
+// Clicks the middle of a button, as a person would.
+inline void Click(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
 // R1, R2 and R3: the indices of MainDialogUi::series and MainDialogUi::values.
 inline constexpr std::array<size_t, 3> kResistorPositions{0, 1, 2};
 

@@ -14,11 +14,6 @@
 using namespace zorvik;
 
 namespace {
-void Click(QWidget* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
-
 void ClickButton(CZorvikDlg& dialog, int id)
 {
     Click(ControlOf(dialog, id));

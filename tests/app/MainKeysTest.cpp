@@ -16,12 +16,6 @@ using namespace zorvik;
 namespace {
 // exec's result when the test had to end a window that stayed open.
 constexpr int kStayedOpen = -1;
-constexpr int kSeriesButton = 1026;
-
-void Click(QWidget* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
 
 // Presses Escape, Quit or the close box of the main window.
 void AskToEnd(CZorvikDlg& dialog, const QString& how)

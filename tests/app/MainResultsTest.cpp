@@ -16,11 +16,6 @@
 using namespace zorvik;
 
 namespace {
-void ClickRow(CColorListCtrl& list, int row)
-{
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 1)).center());
-}
-
 void ClickHeader(CColorListCtrl& list, int column)
 {
     QHeaderView* header = list.horizontalHeader();

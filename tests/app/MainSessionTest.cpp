@@ -24,11 +24,6 @@
 using namespace zorvik;
 
 namespace {
-void Click(QWidget* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
-
 // One run of the program's window on a session file and a stock-list folder of a test's own.
 class Run {
 public:

@@ -21,7 +21,6 @@ const QStringList kDecadeHeaders{
     "1 - 10 Ohm",    "10 - 100 Ohm", "100 - 1K Ohm",   "1K - 10K Ohm",  "10K - 100K Ohm",
     "100K - 1M Ohm", "1M - 10M Ohm", "10M - 100M Ohm", "100M - 1G Ohm", "1G Ohm",
 };
-constexpr int kSeriesButton = 1026;  // R1 + R2
 
 // Every value series `series` offers, in ohms.
 std::vector<double> OhmsOf(SeriesKind series)
@@ -66,11 +65,6 @@ void ChooseSeriesOf(CZorvikDlg& dialog, const QString& r1, const QString& r2)
 SeriesKind SeriesNamed(const QString& number)
 {
     return static_cast<SeriesKind>(number.toInt());
-}
-
-void ClickRow(CColorListCtrl& list, int row)
-{
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 1)).center());
 }
 }  // namespace
 
