@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace zorvik {
 
@@ -21,11 +22,10 @@ int MulDiv(int number, int numerator, int denominator)
 {
     if (denominator == 0) return 0;
     const int64_t product = int64_t{number} * numerator;
-    const int64_t half = (denominator > 0 ? denominator : -denominator) / 2;
-    const bool negative = (product < 0) != (denominator < 0);
-    const int64_t magnitude
-        = ((product < 0 ? -product : product) + half) / (denominator > 0 ? denominator : -denominator);
-    return static_cast<int>(negative ? -magnitude : magnitude);
+    const int64_t half = std::abs(int64_t{denominator}) / 2;
+    // Division truncates toward zero, so a product moved half a denominator away from zero
+    // rounds its halves away from zero.
+    return static_cast<int>((product + (product < 0 ? -half : half)) / denominator);
 }
 
 DialogUnits::DialogUnits(const QFont& font)

@@ -30,7 +30,8 @@ bool SystemMenu::eventFilter(QObject* watched, QEvent* event)
     if (key->key() != Qt::Key_Space || !(key->modifiers() & Qt::AltModifier)) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window_) return false;
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) PopupAtWindowCorner();
+    // The menu opens at the window's top-left corner.
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) Popup(window_->mapToGlobal(QPoint(0, 0)));
     // Neither half of the chord reaches a control.
     return true;
 }
@@ -48,11 +49,6 @@ void SystemMenu::AppendCommand(unsigned commandId, const QString& text)
 void SystemMenu::Popup(const QPoint& globalPosition)
 {
     menu_->popup(globalPosition);
-}
-
-void SystemMenu::PopupAtWindowCorner()
-{
-    Popup(window_->mapToGlobal(QPoint(0, 0)));
 }
 
 }  // namespace zorvik

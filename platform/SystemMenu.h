@@ -34,8 +34,6 @@ public:
 
     // Opens the menu at `globalPosition` without blocking.
     void Popup(const QPoint& globalPosition);
-    // Opens it at the window's top-left corner, as Alt+Space does.
-    void PopupAtWindowCorner();
 
     QMenu* Menu() const { return menu_; }
 
