@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/boards/CoverSearch.h"
 #include "engine/boards/MipModel.h"
 #include "engine/values/SeriesTables.h"
 
@@ -87,53 +88,12 @@ public:
         networkWeight_ = static_cast<double>(board.PositionCount()) + 1.0;
     }
 
-    // Stage 1: the fewest values, at most `mostValues`. Only which values serve a position
-    // matters here, not how: one of its lone values (alone, or doubled in series or parallel), or
-    // a pair of others. A pair is one of the nearer value's partners: the position takes a
-    // continuous column per nearer value, no more than that value is taken and no more than its
-    // partners together are. For whole sets this is exact (a column reaches 1 only with the value
-    // and a partner in the set), and it needs a column per nearer value instead of one per pair:
-    // on a board of 60 positions with E96 candidates some 4 thousand columns instead of 48
-    // thousand, which the solver's relaxations take in a fraction of the time.
-    MipModel CountModel(double mostValues) const
-    {
-        MipModel model;
-        const std::vector<int> valueColumn = AddValueColumns(model, 1.0);
-        for (const Demand& demand : demands_) {
-            std::set<int> lone;
-            for (const ServingOption& option : demand.options) {
-                if (option.r2 < 0 || option.r2 == option.r1) lone.insert(option.r1);
-            }
-            // A pair with a lone value needs more than that value alone: the set never needs it.
-            std::map<int, std::set<int>> partnersOf;
-            for (const ServingOption& option : demand.options) {
-                if (option.r2 < 0 || lone.contains(option.r1) || lone.contains(option.r2)) continue;
-                const bool firstNearer = std::abs(std::log(values_[option.r1] / demand.ohms))
-                    <= std::abs(std::log(values_[option.r2] / demand.ohms));
-                const auto [nearer, partner]
-                    = firstNearer ? std::pair(option.r1, option.r2) : std::pair(option.r2, option.r1);
-                partnersOf[nearer].insert(partner);
-            }
-            std::vector<MipModel::Term> served;
-            for (int value : lone) served.push_back({valueColumn[value], 1.0});
-            for (const auto& [nearer, partners] : partnersOf) {
-                const int column = model.AddContinuous(0.0, 1.0, 0.0);
-                served.push_back({column, 1.0});
-                model.AddRow({{column, 1.0}, {valueColumn[nearer], -1.0}}, -kInfinity, 0.0);
-                std::vector<MipModel::Term> withPartner{{column, 1.0}};
-                for (int partner : partners) withPartner.push_back({valueColumn[partner], -1.0});
-                model.AddRow(withPartner, -kInfinity, 0.0);
-            }
-            model.AddRow(served, 1.0, kInfinity);
-            if (demand.keep) model.AddRow({{valueColumn[demand.options.front().r1], 1.0}}, 1.0, 1.0);
-        }
-        AddCountRow(model, valueColumn, mostValues);
-        return model;
-    }
-
-    // Stage 2: at most `mostValues` values, the fewest networks and then the smallest error. A
-    // value is a binary column, each option a continuous one: once the set is chosen, the best
-    // options need no branching.
+    // The ties of a board without networks, as an integer program: at most `mostValues` values
+    // and the smallest error. A value is a binary column, each option a continuous one: once the
+    // set is chosen, the best options need no branching. Each position's values lie in one
+    // interval, which keeps the relaxation close: the solver settles the ties of 60 positions in
+    // milliseconds. With networks (48 thousand option columns for 60 positions) it found no
+    // solution in two minutes; CoverSearch settles those ties instead.
     MipModel TieModel(double mostValues) const
     {
         MipModel model;
@@ -161,15 +121,15 @@ public:
         return model;
     }
 
-    // A first set, as the count model's value columns: time and again the value that serves the
-    // most positions not yet served, with the values already taken; when none serves another
-    // alone, both values of a pair of the first position not yet served. Then every value the
-    // others can do without is left out again, the last taken first. Greedy choices by the
-    // positions a value serves find far smaller sets with networks than by the options a
-    // position has (17 values instead of 24 on a board of 60 positions with E96 candidates).
-    std::vector<double> GreedyStart() const
+    // A first set, from which the search descends: time and again the value that serves the most
+    // positions not yet served, with the values already taken; when none serves another alone,
+    // both values of a pair of the first position not yet served. Then every value the others can
+    // do without is left out again, the last taken first. Greedy choices by the positions a value
+    // serves find far smaller sets with networks than by the options a position has (17 values
+    // instead of 24 on a board of 60 positions with E96 candidates, where 14 is the fewest).
+    ValueSet GreedyStart() const
     {
-        std::vector<char> taken(values_.size(), 0);
+        ValueSet taken(values_.size(), 0);
         std::vector<int> takenOrder;
         const auto take = [&](int value) {
             if (!taken[value]) takenOrder.push_back(value);
@@ -208,28 +168,30 @@ public:
             if (needed) taken[*value] = 1;
         }
         while (ReplaceTwoByOne(taken)) { }
-        std::vector<double> start;
-        ForEachValueColumn([&](int value) { start.push_back(taken[value] ? 1.0 : 0.0); });
-        return start;
-    }
-
-    // The set the value columns of a solution take, and its size.
-    std::vector<char> SetOf(const std::vector<double>& valueColumns) const
-    {
-        std::vector<char> taken(values_.size(), 0);
-        int column = 0;
-        ForEachValueColumn([&](int value) { taken[value] = valueColumns[column++] > 0.5; });
         return taken;
     }
-    static double SizeOf(const std::vector<double>& valueColumns)
+
+    const std::vector<double>& Values() const { return values_; }
+
+    std::vector<CoverDemand> CoverDemands() const
     {
-        return static_cast<double>(
-            std::count_if(valueColumns.begin(), valueColumns.end(), [](double x) { return x > 0.5; }));
+        std::vector<CoverDemand> demands;
+        for (const Demand& demand : demands_) demands.push_back({demand.ohms, demand.options, demand.positions});
+        return demands;
+    }
+
+    // The set the value columns of a tie model's solution take.
+    ValueSet SetOf(const std::vector<double>& solution) const
+    {
+        ValueSet taken(values_.size(), 0);
+        int column = 0;
+        ForEachValueColumn([&](int value) { taken[value] = solution[column++] > 0.5; });
+        return taken;
     }
 
     // What a set costs in the ties, each demand on its best option the set offers: the tie model's
     // objective.
-    double TieCostOf(const std::vector<char>& taken) const
+    double TieCostOf(const ValueSet& taken) const
     {
         double cost = 0.0;
         for (const Demand& demand : demands_) cost += TieCost(demand, BestOption(demand, taken), networkWeight_);
@@ -238,7 +200,7 @@ public:
 
     // The consolidation of a set: each row served by its best option the set offers, and the set
     // without values no row uses.
-    Consolidation Outcome(const std::vector<char>& taken, const Board& board) const
+    Consolidation Outcome(const ValueSet& taken, const Board& board) const
     {
         Consolidation consolidation;
         std::set<int> used;
@@ -291,7 +253,7 @@ private:
 
     // The value an option of a position not yet served still needs when it needs one; -1 when it
     // needs two.
-    static int MissingValue(const ServingOption& option, const std::vector<char>& taken)
+    static int MissingValue(const ServingOption& option, const ValueSet& taken)
     {
         if (option.r2 < 0 || option.r2 == option.r1 || taken[option.r2]) return option.r1;
         return taken[option.r1] ? option.r2 : -1;
@@ -300,7 +262,7 @@ private:
     // Replaces two values of the set by one that, with the others, serves every position, if
     // there is one: the first set then needs a value less. Greedy choices leave such pairs: on the
     // example board with networks 6 values where 5 serve.
-    bool ReplaceTwoByOne(std::vector<char>& taken) const
+    bool ReplaceTwoByOne(ValueSet& taken) const
     {
         std::vector<int> set;
         for (size_t value = 0; value < taken.size(); ++value) {
@@ -331,14 +293,14 @@ private:
         return false;
     }
 
-    static bool IsServed(const Demand& demand, const std::vector<char>& taken)
+    static bool IsServed(const Demand& demand, const ValueSet& taken)
     {
         return std::any_of(demand.options.begin(), demand.options.end(), [&](const ServingOption& option) {
             return taken[option.r1] && (option.r2 < 0 || taken[option.r2]);
         });
     }
 
-    const ServingOption& BestOption(const Demand& demand, const std::vector<char>& taken) const
+    const ServingOption& BestOption(const Demand& demand, const ValueSet& taken) const
     {
         const ServingOption* best = nullptr;
         double bestCost = kInfinity;
@@ -369,10 +331,8 @@ private:
     double networkWeight_ = 1.0;
 };
 
-// The share of the time limit kept for the ties: the count comes first.
-constexpr double kTieShare = 0.1;
-// The share kept for the solver to stop: past its limit it still ends the node at hand and
-// tidies up, some 2 s with networks on a 60-position board while sharing two cores.
+// The share of the time left kept for the integer solver to stop: past its limit it still ends the
+// node at hand and tidies up.
 constexpr double kStopShare = 0.3;
 // Longer limits are no limit: a week, well inside the clock's range.
 constexpr double kLongestSolve = 7 * 24 * 3600.0;
@@ -389,17 +349,11 @@ public:
     {
         return std::max(0.0, std::chrono::duration<double>(end_ - std::chrono::steady_clock::now()).count());
     }
+    std::chrono::steady_clock::time_point End() const { return end_; }
 
 private:
     std::chrono::steady_clock::time_point end_;
 };
-
-MipModel::Outcome Solved(const MipModel& model, double seconds, std::stop_token stop)
-{
-    MipModel::Outcome outcome = model.Solve(seconds, stop);
-    if (outcome.status == MipModel::Outcome::kCancelled || stop.stop_requested()) throw ConsolidationCancelled();
-    return outcome;
-}
 
 }  // namespace
 
@@ -416,38 +370,41 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
 {
     const ConsolidationProblem problem(board, request);
     const Deadline deadline(request.timeLimitSeconds);
+    const auto cancelledIfAsked = [&] {
+        if (stop.stop_requested()) throw ConsolidationCancelled();
+    };
 
-    // The count asks for a set smaller than the greedy one, and none proves that one smallest.
-    // Given the greedy set as a start instead, the solver spent most of its time completing it
-    // (27 of 34 s on a board of 150 positions with networks).
-    const std::vector<double> greedy = problem.GreedyStart();
-    const double greedySize = problem.SizeOf(greedy);
-    const MipModel::Outcome count
-        = Solved(problem.CountModel(greedySize - 1), deadline.SecondsLeft() * (1 - kTieShare - kStopShare), stop);
-    std::vector<double> chosen = greedy;
-    if (!count.solution.empty()) {
-        chosen.assign(count.solution.begin(), count.solution.begin() + static_cast<long>(greedy.size()));
-    }
-    const bool proven = count.status == MipModel::Outcome::kOptimal || count.status == MipModel::Outcome::kInfeasible;
+    const ValueSet greedy = problem.GreedyStart();
+    CoverSearch search(problem.Values(), problem.CoverDemands(),
+                       static_cast<size_t>(std::count(greedy.begin(), greedy.end(), 1)));
+    const CoverSearch::Fewest fewest = search.FewestValues(greedy, deadline.End(), stop);
+    cancelledIfAsked();
+    ValueSet chosen = fewest.set;
+    const size_t size = static_cast<size_t>(std::count(chosen.begin(), chosen.end(), 1));
 
     // The ties matter only among sets proven smallest; without that proof there is no time left.
     bool tiesSettled = false;
-    if (proven) {
-        const MipModel::Outcome ties
-            = Solved(problem.TieModel(problem.SizeOf(chosen)), deadline.SecondsLeft() * (1 - kStopShare), stop);
+    if (fewest.proven && request.networks) {
+        const CoverSearch::Ties ties = search.SettleTies(
+            chosen, size, [&](const ValueSet& set) { return problem.TieCostOf(set); }, deadline.End(), stop);
+        cancelledIfAsked();
+        chosen = ties.set;
+        tiesSettled = ties.settled;
+    } else if (fewest.proven) {
+        MipModel::Outcome ties
+            = problem.TieModel(static_cast<double>(size)).Solve(deadline.SecondsLeft() * (1 - kStopShare), stop);
+        if (ties.status == MipModel::Outcome::kCancelled) throw ConsolidationCancelled();
+        cancelledIfAsked();
         tiesSettled = ties.status == MipModel::Outcome::kOptimal;
         // Stopped by the time, the solver's best may tie worse than the set it was not given.
-        if (!ties.solution.empty() && (tiesSettled || ties.objective < problem.TieCostOf(problem.SetOf(chosen)))) {
-            chosen.assign(ties.solution.begin(), ties.solution.begin() + static_cast<long>(greedy.size()));
+        if (!ties.solution.empty() && (tiesSettled || ties.objective < problem.TieCostOf(chosen))) {
+            chosen = problem.SetOf(ties.solution);
         }
     }
-    Consolidation consolidation = problem.Outcome(problem.SetOf(chosen), board);
-    consolidation.proven = proven;
+    Consolidation consolidation = problem.Outcome(chosen, board);
+    consolidation.proven = fewest.proven;
     consolidation.tiesSettled = tiesSettled;
-    // The solver's bound is one on sets smaller than the greedy one: no bound on the greedy one.
-    const double size = static_cast<double>(consolidation.values.size());
-    const double bound = std::clamp(std::ceil(count.bound - 1e-6), 0.0, size);
-    consolidation.fewestPossible = static_cast<size_t>(proven ? size : bound);
+    consolidation.fewestPossible = std::min(fewest.bound, consolidation.values.size());
     return consolidation;
 }
 

@@ -74,10 +74,12 @@ public:
 // two in series or in parallel; a kept row by its own value. Among smallest sets the one with the
 // fewest positions on networks, then the smallest sum over positions of |error| / allowance (an
 // allowance of 0 needs the value itself). Each row is served by the best way the set offers.
-// Solved exactly as an integer program by CBC in two stages (the count, then the ties) within
-// the time limit; past it, the best set found, with `proven` false and the bound. Throws
-// UnservableBoard naming every row no candidate serves, before any solve, and
-// ConsolidationCancelled when `stop` is requested (within a node of the solver's search).
+// Solved exactly in two stages within the time limit: the count by a SAT search (CoverSearch),
+// then the ties, by the same search with networks and as an integer program by CBC without.
+// Past the limit, the best set found, with `proven` false and the bound; a proven set whose ties
+// the limit cut short has `tiesSettled` false. Throws UnservableBoard naming every row no
+// candidate serves, before any solve, and ConsolidationCancelled when `stop` is requested
+// (within milliseconds, or a node of CBC's search).
 [[nodiscard]] Consolidation Consolidate(const Board& board, const ConsolidationRequest& request,
                                         std::stop_token stop = {});
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <stop_token>
 #include <string>
@@ -69,7 +70,15 @@ void ExpectRowsServed(const Board& board, const Consolidation& consolidation, bo
     }
 }
 
-// The fewest candidates that serve every row, by trying every set of each size in turn.
+// What a row's way of being served costs in the ties, on a board of one position a row: a network
+// outweighs every error, which is at most 1.
+double TieCost(bool network, double errorPercent, double allowancePercent, size_t positions)
+{
+    return (network ? static_cast<double>(positions) + 1.0 : 0.0) + std::abs(errorPercent) / allowancePercent;
+}
+
+// The fewest candidates that serve every row, by trying every set of each size in turn; and among
+// sets of a size, the lowest cost in the ties.
 class ExhaustiveSearch {
 public:
     ExhaustiveSearch(const Board& board, const std::vector<double>& candidates, bool networks)
@@ -77,20 +86,47 @@ public:
         const size_t n = candidates.size();
         for (const BoardRow& row : board.rows) {
             Ways ways;
+            const auto add = [&](uint64_t values, bool network, double made) {
+                if (!Within(made, row.ohms, row.allowancePercent)) return;
+                const double error = (made - row.ohms) / row.ohms * 100;
+                ways.costed.push_back({values, TieCost(network, error, row.allowancePercent, board.rows.size())});
+                if (network) ways.pairs.push_back(values);
+            };
             for (size_t a = 0; a < n; ++a) {
                 if (Within(candidates[a], row.ohms, row.allowancePercent)) ways.singles |= uint64_t{1} << a;
+                add(uint64_t{1} << a, false, candidates[a]);
                 for (size_t b = a; networks && b < n; ++b) {
                     const double series = candidates[a] + candidates[b];
                     const double parallel = candidates[a] * candidates[b] / series;
-                    if (Within(series, row.ohms, row.allowancePercent)
-                        || Within(parallel, row.ohms, row.allowancePercent)) {
-                        ways.pairs.push_back((uint64_t{1} << a) | (uint64_t{1} << b));
-                    }
+                    const uint64_t pair = (uint64_t{1} << a) | (uint64_t{1} << b);
+                    add(pair, true, series);
+                    add(pair, true, parallel);
                 }
             }
+            std::sort(ways.pairs.begin(), ways.pairs.end());
+            ways.pairs.erase(std::unique(ways.pairs.begin(), ways.pairs.end()), ways.pairs.end());
             rows_.push_back(ways);
         }
         candidates_ = n;
+    }
+
+    // The lowest sum of the rows' costs, each row on its cheapest way, over the sets of `size`
+    // candidates that serve every row.
+    double LowestTieCost(size_t size) const
+    {
+        double lowest = std::numeric_limits<double>::infinity();
+        ForEachSet(0, size, 0, [&](uint64_t set) {
+            double cost = 0;
+            for (const Ways& ways : rows_) {
+                double cheapest = std::numeric_limits<double>::infinity();
+                for (const Costed& way : ways.costed) {
+                    if ((way.values & set) == way.values) cheapest = std::min(cheapest, way.cost);
+                }
+                cost += cheapest;
+            }
+            lowest = std::min(lowest, cost);
+        });
+        return lowest;
     }
 
     // 0 when no set serves every row.
@@ -103,10 +139,25 @@ public:
     }
 
 private:
+    struct Costed {
+        uint64_t values;
+        double cost;
+    };
     struct Ways {
         uint64_t singles = 0;
         std::vector<uint64_t> pairs;
+        std::vector<Costed> costed;
     };
+
+    template <class Visit> void ForEachSet(size_t from, size_t left, uint64_t set, const Visit& visit) const
+    {
+        if (left == 0) {
+            visit(set);
+            return;
+        }
+        for (size_t c = from; c + left <= candidates_; ++c)
+            ForEachSet(c + 1, left - 1, set | (uint64_t{1} << c), visit);
+    }
 
     bool Serves(uint64_t set) const
     {
@@ -215,6 +266,14 @@ TEST(ConsolidationTest, FindsTheFewestValuesAnExhaustiveSearchFinds)
                 EXPECT_EQ(consolidation.values.size(), fewest) << what;
                 EXPECT_EQ(consolidation.fewestPossible, fewest) << what;
                 ExpectRowsServed(board, consolidation, c.networks, what);
+                EXPECT_TRUE(consolidation.tiesSettled) << what;
+                double cost = 0;
+                for (size_t r = 0; r < board.rows.size(); ++r) {
+                    const RowServing& serving = consolidation.rows[r];
+                    cost += TieCost(serving.net != BoardNet::kSingle, serving.errorPercent,
+                                    board.rows[r].allowancePercent, board.rows.size());
+                }
+                EXPECT_NEAR(cost, ExhaustiveSearch(board, candidates, c.networks).LowestTieCost(fewest), 1e-9) << what;
             } catch (const UnservableBoard&) {
                 EXPECT_EQ(fewest, 0u) << what << ": refused a board a set serves";
             }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+#include "engine/boards/SatSolver.h"
+#include "engine/boards/ServingOptions.h"
+
+namespace zorvik {
+
+// A position of the board, or several alike, and the ways its candidates serve it.
+struct CoverDemand {
+    double ohms;
+    std::span<const ServingOption> options;  // at least one; indices into the value list
+    size_t positions;  // how many positions of the board it stands for
+};
+
+// A set of values as a flag per value of the list.
+using ValueSet = std::vector<char>;
+
+// The sets of values that serve every demand, searched exactly with a SAT solver: a variable per
+// value; a demand is served by one of its lone values (alone, or doubled in series or parallel)
+// or by a pair of others, which is one of the nearer value's partners. The relaxations of an
+// integer program of this problem stay far below its answer when networks are allowed (9 against
+// 14 values for 60 positions with E96 candidates), while the SAT search proves the count in about
+// a second. One solver answers every question in turn and keeps what it learnt.
+class CoverSearch {
+public:
+    // `values` ascending, the list the demands' options index into. Sets of up to `mostValues`
+    // values can be asked for.
+    CoverSearch(std::span<const double> values, std::vector<CoverDemand> demands, size_t mostValues);
+    ~CoverSearch();
+
+    struct Fewest {
+        ValueSet set;  // the smallest serving set found
+        bool proven = false;  // no smaller set serves every demand
+        size_t bound = 0;  // no set of fewer values serves every demand
+    };
+    // The fewest values, from `start` (a serving set of at most mostValues values) down: each
+    // time a set smaller than the last, until none is. Past the deadline, the last set found with
+    // a bound of its own: demands whose options share no value need a value each.
+    [[nodiscard]] Fewest FewestValues(ValueSet start, std::chrono::steady_clock::time_point deadline,
+                                      std::stop_token stop);
+
+    struct Ties {
+        ValueSet set;  // the set of lowest cost found
+        bool settled = false;  // no set of `size` values costs less
+    };
+    // Among the serving sets of at most `size` values, the one of lowest `cost`, which ranks a set
+    // by its positions on networks first (a network outweighs any other part of the cost): from
+    // `start`, the fewest positions on networks, then every set with that few, one after the other.
+    [[nodiscard]] Ties SettleTies(ValueSet start, size_t size, const std::function<double(const ValueSet&)>& cost,
+                                  std::chrono::steady_clock::time_point deadline, std::stop_token stop);
+
+private:
+    void AddDemand(const CoverDemand& demand);
+    ValueSet SetFound() const;
+    size_t SizeOf(const ValueSet& set) const;
+    size_t NetworkPositions(const ValueSet& set) const;
+    size_t DisjointDemands() const;
+    void Exclude(const ValueSet& set);
+
+    std::span<const double> values_;
+    std::vector<CoverDemand> demands_;
+    SatSolver solver_;
+    std::vector<int> valueVariable_;  // 0 for a value no option uses
+    std::optional<AtMostCounter> valueCount_;  // made after the demands' clauses
+    std::unique_ptr<AtMostCounter> networkCount_;  // made by the first SettleTies
+};
+
+}  // namespace zorvik
