@@ -42,10 +42,12 @@ Board SixtyPositionBoard()
     return board;
 }
 
-void ConsolidateBoard60(benchmark::State& state, bool networks)
+// Proven smallest within `seconds`, the target, given as the time limit: past the proof the ties
+// take what is left of it.
+void ConsolidateBoard60(benchmark::State& state, bool networks, double seconds)
 {
     const Board board = SixtyPositionBoard();
-    const ConsolidationRequest request{E96Values(0.0, 1e10), networks, 60.0};
+    const ConsolidationRequest request{E96Values(0.0, 1e10), networks, seconds};
     Consolidation consolidation;
     for (auto _ : state) {
         consolidation = Consolidate(board, request);
@@ -55,17 +57,18 @@ void ConsolidateBoard60(benchmark::State& state, bool networks)
     state.counters["values_before"] = static_cast<double>(board.ValueCount());
     state.counters["values_after"] = static_cast<double>(consolidation.values.size());
     state.counters["fewest_possible"] = static_cast<double>(consolidation.fewestPossible);
+    state.counters["ties_settled"] = consolidation.tiesSettled ? 1.0 : 0.0;
 }
 
 void BM_ConsolidateBoard60(benchmark::State& state)
 {
-    ConsolidateBoard60(state, false);
+    ConsolidateBoard60(state, false, 0.2);
 }
 BENCHMARK(BM_ConsolidateBoard60)->Unit(benchmark::kMillisecond);
 
 void BM_ConsolidateBoard60WithNetworks(benchmark::State& state)
 {
-    ConsolidateBoard60(state, true);
+    ConsolidateBoard60(state, true, 2.0);
 }
 BENCHMARK(BM_ConsolidateBoard60WithNetworks)->Unit(benchmark::kMillisecond);
 

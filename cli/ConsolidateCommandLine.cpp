@@ -36,7 +36,7 @@ ConsolidateCommandLineReading ReadConsolidateCommandLine(int argc, const char* c
 {
     ConsolidateCommandLine line;
     CLI::App app("Finds the smallest set of resistor values that serves every resistor of a board's parts list "
-                 "within its allowance, proven by a mixed-integer solver.",
+                 "within its allowance, proven by a SAT solver.",
                  kConsolidateInvocation);
     app.add_option("BOARD.csv", line.board, "the parts list a schematic tool exported as CSV")->required();
     DeclareOptions(app, kConsolidateOptions, line);

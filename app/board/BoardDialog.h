@@ -26,10 +26,11 @@ struct BoardOutcome;
 // The Board window: reads a board's parts list, lets the user set each row's allowance and Keep,
 // and finds the smallest set of values that serves every position (Consolidate). The solver runs
 // on a worker thread, so the window stays responsive; Cancel asks it to stop and leaves the window
-// ready for the next run at once. The solver stops between the nodes of its search, but not while
-// it solves its first relaxation, which on a large board with networks can take minutes: the
-// window does not wait for it, and drops what it hands over. The new values, each row's new part(s) and the summary are
-// shown, and Save as CSV writes what zorvik-calc consolidate --format csv writes for the same board and choices.
+// ready for the next run at once. The solver stops within milliseconds, or between the nodes of
+// the integer program that settles the ties of a board without networks: the window does not
+// wait for it, and drops what it hands over. The new values, each row's new part(s) and the
+// summary are shown, and Save as CSV writes what zorvik-calc consolidate --format csv writes for
+// the same board and choices.
 // Closed, the window keeps its board and outcome for the next opening; edits or an outcome not
 // saved go only after the user has been asked (MayDropWork).
 class BoardDialog : public QDialog {
