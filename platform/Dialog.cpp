@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
@@ -118,24 +119,6 @@ bool IsTabStop(const ControlTemplate& control)
     }
 }
 
-// Makes the widget for one control at `pixelRect`, with the template's caption and styles applied;
-// `create`, when given, makes it in place of the kind's standard Qt control. A Custom control
-// without one is not made (nullptr).
-QWidget* CreateTemplateControl(const ControlTemplate& control, const QRect& pixelRect, QWidget* parent,
-                               QWidget* (*create)(QWidget* parent))
-{
-    QWidget* widget = create ? create(parent) : MakeWidget(control, pixelRect, parent);
-    if (!widget) {
-        qWarning("Dialog control %d: a custom control needs a member of its class to bind to", control.id);
-        return nullptr;
-    }
-    PlaceWidget(widget, control.kind, pixelRect);
-    if (!IsTabStop(control)) widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
-    if (control.style.testFlag(ControlStyle::kDisabled)) widget->setEnabled(false);
-    if (control.style.testFlag(ControlStyle::kHidden)) widget->hide();
-    return widget;
-}
-
 Qt::WindowFlags WindowFlagsFor(DialogStyles dialogStyle)
 {
     if (dialogStyle & DialogStyle::kFrameless) return Qt::Dialog | Qt::FramelessWindowHint;
@@ -173,8 +156,15 @@ Dialog::Dialog(const DialogFrame& frame, QWidget* parent)
 QWidget* Dialog::AddControl(const ControlTemplate& control, QWidget* (*create)(QWidget* parent))
 {
     const QRect pixelRect = units_.ToPixels(control.rect);
-    QWidget* widget = CreateTemplateControl(control, pixelRect, this, create);
-    if (!widget) return nullptr;
+    QWidget* widget = create ? create(this) : MakeWidget(control, pixelRect, this);
+    if (!widget) {
+        qWarning("Dialog control %d: a custom control needs a member of its class to bind to", control.id);
+        return nullptr;
+    }
+    PlaceWidget(widget, control.kind, pixelRect);
+    if (!IsTabStop(control)) widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
+    if (control.style.testFlag(ControlStyle::kDisabled)) widget->setEnabled(false);
+    if (control.style.testFlag(ControlStyle::kHidden)) widget->hide();
     controls_.push_back(
         {widget, pixelRect, widget->geometry(), control.style, IsTabStop(control), IsPushButton(control.kind)});
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && IsPushButton(control.kind)) {
@@ -298,7 +288,7 @@ void Dialog::contextMenuEvent(QContextMenuEvent* event)
         QDialog::contextMenuEvent(event);
         return;
     }
-    systemMenu_->Popup(event->globalPos());
+    systemMenu_->Menu()->popup(event->globalPos());
     event->accept();
 }
 

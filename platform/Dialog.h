@@ -56,8 +56,9 @@ public:
 protected:
     Dialog(const DialogFrame& frame, QWidget* parent);
 
-    // Makes one control of the template (with `create` when its class is not the kind's
-    // standard one) and returns it; nullptr when it could not be made.
+    // Makes one control of the template at its place, with its caption and styles (with `create`
+    // when its class is not the kind's standard one) and returns it; nullptr for a Custom control
+    // without `create`.
     QWidget* AddControl(const ControlTemplate& control, QWidget* (*create)(QWidget* parent));
     // Sets the tab order once all controls are added.
     void FinishControls();

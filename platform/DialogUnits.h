@@ -17,7 +17,6 @@ public:
     DialogUnits(int baseUnitX, int baseUnitY);
 
     int BaseUnitX() const { return baseUnitX_; }
-    int BaseUnitY() const { return baseUnitY_; }
 
     // Pixels for a horizontal or vertical length in dialog units, rounded to nearest.
     int ToPixelsX(int dialogUnitsX) const;

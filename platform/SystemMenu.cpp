@@ -31,24 +31,14 @@ bool SystemMenu::eventFilter(QObject* watched, QEvent* event)
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window_) return false;
     // The menu opens at the window's top-left corner.
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) Popup(window_->mapToGlobal(QPoint(0, 0)));
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) menu_->popup(window_->mapToGlobal(QPoint(0, 0)));
     // Neither half of the chord reaches a control.
     return true;
-}
-
-void SystemMenu::AppendSeparator()
-{
-    menu_->addSeparator();
 }
 
 void SystemMenu::AppendCommand(unsigned commandId, const QString& text)
 {
     menu_->addAction(text)->setData(commandId);
-}
-
-void SystemMenu::Popup(const QPoint& globalPosition)
-{
-    menu_->popup(globalPosition);
 }
 
 }  // namespace zorvik

@@ -5,7 +5,6 @@
 #include <functional>
 
 class QMenu;
-class QPoint;
 class QWidget;
 
 namespace zorvik {
@@ -29,12 +28,9 @@ public:
 
     SystemMenu(QWidget* window, CommandCallback onCommand);
 
-    void AppendSeparator();
     void AppendCommand(unsigned commandId, const QString& text);
 
-    // Opens the menu at `globalPosition` without blocking.
-    void Popup(const QPoint& globalPosition);
-
+    // The menu itself, for separators and for opening it (popup) where the window wants it.
     QMenu* Menu() const { return menu_; }
 
 protected:

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -118,7 +119,7 @@ bool CZorvikDlg::OnInitDialog()
 
     const QString aboutEntry = LoadString(StringId::kAboutMenuEntry);
     if (WindowMenu() && !aboutEntry.isEmpty()) {
-        WindowMenu()->AppendSeparator();
+        WindowMenu()->Menu()->addSeparator();
         WindowMenu()->AppendCommand(kAboutSystemCommand, aboutEntry);
     }
 

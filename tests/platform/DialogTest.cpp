@@ -315,7 +315,7 @@ void DialogTest::systemMenuCommands()
     QMenu* menu = systemMenu->Menu();
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(menu->actions().at(0)->data().toUInt(), SystemCommand::kClose);
-    systemMenu->AppendSeparator();
+    systemMenu->Menu()->addSeparator();
     systemMenu->AppendCommand(0x0010, QStringLiteral("&About Sample..."));
     QCOMPARE(menu->actions().size(), 3);
     QVERIFY(menu->actions().at(1)->isSeparator());
