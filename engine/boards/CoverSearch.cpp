@@ -84,7 +84,8 @@ CoverSearch::Fewest CoverSearch::FewestValues(ValueSet start, std::chrono::stead
     for (;;) {
         const size_t size = SizeOf(fewest.set);
         if (size == 0) break;  // nothing to serve
-        const SatSolver::Result result = solver_.Solve({valueCount_->AtMost(static_cast<int>(size - 1))}, deadline, stop);
+        const SatSolver::Result result
+            = solver_.Solve({valueCount_->AtMost(static_cast<int>(size - 1))}, deadline, stop);
         if (result == SatSolver::Result::kUnsatisfiable) break;
         if (result == SatSolver::Result::kStopped) {
             fewest.bound = std::min(DisjointDemands(), size);
@@ -189,8 +190,7 @@ size_t CoverSearch::DisjointDemands() const
         }
         footprints.emplace_back(values.begin(), values.end());
     }
-    std::sort(footprints.begin(), footprints.end(),
-              [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    std::sort(footprints.begin(), footprints.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
     std::vector<char> claimed(values_.size(), 0);
     size_t disjoint = 0;
     for (const std::vector<int>& footprint : footprints) {

@@ -54,8 +54,8 @@ void SatSolver::AddClause(std::initializer_list<int> literals)
     solver_->add(0);
 }
 
-SatSolver::Result SatSolver::Solve(const std::vector<int>& assumptions,
-                                   std::chrono::steady_clock::time_point deadline, std::stop_token stop)
+SatSolver::Result SatSolver::Solve(const std::vector<int>& assumptions, std::chrono::steady_clock::time_point deadline,
+                                   std::stop_token stop)
 {
     DeadlineTerminator terminator(deadline, std::move(stop));
     if (terminator.terminate()) return Result::kStopped;
