@@ -375,12 +375,11 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     };
 
     const ValueSet greedy = problem.GreedyStart();
-    CoverSearch search(problem.Values(), problem.CoverDemands(),
-                       static_cast<size_t>(std::count(greedy.begin(), greedy.end(), 1)));
+    CoverSearch search(problem.Values(), problem.CoverDemands(), SizeOf(greedy));
     const CoverSearch::Fewest fewest = search.FewestValues(greedy, deadline.End(), stop);
     cancelledIfAsked();
     ValueSet chosen = fewest.set;
-    const size_t size = static_cast<size_t>(std::count(chosen.begin(), chosen.end(), 1));
+    const size_t size = SizeOf(chosen);
 
     // The ties matter only among sets proven smallest; without that proof there is no time left.
     bool tiesSettled = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -14,7 +15,7 @@ bool IsLone(const ServingOption& option)
     return option.r2 < 0 || option.r2 == option.r1;
 }
 
-// A variable for each value some option uses, made before the counter over them.
+// A variable for each value some option uses, numbered first; 0 for the others.
 std::vector<int> ValueVariables(SatSolver& solver, size_t valueCount, const std::vector<CoverDemand>& demands)
 {
     std::vector<int> variable(valueCount, 0);
@@ -28,7 +29,7 @@ std::vector<int> ValueVariables(SatSolver& solver, size_t valueCount, const std:
     return variable;
 }
 
-std::vector<int> Present(const std::vector<int>& variables)
+std::vector<int> UsedValueVariables(const std::vector<int>& variables)
 {
     std::vector<int> present;
     std::copy_if(variables.begin(), variables.end(), std::back_inserter(present), [](int v) { return v != 0; });
@@ -43,10 +44,8 @@ CoverSearch::CoverSearch(std::span<const double> values, std::vector<CoverDemand
     , valueVariable_(ValueVariables(solver_, values.size(), demands_))
 {
     for (const CoverDemand& demand : demands_) AddDemand(demand);
-    valueCount_.emplace(solver_, Present(valueVariable_), static_cast<int>(mostValues));
+    valueCount_.emplace(solver_, UsedValueVariables(valueVariable_), static_cast<int>(mostValues));
 }
-
-CoverSearch::~CoverSearch() = default;
 
 void CoverSearch::AddDemand(const CoverDemand& demand)
 {
@@ -105,20 +104,18 @@ CoverSearch::Ties CoverSearch::SettleTies(ValueSet start, size_t size,
     Ties ties{std::move(start)};
     double lowest = cost(ties.set);
     const size_t startNetworks = NetworkPositions(ties.set);
-    if (!networkCount_) {
-        // Each demand no single of the set serves, once per position it stands for.
-        std::vector<int> onNetwork;
-        for (const CoverDemand& demand : demands_) {
-            const int single = solver_.NewVariable();
-            std::vector<int> bySingle{-single};
-            for (const ServingOption& option : demand.options) {
-                if (option.net == BoardNet::kSingle) bySingle.push_back(valueVariable_[option.r1]);
-            }
-            solver_.AddClause(bySingle);
-            onNetwork.insert(onNetwork.end(), demand.positions, -single);
+    // Each demand no single of the set serves, once per position it stands for.
+    std::vector<int> onNetwork;
+    for (const CoverDemand& demand : demands_) {
+        const int single = solver_.NewVariable();
+        std::vector<int> bySingle{-single};
+        for (const ServingOption& option : demand.options) {
+            if (option.net == BoardNet::kSingle) bySingle.push_back(valueVariable_[option.r1]);
         }
-        networkCount_ = std::make_unique<AtMostCounter>(solver_, onNetwork, static_cast<int>(startNetworks));
+        solver_.AddClause(bySingle);
+        onNetwork.insert(onNetwork.end(), demand.positions, -single);
     }
+    const AtMostCounter networkCount(solver_, onNetwork, static_cast<int>(startNetworks));
     const int mostValues = valueCount_->AtMost(static_cast<int>(size));
     const auto consider = [&] {
         ValueSet set = SetFound();
@@ -132,14 +129,14 @@ CoverSearch::Ties CoverSearch::SettleTies(ValueSet start, size_t size,
     size_t networks = startNetworks;
     while (networks > 0) {
         const SatSolver::Result result
-            = solver_.Solve({mostValues, networkCount_->AtMost(static_cast<int>(networks - 1))}, deadline, stop);
+            = solver_.Solve({mostValues, networkCount.AtMost(static_cast<int>(networks - 1))}, deadline, stop);
         if (result == SatSolver::Result::kStopped) return ties;
         if (result == SatSolver::Result::kUnsatisfiable) break;
         consider();
         networks = NetworkPositions(SetFound());
     }
     // Then every set with that few, each excluded once it has been costed.
-    const int mostNetworks = networkCount_->AtMost(static_cast<int>(networks));
+    const int mostNetworks = networkCount.AtMost(static_cast<int>(networks));
     for (;;) {
         const SatSolver::Result result = solver_.Solve({mostValues, mostNetworks}, deadline, stop);
         if (result == SatSolver::Result::kStopped) return ties;
@@ -160,7 +157,7 @@ ValueSet CoverSearch::SetFound() const
     return set;
 }
 
-size_t CoverSearch::SizeOf(const ValueSet& set) const
+size_t SizeOf(const ValueSet& set)
 {
     return static_cast<size_t>(std::count(set.begin(), set.end(), 1));
 }
