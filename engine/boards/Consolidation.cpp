@@ -8,8 +8,8 @@
 #include <set>
 #include <tuple>
 
-#include "engine/boards/CoverSearch.h"
-#include "engine/boards/MipModel.h"
+#include "engine/boards/internal/CoverSearch.h"
+#include "engine/boards/internal/MipModel.h"
 #include "engine/values/SeriesTables.h"
 
 namespace zorvik {

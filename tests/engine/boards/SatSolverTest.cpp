@@ -1,5 +1,5 @@
-// The SAT solver's wrapper (engine/boards/SatSolver.h): its counter against the count it promises,
-// and its deadline and stop request.
+// The SAT solver's wrapper (engine/boards/internal/SatSolver.h): its counter against the count it
+// promises, and its deadline and stop request.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "engine/boards/SatSolver.h"
+#include "engine/boards/internal/SatSolver.h"
 
 using namespace zorvik;
 

@@ -1,4 +1,4 @@
-#include "engine/boards/MipModel.h"
+#include "engine/boards/internal/MipModel.h"
 
 #include <Cbc_C_Interface.h>
 #include <dlfcn.h>

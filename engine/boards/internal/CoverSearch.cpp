@@ -1,4 +1,4 @@
-#include "engine/boards/CoverSearch.h"
+#include "engine/boards/internal/CoverSearch.h"
 
 #include <algorithm>
 #include <cmath>

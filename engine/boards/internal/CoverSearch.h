@@ -8,8 +8,8 @@
 #include <stop_token>
 #include <vector>
 
-#include "engine/boards/SatSolver.h"
 #include "engine/boards/ServingOptions.h"
+#include "engine/boards/internal/SatSolver.h"
 
 namespace zorvik {
 

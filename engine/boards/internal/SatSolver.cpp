@@ -1,4 +1,4 @@
-#include "engine/boards/SatSolver.h"
+#include "engine/boards/internal/SatSolver.h"
 
 #include <cadical.hpp>
 
