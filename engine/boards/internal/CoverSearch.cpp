@@ -62,9 +62,11 @@ void CoverSearch::AddDemand(const CoverDemand& demand)
         const auto [nearer, partner] = firstNearer ? std::pair(option.r1, option.r2) : std::pair(option.r2, option.r1);
         partnersOf[nearer].insert(partner);
     }
+    std::set<int> anchors = lone;
     std::vector<int> served;
     for (int value : lone) served.push_back(valueVariable_[value]);
     for (const auto& [nearer, partners] : partnersOf) {
+        anchors.insert(nearer);
         // A pair of the nearer value and one of its partners.
         const int pair = solver_.NewVariable();
         served.push_back(pair);
@@ -74,6 +76,7 @@ void CoverSearch::AddDemand(const CoverDemand& demand)
         solver_.AddClause(withPartner);
     }
     solver_.AddClause(served);
+    anchors_.emplace_back(anchors.begin(), anchors.end());
 }
 
 CoverSearch::Fewest CoverSearch::FewestValues(ValueSet start, std::chrono::steady_clock::time_point deadline,
@@ -87,7 +90,7 @@ CoverSearch::Fewest CoverSearch::FewestValues(ValueSet start, std::chrono::stead
             = solver_.Solve({valueCount_->AtMost(static_cast<int>(size - 1))}, deadline, stop);
         if (result == SatSolver::Result::kUnsatisfiable) break;
         if (result == SatSolver::Result::kStopped) {
-            fewest.bound = std::min(DisjointDemands(), size);
+            fewest.bound = std::min(DemandsApart(), size);
             return fewest;
         }
         fewest.set = SetFound();
@@ -174,28 +177,22 @@ size_t CoverSearch::NetworkPositions(const ValueSet& set) const
     return positions;
 }
 
-// Demands none of whose options shares a value with another's, taken those with the fewest values
-// first: each needs a value of its own.
-size_t CoverSearch::DisjointDemands() const
+// Demands whose anchors are apart each need a value of their own. Anchors lie near their demand's
+// value, so they are taken as intervals of the value list are for the most that are apart: the
+// one ending lowest first.
+size_t CoverSearch::DemandsApart() const
 {
-    std::vector<std::vector<int>> footprints;
-    for (const CoverDemand& demand : demands_) {
-        std::set<int> values;
-        for (const ServingOption& option : demand.options) {
-            values.insert(option.r1);
-            if (option.r2 >= 0) values.insert(option.r2);
-        }
-        footprints.emplace_back(values.begin(), values.end());
-    }
-    std::sort(footprints.begin(), footprints.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    std::vector<const std::vector<int>*> byEnd;
+    for (const std::vector<int>& anchors : anchors_) byEnd.push_back(&anchors);
+    std::sort(byEnd.begin(), byEnd.end(), [](const auto* a, const auto* b) { return a->back() < b->back(); });
     std::vector<char> claimed(values_.size(), 0);
-    size_t disjoint = 0;
-    for (const std::vector<int>& footprint : footprints) {
-        if (std::any_of(footprint.begin(), footprint.end(), [&](int value) { return claimed[value]; })) continue;
-        for (int value : footprint) claimed[value] = 1;
-        ++disjoint;
+    size_t apart = 0;
+    for (const std::vector<int>* anchors : byEnd) {
+        if (std::any_of(anchors->begin(), anchors->end(), [&](int value) { return claimed[value]; })) continue;
+        for (int value : *anchors) claimed[value] = 1;
+        ++apart;
     }
-    return disjoint;
+    return apart;
 }
 
 void CoverSearch::Exclude(const ValueSet& set)

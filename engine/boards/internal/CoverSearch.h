@@ -45,7 +45,8 @@ public:
     };
     // The fewest values, from `start` (a serving set of at most mostValues values) down: each
     // time a set smaller than the last, until none is. Past the deadline, the last set found with
-    // a bound of its own: demands whose options share no value need a value each.
+    // a bound of its own: demands whose anchors (lone values and nearer values of pairs) are apart
+    // need a value each.
     [[nodiscard]] Fewest FewestValues(ValueSet start, std::chrono::steady_clock::time_point deadline,
                                       std::stop_token stop);
 
@@ -64,13 +65,16 @@ private:
     void AddDemand(const CoverDemand& demand);
     ValueSet SetFound() const;
     size_t NetworkPositions(const ValueSet& set) const;
-    size_t DisjointDemands() const;
+    size_t DemandsApart() const;
     void Exclude(const ValueSet& set);
 
     std::span<const double> values_;
     std::vector<CoverDemand> demands_;
     SatSolver solver_;
     std::vector<int> valueVariable_;  // 0 for a value no option uses
+    // Of each demand, ascending, the values every serving set holds one of: its lone values and
+    // the nearer values of its pairs.
+    std::vector<std::vector<int>> anchors_;
     // Made after the demands' clauses: in that order the 60 positions above were proven in 0.88 s,
     // the other way round in 1.35 s.
     std::optional<AtMostCounter> valueCount_;

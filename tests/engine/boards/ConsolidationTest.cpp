@@ -274,6 +274,10 @@ TEST(ConsolidationTest, FindsTheFewestValuesAnExhaustiveSearchFinds)
                                     board.rows[r].allowancePercent, board.rows.size());
                 }
                 EXPECT_NEAR(cost, ExhaustiveSearch(board, candidates, c.networks).LowestTieCost(fewest), 1e-9) << what;
+                // With no time at all, the bound alone: never more than the fewest.
+                const Consolidation stopped = Consolidate(board, {candidates, c.networks, 0.0});
+                EXPECT_LE(stopped.fewestPossible, fewest) << what << ", stopped at once";
+                EXPECT_GE(stopped.fewestPossible, 1u) << what << ", stopped at once";
             } catch (const UnservableBoard&) {
                 EXPECT_EQ(fewest, 0u) << what << ": refused a board a set serves";
             }
