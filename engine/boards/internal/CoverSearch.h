@@ -30,7 +30,7 @@ using ValueSet = std::vector<char>;
 // value; a demand is served by one of its lone values (alone, or doubled in series or parallel)
 // or by a pair of others, which is one of the nearer value's partners. The relaxations of an
 // integer program of this problem stay far below its answer when networks are allowed (9 against
-// 14 values for 60 positions with E96 candidates), while the SAT search proves the count in 0.7 s.
+// 14 values for 60 positions with E96 candidates), while the SAT search proves the count in 0.65 s.
 // One solver answers every question in turn and keeps what it learnt.
 class CoverSearch {
 public:
