@@ -355,6 +355,21 @@ private:
     std::chrono::steady_clock::time_point end_;
 };
 
+// The ties among the sets of `chosen`'s size on a board without networks, by the integer program.
+CoverSearch::Ties TiesWithoutNetworks(const ConsolidationProblem& problem, const ValueSet& chosen,
+                                      const Deadline& deadline, std::stop_token stop)
+{
+    const MipModel::Outcome outcome
+        = problem.TieModel(static_cast<double>(SizeOf(chosen))).Solve(deadline.SecondsLeft() * (1 - kStopShare), stop);
+    if (outcome.status == MipModel::Outcome::kCancelled) throw ConsolidationCancelled();
+    CoverSearch::Ties ties{chosen, outcome.status == MipModel::Outcome::kOptimal};
+    // Stopped by the time, the solver's best may tie worse than the set it was not given.
+    if (!outcome.solution.empty() && (ties.settled || outcome.objective < problem.TieCostOf(chosen))) {
+        ties.set = problem.SetOf(outcome.solution);
+    }
+    return ties;
+}
+
 }  // namespace
 
 std::vector<double> DefaultCandidates(const Board& board)
@@ -379,26 +394,18 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     const CoverSearch::Fewest fewest = search.FewestValues(greedy, deadline.End(), stop);
     cancelledIfAsked();
     ValueSet chosen = fewest.set;
-    const size_t size = SizeOf(chosen);
 
     // The ties matter only among sets proven smallest; without that proof there is no time left.
     bool tiesSettled = false;
-    if (fewest.proven && request.networks) {
-        const CoverSearch::Ties ties = search.SettleTies(
-            chosen, size, [&](const ValueSet& set) { return problem.TieCostOf(set); }, deadline.End(), stop);
+    if (fewest.proven) {
+        const CoverSearch::Ties ties = request.networks
+            ? search.SettleTies(
+                chosen, SizeOf(chosen), [&](const ValueSet& set) { return problem.TieCostOf(set); }, deadline.End(),
+                stop)
+            : TiesWithoutNetworks(problem, chosen, deadline, stop);
         cancelledIfAsked();
         chosen = ties.set;
         tiesSettled = ties.settled;
-    } else if (fewest.proven) {
-        MipModel::Outcome ties
-            = problem.TieModel(static_cast<double>(size)).Solve(deadline.SecondsLeft() * (1 - kStopShare), stop);
-        if (ties.status == MipModel::Outcome::kCancelled) throw ConsolidationCancelled();
-        cancelledIfAsked();
-        tiesSettled = ties.status == MipModel::Outcome::kOptimal;
-        // Stopped by the time, the solver's best may tie worse than the set it was not given.
-        if (!ties.solution.empty() && (tiesSettled || ties.objective < problem.TieCostOf(chosen))) {
-            chosen = problem.SetOf(ties.solution);
-        }
     }
     Consolidation consolidation = problem.Outcome(chosen, board);
     consolidation.proven = fewest.proven;
