@@ -258,7 +258,8 @@ TEST(ConsolidationTest, FindsTheFewestValuesAnExhaustiveSearchFinds)
             const Board board = BoardOf(rows);
             const std::string what = std::string(c.behaviour) + ", trial " + std::to_string(trial);
 
-            const size_t fewest = ExhaustiveSearch(board, candidates, c.networks).Fewest();
+            const ExhaustiveSearch exhaustive(board, candidates, c.networks);
+            const size_t fewest = exhaustive.Fewest();
             try {
                 const Consolidation consolidation = Consolidate(board, {candidates, c.networks, 60.0});
                 EXPECT_NE(fewest, 0u) << what << ": consolidated a board no set serves";
@@ -273,7 +274,7 @@ TEST(ConsolidationTest, FindsTheFewestValuesAnExhaustiveSearchFinds)
                     cost += TieCost(serving.net != BoardNet::kSingle, serving.errorPercent,
                                     board.rows[r].allowancePercent, board.rows.size());
                 }
-                EXPECT_NEAR(cost, ExhaustiveSearch(board, candidates, c.networks).LowestTieCost(fewest), 1e-9) << what;
+                EXPECT_NEAR(cost, exhaustive.LowestTieCost(fewest), 1e-9) << what;
                 // With no time at all, the bound alone: never more than the fewest.
                 const Consolidation stopped = Consolidate(board, {candidates, c.networks, 0.0});
                 EXPECT_LE(stopped.fewestPossible, fewest) << what << ", stopped at once";
