@@ -97,7 +97,7 @@ public:
     MipModel TieModel(double mostValues) const
     {
         MipModel model;
-        const std::vector<int> valueColumn = AddValueColumns(model, 0.0);
+        const std::vector<int> valueColumn = AddValueColumns(model);
         for (const Demand& demand : demands_) {
             std::vector<MipModel::Term> chooseOne;
             std::map<int, std::vector<MipModel::Term>> usesValue;
@@ -217,12 +217,12 @@ public:
     }
 
 private:
-    // A binary column per value some option uses, first in every model, in ForEachValueColumn's
+    // A binary column per value some option uses, first in the tie model, in ForEachValueColumn's
     // order; -1 for the others.
-    std::vector<int> AddValueColumns(MipModel& model, double objective) const
+    std::vector<int> AddValueColumns(MipModel& model) const
     {
         std::vector<int> valueColumn(values_.size(), -1);
-        ForEachValueColumn([&](int value) { valueColumn[value] = model.AddBinary(objective); });
+        ForEachValueColumn([&](int value) { valueColumn[value] = model.AddBinary(0.0); });
         return valueColumn;
     }
 

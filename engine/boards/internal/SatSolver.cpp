@@ -24,6 +24,30 @@ private:
     std::stop_token stop_;
 };
 
+// Unary counts of `literals`, capped at `cap`: element j holds when at least j + 1 of them do. Each
+// half is counted alone and the two counts merged: at least i of one and j of the other make at
+// least i + j.
+std::vector<int> CountOf(SatSolver& solver, std::span<const int> literals, size_t cap)
+{
+    if (literals.size() <= 1) return {literals.begin(), literals.end()};
+    const size_t half = literals.size() / 2;
+    const std::vector<int> first = CountOf(solver, literals.first(half), cap);
+    const std::vector<int> second = CountOf(solver, literals.subspan(half), cap);
+    std::vector<int> count(std::min(first.size() + second.size(), cap));
+    for (int& atLeast : count) atLeast = solver.NewVariable();
+    for (size_t i = 0; i <= first.size(); ++i) {
+        for (size_t j = 0; j <= second.size(); ++j) {
+            if (i + j == 0) continue;
+            std::vector<int> clause;
+            if (i > 0) clause.push_back(-first[i - 1]);
+            if (j > 0) clause.push_back(-second[j - 1]);
+            clause.push_back(count[std::min(i + j, count.size()) - 1]);
+            solver.AddClause(clause);
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 SatSolver::SatSolver()
@@ -80,34 +104,6 @@ bool SatSolver::IsTrue(int literal) const
 {
     return solver_->val(literal) > 0;
 }
-
-namespace {
-
-// Unary counts of `literals`, capped at `cap`: element j holds when at least j + 1 of them do. Each
-// half is counted alone and the two counts merged: at least i of one and j of the other make at
-// least i + j.
-std::vector<int> CountOf(SatSolver& solver, std::span<const int> literals, size_t cap)
-{
-    if (literals.size() <= 1) return {literals.begin(), literals.end()};
-    const size_t half = literals.size() / 2;
-    const std::vector<int> first = CountOf(solver, literals.first(half), cap);
-    const std::vector<int> second = CountOf(solver, literals.subspan(half), cap);
-    std::vector<int> count(std::min(first.size() + second.size(), cap));
-    for (int& atLeast : count) atLeast = solver.NewVariable();
-    for (size_t i = 0; i <= first.size(); ++i) {
-        for (size_t j = 0; j <= second.size(); ++j) {
-            if (i + j == 0) continue;
-            std::vector<int> clause;
-            if (i > 0) clause.push_back(-first[i - 1]);
-            if (j > 0) clause.push_back(-second[j - 1]);
-            clause.push_back(count[std::min(i + j, count.size()) - 1]);
-            solver.AddClause(clause);
-        }
-    }
-    return count;
-}
-
-}  // namespace
 
 AtMostCounter::AtMostCounter(SatSolver& solver, const std::vector<int>& literals, int most)
     : literals_(literals.size())
