@@ -390,26 +390,26 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     };
 
     const ValueSet greedy = problem.GreedyStart();
+    cancelledIfAsked();
     CoverSearch search(problem.Values(), problem.CoverDemands(), SizeOf(greedy));
     const CoverSearch::Fewest fewest = search.FewestValues(greedy, deadline.End(), stop);
-    cancelledIfAsked();
     ValueSet chosen = fewest.set;
 
     // The ties matter only among sets proven smallest; without that proof there is no time left.
     bool tiesSettled = false;
-    if (fewest.proven) {
+    if (fewest.proven && !stop.stop_requested()) {
         const CoverSearch::Ties ties = request.networks
             ? search.SettleTies(
                 chosen, SizeOf(chosen), [&](const ValueSet& set) { return problem.TieCostOf(set); }, deadline.End(),
                 stop)
             : TiesWithoutNetworks(problem, chosen, deadline, stop);
-        cancelledIfAsked();
         chosen = ties.set;
         tiesSettled = ties.settled;
     }
     Consolidation consolidation = problem.Outcome(chosen, board);
+    consolidation.stopped = stop.stop_requested();
     consolidation.proven = fewest.proven;
-    consolidation.tiesSettled = tiesSettled;
+    consolidation.tiesSettled = tiesSettled && !consolidation.stopped;
     consolidation.fewestPossible = std::min(fewest.bound, consolidation.values.size());
     return consolidation;
 }

@@ -35,6 +35,8 @@ struct Consolidation {
     // Among sets of this size the solver proved this one has the fewest positions on networks,
     // then the smallest sum of |error| / allowance; false when the time ran out first.
     bool tiesSettled = false;
+    // A stop request ended the solve: the best set found until then, its ties not settled.
+    bool stopped = false;
 };
 
 // A row no candidate serves within its allowance, with the candidate nearest its value.
@@ -78,8 +80,9 @@ public:
 // then the ties, by the same search with networks and as an integer program by CBC without.
 // Past the limit, the best set found, with `proven` false and the bound; a proven set whose ties
 // the limit cut short has `tiesSettled` false. Throws UnservableBoard naming every row no
-// candidate serves, before any solve, and ConsolidationCancelled when `stop` is requested
-// (within milliseconds, or a node of CBC's search).
+// candidate serves, before any solve. A stop request ends the solve within milliseconds: the best
+// set found so far comes back with `stopped` true, or, when no serving set was found yet,
+// ConsolidationCancelled is thrown.
 [[nodiscard]] Consolidation Consolidate(const Board& board, const ConsolidationRequest& request,
                                         std::stop_token stop = {});
 
