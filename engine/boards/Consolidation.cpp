@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include "engine/boards/internal/CoverSearch.h"
-#include "engine/boards/internal/MipModel.h"
+#include "engine/boards/internal/IntervalCover.h"
 #include "engine/values/SeriesTables.h"
 
 namespace zorvik {
@@ -50,13 +52,20 @@ struct Demand {
     std::vector<ServingOption> options{};
 };
 
-// What one option costs in the ties: a network outweighs every error, since a position's
-// |error| / allowance is at most 1.
+// What serving a demand by `net` of resistance `result` costs in the ties: a network outweighs
+// every error, since a position's |error| / allowance is at most 1.
+double TieCost(const Demand& demand, BoardNet net, double result, double networkWeight)
+{
+    const double network = net == BoardNet::kSingle ? 0.0 : networkWeight;
+    const double error = demand.allowancePercent > 0
+        ? std::abs((result - demand.ohms) / demand.ohms * 100.0) / demand.allowancePercent
+        : 0.0;
+    return static_cast<double>(demand.positions) * (network + error);
+}
+
 double TieCost(const Demand& demand, const ServingOption& option, double networkWeight)
 {
-    const double network = option.net == BoardNet::kSingle ? 0.0 : networkWeight;
-    const double error = demand.allowancePercent > 0 ? std::abs(option.errorPercent) / demand.allowancePercent : 0.0;
-    return static_cast<double>(demand.positions) * (network + error);
+    return TieCost(demand, option.net, option.result, networkWeight);
 }
 
 class ConsolidationProblem {
@@ -86,39 +95,6 @@ public:
         }
         if (!unserved.empty()) throw UnservableBoard(std::move(unserved));
         networkWeight_ = static_cast<double>(board.PositionCount()) + 1.0;
-    }
-
-    // The ties of a board without networks, as an integer program: at most `mostValues` values
-    // and the smallest error. A value is a binary column, each option a continuous one: once the
-    // set is chosen, the best options need no branching. Each position's values lie in one
-    // interval, which keeps the relaxation close: the solver settles the ties of 60 positions in
-    // milliseconds. With networks (48 thousand option columns for 60 positions) it found no
-    // solution in two minutes; CoverSearch settles those ties instead.
-    MipModel TieModel(double mostValues) const
-    {
-        MipModel model;
-        const std::vector<int> valueColumn = AddValueColumns(model);
-        for (const Demand& demand : demands_) {
-            std::vector<MipModel::Term> chooseOne;
-            std::map<int, std::vector<MipModel::Term>> usesValue;
-            for (const ServingOption& option : demand.options) {
-                const int column = model.AddContinuous(0.0, 1.0, TieCost(demand, option, networkWeight_));
-                chooseOne.push_back({column, 1.0});
-                usesValue[option.r1].push_back({column, 1.0});
-                if (option.r2 >= 0 && option.r2 != option.r1) usesValue[option.r2].push_back({column, 1.0});
-            }
-            model.AddRow(chooseOne, 1.0, 1.0);
-            // The options that use a value together at most as much as the value is taken: an
-            // option may only be chosen from the set, and this aggregate keeps the relaxation
-            // tight, since one position takes one option.
-            for (auto& [value, terms] : usesValue) {
-                terms.push_back({valueColumn[value], -1.0});
-                model.AddRow(terms, -kInfinity, 0.0);
-            }
-            if (demand.keep) model.AddRow({{valueColumn[demand.options.front().r1], 1.0}}, 1.0, 1.0);
-        }
-        AddCountRow(model, valueColumn, mostValues);
-        return model;
     }
 
     // A first set, from which the search descends: time and again the value that serves the most
@@ -180,13 +156,32 @@ public:
         return demands;
     }
 
-    // The set the value columns of a tie model's solution take.
-    ValueSet SetOf(const std::vector<double>& solution) const
+    // Each demand as the interval of the values that serve it alone (its options' singles, which
+    // come first, in ascending order); nullopt when a demand has no single.
+    std::optional<std::vector<IntervalDemand>> IntervalDemands() const
     {
-        ValueSet taken(values_.size(), 0);
-        int column = 0;
-        ForEachValueColumn([&](int value) { taken[value] = solution[column++] > 0.5; });
-        return taken;
+        std::vector<IntervalDemand> intervals;
+        for (const Demand& demand : demands_) {
+            const auto singlesEnd = std::find_if(demand.options.begin(), demand.options.end(),
+                                                 [](const ServingOption& o) { return o.net != BoardNet::kSingle; });
+            if (singlesEnd == demand.options.begin()) return std::nullopt;
+            intervals.push_back({demand.ohms, static_cast<size_t>(demand.options.front().r1),
+                                 static_cast<size_t>(std::prev(singlesEnd)->r1)});
+        }
+        return intervals;
+    }
+
+    // What serving demand `demand` by value `value` alone costs in the ties.
+    double SingleCost(size_t demand, size_t value) const
+    {
+        return TieCost(demands_[demand], BoardNet::kSingle, values_[value], networkWeight_);
+    }
+
+    ValueSet SetOf(const std::vector<size_t>& indices) const
+    {
+        ValueSet set(values_.size(), 0);
+        for (size_t index : indices) set[index] = 1;
+        return set;
     }
 
     // What a set costs in the ties, each demand on its best option the set offers: the tie model's
@@ -217,40 +212,6 @@ public:
     }
 
 private:
-    // A binary column per value some option uses, first in the tie model, in ForEachValueColumn's
-    // order; -1 for the others.
-    std::vector<int> AddValueColumns(MipModel& model) const
-    {
-        std::vector<int> valueColumn(values_.size(), -1);
-        ForEachValueColumn([&](int value) { valueColumn[value] = model.AddBinary(0.0); });
-        return valueColumn;
-    }
-
-    // At most `mostValues` values.
-    static void AddCountRow(MipModel& model, const std::vector<int>& valueColumn, double mostValues)
-    {
-        std::vector<MipModel::Term> count;
-        for (int column : valueColumn) {
-            if (column >= 0) count.push_back({column, 1.0});
-        }
-        model.AddRow(count, -kInfinity, mostValues);
-    }
-
-    template <class Visit> void ForEachValueColumn(Visit visit) const
-    {
-        std::vector<char> seen(values_.size(), 0);
-        for (const Demand& demand : demands_) {
-            for (const ServingOption& option : demand.options) {
-                for (int value : {option.r1, option.r2}) {
-                    if (value >= 0 && !seen[value]) {
-                        seen[value] = 1;
-                        visit(value);
-                    }
-                }
-            }
-        }
-    }
-
     // The value an option of a position not yet served still needs when it needs one; -1 when it
     // needs two.
     static int MissingValue(const ServingOption& option, const ValueSet& taken)
@@ -331,9 +292,6 @@ private:
     double networkWeight_ = 1.0;
 };
 
-// The share of the time left kept for the integer solver to stop: past its limit it still ends the
-// node at hand and tidies up.
-constexpr double kStopShare = 0.3;
 // Longer limits are no limit: a week, well inside the clock's range.
 constexpr double kLongestSolve = 7 * 24 * 3600.0;
 
@@ -355,21 +313,6 @@ private:
     std::chrono::steady_clock::time_point end_;
 };
 
-// The ties among the sets of `chosen`'s size on a board without networks, by the integer program.
-CoverSearch::Ties TiesWithoutNetworks(const ConsolidationProblem& problem, const ValueSet& chosen,
-                                      const Deadline& deadline, std::stop_token stop)
-{
-    const MipModel::Outcome outcome
-        = problem.TieModel(static_cast<double>(SizeOf(chosen))).Solve(deadline.SecondsLeft() * (1 - kStopShare), stop);
-    if (outcome.status == MipModel::Outcome::kCancelled) throw ConsolidationCancelled();
-    CoverSearch::Ties ties{chosen, outcome.status == MipModel::Outcome::kOptimal};
-    // Stopped by the time, the solver's best may tie worse than the set it was not given.
-    if (!outcome.solution.empty() && (ties.settled || outcome.objective < problem.TieCostOf(chosen))) {
-        ties.set = problem.SetOf(outcome.solution);
-    }
-    return ties;
-}
-
 }  // namespace
 
 std::vector<double> DefaultCandidates(const Board& board)
@@ -381,36 +324,85 @@ std::vector<double> DefaultCandidates(const Board& board)
     return candidates;
 }
 
-Consolidation Consolidate(const Board& board, const ConsolidationRequest& request, std::stop_token stop)
-{
-    const ConsolidationProblem problem(board, request);
-    const Deadline deadline(request.timeLimitSeconds);
-    const auto cancelledIfAsked = [&] {
-        if (stop.stop_requested()) throw ConsolidationCancelled();
-    };
+namespace {
 
+// The set of the fewest values that serve every position alone at the lowest cost; nullopt when
+// stopped first.
+std::optional<ValueSet> CheapestSingles(const ConsolidationProblem& problem,
+                                        const std::vector<IntervalDemand>& intervals, const Deadline& deadline,
+                                        std::stop_token stop)
+{
+    const std::optional<std::vector<size_t>> cheapest = CheapestFewestValues(
+        problem.Values(), intervals, [&](size_t demand, size_t value) { return problem.SingleCost(demand, value); },
+        deadline.End(), std::move(stop));
+    if (!cheapest) return std::nullopt;
+    return problem.SetOf(*cheapest);
+}
+
+// A board without networks: each position's values are an interval of the list, and the fewest
+// values and their ties follow exactly from IntervalCover.
+Consolidation ConsolidateSingles(const ConsolidationProblem& problem, const Board& board, const Deadline& deadline,
+                                 std::stop_token stop)
+{
+    const std::vector<IntervalDemand> intervals = *problem.IntervalDemands();
+    const std::optional<ValueSet> cheapest = CheapestSingles(problem, intervals, deadline, stop);
+    Consolidation consolidation
+        = problem.Outcome(cheapest ? *cheapest : problem.SetOf(FewestStabbingValues(intervals)), board);
+    consolidation.proven = true;
+    consolidation.tiesSettled = cheapest.has_value();
+    consolidation.fewestPossible = consolidation.values.size();
+    return consolidation;
+}
+
+// The ties among the sets of `size` values: when that few values serve every position alone, no
+// set of that size needs a network, and the interval program settles the ties exactly, in
+// polynomial time; else the SAT search weighs set after set.
+CoverSearch::Ties SettleTies(const ConsolidationProblem& problem, CoverSearch& search, const ValueSet& start,
+                             const Deadline& deadline, std::stop_token stop)
+{
+    const size_t size = SizeOf(start);
+    if (const std::optional<std::vector<IntervalDemand>> intervals = problem.IntervalDemands();
+        intervals && FewestStabbingValues(*intervals).size() == size) {
+        const std::optional<ValueSet> cheapest = CheapestSingles(problem, *intervals, deadline, stop);
+        return {cheapest.value_or(start), cheapest.has_value()};
+    }
+    return search.SettleTies(
+        start, size, [&](const ValueSet& set) { return problem.TieCostOf(set); }, deadline.End(), stop);
+}
+
+// A board with networks, by the SAT search from a greedy start.
+Consolidation ConsolidateWithNetworks(const ConsolidationProblem& problem, const Board& board, const Deadline& deadline,
+                                      std::stop_token stop)
+{
     const ValueSet greedy = problem.GreedyStart();
-    cancelledIfAsked();
+    if (stop.stop_requested()) throw ConsolidationCancelled();
     CoverSearch search(problem.Values(), problem.CoverDemands(), SizeOf(greedy));
     const CoverSearch::Fewest fewest = search.FewestValues(greedy, deadline.End(), stop);
     ValueSet chosen = fewest.set;
-
     // The ties matter only among sets proven smallest; without that proof there is no time left.
     bool tiesSettled = false;
     if (fewest.proven && !stop.stop_requested()) {
-        const CoverSearch::Ties ties = request.networks
-            ? search.SettleTies(
-                chosen, SizeOf(chosen), [&](const ValueSet& set) { return problem.TieCostOf(set); }, deadline.End(),
-                stop)
-            : TiesWithoutNetworks(problem, chosen, deadline, stop);
+        const CoverSearch::Ties ties = SettleTies(problem, search, chosen, deadline, stop);
         chosen = ties.set;
         tiesSettled = ties.settled;
     }
     Consolidation consolidation = problem.Outcome(chosen, board);
-    consolidation.stopped = stop.stop_requested();
     consolidation.proven = fewest.proven;
-    consolidation.tiesSettled = tiesSettled && !consolidation.stopped;
+    consolidation.tiesSettled = tiesSettled;
     consolidation.fewestPossible = std::min(fewest.bound, consolidation.values.size());
+    return consolidation;
+}
+
+}  // namespace
+
+Consolidation Consolidate(const Board& board, const ConsolidationRequest& request, std::stop_token stop)
+{
+    const ConsolidationProblem problem(board, request);
+    const Deadline deadline(request.timeLimitSeconds);
+    Consolidation consolidation = request.networks ? ConsolidateWithNetworks(problem, board, deadline, stop)
+                                                   : ConsolidateSingles(problem, board, deadline, stop);
+    consolidation.stopped = stop.stop_requested();
+    if (consolidation.stopped) consolidation.tiesSettled = false;
     return consolidation;
 }
 
