@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/boards/Consolidation.h"
@@ -25,16 +28,16 @@ std::vector<double> E96Values(double lowest, double highest)
     return values;
 }
 
-// 60 positions, each of its own reference, valued from E96 in 10 ohms to 1 megohm and tolerating
-// 1 to 5 %; the same board every run.
-Board SixtyPositionBoard()
+// `positions` positions, each of its own reference, valued from E96 in 10 ohms to 1 megohm and
+// tolerating 1 to 5 %; the same board every run.
+Board RandomBoard(size_t positions)
 {
     const std::vector<double> values = E96Values(10.0, 1e6);
     std::mt19937 random(60);
     std::uniform_int_distribution<size_t> pick(0, values.size() - 1);
     std::uniform_real_distribution<double> allowance(1.0, 5.0);
     Board board;
-    for (size_t i = 0; i < kPositions; ++i) {
+    for (size_t i = 0; i < positions; ++i) {
         const std::string reference = "R" + std::to_string(i + 1);
         board.rows.push_back(
             {static_cast<int>(i + 2), reference, {reference}, "", values[pick(random)], allowance(random), false});
@@ -46,7 +49,7 @@ Board SixtyPositionBoard()
 // take what is left of it.
 void ConsolidateBoard60(benchmark::State& state, bool networks, double seconds)
 {
-    const Board board = SixtyPositionBoard();
+    const Board board = RandomBoard(kPositions);
     const ConsolidationRequest request{E96Values(0.0, 1e10), networks, seconds};
     Consolidation consolidation;
     for (auto _ : state) {
@@ -71,5 +74,100 @@ void BM_ConsolidateBoard60WithNetworks(benchmark::State& state)
     ConsolidateBoard60(state, true, 2.0);
 }
 BENCHMARK(BM_ConsolidateBoard60WithNetworks)->Unit(benchmark::kMillisecond);
+
+// The process's peak resident memory in megabytes since the last ResetPeakMemory.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A large board with networks and the default candidates under a time limit of 1 s, as the user
+// waits for it: the wall time (the time limit included), how far past the limit it returned, and
+// the peak memory.
+void ConsolidateLargeBoard(benchmark::State& state, size_t positions)
+{
+    const Board board = RandomBoard(positions);
+    constexpr double kLimit = 1.0;
+    const ConsolidationRequest request{DefaultCandidates(board), true, kLimit};
+    Consolidation consolidation;
+    double overrun = 0.0;
+    ResetPeakMemory();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        consolidation = Consolidate(board, request);
+        overrun = std::max(overrun, MillisecondsSince(start) - kLimit * 1000.0);
+        benchmark::DoNotOptimize(consolidation);
+    }
+    state.counters["overrun_ms"] = overrun;
+    state.counters["peak_mb"] = PeakMegabytes();
+    state.counters["values_after"] = static_cast<double>(consolidation.values.size());
+    state.counters["fewest_possible"] = static_cast<double>(consolidation.fewestPossible);
+    state.counters["proven"] = consolidation.proven ? 1.0 : 0.0;
+}
+
+void BM_ConsolidateBoard2000WithNetworks(benchmark::State& state)
+{
+    ConsolidateLargeBoard(state, 2000);
+}
+BENCHMARK(BM_ConsolidateBoard2000WithNetworks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ConsolidateBoard20000WithNetworks(benchmark::State& state)
+{
+    ConsolidateLargeBoard(state, 20000);
+}
+BENCHMARK(BM_ConsolidateBoard20000WithNetworks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Cancel 0.2 s into a consolidation of a large board with networks and a long time limit: how long
+// after the request the consolidation returned.
+void CancelLargeBoard(benchmark::State& state, size_t positions)
+{
+    const Board board = RandomBoard(positions);
+    const ConsolidationRequest request{DefaultCandidates(board), true, 60.0};
+    double latest = 0.0;
+    for (auto _ : state) {
+        std::stop_source stop;
+        Clock::time_point requested;
+        std::jthread canceller([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            requested = Clock::now();
+            stop.request_stop();
+        });
+        try {
+            benchmark::DoNotOptimize(Consolidate(board, request, stop.get_token()));
+        } catch (const ConsolidationCancelled&) {
+        }
+        canceller.join();
+        latest = std::max(latest, MillisecondsSince(requested));
+    }
+    state.counters["after_cancel_ms"] = latest;
+}
+
+void BM_CancelBoard2000WithNetworks(benchmark::State& state)
+{
+    CancelLargeBoard(state, 2000);
+}
+BENCHMARK(BM_CancelBoard2000WithNetworks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CancelBoard20000WithNetworks(benchmark::State& state)
+{
+    CancelLargeBoard(state, 20000);
+}
+BENCHMARK(BM_CancelBoard20000WithNetworks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

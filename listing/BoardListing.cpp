@@ -75,9 +75,13 @@ std::string BoardSummary(const Board& board, const Consolidation& consolidation)
 {
     std::string summary = std::to_string(board.PositionCount()) + " positions, " + std::to_string(board.ValueCount())
         + " values before, " + std::to_string(consolidation.values.size()) + " after, ";
-    if (consolidation.proven) return summary + "proven smallest";
-    return summary + "best found within the time limit; at least " + std::to_string(consolidation.fewestPossible)
-        + " needed";
+    const char* const cutShort = consolidation.stopped ? "before Cancel" : "within the time limit";
+    if (!consolidation.proven) {
+        return summary + "best found " + cutShort + "; at least " + std::to_string(consolidation.fewestPossible)
+            + " needed";
+    }
+    summary += "proven smallest";
+    return consolidation.tiesSettled ? summary : summary + "; ties not settled " + cutShort;
 }
 
 std::string BoardSkippedRows(const Board& board)
@@ -175,7 +179,8 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
     const Consolidation& consolidation = listing.consolidation;
     text += "{\"positionsBefore\":" + std::to_string(listing.board.PositionCount()) + ",\"valuesBefore\":"
         + std::to_string(listing.board.ValueCount()) + ",\"valuesAfter\":" + std::to_string(consolidation.values.size())
-        + ",\"proven\":" + (consolidation.proven ? "true" : "false") + ",\"values\":[";
+        + ",\"proven\":" + (consolidation.proven ? "true" : "false")
+        + ",\"tiesSettled\":" + (consolidation.tiesSettled ? "true" : "false") + ",\"values\":[";
     for (size_t v = 0; v < consolidation.values.size(); ++v) {
         text += (v > 0 ? "," : "") + nlohmann::json(ResistanceLabel(consolidation.values[v])).dump();
     }

@@ -15,8 +15,9 @@ struct BoardListing {
 };
 
 // "23 positions, 14 values before, 8 after, proven smallest"; past the time limit "..., 8 after,
-// best found within the time limit; at least 6 needed". The first line of the table, and the
-// window's status line.
+// best found within the time limit; at least 6 needed", or when only the ties were cut short
+// "..., proven smallest; ties not settled within the time limit" ("before Cancel" when a stop
+// ended it). The first line of the table, and the window's status line.
 [[nodiscard]] std::string BoardSummary(const Board& board, const Consolidation& consolidation);
 
 // "Rows skipped: 2 do-not-populate, 3 of other parts", either part left out when there are none;
@@ -45,7 +46,8 @@ void WriteBoardCsv(const BoardListing& listing, std::ostream& out);
 // error.
 void WriteBoardTable(const BoardListing& listing, std::ostream& out);
 
-// One JSON object: "positionsBefore", "valuesBefore", "valuesAfter", "proven", "values" (the
+// One JSON object: "positionsBefore", "valuesBefore", "valuesAfter", "proven", "tiesSettled"
+// (among the smallest sets this one was proven the best by the ties), "values" (the
 // new values' labels, ascending) and "rows", each with the csv's columns in camelCase
 // ("references", "value", "allowPct", "keep", "net", "r1", "r2", "result", "errorPct"); numbers as
 // in csv, keep and proven as true or false, labels as strings, r2 null for a single.

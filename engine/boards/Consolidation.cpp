@@ -68,9 +68,84 @@ double TieCost(const Demand& demand, const ServingOption& option, double network
     return TieCost(demand, option.net, option.result, networkWeight);
 }
 
+// Longer limits are no limit: a week, well inside the clock's range.
+constexpr double kLongestSolve = 7 * 24 * 3600.0;
+
+// When the consolidation must be done, and its SAT search a little earlier: tearing a solver down
+// takes 40 to 80 ms on a board of 2,000 positions with networks, so the search ends a tenth of the
+// time limit before it, 150 ms at the most.
+class Deadline {
+    using Clock = std::chrono::steady_clock;
+
+public:
+    explicit Deadline(double seconds)
+        : end_(Clock::now() + ToDuration(std::min(seconds, kLongestSolve)))
+        , searchEnd_(end_ - ToDuration(std::min(seconds / 10, kLongestTeardown)))
+    {
+    }
+    Clock::time_point End() const { return end_; }
+    Clock::time_point SearchEnd() const { return searchEnd_; }
+    bool Passed() const { return Clock::now() >= end_; }
+
+private:
+    static constexpr double kLongestTeardown = 0.15;
+
+    static Clock::duration ToDuration(double seconds)
+    {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
+
+    Clock::time_point end_;
+    Clock::time_point searchEnd_;
+};
+
+// The most ways of serving positions the search holds: 3 million take about 100 MB, and twice
+// that in the SAT search's clauses. A board with more, such as 20,000 positions of their own values
+// with networks, is served from a greedy start without the search.
+constexpr size_t kMostServingOptions = 3'000'000;
+// Looks at the clock and the stop request once some thousands of options were looked at, a few
+// microseconds of work.
+class WorkWatch {
+public:
+    WorkWatch(const Deadline& deadline, std::stop_token stop)
+        : deadline_(deadline)
+        , stop_(std::move(stop))
+    {
+    }
+
+    // Whether the time is up or a stop was requested, after `work` more options.
+    bool Over(size_t work)
+    {
+        constexpr size_t kWorkBetweenClockReads = 20'000;
+        work_ += work;
+        if (work_ < kWorkBetweenClockReads) return false;
+        work_ = 0;
+        return stop_.stop_requested() || deadline_.Passed();
+    }
+    bool StopRequested() const { return stop_.stop_requested(); }
+
+private:
+    const Deadline& deadline_;
+    std::stop_token stop_;
+    size_t work_ = 0;
+};
+
+// The fewest ways to serve a position, for a board too large to search: its singles, or when it
+// has none its first network.
+std::vector<ServingOption> FirstServingOptions(std::span<const double> values, double ohms, double allowancePercent)
+{
+    std::vector<ServingOption> options = ServingOptions(values, ohms, allowancePercent, false);
+    if (options.empty()) {
+        options = ServingOptions(values, ohms, allowancePercent, true);
+        if (!options.empty()) options.resize(1);
+    }
+    return options;
+}
+
 class ConsolidationProblem {
 public:
-    ConsolidationProblem(const Board& board, const ConsolidationRequest& request)
+    ConsolidationProblem(const Board& board, const ConsolidationRequest& request, const Deadline& deadline,
+                         std::stop_token stop)
         : values_(ValueList(board, request.candidates))
     {
         std::map<std::tuple<double, double, bool>, size_t> demandOf;
@@ -82,13 +157,26 @@ public:
             rowDemand_.push_back(entry->second);
         }
         std::vector<UnservedRow> unserved;
+        size_t options = 0;
         for (Demand& demand : demands_) {
+            if (stop.stop_requested()) throw ConsolidationCancelled();
             if (demand.keep) {
                 const int index = IndexOf(values_, demand.ohms);
                 demand.options.push_back({BoardNet::kSingle, index, -1, values_[index], 0.0});
-            } else {
-                demand.options = ServingOptions(values_, demand.ohms, demand.allowancePercent, request.networks);
+                continue;
             }
+            // Singles are an interval of the values each: only networks can grow past the search.
+            if (!request.networks) {
+                demand.options = ServingOptions(values_, demand.ohms, demand.allowancePercent, false);
+                continue;
+            }
+            if (searchable_ && deadline.Passed()) searchable_ = false;
+            if (searchable_) {
+                demand.options = ServingOptions(values_, demand.ohms, demand.allowancePercent, true);
+                options += demand.options.size();
+                if (options > kMostServingOptions) searchable_ = false;
+            }
+            if (!searchable_) demand.options = FirstServingOptions(values_, demand.ohms, demand.allowancePercent);
         }
         for (size_t row = 0; row < board.rows.size(); ++row) {
             if (demands_[rowDemand_[row]].options.empty()) unserved.push_back(Nearest(row, board.rows[row].ohms));
@@ -103,14 +191,16 @@ public:
     // do without is left out again, the last taken first. Greedy choices by the positions a value
     // serves find far smaller sets with networks than by the options a position has (17 values
     // instead of 24 on a board of 60 positions with E96 candidates, where 14 is the fewest).
-    ValueSet GreedyStart() const
+    ValueSet GreedyStart(const Deadline& deadline, std::stop_token stop) const
     {
+        WorkWatch watch(deadline, std::move(stop));
         ValueSet taken(values_.size(), 0);
         std::vector<int> takenOrder;
         const auto take = [&](int value) {
             if (!taken[value]) takenOrder.push_back(value);
             taken[value] = 1;
         };
+        std::vector<char> served(demands_.size(), 0);
         std::vector<size_t> gain(values_.size());
         std::vector<size_t> countedFor(values_.size());
         for (;;) {
@@ -118,7 +208,11 @@ public:
             std::fill(countedFor.begin(), countedFor.end(), demands_.size());
             const ServingOption* firstUnserved = nullptr;
             for (size_t d = 0; d < demands_.size(); ++d) {
-                if (IsServed(demands_[d], taken)) continue;
+                if (watch.Over(served[d] ? 1 : demands_[d].options.size())) {
+                    if (watch.StopRequested()) throw ConsolidationCancelled();
+                    return ServeTheRestByFirstOptions(std::move(taken));
+                }
+                if (served[d] || (served[d] = IsServed(demands_[d], taken))) continue;
                 if (firstUnserved == nullptr) firstUnserved = &demands_[d].options.front();
                 for (const ServingOption& option : demands_[d].options) {
                     const int adds = MissingValue(option, taken);
@@ -137,14 +231,45 @@ public:
                 take(firstUnserved->r2);
             }
         }
-        for (auto value = takenOrder.rbegin(); value != takenOrder.rend(); ++value) {
-            taken[*value] = 0;
-            const bool needed = std::any_of(demands_.begin(), demands_.end(),
-                                            [&](const Demand& demand) { return !IsServed(demand, taken); });
-            if (needed) taken[*value] = 1;
-        }
-        while (ReplaceTwoByOne(taken)) { }
+        LeaveOutUnneeded(taken, takenOrder, watch);
         return taken;
+    }
+
+    // How many values some option uses: the SAT search's value count counts them.
+    size_t UsedValueCount() const
+    {
+        std::vector<char> used(values_.size(), 0);
+        for (const Demand& demand : demands_) {
+            for (const ServingOption& option : demand.options) {
+                used[option.r1] = 1;
+                if (option.r2 >= 0) used[option.r2] = 1;
+            }
+        }
+        return static_cast<size_t>(std::count(used.begin(), used.end(), 1));
+    }
+
+    // Whether the SAT search knows every way to serve each position.
+    bool Searchable() const { return searchable_; }
+
+    // No set of fewer values serves every position: positions whose near values lie apart need a
+    // value each. Every way to serve a position holds a value near it (alone, or the nearer of a
+    // pair), between half its lowest allowed value and twice its highest, so the near values of a
+    // position are an interval of the list, and the most intervals apart are as many as the values
+    // that stab them all. Weaker than the SAT search's bound, but it needs no options.
+    size_t NearValuesApart() const
+    {
+        std::vector<IntervalDemand> near;
+        for (const Demand& demand : demands_) {
+            const double share = demand.allowancePercent / 100.0;
+            const auto first
+                = std::lower_bound(values_.begin(), values_.end(), demand.ohms * (1 - share) / 2 * (1 - 1e-6));
+            const auto end
+                = std::upper_bound(values_.begin(), values_.end(), demand.ohms * (1 + share) * 2 * (1 + 1e-6));
+            if (first == end) continue;
+            near.push_back({demand.ohms, static_cast<size_t>(first - values_.begin()),
+                            static_cast<size_t>(end - values_.begin()) - 1});
+        }
+        return FewestStabbingValues(near).size();
     }
 
     const std::vector<double>& Values() const { return values_; }
@@ -220,45 +345,63 @@ private:
         return taken[option.r1] ? option.r2 : -1;
     }
 
-    // Replaces two values of the set by one that, with the others, serves every position, if
-    // there is one: the first set then needs a value less. Greedy choices leave such pairs: on the
-    // example board with networks 6 values where 5 serve.
-    bool ReplaceTwoByOne(ValueSet& taken) const
+    // The set with, for each position it does not serve yet, the values of its first option.
+    ValueSet ServeTheRestByFirstOptions(ValueSet taken) const
     {
-        std::vector<int> set;
-        for (size_t value = 0; value < taken.size(); ++value) {
-            if (taken[value]) set.push_back(static_cast<int>(value));
+        for (const Demand& demand : demands_) {
+            if (IsServed(demand, taken)) continue;
+            taken[demand.options.front().r1] = 1;
+            if (demand.options.front().r2 >= 0) taken[demand.options.front().r2] = 1;
         }
-        for (size_t i = 0; i < set.size(); ++i) {
-            for (size_t j = i + 1; j < set.size(); ++j) {
-                taken[set[i]] = taken[set[j]] = 0;
-                std::vector<const Demand*> unserved;
-                for (const Demand& demand : demands_) {
-                    if (!IsServed(demand, taken)) unserved.push_back(&demand);
-                }
-                if (unserved.empty()) return true;  // the others serve every position on their own
-                // The one value serves the first position left unserved, alone or with another.
-                for (const ServingOption& option : unserved.front()->options) {
-                    const int value = MissingValue(option, taken);
-                    if (value < 0) continue;
-                    taken[value] = 1;
-                    if (std::all_of(unserved.begin(), unserved.end(),
-                                    [&](const Demand* demand) { return IsServed(*demand, taken); })) {
-                        return true;
-                    }
-                    taken[value] = 0;
-                }
-                taken[set[i]] = taken[set[j]] = 1;
+        return taken;
+    }
+
+    // Leaves out every value of the set the others can do without, the last taken first. Each
+    // option the set offers counts once for its position: a value can go when no position loses
+    // its last option with it. Time linear in the options; when the watch ends it, the set serves
+    // every position all the same.
+    void LeaveOutUnneeded(ValueSet& taken, const std::vector<int>& takenOrder, WorkWatch& watch) const
+    {
+        std::vector<size_t> offered(demands_.size(), 0);  // options the set offers each demand
+        std::vector<std::vector<std::pair<size_t, size_t>>> usedBy(values_.size());  // (demand, option)
+        for (size_t d = 0; d < demands_.size(); ++d) {
+            const std::vector<ServingOption>& options = demands_[d].options;
+            if (watch.Over(options.size())) return;
+            for (size_t o = 0; o < options.size(); ++o) {
+                if (!Offers(taken, options[o])) continue;
+                ++offered[d];
+                usedBy[options[o].r1].push_back({d, o});
+                if (options[o].r2 >= 0 && options[o].r2 != options[o].r1) usedBy[options[o].r2].push_back({d, o});
             }
         }
-        return false;
+        std::vector<std::pair<size_t, size_t>> lost;
+        for (auto value = takenOrder.rbegin(); value != takenOrder.rend(); ++value) {
+            if (watch.Over(usedBy[*value].size())) return;
+            lost.clear();
+            bool needed = false;
+            for (const auto& [d, o] : usedBy[*value]) {
+                if (!Offers(taken, demands_[d].options[o])) continue;  // gone with a value left out before
+                lost.push_back({d, o});
+                needed = needed || offered[d] == 1;
+                --offered[d];
+            }
+            if (needed) {
+                for (const auto& [d, o] : lost) ++offered[d];
+            } else {
+                taken[*value] = 0;
+            }
+        }
+    }
+
+    static bool Offers(const ValueSet& taken, const ServingOption& option)
+    {
+        return taken[option.r1] && (option.r2 < 0 || taken[option.r2]);
     }
 
     static bool IsServed(const Demand& demand, const ValueSet& taken)
     {
-        return std::any_of(demand.options.begin(), demand.options.end(), [&](const ServingOption& option) {
-            return taken[option.r1] && (option.r2 < 0 || taken[option.r2]);
-        });
+        return std::any_of(demand.options.begin(), demand.options.end(),
+                           [&](const ServingOption& option) { return Offers(taken, option); });
     }
 
     const ServingOption& BestOption(const Demand& demand, const ValueSet& taken) const
@@ -266,7 +409,7 @@ private:
         const ServingOption* best = nullptr;
         double bestCost = kInfinity;
         for (const ServingOption& option : demand.options) {
-            if (!taken[option.r1] || (option.r2 >= 0 && !taken[option.r2])) continue;
+            if (!Offers(taken, option)) continue;
             const double cost = TieCost(demand, option, networkWeight_);
             if (cost < bestCost) {
                 best = &option;
@@ -290,27 +433,8 @@ private:
     std::vector<Demand> demands_;
     std::vector<size_t> rowDemand_;  // the demand of each board row
     double networkWeight_ = 1.0;
-};
-
-// Longer limits are no limit: a week, well inside the clock's range.
-constexpr double kLongestSolve = 7 * 24 * 3600.0;
-
-class Deadline {
-public:
-    explicit Deadline(double seconds)
-        : end_(std::chrono::steady_clock::now()
-               + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                   std::chrono::duration<double>(std::min(seconds, kLongestSolve))))
-    {
-    }
-    double SecondsLeft() const
-    {
-        return std::max(0.0, std::chrono::duration<double>(end_ - std::chrono::steady_clock::now()).count());
-    }
-    std::chrono::steady_clock::time_point End() const { return end_; }
-
-private:
-    std::chrono::steady_clock::time_point end_;
+    // Every way to serve each position is known: the SAT search can prove the fewest values.
+    bool searchable_ = true;
 };
 
 }  // namespace
@@ -334,7 +458,7 @@ std::optional<ValueSet> CheapestSingles(const ConsolidationProblem& problem,
 {
     const std::optional<std::vector<size_t>> cheapest = CheapestFewestValues(
         problem.Values(), intervals, [&](size_t demand, size_t value) { return problem.SingleCost(demand, value); },
-        deadline.End(), std::move(stop));
+        deadline.SearchEnd(), std::move(stop));
     if (!cheapest) return std::nullopt;
     return problem.SetOf(*cheapest);
 }
@@ -367,17 +491,30 @@ CoverSearch::Ties SettleTies(const ConsolidationProblem& problem, CoverSearch& s
         return {cheapest.value_or(start), cheapest.has_value()};
     }
     return search.SettleTies(
-        start, size, [&](const ValueSet& set) { return problem.TieCostOf(set); }, deadline.End(), stop);
+        start, size, [&](const ValueSet& set) { return problem.TieCostOf(set); }, deadline.SearchEnd(), stop);
+}
+
+// The greedy start of a board too large to search, with the bound of its near values.
+Consolidation GreedyOutcome(const ConsolidationProblem& problem, const Board& board, const ValueSet& greedy)
+{
+    Consolidation consolidation = problem.Outcome(greedy, board);
+    consolidation.fewestPossible = std::min(problem.NearValuesApart(), consolidation.values.size());
+    consolidation.proven = consolidation.fewestPossible == consolidation.values.size();
+    return consolidation;
 }
 
 // A board with networks, by the SAT search from a greedy start.
 Consolidation ConsolidateWithNetworks(const ConsolidationProblem& problem, const Board& board, const Deadline& deadline,
                                       std::stop_token stop)
 {
-    const ValueSet greedy = problem.GreedyStart();
-    if (stop.stop_requested()) throw ConsolidationCancelled();
-    CoverSearch search(problem.Values(), problem.CoverDemands(), SizeOf(greedy));
-    const CoverSearch::Fewest fewest = search.FewestValues(greedy, deadline.End(), stop);
+    const ValueSet greedy = problem.GreedyStart(deadline, stop);
+    if (!problem.Searchable() || deadline.Passed()
+        || CounterClauses(problem.UsedValueCount(), SizeOf(greedy)) > kMostCounterClauses) {
+        return GreedyOutcome(problem, board, greedy);
+    }
+    CoverSearch search(problem.Values(), problem.CoverDemands(), SizeOf(greedy), deadline.SearchEnd(), stop);
+    if (!search.Built()) return GreedyOutcome(problem, board, greedy);
+    const CoverSearch::Fewest fewest = search.FewestValues(greedy, deadline.SearchEnd(), stop);
     ValueSet chosen = fewest.set;
     // The ties matter only among sets proven smallest; without that proof there is no time left.
     bool tiesSettled = false;
@@ -397,8 +534,8 @@ Consolidation ConsolidateWithNetworks(const ConsolidationProblem& problem, const
 
 Consolidation Consolidate(const Board& board, const ConsolidationRequest& request, std::stop_token stop)
 {
-    const ConsolidationProblem problem(board, request);
     const Deadline deadline(request.timeLimitSeconds);
+    const ConsolidationProblem problem(board, request, deadline, stop);
     Consolidation consolidation = request.networks ? ConsolidateWithNetworks(problem, board, deadline, stop)
                                                    : ConsolidateSingles(problem, board, deadline, stop);
     consolidation.stopped = stop.stop_requested();

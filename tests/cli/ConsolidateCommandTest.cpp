@@ -106,6 +106,50 @@ TEST(ConsolidateCommand, TheFormatsAgreeAndKeepTheirPromises)
     }
 }
 
+struct CleanOutputCase {
+    const char* behaviour;
+    std::string board;
+    Arguments options;
+    std::vector<std::string> values;  // the set every format must name
+};
+
+const CleanOutputCase kCleanOutputCases[] = {
+    // The board's own value serves it exactly; a worse set was once reported as proven.
+    {"one row served by its own value", "Reference,Value,Allow\nR1,392,50\n", {}, {"392"}},
+    // Excluding a set the solver had already ruled out once printed a solver message.
+    {"a set excluded twice with networks",
+     "Reference,Value,Allow\nR1,560,50\nR2,270,20\n",
+     {"--values", "6800,82000,6800,220,100", "--networks"},
+     {"220"}},  // 220 + 220 serves 560, 220 alone 270
+};
+
+// Every format parses, nothing reaches standard error, and the set is proven with its ties.
+TEST(ConsolidateCommand, OutputStaysCleanAndSaysTheTiesWereSettled)
+{
+    for (const CleanOutputCase& c : kCleanOutputCases) {
+        const TemporaryFile board(c.board);
+        const auto run = [&](const char* format) {
+            Arguments options = c.options;
+            options.insert(options.end(), {"--format", format});
+            const CalcRun calc = Consolidate(board.Path(), options);
+            EXPECT_EQ(calc.exitStatus, 0) << c.behaviour << ", " << format;
+            EXPECT_EQ(calc.err, "") << c.behaviour << ", " << format;
+            return calc.out;
+        };
+        const Json json = Json::parse(run("json"));
+        EXPECT_TRUE(json["proven"].get<bool>()) << c.behaviour;
+        EXPECT_TRUE(json["tiesSettled"].get<bool>()) << c.behaviour;
+        EXPECT_EQ(json["values"].get<std::vector<std::string>>(), c.values) << c.behaviour;
+        const std::vector<std::string> csv = LinesOf(run("csv"));
+        ASSERT_EQ(csv.size(), json["rows"].size() + 1) << c.behaviour;
+        EXPECT_EQ(csv[0], kCsvHeader) << c.behaviour;
+        for (size_t r = 1; r < csv.size(); ++r) EXPECT_EQ(CsvCells(csv[r]).size(), 9u) << csv[r];
+        const std::vector<std::string> table = LinesOf(run("table"));
+        ASSERT_GE(table.size(), 2u) << c.behaviour;
+        EXPECT_TRUE(table[0].ends_with("proven smallest")) << table[0];
+    }
+}
+
 struct BadConsolidateCase {
     const char* behaviour;
     std::string board;  // the parts list's text

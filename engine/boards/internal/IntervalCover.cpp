@@ -73,10 +73,9 @@ private:
     // The first place in byOhms_ whose demand lies at or above `ohms`.
     size_t FirstAtOrAbove(double ohms) const
     {
-        return static_cast<size_t>(
-            std::partition_point(byOhms_.begin(), byOhms_.end(),
-                                 [&](size_t demand) { return demands_[demand].ohms < ohms; })
-            - byOhms_.begin());
+        return static_cast<size_t>(std::partition_point(byOhms_.begin(), byOhms_.end(),
+                                                        [&](size_t demand) { return demands_[demand].ohms < ohms; })
+                                   - byOhms_.begin());
     }
 
     static bool Serves(const IntervalDemand& demand, size_t value)
@@ -155,11 +154,9 @@ std::vector<size_t> FewestStabbingValues(std::span<const IntervalDemand> demands
     return chosen;
 }
 
-std::optional<std::vector<size_t>> CheapestFewestValues(std::span<const double> values,
-                                                        std::span<const IntervalDemand> demands,
-                                                        const IntervalCost& cost,
-                                                        std::chrono::steady_clock::time_point deadline,
-                                                        std::stop_token stop)
+std::optional<std::vector<size_t>>
+CheapestFewestValues(std::span<const double> values, std::span<const IntervalDemand> demands, const IntervalCost& cost,
+                     std::chrono::steady_clock::time_point deadline, std::stop_token stop)
 {
     StabbingProgram program(values, demands, cost);
     if (!program.Run(deadline, std::move(stop))) return std::nullopt;

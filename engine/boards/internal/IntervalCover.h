@@ -41,8 +41,8 @@ using IntervalCost = std::function<double(size_t demand, size_t value)>;
 // it steps at most to the last value of the first demand above it that the value does not serve.
 // Time O(m + Σ_s W_s B_s) for m values, where state s takes W_s steps of B_s demands each: the
 // width of a demand's interval times the demands within it.
-[[nodiscard]] std::optional<std::vector<size_t>> CheapestFewestValues(
-    std::span<const double> values, std::span<const IntervalDemand> demands, const IntervalCost& cost,
-    std::chrono::steady_clock::time_point deadline, std::stop_token stop);
+[[nodiscard]] std::optional<std::vector<size_t>>
+CheapestFewestValues(std::span<const double> values, std::span<const IntervalDemand> demands, const IntervalCost& cost,
+                     std::chrono::steady_clock::time_point deadline, std::stop_token stop);
 
 }  // namespace zorvik

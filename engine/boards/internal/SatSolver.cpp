@@ -48,7 +48,21 @@ std::vector<int> CountOf(SatSolver& solver, std::span<const int> literals, size_
     return count;
 }
 
+// What CountOf makes of `literals` literals: its count's length and the clauses it adds.
+std::pair<size_t, size_t> CountShape(size_t literals, size_t cap)
+{
+    if (literals <= 1) return {literals, 0};
+    const auto [first, firstClauses] = CountShape(literals / 2, cap);
+    const auto [second, secondClauses] = CountShape(literals - literals / 2, cap);
+    return {std::min(first + second, cap), firstClauses + secondClauses + (first + 1) * (second + 1) - 1};
+}
+
 }  // namespace
+
+size_t CounterClauses(size_t literals, size_t most)
+{
+    return CountShape(literals, most + 1).second;
+}
 
 SatSolver::SatSolver()
     : solver_(std::make_unique<CaDiCaL::Solver>())
@@ -61,6 +75,8 @@ SatSolver::SatSolver()
     // it nine boards of 60 positions with networks were proven in 12.7 s together instead of
     // 16.0 s, none in more than 1.8 s.
     solver_->set("elim", 0);
+    // The solver reports on standard output by default, which would spoil the program's own output.
+    solver_->set("quiet", 1);
 }
 
 SatSolver::~SatSolver() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <stop_token>
@@ -52,6 +53,12 @@ private:
 // literals * log2(literals) variables and, at each merge, a clause per pair of counts of its
 // halves. On the boards' searches it proves the fewest values in 60 % of the time a sequential
 // counter took.
+// The most clauses a counter may add: some 4 million take about 100 MB in the solver.
+inline constexpr size_t kMostCounterClauses = 4'000'000;
+
+// The clauses an AtMostCounter of `literals` literals counting to `most` adds, without adding them.
+[[nodiscard]] size_t CounterClauses(size_t literals, size_t most);
+
 class AtMostCounter {
 public:
     AtMostCounter(SatSolver& solver, const std::vector<int>& literals, int most);
