@@ -76,10 +76,15 @@ public:
 // two in series or in parallel; a kept row by its own value. Among smallest sets the one with the
 // fewest positions on networks, then the smallest sum over positions of |error| / allowance (an
 // allowance of 0 needs the value itself). Each row is served by the best way the set offers.
-// Solved exactly in two stages within the time limit: the count by a SAT search (CoverSearch),
-// then the ties, by the same search with networks and as an integer program by CBC without.
-// Past the limit, the best set found, with `proven` false and the bound; a proven set whose ties
-// the limit cut short has `tiesSettled` false. Throws UnservableBoard naming every row no
+// Without networks each position's values are an interval of the sorted candidates, and an
+// interval program settles the count and the ties exactly in polynomial time (IntervalCover.h).
+// With networks a SAT search (CoverSearch) proves the count from a greedy start, and settles the
+// ties: by the interval program when the fewest values serve every position alone, else set by
+// set. Every phase keeps the time limit: past it, the best set found, with `proven` false and the
+// bound (proven all the same when the bound meets the set); a proven set whose ties the limit cut
+// short has `tiesSettled` false. A board with networks and more than 3 million ways to be served
+// is not searched: its greedy set comes with the bound of its near values. Throws
+// UnservableBoard naming every row no
 // candidate serves, before any solve. A stop request ends the solve within milliseconds: the best
 // set found so far comes back with `stopped` true, or, when no serving set was found yet,
 // ConsolidationCancelled is thrown.

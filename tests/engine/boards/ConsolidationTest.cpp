@@ -354,6 +354,17 @@ TEST(ConsolidationTest, PastTheTimeLimitReportsTheBestSetAndTheBound)
     ExpectRowsServed(board, consolidation, true, "stopped by the time limit");
 }
 
+TEST(ConsolidationTest, ASetThatMeetsItsBoundIsProvenThoughTheTimeRanOut)
+{
+    // Values two decades apart share no near value: each needs one of its own.
+    const Board board = BoardOf({{1000, 1}, {100000, 1}, {10000000, 1}});
+    const Consolidation consolidation = Consolidate(board, {SeriesValues(SeriesKind::E96, 10, 1e8), true, 1e-9});
+    EXPECT_EQ(consolidation.values.size(), 3u);
+    EXPECT_EQ(consolidation.fewestPossible, 3u);
+    EXPECT_TRUE(consolidation.proven);
+    ExpectRowsServed(board, consolidation, true, "stopped at once");
+}
+
 TEST(ConsolidationTest, AStopRequestEndsTheSolve)
 {
     std::stop_source stop;
