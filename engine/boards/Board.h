@@ -18,9 +18,16 @@ struct BoardRow {
     bool keep = false;  // the positions keep their value exactly
 };
 
+// What the reader tells about a row it read otherwise than the file may mean, one line of text.
+struct BoardNotice {
+    int line = 0;  // in the file, from 1
+    std::string text;  // names the row's references
+};
+
 // A board's resistor positions as its parts list names them, in the file's order.
 struct Board {
     std::vector<BoardRow> rows;
+    std::vector<BoardNotice> notices;  // in the file's order
     size_t unpopulatedRows = 0;  // marked do-not-populate, skipped
     size_t otherPartRows = 0;  // references that are no resistors (C1, RN1, RV2), skipped
 

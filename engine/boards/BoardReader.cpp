@@ -116,7 +116,8 @@ public:
             Refuse(row, error.what());
         }
         if (row.positions.empty()) throw BoardError(line, "names no reference");
-        if (!IsResistorReference(row.positions.front())) {
+        const std::vector<std::string> others = TakeResistors(row.positions);
+        if (row.positions.empty()) {
             ++board.otherPartRows;
             return;
         }
@@ -124,11 +125,8 @@ public:
             ++board.unpopulatedRows;
             return;
         }
-        for (const std::string& position : row.positions) {
-            if (!IsResistorReference(position))
-                Refuse(row, Quoted(position) + " is no resistor, unlike the row's first");
-        }
         ReadValue(row);
+        if (!others.empty()) board.notices.push_back({line, NotResistorsNotice(row, others)});
         row.allowancePercent = Allowance(cells[columns_.allowance], row);
         row.allowanceGiven = !cells[columns_.allowance].empty();
         row.keep = Keep(cells[columns_.keep], row);
@@ -140,6 +138,27 @@ public:
     }
 
 private:
+    // Keeps the resistors among `positions` and returns the others, in the row's order, so that
+    // a row reads the same whichever part the file names first.
+    static std::vector<std::string> TakeResistors(std::vector<std::string>& positions)
+    {
+        std::vector<std::string> others;
+        std::erase_if(positions, [&](const std::string& position) {
+            if (IsResistorReference(position)) return false;
+            others.push_back(position);
+            return true;
+        });
+        return others;
+    }
+
+    static std::string NotResistorsNotice(const BoardRow& row, const std::vector<std::string>& others)
+    {
+        std::string named;
+        for (const std::string& other : others) named += (named.empty() ? "" : ", ") + Printable(other);
+        return "(" + Printable(row.references) + ") " + named + (others.size() == 1 ? " is" : " are")
+            + " no resistor; the row's resistors are read with its value";
+    }
+
     [[noreturn]] static void Refuse(const BoardRow& row, const std::string& reason)
     {
         throw BoardError(row.line, "(" + Printable(row.references) + ") " + reason);

@@ -22,9 +22,10 @@ namespace zorvik {
 //                                         n, false or 0 does not
 //   DNP or ${DNP} (optional)              any text but no, n, false or 0 marks do-not-populate
 //   Populate (optional)                   no, n, false, 0 or DNP marks do-not-populate
-// Every other column (Tolerance, Footprint, Qty, ...) is left alone. Rows whose first reference
-// is not a resistor's (C1, RN1 arrays, RV1 trimmers) are skipped and counted, and so are rows
-// marked do-not-populate or valued DNP, DNF or NF.
+// Every other column (Tolerance, Footprint, Qty, ...) is left alone. Rows without a resistor's
+// reference (C1, RN1 arrays, RV1 trimmers) are skipped and counted, and so are rows marked
+// do-not-populate or valued DNP, DNF or NF. A row naming resistors beside other parts ("C1,R5")
+// gives its resistors, and a notice names the others.
 
 // The largest parts list read; longer files are refused unread.
 inline constexpr size_t kLargestBoardFile = 4 << 20;
@@ -44,9 +45,9 @@ private:
 
 // The board of a parts list whose rows without an allowance tolerate `defaultAllowancePercent`.
 // Throws BoardError for a file without a header naming references and values, a row whose value
-// or allowance does not read, an allowance outside 0 to 50 %, a row that mixes resistors with
-// other parts, a reference listed twice, a file larger than kLargestBoardFile, UTF-16, and a
-// list without any resistor. Time linear in the text's length and the references it names.
+// or allowance does not read, an allowance outside 0 to 50 %, a reference listed twice, a file larger than
+// kLargestBoardFile, UTF-16, and a list without any resistor. Time linear in the text's length and the references it
+// names.
 [[nodiscard]] Board ReadBoardText(std::string_view text, double defaultAllowancePercent);
 
 // ReadBoardText of the file at `path`; a file that cannot be opened or read is a BoardError with

@@ -1,5 +1,6 @@
 #include "engine/values/StockEntry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -106,6 +107,36 @@ double ValueOf(std::string_view valueText, std::string_view decimalMarks, int li
     return ohms;
 }
 
+// "1,000" means a thousand as often as one: digits that do not start with 0, a comma and exactly
+// three digits. Which one is meant cannot be told, so such a cell is refused with both ways to
+// write it.
+void RefuseThousandsOrDecimal(std::string_view text, int line)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || text[0] == '0' || text.size() - comma - 1 != 3) return;
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view thousandths = text.substr(comma + 1);
+    const auto digitsOnly = [](std::string_view part) { return std::all_of(part.begin(), part.end(), IsDigit); };
+    if (!digitsOnly(whole) || !digitsOnly(thousandths)) return;
+
+    std::string fraction(thousandths);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    const std::string thousand = std::string(whole) + std::string(thousandths);
+    const std::string decimal = std::string(whole) + (fraction.empty() ? "" : "." + fraction);
+    throw StockListError(line,
+                         "the value " + Quoted(text) + " may be " + thousand + " or " + decimal + ": write " + thousand
+                             + " or " + std::string(whole) + "k" + fraction + ", or " + std::string(whole) + "."
+                             + std::string(thousandths) + " for "
+                             + (decimal == "1" ? std::string("one ohm") : decimal + " ohms"));
+}
+
+// The value of a column file's value cell, whose decimal mark may be a comma.
+double CellValueOf(std::string_view valueText, int line)
+{
+    RefuseThousandsOrDecimal(valueText, line);
+    return ValueOf(valueText, kCellDecimalMarks, line);
+}
+
 // A value and a tolerance of a list without header, the tolerance with its % sign.
 TableValue ListEntry(std::string_view valueText, std::string_view toleranceText, std::string_view content, int line)
 {
@@ -185,6 +216,7 @@ TableValue ReadColumnLine(std::string_view content, const StockColumns& columns,
     const std::vector<std::string_view> cells = SplitCells(content, std::string_view(&columns.separator, 1));
     if (cells.size() == 1 && columns.value == 0) {
         const std::string text = CellText(cells[0]);
+        RefuseThousandsOrDecimal(text, line);
         double ohms = 0.0;
         if (ReadResistanceText(text, kCellDecimalMarks, LowercaseM::kRefused, ohms) == ResistanceTextFault::kNone) {
             return Checked(ohms, TableValue{}.tolerance, text, "", line);
@@ -197,7 +229,7 @@ TableValue ReadColumnLine(std::string_view content, const StockColumns& columns,
                                  + ", the column the header names for values");
     }
     const std::string valueText = CellText(cells[columns.value]);
-    const double ohms = ValueOf(valueText, kCellDecimalMarks, line);
+    const double ohms = CellValueOf(valueText, line);
     double percent = TableValue{}.tolerance;
     std::string toleranceText;
     if (columns.tolerance && *columns.tolerance < cells.size()) {
@@ -216,13 +248,13 @@ TableValue ReadValueCell(std::string_view text, int line)
     text = WithoutSurroundingBlanks(text);
     const size_t toleranceStart = TrailingToleranceStart(text);
     if (toleranceStart == std::string_view::npos) {
-        return Checked(ValueOf(text, kCellDecimalMarks, line), TableValue{}.tolerance, text, "", line);
+        return Checked(CellValueOf(text, line), TableValue{}.tolerance, text, "", line);
     }
     const std::string_view valueText = WithoutSurroundingBlanks(text.substr(0, toleranceStart));
     const std::string_view toleranceText = WithoutSurroundingBlanks(text.substr(toleranceStart));
     const ToleranceText tolerance = ReadTolerance(toleranceText, kListDecimalMarks);
     if (!tolerance.readable) RefuseTolerance(toleranceText, line);
-    return Checked(ValueOf(valueText, kCellDecimalMarks, line), tolerance.percent, valueText, toleranceText, line);
+    return Checked(CellValueOf(valueText, line), tolerance.percent, valueText, toleranceText, line);
 }
 
 bool ReadPercentCell(std::string_view text, double& percent)

@@ -26,13 +26,15 @@ struct StockColumns {
 [[nodiscard]] TableValue ReadListLine(std::string_view content, int line);
 
 // One line of a column file: the value from the value cell, which holds one value and may have a
-// comma for its decimal mark (4,7 kΩ), and the tolerance from the tolerance cell, the % sign
+// comma for its decimal mark (4,7 kΩ; "1,000", a comma and exactly three digits, is refused, as
+// it may mean a thousand as well as one), and the tolerance from the tolerance cell, the % sign
 // optional, when that cell is there and not empty. A line without the separator read as a line
 // without header, when the value is the first column (a hand-written line below a header such
 // as "value,tolerance"). Throws StockListError naming `line` when the line does not read.
 [[nodiscard]] TableValue ReadColumnLine(std::string_view content, const StockColumns& columns, int line);
 
-// A value cell of a parts list: a value whose decimal mark may be a comma (4,7 kΩ), optionally
+// A value cell of a parts list: a value whose decimal mark may be a comma (4,7 kΩ; not "1,000",
+// as in ReadColumnLine), optionally
 // followed by the part's own tolerance with its % sign after blanks or a ± (4k7 1%, 10k ±0.5 %).
 // Without a tolerance the part counts as 1 %. Throws StockListError naming `line` when the cell
 // does not read or its value or tolerance lies outside a stock list's range.

@@ -190,6 +190,8 @@ TEST_F(StockListTest, RefusesTheWholeListAtTheFirstLineThatDoesNotRead)
          "the header names no column Value, Resistance, Ohms or R"},
         {"an unreadable value cell", "Ref;Value\nR1;4k7\nR2;DNP\n", 3, "cannot read the value 'DNP'"},
         {"a lowercase m in a value cell", "Ref,Value\nR1,2m2\n", 2, "holds a lowercase m"},
+        {"a value cell that may hold a thousands separator", "Ref;Value\nR1;1,000\n", 2,
+         "the value '1,000' may be 1000 or 1: write 1000 or 1k, or 1.000 for one ohm"},
         {"a value cell that holds two values", "Ref;Value\nR1;4k7 10k\n", 2, "cannot read the value '4k7 10k'"},
         {"a line without the value column", "Ref,Value\nR1,4k7\nR2\n", 3, "has no value in column 2"},
         {"an unreadable tolerance cell", "Value\tTolerance\n4k7\t1 percent\n", 2,
