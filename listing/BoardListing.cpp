@@ -30,17 +30,19 @@ struct BoardColumn {
 
 const std::array<BoardColumn, 9> kBoardColumns{{
     {"references", "references", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return row.references; }},
-    {"value", "value", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return ResistanceLabel(row.ohms); }},
+    {"value", "value", Kind::kLabel,
+     [](const BoardRow& row, const RowServing&) { return ExactResistanceLabel(row.ohms); }},
     {"allow_pct", "allowPct", Kind::kNumber,
      [](const BoardRow& row, const RowServing&) { return General9(row.allowancePercent); }},
     {"keep", "keep", Kind::kFlag,
      [](const BoardRow& row, const RowServing&) { return std::string(row.keep ? "yes" : "no"); }},
     {"net", "net", Kind::kLabel,
      [](const BoardRow&, const RowServing& serving) { return std::string(BoardNetName(serving.net)); }},
-    {"r1", "r1", Kind::kLabel, [](const BoardRow&, const RowServing& serving) { return ResistanceLabel(serving.r1); }},
+    {"r1", "r1", Kind::kLabel,
+     [](const BoardRow&, const RowServing& serving) { return ExactResistanceLabel(serving.r1); }},
     {"r2", "r2", Kind::kLabel,
      [](const BoardRow&, const RowServing& serving) {
-         return serving.net == BoardNet::kSingle ? std::string() : ResistanceLabel(serving.r2);
+         return serving.net == BoardNet::kSingle ? std::string() : ExactResistanceLabel(serving.r2);
      }},
     {"result", "result", Kind::kNumber,
      [](const BoardRow&, const RowServing& serving) { return General9(serving.result); }},
@@ -64,11 +66,11 @@ std::string JsonCell(const BoardColumn& column, const BoardRow& row, const RowSe
 std::string BoardParts(const RowServing& serving)
 {
     switch (serving.net) {
-    case BoardNet::kSingle: return ResistanceLabel(serving.r1);
-    case BoardNet::kSeries: return ResistanceLabel(serving.r1) + " + " + ResistanceLabel(serving.r2);
+    case BoardNet::kSingle: return ExactResistanceLabel(serving.r1);
+    case BoardNet::kSeries: return ExactResistanceLabel(serving.r1) + " + " + ExactResistanceLabel(serving.r2);
     case BoardNet::kParallel: break;
     }
-    return ResistanceLabel(serving.r1) + " || " + ResistanceLabel(serving.r2);
+    return ExactResistanceLabel(serving.r1) + " || " + ExactResistanceLabel(serving.r2);
 }
 
 std::string BoardSummary(const Board& board, const Consolidation& consolidation)
@@ -94,9 +96,9 @@ std::string UnservedRowText(const BoardRow& row, const UnservedRow& unserved)
 {
     std::ostringstream text;
     text << "line " << row.line << " (" << Printable(row.references) << "): no candidate serves "
-         << ResistanceLabel(row.ohms) << " within " << row.allowancePercent << " %";
+         << ExactResistanceLabel(row.ohms) << " within " << row.allowancePercent << " %";
     if (std::isfinite(unserved.nearestErrorPercent)) {
-        text << "; the nearest is " << ResistanceLabel(unserved.nearest) << " (" << unserved.nearestErrorPercent
+        text << "; the nearest is " << ExactResistanceLabel(unserved.nearest) << " (" << unserved.nearestErrorPercent
              << " %)";
     }
     return text.str();
@@ -154,7 +156,7 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
         output.EndLine();
     }
     line += "Values:";
-    for (double value : listing.consolidation.values) line += " " + ResistanceLabel(value);
+    for (double value : listing.consolidation.values) line += " " + ExactResistanceLabel(value);
     output.EndLine();
     output.EndLine();
 
@@ -162,8 +164,9 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
     for (size_t r = 0; r < listing.board.rows.size(); ++r) {
         const BoardRow& row = listing.board.rows[r];
         const RowServing& serving = listing.consolidation.rows[r];
-        cells.push_back({row.references, ResistanceLabel(row.ohms), row.keep ? "keep" : General9(row.allowancePercent),
-                         BoardParts(serving), General9(serving.result), General9(serving.errorPercent)});
+        cells.push_back({row.references, ExactResistanceLabel(row.ohms),
+                         row.keep ? "keep" : General9(row.allowancePercent), BoardParts(serving),
+                         General9(serving.result), General9(serving.errorPercent)});
     }
     WriteAligned(cells, {false, false, true, false, true, true}, output);
 }
@@ -177,7 +180,7 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
         + std::to_string(listing.board.ValueCount()) + ",\"valuesAfter\":" + std::to_string(consolidation.values.size())
         + ",\"proven\":" + (consolidation.proven ? "true" : "false") + ",\"values\":[";
     for (size_t v = 0; v < consolidation.values.size(); ++v) {
-        text += (v > 0 ? "," : "") + nlohmann::json(ResistanceLabel(consolidation.values[v])).dump();
+        text += (v > 0 ? "," : "") + nlohmann::json(ExactResistanceLabel(consolidation.values[v])).dump();
     }
     text += "],\"rows\":[";
     for (size_t r = 0; r < listing.board.rows.size(); ++r) {

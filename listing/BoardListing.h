@@ -9,6 +9,8 @@
 namespace zorvik {
 
 // What a consolidation writer prints: the board as read and how each row is built afterwards.
+// Every value is written by its ExactResistanceLabel, so that a saved board reads back with the
+// values it names.
 struct BoardListing {
     const Board& board;
     const Consolidation& consolidation;

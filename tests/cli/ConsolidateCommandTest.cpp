@@ -153,6 +153,19 @@ TEST(ConsolidateCommand, PositionsNoCandidateServesExit1NamingEachWithItsNearest
     EXPECT_NE(lines[1].find("nearest is 4K7"), std::string::npos) << lines[1];
 }
 
+// Values no series holds, kept at 0 %, must keep every digit through a saved board and back.
+TEST(ConsolidateCommand, ASavedBoardReadsBackWithItsValues)
+{
+    const TemporaryFile board("Ref,Value,Allow\nR1,12345,0\nR2,1R23456,0\nR3,4k7,0\n");
+    const CalcRun first = Consolidate(board.Path(), {"--format", "csv"});
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    EXPECT_NE(first.out.find("R1,12K345,0,no,single,12K345,,12345,0"), std::string::npos) << first.out;
+    const TemporaryFile saved(first.out);
+    const CalcRun second = Consolidate(saved.Path(), {"--format", "csv"});
+    ASSERT_EQ(second.exitStatus, 0) << second.err;
+    EXPECT_EQ(second.out, first.out);
+}
+
 TEST(ConsolidateCommand, AStockListIsTheOnlySourceOfValues)
 {
     const TemporaryFile stock("value,tolerance\n1k,1%\n2k2,1%\n4k7,1%\n10k,1%\n");
