@@ -1,9 +1,11 @@
 #include "cli/ConsolidateProgram.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CalcSettings.h"
@@ -72,6 +74,19 @@ int ReportUnserved(const UnservableBoard& unservable, const Board& board, std::o
     return 1;
 }
 
+// What the reader could not read, or read otherwise than the file may mean: one line each, so
+// that the run goes on and the user still learns of it.
+void ReportSetAside(const Board& board, std::ostream& err)
+{
+    std::vector<std::pair<int, std::string>> lines;
+    for (const BoardNotice& notice : board.notices) lines.emplace_back(notice.line, BoardNoticeText(notice));
+    for (const SkippedRow& row : board.skipped) {
+        if (row.kind == SkippedKind::kUnreadable) lines.emplace_back(row.line, SkippedRowText(row));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [number, text] : lines) err << "zorvik-calc: " << text << '\n';
+}
+
 void Write(OutputFormat format, const BoardListing& listing, std::ostream& out)
 {
     switch (format) {
@@ -91,6 +106,7 @@ int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, 
     const OutputFormat format = ReadFormat(line.format.value_or("table"));
     const double timeLimit = ReadTimeLimit(line.timeLimit);
     const Board board = ReadBoard(line.board, ReadAllowance(line.allow));
+    ReportSetAside(board, err);
     const ConsolidationRequest request{Candidates(line.values, board), line.networks.has_value(), timeLimit};
     try {
         const Consolidation consolidation = Consolidate(board, request);

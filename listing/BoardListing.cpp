@@ -50,6 +50,52 @@ const std::array<BoardColumn, 9> kBoardColumns{{
      [](const BoardRow&, const RowServing& serving) { return General9(serving.errorPercent); }},
 }};
 
+const char* SkippedKindName(SkippedKind kind)
+{
+    switch (kind) {
+    case SkippedKind::kNoReference: return "noReference";
+    case SkippedKind::kOtherPart: return "otherPart";
+    case SkippedKind::kResistorArray: return "resistorArray";
+    case SkippedKind::kTrimmer: return "trimmer";
+    case SkippedKind::kThermistor: return "thermistor";
+    case SkippedKind::kUnreadable: break;
+    }
+    return "unreadable";
+}
+
+std::string JsonLine(int line, const std::string& references)
+{
+    return "{\"line\":" + std::to_string(line) + ",\"references\":" + nlohmann::json(Printable(references)).dump();
+}
+
+// The rows kept apart from the consolidation, as JSON members: ,"jumpers":[...],"notFitted":[...],
+// "skipped":[...],"notices":[...].
+void AppendSetAside(const Board& board, std::string& text)
+{
+    const auto list = [&](const char* name, const std::vector<BoardRow>& rows) {
+        text += std::string(",\"") + name + "\":[";
+        for (size_t r = 0; r < rows.size(); ++r) {
+            text += (r > 0 ? "," : "") + JsonLine(rows[r].line, rows[r].references)
+                + ",\"value\":" + nlohmann::json(Printable(rows[r].valueText)).dump() + "}";
+        }
+        text += "]";
+    };
+    list("jumpers", board.jumpers);
+    list("notFitted", board.notFitted);
+    text += ",\"skipped\":[";
+    for (size_t r = 0; r < board.skipped.size(); ++r) {
+        const SkippedRow& row = board.skipped[r];
+        text += (r > 0 ? "," : "") + JsonLine(row.line, row.references) + ",\"kind\":\"" + SkippedKindName(row.kind)
+            + "\",\"reason\":" + nlohmann::json(Printable(row.reason)).dump() + "}";
+    }
+    text += "],\"notices\":[";
+    for (size_t n = 0; n < board.notices.size(); ++n) {
+        text += std::string(n > 0 ? "," : "") + "{\"line\":" + std::to_string(board.notices[n].line)
+            + ",\"text\":" + nlohmann::json(Printable(board.notices[n].text)).dump() + "}";
+    }
+    text += "]";
+}
+
 std::string JsonCell(const BoardColumn& column, const BoardRow& row, const RowServing& serving)
 {
     const std::string cell = column.cell(row, serving);
@@ -84,12 +130,28 @@ std::string BoardSummary(const Board& board, const Consolidation& consolidation)
 
 std::string BoardSkippedRows(const Board& board)
 {
+    const std::pair<size_t, const char*> counts[] = {
+        {board.unpopulatedRows, " do-not-populate"},
+        {board.jumpers.size(), board.jumpers.size() == 1 ? " jumper" : " jumpers"},
+        {board.otherPartRows, " of other parts"},
+        {board.SkippedCount(SkippedKind::kNoReference), " without references"},
+        {board.SkippedCount(SkippedKind::kUnreadable), " unreadable"},
+    };
     std::string skipped;
-    if (board.unpopulatedRows > 0) skipped += std::to_string(board.unpopulatedRows) + " do-not-populate";
-    if (board.otherPartRows > 0) {
-        skipped += (skipped.empty() ? "" : ", ") + std::to_string(board.otherPartRows) + " of other parts";
+    for (const auto& [count, what] : counts) {
+        if (count > 0) skipped += (skipped.empty() ? "" : ", ") + std::to_string(count) + what;
     }
     return skipped.empty() ? skipped : "Rows skipped: " + skipped;
+}
+
+std::string SkippedRowText(const SkippedRow& row)
+{
+    return "line " + std::to_string(row.line) + " (" + Printable(row.references) + "): skipped, " + row.reason;
+}
+
+std::string BoardNoticeText(const BoardNotice& notice)
+{
+    return "line " + std::to_string(notice.line) + ": " + notice.text;
 }
 
 std::string UnservedRowText(const BoardRow& row, const UnservedRow& unserved)
@@ -192,7 +254,9 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
         }
         text += r + 1 < listing.board.rows.size() ? "}," : "}";
     }
-    text += "]}";
+    text += "]";
+    AppendSetAside(listing.board, text);
+    text += "}";
     output.EndLine();
 }
 

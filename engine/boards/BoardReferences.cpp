@@ -90,4 +90,18 @@ bool IsResistorReference(std::string_view reference)
     return reference.size() >= 2 && reference[0] == 'R' && IsDigit(reference[1]);
 }
 
+ReferenceKind KindOfReference(std::string_view reference)
+{
+    if (IsResistorReference(reference)) return ReferenceKind::kResistor;
+    NumberedReference numbered;
+    if (!ReadNumbered(reference, numbered)) return ReferenceKind::kOther;
+    const std::string_view letters = numbered.letters;
+    if (letters == "RN") return ReferenceKind::kResistorArray;
+    if (letters == "RV" || letters == "VR") return ReferenceKind::kTrimmer;
+    if (letters == "RT" || letters == "TH") return ReferenceKind::kThermistor;
+    const bool resistorLike
+        = letters.size() == 2 && letters[0] == 'R' && letters[1] >= 'A' && letters[1] <= 'Z' && letters[1] != 'L';
+    return resistorLike ? ReferenceKind::kResistorLike : ReferenceKind::kOther;
+}
+
 }  // namespace zorvik

@@ -21,4 +21,15 @@ inline constexpr int kLargestReferenceRange = 1000;
 // other part are not.
 [[nodiscard]] bool IsResistorReference(std::string_view reference);
 
+// What a reference names, by its letters.
+enum class ReferenceKind {
+    kResistor,  // R1
+    kResistorLike,  // R and one other letter (RA1, RB2): what some tools call resistors in a row of them
+    kResistorArray,  // RN1
+    kTrimmer,  // RV1, VR1
+    kThermistor,  // RT1, TH1
+    kOther,  // C1, U2, JP1, L3, RL1 (a relay) and every reference without a number
+};
+[[nodiscard]] ReferenceKind KindOfReference(std::string_view reference);
+
 }  // namespace zorvik

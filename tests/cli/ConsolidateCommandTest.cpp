@@ -114,9 +114,8 @@ struct BadConsolidateCase {
 };
 
 const BadConsolidateCase kBadCases[] = {
-    {"a value that does not read names its line and row", "Ref,Value\nR1,1k\nR2,4k7k\n", {}, "line 3: (R2)"},
-    {"a reference listed twice names the second row", "Ref,Value\nR1,1k\n\"R2,R1\",2k\n", {}, "line 3: (R2,R1)"},
-    {"an allowance above 50 % names its row", "Ref,Value,Allow\nR1,1k,60\n", {}, "line 2: (R1)"},
+    {"the only resistor's value does not read: its line and row", "Ref,Value\nC1,1u\nR2,4k7k\n", {}, "line 3: (R2)"},
+    {"the only resistor's allowance is above 50 %: its row", "Ref,Value,Allow\nR1,1k,60\n", {}, "line 2: (R1)"},
     {"a file without a value column", "Ref,Footprint\nR1,0603\n", {}, "Value column"},
     {"--allow above 50 %", "Ref,Value\nR1,1k\n", {"--allow", "60"}, "--allow"},
     {"--time-limit of 0", "Ref,Value\nR1,1k\n", {"--time-limit", "0"}, "--time-limit"},
@@ -137,6 +136,41 @@ TEST(ConsolidateCommand, BadInputExits2WithOneLineNamingIt)
     const CalcRun missing = RunCalc({"consolidate", "/nonexistent/board.csv"});
     EXPECT_EQ(missing.exitStatus, 2);
     EXPECT_NE(missing.err.find("/nonexistent/board.csv"), std::string::npos) << missing.err;
+}
+
+// One row that does not read costs the user that row only: the run goes on with a line on
+// standard error for it, and the JSON lists it with what else was set apart.
+TEST(ConsolidateCommand, RowsThatDoNotReadAreSkippedWithANotice)
+{
+    const TemporaryFile board("Ref,Value,Footprint\nR1,1k,0603\nR2,4k7k,0603\n\"R3,R1\",2k,0603\nR4,0R,0603\n"
+                              "R5,DNP,0603\nC1,1u,0603\n\"R6,C2\",1k,0603\n");
+    const CalcRun table = Consolidate(board.Path(), {});
+    EXPECT_EQ(table.exitStatus, 0) << table.err;
+    const std::vector<std::string> notices = LinesOf(table.err);
+    ASSERT_EQ(notices.size(), 3u) << table.err;
+    EXPECT_NE(notices[0].find("line 3 (R2): skipped, cannot read the value '4k7k'"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[1].find("line 4 (R3,R1): skipped, R1 is listed twice, also on line 2"), std::string::npos)
+        << notices[1];
+    EXPECT_NE(notices[2].find("line 8: (R6,C2) C2 is no resistor"), std::string::npos) << notices[2];
+    EXPECT_NE(table.out.find("Rows skipped: 1 do-not-populate, 1 jumper, 1 of other parts, 2 unreadable"),
+              std::string::npos)
+        << table.out;
+
+    const CalcRun run = Consolidate(board.Path(), {"--format", "json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const Json listing = Json::parse(run.out);
+    EXPECT_EQ(listing["positionsBefore"], 2);
+    ASSERT_EQ(listing["skipped"].size(), 3u);
+    EXPECT_EQ(listing["skipped"][0]["line"], 3);
+    EXPECT_EQ(listing["skipped"][0]["references"], "R2");
+    EXPECT_EQ(listing["skipped"][0]["kind"], "unreadable");
+    EXPECT_EQ(listing["skipped"][2]["kind"], "otherPart");
+    ASSERT_EQ(listing["jumpers"].size(), 1u);
+    EXPECT_EQ(listing["jumpers"][0]["references"], "R4");
+    ASSERT_EQ(listing["notFitted"].size(), 1u);
+    EXPECT_EQ(listing["notFitted"][0]["line"], 6);
+    ASSERT_EQ(listing["notices"].size(), 1u);
+    EXPECT_EQ(listing["notices"][0]["line"], 8);
 }
 
 TEST(ConsolidateCommand, PositionsNoCandidateServesExit1NamingEachWithItsNearest)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/values/BaseValueTable.h"
-#include "engine/values/StockEntry.h"
+#include "engine/values/PartText.h"
 #include "engine/values/ValueText.h"
 #include "tests/engine/values/SeparatorSources.h"
 #include "tests/engine/values/UntouchedValue.h"
@@ -181,7 +181,7 @@ TEST(ExactResistanceLabel, ReadsBackAsTheValueItNames)
     for (const FormatCase& c : cases) {
         const std::string label = ExactResistanceLabel(c.ohms);
         EXPECT_EQ(label, c.label) << c.ohms;
-        EXPECT_EQ(ReadValueCell(label, 1).ohms, c.ohms) << label;
+        EXPECT_EQ(ReadResistorCell(label, 1).ohms, c.ohms) << label;
     }
 }
 
