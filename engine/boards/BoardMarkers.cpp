@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kYes[] = {"yes", "y", "x", "true", "1"};
 constexpr std::string_view kNo[] = {"", "no", "n", "false", "0"};
 constexpr std::string_view kNotFittedMarkers[]
-    = {"dnp",          "dnf",        "nf",       "np", "nc", "do not fit", "do not populate", "do not place",
+    = {"dnp",        "dnf",           "nf",       "np", "nc",  "do not fit", "do not populate", "do not place",
        "not fitted", "not populated", "no stuff", "na", "n/a", "not mounted"};
 // Words that mark a row wherever they stand in its value; the short markers (NF, NC, NA) only
 // mark a whole cell, as they may be part of a value's text.

@@ -15,8 +15,8 @@ namespace zorvik {
 // fit / populate / place, not fitted, no stuff, NA, NA(...), NA/...) or holds DNP or DNF as a word
 // (10k/DNP); its DNP column holds any text but a no; its Fitted, Populate or Stuff column says no
 // or holds a marker; or its Note column holds a marker. A cell the file lacks is empty.
-[[nodiscard]] bool IsNotFitted(std::string_view value, std::string_view notFittedColumn,
-                               std::string_view fittedColumn, std::string_view noteColumn);
+[[nodiscard]] bool IsNotFitted(std::string_view value, std::string_view notFittedColumn, std::string_view fittedColumn,
+                               std::string_view noteColumn);
 
 // A jumper's value or footprint: it starts with Jumper or SolderJumper (Jumper:SolderJumper-2_...).
 [[nodiscard]] bool IsJumperText(std::string_view cell);

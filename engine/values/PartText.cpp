@@ -24,8 +24,8 @@ struct ToleranceLetter {
 constexpr ToleranceLetter kToleranceLetters[]
     = {{'B', 0.1}, {'C', 0.25}, {'D', 0.5}, {'F', 1}, {'G', 2}, {'J', 5}, {'K', 10}};
 // Descriptions name the unit as a word after the number ("470 OHM").
-constexpr std::string_view kUnitWords[] = {"ohm", "ohms", "kohm", "kohms", "mohm", "mohms", "\xCE\xA9", "\xE2\x84\xA6",
-                                           "k\xCE\xA9", "M\xCE\xA9"};
+constexpr std::string_view kUnitWords[]
+    = {"ohm", "ohms", "kohm", "kohms", "mohm", "mohms", "\xCE\xA9", "\xE2\x84\xA6", "k\xCE\xA9", "M\xCE\xA9"};
 constexpr std::string_view kSizeCodeMetric01005 = "01005";
 
 bool IsDigit(char c)
@@ -161,8 +161,9 @@ ResistorText ReadResistorCell(std::string_view text, int line)
         double percent = 0.0;
         if (word.find('%') != std::string::npos) {
             if (!ReadPercentCell(word, percent)) {
-                throw StockListError(line, "cannot read the tolerance " + Quoted(word) + " in " + Quoted(text)
-                                               + "; write a percentage such as 1% or \u00B1 0.5 %");
+                throw StockListError(line,
+                                     "cannot read the tolerance " + Quoted(word) + " in " + Quoted(text)
+                                         + "; write a percentage such as 1% or \u00B1 0.5 %");
             }
             read.tolerancePercent = percent;
             toleranceText = word;
@@ -172,8 +173,9 @@ ResistorText ReadResistorCell(std::string_view text, int line)
         } else if (std::optional<std::string> size = SizeCode(word)) {
             read.package = std::move(*size);
         } else if (!IsPowerRating(word)) {
-            throw StockListError(line, "cannot read " + Quoted(word) + " after the value in " + Quoted(text)
-                                           + "; only a tolerance (1%, F), a size (0603) or a rating (1/10W) may follow");
+            throw StockListError(line,
+                                 "cannot read " + Quoted(word) + " after the value in " + Quoted(text)
+                                     + "; only a tolerance (1%, F), a size (0603) or a rating (1/10W) may follow");
         }
     }
     if (read.ohms != 0.0) {

@@ -168,7 +168,8 @@ std::vector<std::string_view> TableCells(std::string_view row, const TableHeader
 {
     if (!header.FixedWidth()) return SplitCells(row, std::string_view(&header.separator, 1));
     std::vector<size_t> starts;
-    for (size_t start : header.columnStarts) starts.push_back(std::max(CellStart(row, start), starts.empty() ? 0 : starts.back()));
+    for (size_t start : header.columnStarts)
+        starts.push_back(std::max(CellStart(row, start), starts.empty() ? 0 : starts.back()));
     std::vector<std::string_view> cells;
     for (size_t c = 0; c < starts.size(); ++c) {
         const size_t end = c + 1 < starts.size() ? starts[c + 1] : row.size();

@@ -124,9 +124,7 @@ const ExportCase kCases[] = {
     {"a semicolon file with comma decimal marks",
      kSemicolons,
      {{{"R1"}, 4700, "0805", 1.0}, {{"R2"}, 4700, "0805", 0.1}, {{"R3"}, 2.2, "0805"}}},
-    {"a quoted cell over two lines",
-     kMultiLineCell,
-     {{{"R1"}, 10000, "", 0.1}, {{"R2"}, 22000}}},
+    {"a quoted cell over two lines", kMultiLineCell, {{{"R1"}, 10000, "", 0.1}, {{"R2"}, 22000}}},
     {"an older tool's fixed-width text list, a long device pushing its row",
      kTextPartList,
      {{{"R1"}, 10000, "R0603"}, {{"R2"}, 4700, "0207/10"}, {{"R10"}, 1e6, "R0603"}},
@@ -162,7 +160,8 @@ const ExportCase kCases[] = {
       {{"R6"}, 1000, "", 5.0},
       {{"R7"}, 1000, "", 10.0}}},
     {"tolerance and package parted by underscores and blanks",
-     "Ref,Value\nR1,4k7_1%\nR2,10k 0603\nR3,15k 1% 0402\nR4,0.03R/1%/R1206\nR5,100R 1/10W\nR6,4.7 k\u03A9 \u00B1 0.5 %\n",
+     "Ref,Value\nR1,4k7_1%\nR2,10k 0603\nR3,15k 1% 0402\nR4,0.03R/1%/R1206\nR5,100R 1/10W\nR6,4.7 k\u03A9 \u00B1 0.5 "
+     "%\n",
      {{{"R1"}, 4700, "", 1.0},
       {{"R2"}, 10000, "0603"},
       {{"R3"}, 15000, "0402", 1.0},
@@ -183,7 +182,19 @@ const ExportCase kCases[] = {
      "R9,not fitted\nR10,no stuff\nR11,NA\nR12,NA(10k)\nR13,NA/10k\nR14,10k/DNP\nR15,1k\n",
      {{{"R15"}, 1000}},
      {},
-     {{"R1"}, {"R2"}, {"R3"}, {"R4"}, {"R5"}, {"R6"}, {"R7"}, {"R8"}, {"R9"}, {"R10"}, {"R11"}, {"R12"}, {"R13"},
+     {{"R1"},
+      {"R2"},
+      {"R3"},
+      {"R4"},
+      {"R5"},
+      {"R6"},
+      {"R7"},
+      {"R8"},
+      {"R9"},
+      {"R10"},
+      {"R11"},
+      {"R12"},
+      {"R13"},
       {"R14"}}},
     {"a DNP column marks with any text", "Ref,Value,DNP\nR1,1k,x\nR2,1k,\n", {{{"R2"}, 1000}}, {}, {{"R1"}}},
     {"a Fitted column", "Ref,Value,Fitted\nR1,1k,Not Fitted\nR2,1k,Fitted\n", {{{"R2"}, 1000}}, {}, {{"R1"}}},
@@ -236,7 +247,11 @@ const ExportCase kCases[] = {
      {},
      {},
      {{2, SkippedKind::kUnreadable, "outside 0 % to 50 %"}}},
-    {"a row without references and a spacer row", "Ref,Value\n,1k\n,,\nR1,1k\n", {{{"R1"}, 1000}}, {}, {},
+    {"a row without references and a spacer row",
+     "Ref,Value\n,1k\n,,\nR1,1k\n",
+     {{{"R1"}, 1000}},
+     {},
+     {},
      {{2, SkippedKind::kNoReference}}},
     {"other names of resistors are taken beside a resistor, with a notice",
      "Ref,Value\n\"R9,RA1,RB2\",10k\nRA3,10k\n",
@@ -271,8 +286,9 @@ TEST_P(PartsListExportsTest, ReadsWhatTheExportHolds)
             EXPECT_DOUBLE_EQ(*row.tolerancePercent, *c.rows[r].tolerance) << "row " << r;
         }
         // What a writer needs to change the value and nothing else.
-        EXPECT_EQ(CellText(std::string_view(c.text).substr(row.valueCell.begin, row.valueCell.end - row.valueCell.begin)),
-                  row.valueText)
+        EXPECT_EQ(
+            CellText(std::string_view(c.text).substr(row.valueCell.begin, row.valueCell.end - row.valueCell.begin)),
+            row.valueText)
             << "row " << r;
         EXPECT_LE(row.text.begin, row.valueCell.begin) << "row " << r;
         EXPECT_GE(row.text.end, row.valueCell.end) << "row " << r;
