@@ -28,6 +28,11 @@ constexpr std::array kConsolidateOptions{
                       "the solver's seconds, default 10; past them: the best set found and its bound",
                       &ConsolidateCommandLine::timeLimit},
     ConsolidateOption{"--format", "F", "table (default), csv or json", &ConsolidateCommandLine::format},
+    ConsolidateOption{"--write-parts", "FILE",
+                      "writes the parts list as it came with the changed values; never over BOARD.csv",
+                      &ConsolidateCommandLine::writeParts},
+    ConsolidateOption{"--write-changes", "FILE", "writes one csv line per changed position: reference,old,new,...",
+                      &ConsolidateCommandLine::writeChanges},
 };
 
 }  // namespace

@@ -29,7 +29,11 @@ struct BoardRow {
     // a Description naming a resistor's tolerance; empty when the file gives none.
     std::optional<double> tolerancePercent;
     TextSpan text;  // the row in the file without its line end; a quoted cell may make it span lines
-    TextSpan valueCell;  // the value cell as written, quotes and blanks included
+    // The cells as written, quotes and blanks included; a cell the row does not reach is empty
+    // at the row's end.
+    TextSpan valueCell;
+    TextSpan referencesCell;
+    std::optional<TextSpan> quantityCell;  // when the file has a Qty column
 };
 
 // What the reader tells about a row it read otherwise than the file may mean, one line of text.

@@ -118,6 +118,9 @@ public:
         row.valueText = cells[columns_.value];
         row.text = SpanOf(record);
         row.valueCell = SpanOf(cells.Raw(columns_.value, record));
+        row.referencesCell = SpanOf(cells.Raw(columns_.references, record));
+        if (const std::optional<size_t> quantity = columns_.header[TableColumn::kQuantity])
+            row.quantityCell = SpanOf(cells.Raw(*quantity, record));
         if (row.references.empty()) {
             board.skipped.push_back({line, "", SkippedKind::kNoReference, "names no reference"});
             return;
@@ -357,7 +360,7 @@ Board ReadBoardText(std::string_view text, double defaultAllowancePercent)
     return board;
 }
 
-Board ReadBoardFile(const std::string& path, double defaultAllowancePercent)
+std::string ReadPartsListFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw BoardError(0, std::string("cannot be opened: ") + std::strerror(errno));
@@ -365,7 +368,12 @@ Board ReadBoardFile(const std::string& path, double defaultAllowancePercent)
     file.read(whole.data(), static_cast<std::streamsize>(whole.size()));
     if (file.bad()) throw BoardError(0, "cannot be read");
     whole.resize(static_cast<size_t>(file.gcount()));
-    return ReadBoardText(whole, defaultAllowancePercent);
+    return whole;
+}
+
+Board ReadBoardFile(const std::string& path, double defaultAllowancePercent)
+{
+    return ReadBoardText(ReadPartsListFile(path), defaultAllowancePercent);
 }
 
 }  // namespace zorvik

@@ -58,8 +58,11 @@ private:
 // length and the references it names.
 [[nodiscard]] Board ReadBoardText(std::string_view text, double defaultAllowancePercent);
 
-// ReadBoardText of the file at `path`; a file that cannot be opened or read is a BoardError with
-// line 0 and the system's reason.
+// The text of the file at `path`, up to one byte more than kLargestBoardFile; a file that cannot
+// be opened or read is a BoardError with line 0 and the system's reason.
+[[nodiscard]] std::string ReadPartsListFile(const std::string& path);
+
+// ReadBoardText of ReadPartsListFile(path).
 [[nodiscard]] Board ReadBoardFile(const std::string& path, double defaultAllowancePercent);
 
 }  // namespace zorvik

@@ -3,7 +3,10 @@
 // candidate serves exits 1 naming it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -198,6 +201,55 @@ TEST(ConsolidateCommand, ASavedBoardReadsBackWithItsValues)
     const CalcRun second = Consolidate(saved.Path(), {"--format", "csv"});
     ASSERT_EQ(second.exitStatus, 0) << second.err;
     EXPECT_EQ(second.out, first.out);
+}
+
+// The saved parts list reads back to the values the run chose, and the changes name each
+// position that changed; the parts list itself is never written over.
+TEST(ConsolidateCommand, WritesThePartsListBackWithItsNewValues)
+{
+    const std::string text = "\"Source:\",\"amp.kicad_sch\"\r\nRef;Value;Allow;Footprint\r\n\"R1,R2\";4k7;5;R_0603\r\n"
+                             "R3;4k99;5;R_0603\r\nR4-R5;10k;;R_0402\r\nR6;9k76;5;R_0402\r\nC1;100n;;C_0603\r\n";
+    const TemporaryFile board(text);
+    const TemporaryFile parts("");
+    const TemporaryFile changes("");
+    const CalcRun run = Consolidate(
+        board.Path(), {"--format", "json", "--write-parts", parts.Path(), "--write-changes", changes.Path()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const Json listing = Json::parse(run.out);
+
+    const CalcRun again = Consolidate(parts.Path(), {"--format", "json", "--allow", "0"});
+    ASSERT_EQ(again.exitStatus, 0) << again.err;
+    const Json saved = Json::parse(again.out);
+    ASSERT_EQ(saved["rows"].size(), listing["rows"].size());
+    bool changed = false;
+    for (size_t r = 0; r < listing["rows"].size(); ++r) {
+        EXPECT_EQ(saved["rows"][r]["value"], listing["rows"][r]["r1"]) << r;
+        changed = changed || listing["rows"][r]["value"] != listing["rows"][r]["r1"];
+    }
+    ASSERT_TRUE(changed) << "the board must change for the check to mean something";
+    EXPECT_EQ(saved["valuesBefore"], listing["valuesAfter"]);
+    std::ifstream changesFile(changes.Path());
+    const std::string changesText((std::istreambuf_iterator<char>(changesFile)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> lines = LinesOf(changesText);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "reference,old,new,package,error_pct");
+    ASSERT_GT(lines.size(), 1u);
+    for (size_t l = 1; l < lines.size(); ++l) {
+        const std::vector<std::string> cells = CsvCells(lines[l]);
+        ASSERT_EQ(cells.size(), 5u) << lines[l];
+        EXPECT_NE(cells[1], cells[2]) << lines[l];
+        EXPECT_NE(std::find(listing["values"].begin(), listing["values"].end(), cells[2]), listing["values"].end())
+            << lines[l];
+    }
+
+    for (const char* option : {"--write-parts", "--write-changes"}) {
+        const CalcRun refused = Consolidate(board.Path(), {option, board.Path()});
+        EXPECT_EQ(refused.exitStatus, 2) << option;
+        EXPECT_NE(refused.err.find("is the parts list read"), std::string::npos) << refused.err;
+    }
+    std::ifstream kept(board.Path());
+    const std::string keptText((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(keptText, text);
 }
 
 TEST(ConsolidateCommand, AStockListIsTheOnlySourceOfValues)
