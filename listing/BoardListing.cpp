@@ -30,23 +30,71 @@ struct BoardColumn {
 
 const std::array<BoardColumn, 9> kBoardColumns{{
     {"references", "references", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return row.references; }},
-    {"value", "value", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return ResistanceLabel(row.ohms); }},
+    {"value", "value", Kind::kLabel,
+     [](const BoardRow& row, const RowServing&) { return ExactResistanceLabel(row.ohms); }},
     {"allow_pct", "allowPct", Kind::kNumber,
      [](const BoardRow& row, const RowServing&) { return General9(row.allowancePercent); }},
     {"keep", "keep", Kind::kFlag,
      [](const BoardRow& row, const RowServing&) { return std::string(row.keep ? "yes" : "no"); }},
     {"net", "net", Kind::kLabel,
      [](const BoardRow&, const RowServing& serving) { return std::string(BoardNetName(serving.net)); }},
-    {"r1", "r1", Kind::kLabel, [](const BoardRow&, const RowServing& serving) { return ResistanceLabel(serving.r1); }},
+    {"r1", "r1", Kind::kLabel,
+     [](const BoardRow&, const RowServing& serving) { return ExactResistanceLabel(serving.r1); }},
     {"r2", "r2", Kind::kLabel,
      [](const BoardRow&, const RowServing& serving) {
-         return serving.net == BoardNet::kSingle ? std::string() : ResistanceLabel(serving.r2);
+         return serving.net == BoardNet::kSingle ? std::string() : ExactResistanceLabel(serving.r2);
      }},
     {"result", "result", Kind::kNumber,
      [](const BoardRow&, const RowServing& serving) { return General9(serving.result); }},
     {"error_pct", "errorPct", Kind::kNumber,
      [](const BoardRow&, const RowServing& serving) { return General9(serving.errorPercent); }},
 }};
+
+const char* SkippedKindName(SkippedKind kind)
+{
+    switch (kind) {
+    case SkippedKind::kNoReference: return "noReference";
+    case SkippedKind::kOtherPart: return "otherPart";
+    case SkippedKind::kResistorArray: return "resistorArray";
+    case SkippedKind::kTrimmer: return "trimmer";
+    case SkippedKind::kThermistor: return "thermistor";
+    case SkippedKind::kUnreadable: break;
+    }
+    return "unreadable";
+}
+
+std::string JsonLine(int line, const std::string& references)
+{
+    return "{\"line\":" + std::to_string(line) + ",\"references\":" + nlohmann::json(Printable(references)).dump();
+}
+
+// The rows kept apart from the consolidation, as JSON members: ,"jumpers":[...],"notFitted":[...],
+// "skipped":[...],"notices":[...].
+void AppendSetAside(const Board& board, std::string& text)
+{
+    const auto list = [&](const char* name, const std::vector<BoardRow>& rows) {
+        text += std::string(",\"") + name + "\":[";
+        for (size_t r = 0; r < rows.size(); ++r) {
+            text += (r > 0 ? "," : "") + JsonLine(rows[r].line, rows[r].references)
+                + ",\"value\":" + nlohmann::json(Printable(rows[r].valueText)).dump() + "}";
+        }
+        text += "]";
+    };
+    list("jumpers", board.jumpers);
+    list("notFitted", board.notFitted);
+    text += ",\"skipped\":[";
+    for (size_t r = 0; r < board.skipped.size(); ++r) {
+        const SkippedRow& row = board.skipped[r];
+        text += (r > 0 ? "," : "") + JsonLine(row.line, row.references) + ",\"kind\":\"" + SkippedKindName(row.kind)
+            + "\",\"reason\":" + nlohmann::json(Printable(row.reason)).dump() + "}";
+    }
+    text += "],\"notices\":[";
+    for (size_t n = 0; n < board.notices.size(); ++n) {
+        text += std::string(n > 0 ? "," : "") + "{\"line\":" + std::to_string(board.notices[n].line)
+            + ",\"text\":" + nlohmann::json(Printable(board.notices[n].text)).dump() + "}";
+    }
+    text += "]";
+}
 
 std::string JsonCell(const BoardColumn& column, const BoardRow& row, const RowServing& serving)
 {
@@ -64,11 +112,11 @@ std::string JsonCell(const BoardColumn& column, const BoardRow& row, const RowSe
 std::string BoardParts(const RowServing& serving)
 {
     switch (serving.net) {
-    case BoardNet::kSingle: return ResistanceLabel(serving.r1);
-    case BoardNet::kSeries: return ResistanceLabel(serving.r1) + " + " + ResistanceLabel(serving.r2);
+    case BoardNet::kSingle: return ExactResistanceLabel(serving.r1);
+    case BoardNet::kSeries: return ExactResistanceLabel(serving.r1) + " + " + ExactResistanceLabel(serving.r2);
     case BoardNet::kParallel: break;
     }
-    return ResistanceLabel(serving.r1) + " || " + ResistanceLabel(serving.r2);
+    return ExactResistanceLabel(serving.r1) + " || " + ExactResistanceLabel(serving.r2);
 }
 
 std::string BoardSummary(const Board& board, const Consolidation& consolidation)
@@ -86,21 +134,37 @@ std::string BoardSummary(const Board& board, const Consolidation& consolidation)
 
 std::string BoardSkippedRows(const Board& board)
 {
+    const std::pair<size_t, const char*> counts[] = {
+        {board.unpopulatedRows, " do-not-populate"},
+        {board.jumpers.size(), board.jumpers.size() == 1 ? " jumper" : " jumpers"},
+        {board.otherPartRows, " of other parts"},
+        {board.SkippedCount(SkippedKind::kNoReference), " without references"},
+        {board.SkippedCount(SkippedKind::kUnreadable), " unreadable"},
+    };
     std::string skipped;
-    if (board.unpopulatedRows > 0) skipped += std::to_string(board.unpopulatedRows) + " do-not-populate";
-    if (board.otherPartRows > 0) {
-        skipped += (skipped.empty() ? "" : ", ") + std::to_string(board.otherPartRows) + " of other parts";
+    for (const auto& [count, what] : counts) {
+        if (count > 0) skipped += (skipped.empty() ? "" : ", ") + std::to_string(count) + what;
     }
     return skipped.empty() ? skipped : "Rows skipped: " + skipped;
+}
+
+std::string SkippedRowText(const SkippedRow& row)
+{
+    return "line " + std::to_string(row.line) + " (" + Printable(row.references) + "): skipped, " + row.reason;
+}
+
+std::string BoardNoticeText(const BoardNotice& notice)
+{
+    return "line " + std::to_string(notice.line) + ": " + notice.text;
 }
 
 std::string UnservedRowText(const BoardRow& row, const UnservedRow& unserved)
 {
     std::ostringstream text;
     text << "line " << row.line << " (" << Printable(row.references) << "): no candidate serves "
-         << ResistanceLabel(row.ohms) << " within " << row.allowancePercent << " %";
+         << ExactResistanceLabel(row.ohms) << " within " << row.allowancePercent << " %";
     if (std::isfinite(unserved.nearestErrorPercent)) {
-        text << "; the nearest is " << ResistanceLabel(unserved.nearest) << " (" << unserved.nearestErrorPercent
+        text << "; the nearest is " << ExactResistanceLabel(unserved.nearest) << " (" << unserved.nearestErrorPercent
              << " %)";
     }
     return text.str();
@@ -158,7 +222,7 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
         output.EndLine();
     }
     line += "Values:";
-    for (double value : listing.consolidation.values) line += " " + ResistanceLabel(value);
+    for (double value : listing.consolidation.values) line += " " + ExactResistanceLabel(value);
     output.EndLine();
     output.EndLine();
 
@@ -166,8 +230,9 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
     for (size_t r = 0; r < listing.board.rows.size(); ++r) {
         const BoardRow& row = listing.board.rows[r];
         const RowServing& serving = listing.consolidation.rows[r];
-        cells.push_back({row.references, ResistanceLabel(row.ohms), row.keep ? "keep" : General9(row.allowancePercent),
-                         BoardParts(serving), General9(serving.result), General9(serving.errorPercent)});
+        cells.push_back({row.references, ExactResistanceLabel(row.ohms),
+                         row.keep ? "keep" : General9(row.allowancePercent), BoardParts(serving),
+                         General9(serving.result), General9(serving.errorPercent)});
     }
     WriteAligned(cells, {false, false, true, false, true, true}, output);
 }
@@ -182,7 +247,7 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
         + ",\"proven\":" + (consolidation.proven ? "true" : "false")
         + ",\"tiesSettled\":" + (consolidation.tiesSettled ? "true" : "false") + ",\"values\":[";
     for (size_t v = 0; v < consolidation.values.size(); ++v) {
-        text += (v > 0 ? "," : "") + nlohmann::json(ResistanceLabel(consolidation.values[v])).dump();
+        text += (v > 0 ? "," : "") + nlohmann::json(ExactResistanceLabel(consolidation.values[v])).dump();
     }
     text += "],\"rows\":[";
     for (size_t r = 0; r < listing.board.rows.size(); ++r) {
@@ -194,7 +259,9 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
         }
         text += r + 1 < listing.board.rows.size() ? "}," : "}";
     }
-    text += "]}";
+    text += "]";
+    AppendSetAside(listing.board, text);
+    text += "}";
     output.EndLine();
 }
 

@@ -9,6 +9,8 @@
 namespace zorvik {
 
 // What a consolidation writer prints: the board as read and how each row is built afterwards.
+// Every value is written by its ExactResistanceLabel, so that a saved board reads back with the
+// values it names.
 struct BoardListing {
     const Board& board;
     const Consolidation& consolidation;
@@ -20,9 +22,15 @@ struct BoardListing {
 // ended it). The first line of the table, and the window's status line.
 [[nodiscard]] std::string BoardSummary(const Board& board, const Consolidation& consolidation);
 
-// "Rows skipped: 2 do-not-populate, 3 of other parts", either part left out when there are none;
-// empty when no row was skipped.
+// "Rows skipped: 2 do-not-populate, 1 jumper, 3 of other parts, 1 without references,
+// 1 unreadable", each part left out when there are none; empty when no row was set aside.
 [[nodiscard]] std::string BoardSkippedRows(const Board& board);
+
+// "line 7 (R9): skipped, cannot read the value 'RC0603FR-0710KL'; ...": one line.
+[[nodiscard]] std::string SkippedRowText(const SkippedRow& row);
+
+// "line 4: (C1,R5) C1 is no resistor; ...": one line.
+[[nodiscard]] std::string BoardNoticeText(const BoardNotice& notice);
 
 // How a row is built afterwards: "4K7", "1K + 3K3" or "10K || 10K".
 [[nodiscard]] std::string BoardParts(const RowServing& serving);
@@ -50,7 +58,10 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out);
 // (among the smallest sets this one was proven the best by the ties), "values" (the
 // new values' labels, ascending) and "rows", each with the csv's columns in camelCase
 // ("references", "value", "allowPct", "keep", "net", "r1", "r2", "result", "errorPct"); numbers as
-// in csv, keep and proven as true or false, labels as strings, r2 null for a single.
+// in csv, keep and proven as true or false, labels as strings, r2 null for a single. Then the rows
+// set apart: "jumpers" and "notFitted" ({"line", "references", "value"} as the file writes it),
+// "skipped" ({"line", "references", "kind", "reason"}, kind one of noReference, otherPart,
+// resistorArray, trimmer, thermistor, unreadable) and the reader's "notices" ({"line", "text"}).
 void WriteBoardJson(const BoardListing& listing, std::ostream& out);
 
 }  // namespace zorvik

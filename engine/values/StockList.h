@@ -16,10 +16,11 @@ namespace zorvik {
 //   10k2 0.5%     optionally followed by its tolerance with its % sign (1%, ± 0.5 %, ±1%),
 //   10k2,0.5%     parted by blanks, a comma, a semicolon or a tab
 // A # starts a comment that runs to the end of the line; blank lines are skipped, and so are
-// lines without a digit before the first value (titles such as "value tolerance").
+// lines before the first value whose first cell holds no digit (titles such as "value tolerance").
 // With a header that names columns (ReadLeadingLine), as a parts-list export or a distributor's
 // CSV has it, each line's value comes from the value column and its tolerance from the tolerance
-// column (ReadColumnLine); lines an export puts before its header are skipped.
+// column, or from a distributor's Description (ReadColumnLine); lines an export puts before its
+// header are skipped.
 // Either way a UTF-8 byte-order mark is skipped, LF, CRLF and a lone CR each end a line, quoted
 // cells are unquoted and a lowercase m is refused: beside voltages and currents it is milli.
 // Values lie in ValueTable::kLowestOhms to kHighestOhms, tolerances above 0 and at most
@@ -43,10 +44,19 @@ private:
     std::string reason_;
 };
 
+// A stock list as read: its values, and how many lines of a distributor's export were skipped
+// because their description names no resistor's value (capacitors, connectors).
+struct StockTable {
+    std::vector<TableValue> values;
+    size_t skippedLines = 0;
+};
+
 // The values of a stock list in the order of its lines, repeats included (a table made of them
 // keeps the widest tolerance of a value, ValueTable::Make). Throws StockListError at the first
 // line that does not read, for a text longer than kLargestStockFile, for UTF-16 and for a text
 // without values. Time linear in the text's length.
+[[nodiscard]] StockTable ReadStockTable(std::string_view text);
+// The values of ReadStockTable.
 [[nodiscard]] std::vector<TableValue> ReadStockListText(std::string_view text);
 
 // ReadStockListText of what `text` holds.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 namespace zorvik {
@@ -37,6 +38,18 @@ public:
         }
         ++number_;
         return true;
+    }
+
+    // Extends `line`, the last line Next gave, by the lines after it up to the one that closes a
+    // quote it leaves open: a quoted cell of a CSV file may hold line ends. When no quote follows,
+    // `line` stays as it is, so that a stray quote does not swallow the rest of the file.
+    void JoinQuotedLines(std::string_view& line)
+    {
+        while (std::count(line.begin(), line.end(), '"') % 2 == 1 && rest_.find('"') != std::string_view::npos) {
+            std::string_view next;
+            Next(next);
+            line = std::string_view(line.data(), static_cast<size_t>(next.data() + next.size() - line.data()));
+        }
     }
 
     int Number() const { return number_; }

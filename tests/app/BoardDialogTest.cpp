@@ -348,11 +348,10 @@ private slots:
 
         QTest::newRow("no value column") << QByteArray("Reference,Footprint\nR1,0603\n")
                                          << "line 1: the header names no Value";
-        QTest::newRow("a value that does not read") << QByteArray("Reference,Value\nR1,1k\nR2,abc\n") << "line 3: (R2)";
+        QTest::newRow("the only resistor's value does not read")
+            << QByteArray("Reference,Value\nC1,1u\nR2,abc\n") << "line 3: (R2)";
         QTest::newRow("an allowance above 50 %")
             << QByteArray("Reference,Value,Allow\nR1,1k,51\n") << "line 2: (R1) the allowance";
-        QTest::newRow("a reference listed twice")
-            << QByteArray("Reference,Value\nR1-R3,1k\nR2,2k\n") << "R2 is listed twice";
         QTest::newRow("no resistor at all") << QByteArray("Reference,Value\nC1,100n\n") << "no resistor";
     }
 

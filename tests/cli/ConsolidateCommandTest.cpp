@@ -3,7 +3,10 @@
 // candidate serves exits 1 naming it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -158,9 +161,8 @@ struct BadConsolidateCase {
 };
 
 const BadConsolidateCase kBadCases[] = {
-    {"a value that does not read names its line and row", "Ref,Value\nR1,1k\nR2,4k7k\n", {}, "line 3: (R2)"},
-    {"a reference listed twice names the second row", "Ref,Value\nR1,1k\n\"R2,R1\",2k\n", {}, "line 3: (R2,R1)"},
-    {"an allowance above 50 % names its row", "Ref,Value,Allow\nR1,1k,60\n", {}, "line 2: (R1)"},
+    {"the only resistor's value does not read: its line and row", "Ref,Value\nC1,1u\nR2,4k7k\n", {}, "line 3: (R2)"},
+    {"the only resistor's allowance is above 50 %: its row", "Ref,Value,Allow\nR1,1k,60\n", {}, "line 2: (R1)"},
     {"a file without a value column", "Ref,Footprint\nR1,0603\n", {}, "Value column"},
     {"--allow above 50 %", "Ref,Value\nR1,1k\n", {"--allow", "60"}, "--allow"},
     {"--time-limit of 0", "Ref,Value\nR1,1k\n", {"--time-limit", "0"}, "--time-limit"},
@@ -183,6 +185,41 @@ TEST(ConsolidateCommand, BadInputExits2WithOneLineNamingIt)
     EXPECT_NE(missing.err.find("/nonexistent/board.csv"), std::string::npos) << missing.err;
 }
 
+// One row that does not read costs the user that row only: the run goes on with a line on
+// standard error for it, and the JSON lists it with what else was set apart.
+TEST(ConsolidateCommand, RowsThatDoNotReadAreSkippedWithANotice)
+{
+    const TemporaryFile board("Ref,Value,Footprint\nR1,1k,0603\nR2,4k7k,0603\n\"R3,R1\",2k,0603\nR4,0R,0603\n"
+                              "R5,DNP,0603\nC1,1u,0603\n\"R6,C2\",1k,0603\n");
+    const CalcRun table = Consolidate(board.Path(), {});
+    EXPECT_EQ(table.exitStatus, 0) << table.err;
+    const std::vector<std::string> notices = LinesOf(table.err);
+    ASSERT_EQ(notices.size(), 3u) << table.err;
+    EXPECT_NE(notices[0].find("line 3 (R2): skipped, cannot read the value '4k7k'"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[1].find("line 4 (R3,R1): skipped, R1 is listed twice, also on line 2"), std::string::npos)
+        << notices[1];
+    EXPECT_NE(notices[2].find("line 8: (R6,C2) C2 is no resistor"), std::string::npos) << notices[2];
+    EXPECT_NE(table.out.find("Rows skipped: 1 do-not-populate, 1 jumper, 1 of other parts, 2 unreadable"),
+              std::string::npos)
+        << table.out;
+
+    const CalcRun run = Consolidate(board.Path(), {"--format", "json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const Json listing = Json::parse(run.out);
+    EXPECT_EQ(listing["positionsBefore"], 2);
+    ASSERT_EQ(listing["skipped"].size(), 3u);
+    EXPECT_EQ(listing["skipped"][0]["line"], 3);
+    EXPECT_EQ(listing["skipped"][0]["references"], "R2");
+    EXPECT_EQ(listing["skipped"][0]["kind"], "unreadable");
+    EXPECT_EQ(listing["skipped"][2]["kind"], "otherPart");
+    ASSERT_EQ(listing["jumpers"].size(), 1u);
+    EXPECT_EQ(listing["jumpers"][0]["references"], "R4");
+    ASSERT_EQ(listing["notFitted"].size(), 1u);
+    EXPECT_EQ(listing["notFitted"][0]["line"], 6);
+    ASSERT_EQ(listing["notices"].size(), 1u);
+    EXPECT_EQ(listing["notices"][0]["line"], 8);
+}
+
 TEST(ConsolidateCommand, PositionsNoCandidateServesExit1NamingEachWithItsNearest)
 {
     const TemporaryFile board("Ref,Value,Allow\nR1,1k,0.1\nR2,1k2,1\nR3,3k3,0.5\n");
@@ -195,6 +232,68 @@ TEST(ConsolidateCommand, PositionsNoCandidateServesExit1NamingEachWithItsNearest
     EXPECT_NE(lines[0].find("nearest is 1K2"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("(R3)"), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("nearest is 4K7"), std::string::npos) << lines[1];
+}
+
+// Values no series holds, kept at 0 %, must keep every digit through a saved board and back.
+TEST(ConsolidateCommand, ASavedBoardReadsBackWithItsValues)
+{
+    const TemporaryFile board("Ref,Value,Allow\nR1,12345,0\nR2,1R23456,0\nR3,4k7,0\n");
+    const CalcRun first = Consolidate(board.Path(), {"--format", "csv"});
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    EXPECT_NE(first.out.find("R1,12K345,0,no,single,12K345,,12345,0"), std::string::npos) << first.out;
+    const TemporaryFile saved(first.out);
+    const CalcRun second = Consolidate(saved.Path(), {"--format", "csv"});
+    ASSERT_EQ(second.exitStatus, 0) << second.err;
+    EXPECT_EQ(second.out, first.out);
+}
+
+// The saved parts list reads back to the values the run chose, and the changes name each
+// position that changed; the parts list itself is never written over.
+TEST(ConsolidateCommand, WritesThePartsListBackWithItsNewValues)
+{
+    const std::string text = "\"Source:\",\"amp.kicad_sch\"\r\nRef;Value;Allow;Footprint\r\n\"R1,R2\";4k7;5;R_0603\r\n"
+                             "R3;4k99;5;R_0603\r\nR4-R5;10k;;R_0402\r\nR6;9k76;5;R_0402\r\nC1;100n;;C_0603\r\n";
+    const TemporaryFile board(text);
+    const TemporaryFile parts("");
+    const TemporaryFile changes("");
+    const CalcRun run = Consolidate(
+        board.Path(), {"--format", "json", "--write-parts", parts.Path(), "--write-changes", changes.Path()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const Json listing = Json::parse(run.out);
+
+    const CalcRun again = Consolidate(parts.Path(), {"--format", "json", "--allow", "0"});
+    ASSERT_EQ(again.exitStatus, 0) << again.err;
+    const Json saved = Json::parse(again.out);
+    ASSERT_EQ(saved["rows"].size(), listing["rows"].size());
+    bool changed = false;
+    for (size_t r = 0; r < listing["rows"].size(); ++r) {
+        EXPECT_EQ(saved["rows"][r]["value"], listing["rows"][r]["r1"]) << r;
+        changed = changed || listing["rows"][r]["value"] != listing["rows"][r]["r1"];
+    }
+    ASSERT_TRUE(changed) << "the board must change for the check to mean something";
+    EXPECT_EQ(saved["valuesBefore"], listing["valuesAfter"]);
+    std::ifstream changesFile(changes.Path());
+    const std::string changesText((std::istreambuf_iterator<char>(changesFile)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> lines = LinesOf(changesText);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "reference,old,new,package,error_pct");
+    ASSERT_GT(lines.size(), 1u);
+    for (size_t l = 1; l < lines.size(); ++l) {
+        const std::vector<std::string> cells = CsvCells(lines[l]);
+        ASSERT_EQ(cells.size(), 5u) << lines[l];
+        EXPECT_NE(cells[1], cells[2]) << lines[l];
+        EXPECT_NE(std::find(listing["values"].begin(), listing["values"].end(), cells[2]), listing["values"].end())
+            << lines[l];
+    }
+
+    for (const char* option : {"--write-parts", "--write-changes"}) {
+        const CalcRun refused = Consolidate(board.Path(), {option, board.Path()});
+        EXPECT_EQ(refused.exitStatus, 2) << option;
+        EXPECT_NE(refused.err.find("is the parts list read"), std::string::npos) << refused.err;
+    }
+    std::ifstream kept(board.Path());
+    const std::string keptText((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(keptText, text);
 }
 
 TEST(ConsolidateCommand, AStockListIsTheOnlySourceOfValues)
