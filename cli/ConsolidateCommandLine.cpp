@@ -33,6 +33,9 @@ constexpr std::array kConsolidateOptions{
                       &ConsolidateCommandLine::writeParts},
     ConsolidateOption{"--write-changes", "FILE", "writes one csv line per changed position: reference,old,new,...",
                       &ConsolidateCommandLine::writeChanges},
+    ConsolidateOption{"--sweep", nullptr,
+                      "BOM lines after consolidation at allowances 0, 1, 2, 5, 10 and 20 % instead of one run",
+                      &ConsolidateCommandLine::sweep},
 };
 
 }  // namespace

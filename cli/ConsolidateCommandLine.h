@@ -19,6 +19,7 @@ struct ConsolidateCommandLine {
     std::optional<std::string> format;
     std::optional<std::string> writeParts;  // where the parts list goes with its new values
     std::optional<std::string> writeChanges;  // where the list of changed positions goes
+    std::optional<std::string> sweep;  // a flag: "" when given
 };
 
 // Either the arguments, or the exit status of a run that has already done its whole job (--help

@@ -130,6 +130,15 @@ void Write(OutputFormat format, const BoardListing& listing, std::ostream& out)
     }
 }
 
+void WriteSweep(OutputFormat format, const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out)
+{
+    switch (format) {
+    case OutputFormat::Table: WriteSweepTable(board, sweep, out); break;
+    case OutputFormat::Csv: WriteSweepCsv(sweep, out); break;
+    case OutputFormat::Json: WriteSweepJson(board, sweep, out); break;
+    }
+}
+
 }  // namespace
 
 int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
@@ -139,6 +148,9 @@ int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, 
     const ConsolidateCommandLine& line = *reading.arguments;
     const OutputFormat format = ReadFormat(line.format.value_or("table"));
     const double timeLimit = ReadTimeLimit(line.timeLimit);
+    if (line.sweep && (line.writeParts || line.writeChanges)) {
+        throw UsageError("--sweep", "writes no parts list; leave out --write-parts and --write-changes");
+    }
     CheckOutputPath("--write-parts", line.writeParts, line.board);
     CheckOutputPath("--write-changes", line.writeChanges, line.board);
     const ReadParts parts = ReadBoard(line.board, ReadAllowance(line.allow));
@@ -146,6 +158,10 @@ int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, 
     ReportSetAside(board, err);
     const ConsolidationRequest request{Candidates(line.values, board), line.networks.has_value(), timeLimit};
     try {
+        if (line.sweep) {
+            WriteSweep(format, board, SweepAllowances(board, request), out);
+            return 0;
+        }
         const Consolidation consolidation = Consolidate(board, request);
         const PositionServings servings = ServingsByPosition(board, consolidation);
         WriteFile("--write-parts", line.writeParts,

@@ -18,7 +18,7 @@ namespace zorvik {
 
 namespace {
 
-enum class Kind { kLabel, kNumber, kFlag };
+enum class Kind { kLabel, kNumber, kOptionalNumber, kFlag };
 
 // One column of csv and json: its csv name, json key, kind and cell (a flag's cell is yes or no).
 struct BoardColumn {
@@ -28,7 +28,7 @@ struct BoardColumn {
     std::string (*cell)(const BoardRow& row, const RowServing& serving);
 };
 
-const std::array<BoardColumn, 9> kBoardColumns{{
+const std::array<BoardColumn, 11> kBoardColumns{{
     {"references", "references", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return row.references; }},
     {"value", "value", Kind::kLabel,
      [](const BoardRow& row, const RowServing&) { return ExactResistanceLabel(row.ohms); }},
@@ -48,6 +48,11 @@ const std::array<BoardColumn, 9> kBoardColumns{{
      [](const BoardRow&, const RowServing& serving) { return General9(serving.result); }},
     {"error_pct", "errorPct", Kind::kNumber,
      [](const BoardRow&, const RowServing& serving) { return General9(serving.errorPercent); }},
+    {"package", "package", Kind::kLabel, [](const BoardRow& row, const RowServing&) { return row.package; }},
+    {"tolerance_pct", "tolerancePct", Kind::kOptionalNumber,
+     [](const BoardRow&, const RowServing& serving) {
+         return serving.tolerancePercent ? General9(*serving.tolerancePercent) : std::string();
+     }},
 }};
 
 const char* SkippedKindName(SkippedKind kind)
@@ -101,6 +106,7 @@ std::string JsonCell(const BoardColumn& column, const BoardRow& row, const RowSe
     const std::string cell = column.cell(row, serving);
     switch (column.kind) {
     case Kind::kNumber: return cell;
+    case Kind::kOptionalNumber: return cell.empty() ? "null" : cell;
     case Kind::kFlag: return cell == "yes" ? "true" : "false";
     case Kind::kLabel: break;
     }
@@ -121,8 +127,8 @@ std::string BoardParts(const RowServing& serving)
 
 std::string BoardSummary(const Board& board, const Consolidation& consolidation)
 {
-    std::string summary = std::to_string(board.PositionCount()) + " positions, " + std::to_string(board.ValueCount())
-        + " values before, " + std::to_string(consolidation.values.size()) + " after, ";
+    std::string summary = std::to_string(board.PositionCount()) + " positions, " + std::to_string(board.LineCount())
+        + " BOM lines before, " + std::to_string(consolidation.linesAfter) + " after, ";
     const char* const cutShort = consolidation.stopped ? "before Cancel" : "within the time limit";
     if (!consolidation.proven) {
         return summary + "best found " + cutShort + "; at least " + std::to_string(consolidation.fewestPossible)
@@ -226,15 +232,26 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
     output.EndLine();
     output.EndLine();
 
+    // The package and the tolerance only when the parts list names them.
+    const std::vector<BoardRow>& rows = listing.board.rows;
+    const bool packages
+        = std::any_of(rows.begin(), rows.end(), [](const BoardRow& row) { return !row.package.empty(); });
+    const bool tolerances
+        = std::any_of(rows.begin(), rows.end(), [](const BoardRow& row) { return row.tolerancePercent.has_value(); });
     std::vector<std::vector<std::string>> cells{{"References", "Value", "Allow %", "New part(s)", "Result", "Error %"}};
-    for (size_t r = 0; r < listing.board.rows.size(); ++r) {
-        const BoardRow& row = listing.board.rows[r];
+    std::vector<bool> numeric{false, false, true, false, true, true};
+    if (packages) cells[0].push_back("Package"), numeric.push_back(false);
+    if (tolerances) cells[0].push_back("Tol %"), numeric.push_back(true);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const BoardRow& row = rows[r];
         const RowServing& serving = listing.consolidation.rows[r];
         cells.push_back({row.references, ExactResistanceLabel(row.ohms),
                          row.keep ? "keep" : General9(row.allowancePercent), BoardParts(serving),
                          General9(serving.result), General9(serving.errorPercent)});
+        if (packages) cells.back().push_back(row.package);
+        if (tolerances) cells.back().push_back(serving.tolerancePercent ? General9(*serving.tolerancePercent) : "");
     }
-    WriteAligned(cells, {false, false, true, false, true, true}, output);
+    WriteAligned(cells, numeric, output);
 }
 
 void WriteBoardJson(const BoardListing& listing, std::ostream& out)
@@ -242,9 +259,10 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
     BufferedOutput output(out);
     std::string& text = output.Text();
     const Consolidation& consolidation = listing.consolidation;
-    text += "{\"positionsBefore\":" + std::to_string(listing.board.PositionCount()) + ",\"valuesBefore\":"
-        + std::to_string(listing.board.ValueCount()) + ",\"valuesAfter\":" + std::to_string(consolidation.values.size())
-        + ",\"proven\":" + (consolidation.proven ? "true" : "false")
+    text += "{\"positionsBefore\":" + std::to_string(listing.board.PositionCount()) + ",\"linesBefore\":"
+        + std::to_string(listing.board.LineCount()) + ",\"linesAfter\":" + std::to_string(consolidation.linesAfter)
+        + ",\"valuesBefore\":" + std::to_string(listing.board.ValueCount()) + ",\"valuesAfter\":"
+        + std::to_string(consolidation.values.size()) + ",\"proven\":" + (consolidation.proven ? "true" : "false")
         + ",\"tiesSettled\":" + (consolidation.tiesSettled ? "true" : "false") + ",\"values\":[";
     for (size_t v = 0; v < consolidation.values.size(); ++v) {
         text += (v > 0 ? "," : "") + nlohmann::json(ExactResistanceLabel(consolidation.values[v])).dump();
@@ -262,6 +280,55 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
     text += "]";
     AppendSetAside(listing.board, text);
     text += "}";
+    output.EndLine();
+}
+
+void WriteSweepTable(const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out)
+{
+    BufferedOutput output(out);
+    output.Text() += std::to_string(board.PositionCount()) + " positions, " + std::to_string(board.LineCount())
+        + " BOM lines, " + std::to_string(board.ValueCount()) + " values before";
+    output.EndLine();
+    output.EndLine();
+    std::vector<std::vector<std::string>> cells{{"Allowance %", "BOM lines", "Values", "Proven"}};
+    for (const SweepPoint& point : sweep) {
+        const Consolidation& c = point.consolidation;
+        cells.push_back({General9(point.allowancePercent), std::to_string(c.linesAfter),
+                         std::to_string(c.values.size()),
+                         c.proven ? "yes" : "at least " + std::to_string(c.fewestPossible)});
+    }
+    WriteAligned(cells, {true, true, true, false}, output);
+}
+
+void WriteSweepCsv(const std::vector<SweepPoint>& sweep, std::ostream& out)
+{
+    BufferedOutput output(out);
+    output.Text() += "allow_pct,lines_after,values_after,proven,fewest_possible";
+    output.EndLine();
+    for (const SweepPoint& point : sweep) {
+        const Consolidation& c = point.consolidation;
+        output.Text() += General9(point.allowancePercent) + "," + std::to_string(c.linesAfter) + ","
+            + std::to_string(c.values.size()) + "," + (c.proven ? "yes" : "no") + ","
+            + std::to_string(c.fewestPossible);
+        output.EndLine();
+    }
+}
+
+void WriteSweepJson(const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out)
+{
+    BufferedOutput output(out);
+    std::string& text = output.Text();
+    text += "{\"positionsBefore\":" + std::to_string(board.PositionCount())
+        + ",\"linesBefore\":" + std::to_string(board.LineCount())
+        + ",\"valuesBefore\":" + std::to_string(board.ValueCount()) + ",\"sweep\":[";
+    for (size_t p = 0; p < sweep.size(); ++p) {
+        const Consolidation& c = sweep[p].consolidation;
+        text += std::string(p > 0 ? "," : "") + "{\"allowPct\":" + General9(sweep[p].allowancePercent)
+            + ",\"linesAfter\":" + std::to_string(c.linesAfter) + ",\"valuesAfter\":" + std::to_string(c.values.size())
+            + ",\"proven\":" + (c.proven ? "true" : "false") + ",\"fewestPossible\":" + std::to_string(c.fewestPossible)
+            + "}";
+    }
+    text += "]}";
     output.EndLine();
 }
 

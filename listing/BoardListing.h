@@ -64,4 +64,14 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out);
 // resistorArray, trimmer, thermistor, unreadable) and the reader's "notices" ({"line", "text"}).
 void WriteBoardJson(const BoardListing& listing, std::ostream& out);
 
+// A sweep of allowances: the BOM lines and values after consolidation at each, proven or with
+// the bound ("at least 6"). Table: "Allowance %  BOM lines  Values  Proven" under the summary
+// of the board ("20 positions, 16 BOM lines, 16 values before"); csv:
+// allow_pct,lines_after,values_after,proven,fewest_possible; json: {"positionsBefore",
+// "linesBefore", "valuesBefore", "sweep": [{"allowPct", "linesAfter", "valuesAfter", "proven",
+// "fewestPossible"}]}.
+void WriteSweepTable(const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out);
+void WriteSweepCsv(const std::vector<SweepPoint>& sweep, std::ostream& out);
+void WriteSweepJson(const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out);
+
 }  // namespace zorvik

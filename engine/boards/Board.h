@@ -79,6 +79,8 @@ struct Board {
     [[nodiscard]] size_t PositionCount() const;
     // The distinct values of the rows.
     [[nodiscard]] size_t ValueCount() const;
+    // The parts list's lines: the rows' distinct values in each package at each tolerance.
+    [[nodiscard]] size_t LineCount() const;
     // How many of `skipped` are of `kind`.
     [[nodiscard]] size_t SkippedCount(SkippedKind kind) const;
 };

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/boards/BoardMarkers.h"
@@ -308,6 +309,13 @@ size_t Board::ValueCount() const
     std::set<double> values;
     for (const BoardRow& row : rows) values.insert(row.ohms);
     return values.size();
+}
+
+size_t Board::LineCount() const
+{
+    std::set<std::tuple<std::string, double, std::optional<double>>> lines;
+    for (const BoardRow& row : rows) lines.emplace(row.package, row.ohms, row.tolerancePercent);
+    return lines.size();
 }
 
 size_t Board::SkippedCount(SkippedKind kind) const

@@ -122,7 +122,6 @@ public:
         work_ = 0;
         return stop_.stop_requested() || deadline_.Passed();
     }
-    bool StopRequested() const { return stop_.stop_requested(); }
 
 private:
     const Deadline& deadline_;
@@ -209,7 +208,6 @@ public:
             const ServingOption* firstUnserved = nullptr;
             for (size_t d = 0; d < demands_.size(); ++d) {
                 if (watch.Over(served[d] ? 1 : demands_[d].options.size())) {
-                    if (watch.StopRequested()) throw ConsolidationCancelled();
                     return ServeTheRestByFirstOptions(std::move(taken));
                 }
                 if (served[d] || (served[d] = IsServed(demands_[d], taken))) continue;
@@ -532,15 +530,121 @@ Consolidation ConsolidateWithNetworks(const ConsolidationProblem& problem, const
 
 }  // namespace
 
+namespace {
+
+// The rows of one package, as a board of their own.
+struct PackageGroup {
+    Board board;
+    std::vector<size_t> rows;  // each row's index in the whole board
+};
+
+// A group per package in the order the board first names it; rows without a package form one.
+std::vector<PackageGroup> GroupsByPackage(const Board& board)
+{
+    std::vector<PackageGroup> groups;
+    std::map<std::string, size_t> groupOf;
+    for (size_t r = 0; r < board.rows.size(); ++r) {
+        const auto [entry, added] = groupOf.emplace(board.rows[r].package, groups.size());
+        if (added) groups.emplace_back();
+        groups[entry->second].board.rows.push_back(board.rows[r]);
+        groups[entry->second].rows.push_back(r);
+    }
+    return groups;
+}
+
+// Puts a group's consolidation into the whole board's.
+void Merge(const PackageGroup& group, const Consolidation& part, Consolidation& whole)
+{
+    for (size_t r = 0; r < group.rows.size(); ++r) whole.rows[group.rows[r]] = part.rows[r];
+    whole.values.insert(whole.values.end(), part.values.begin(), part.values.end());
+    whole.proven = whole.proven && part.proven;
+    whole.tiesSettled = whole.tiesSettled && part.tiesSettled;
+    whole.fewestPossible += part.fewestPossible;
+    whole.linesAfter += part.values.size();
+}
+
+// Every part of a value in a package takes the tightest tolerance its positions there have: a
+// 5 % position may take the board's 1 % part of its new value, never the other way round.
+void TightenTolerances(const Board& board, Consolidation& consolidation)
+{
+    std::map<std::pair<std::string, double>, double> tightest;
+    const auto partsOf = [](const RowServing& serving) {
+        return serving.net == BoardNet::kSingle ? std::vector<double>{serving.r1}
+                                                : std::vector<double>{serving.r1, serving.r2};
+    };
+    for (size_t r = 0; r < board.rows.size(); ++r) {
+        const BoardRow& row = board.rows[r];
+        if (!row.tolerancePercent) continue;
+        for (double part : partsOf(consolidation.rows[r])) {
+            const auto [entry, added] = tightest.emplace(std::pair(row.package, part), *row.tolerancePercent);
+            if (!added) entry->second = std::min(entry->second, *row.tolerancePercent);
+        }
+    }
+    for (size_t r = 0; r < board.rows.size(); ++r) {
+        RowServing& serving = consolidation.rows[r];
+        for (double part : partsOf(serving)) {
+            const auto found = tightest.find(std::pair(board.rows[r].package, part));
+            if (found == tightest.end()) continue;
+            serving.tolerancePercent = std::min(serving.tolerancePercent.value_or(found->second), found->second);
+        }
+    }
+}
+
+}  // namespace
+
 Consolidation Consolidate(const Board& board, const ConsolidationRequest& request, std::stop_token stop)
 {
+    if (stop.stop_requested()) throw ConsolidationCancelled();
     const Deadline deadline(request.timeLimitSeconds);
-    const ConsolidationProblem problem(board, request, deadline, stop);
-    Consolidation consolidation = request.networks ? ConsolidateWithNetworks(problem, board, deadline, stop)
-                                                   : ConsolidateSingles(problem, board, deadline, stop);
+    const std::vector<PackageGroup> groups = GroupsByPackage(board);
+    std::vector<ConsolidationProblem> problems;
+    std::vector<UnservedRow> unserved;
+    for (const PackageGroup& group : groups) {
+        try {
+            problems.emplace_back(group.board, request, deadline, stop);
+        } catch (const UnservableBoard& unservable) {
+            for (UnservedRow row : unservable.Rows()) {
+                row.row = group.rows[row.row];
+                unserved.push_back(row);
+            }
+        }
+    }
+    if (!unserved.empty()) {
+        std::sort(unserved.begin(), unserved.end(), [](const auto& a, const auto& b) { return a.row < b.row; });
+        throw UnservableBoard(std::move(unserved));
+    }
+    Consolidation consolidation;
+    consolidation.rows.resize(board.rows.size());
+    consolidation.proven = true;
+    consolidation.tiesSettled = true;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        Merge(groups[g],
+              request.networks ? ConsolidateWithNetworks(problems[g], groups[g].board, deadline, stop)
+                               : ConsolidateSingles(problems[g], groups[g].board, deadline, stop),
+              consolidation);
+    }
+    std::sort(consolidation.values.begin(), consolidation.values.end());
+    consolidation.values.erase(std::unique(consolidation.values.begin(), consolidation.values.end()),
+                               consolidation.values.end());
+    TightenTolerances(board, consolidation);
     consolidation.stopped = stop.stop_requested();
     if (consolidation.stopped) consolidation.tiesSettled = false;
     return consolidation;
+}
+
+std::vector<SweepPoint> SweepAllowances(const Board& board, const ConsolidationRequest& request, std::stop_token stop)
+{
+    ConsolidationRequest share = request;
+    share.timeLimitSeconds = request.timeLimitSeconds / static_cast<double>(std::size(kSweepAllowances));
+    std::vector<SweepPoint> sweep;
+    for (double allowance : kSweepAllowances) {
+        Board swept = board;
+        for (BoardRow& row : swept.rows) {
+            if (!row.allowanceGiven) row.allowancePercent = allowance;
+        }
+        sweep.push_back({allowance, Consolidate(swept, share, stop)});
+    }
+    return sweep;
 }
 
 }  // namespace zorvik

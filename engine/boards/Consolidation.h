@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <stop_token>
 #include <vector>
@@ -24,14 +25,20 @@ struct RowServing {
     double r2 = 0.0;  // 0 for a single
     double result = 0.0;  // ohms
     double errorPercent = 0.0;  // signed, of the row's value
+    // The tolerance of the row's parts: the tightest its positions' new value has among the
+    // positions of the package; empty when none of them gives one.
+    std::optional<double> tolerancePercent;
 };
 
 // The board's values after consolidation.
 struct Consolidation {
     std::vector<double> values;  // the set, ascending; every value serves a row
+    // The parts lists's lines afterwards: each value of the set once in each package that uses
+    // it, at one tolerance.
+    size_t linesAfter = 0;
     std::vector<RowServing> rows;  // one per board row, in its order
     bool proven = false;  // no smaller set serves every position
-    size_t fewestPossible = 0;  // the solver's bound: no set of fewer values serves the board
+    size_t fewestPossible = 0;  // the solver's bound: no fewer lines serve the board
     // Among sets of this size the solver proved this one has the fewest positions on networks,
     // then the smallest sum of |error| / allowance; false when the time ran out first.
     bool tiesSettled = false;
@@ -71,9 +78,12 @@ public:
 // The board's own values and the E96 series, the candidates when the user names none.
 [[nodiscard]] std::vector<double> DefaultCandidates(const Board& board);
 
-// The smallest set of distinct values, drawn from the candidates and the values of kept rows,
-// that serves every position within its allowance: by one value of the set, or with networks by
-// two in series or in parallel; a kept row by its own value. Among smallest sets the one with the
+// The fewest parts list lines, each a value in one package at one tolerance, that serve every
+// position: positions are consolidated within their package only (those without one form a
+// package of their own), and every part of a value in a package takes the tightest tolerance its
+// positions there have. In each package, the smallest set of distinct values, drawn from the
+// candidates and the values of kept rows, that serves every position within its allowance: by one value of the set, or
+// with networks by two in series or in parallel; a kept row by its own value. Among smallest sets the one with the
 // fewest positions on networks, then the smallest sum over positions of |error| / allowance (an
 // allowance of 0 needs the value itself). Each row is served by the best way the set offers.
 // Without networks each position's values are an interval of the sorted candidates, and an
@@ -90,5 +100,19 @@ public:
 // ConsolidationCancelled is thrown.
 [[nodiscard]] Consolidation Consolidate(const Board& board, const ConsolidationRequest& request,
                                         std::stop_token stop = {});
+
+// The allowances of a sweep, in percent: 0 merges only equal values (and tightens tolerances).
+inline constexpr double kSweepAllowances[] = {0, 1, 2, 5, 10, 20};
+
+// The board consolidated with one allowance for every row whose parts list gives none.
+struct SweepPoint {
+    double allowancePercent = 0.0;
+    Consolidation consolidation;
+};
+
+// What the saving is worth: the board consolidated at each of kSweepAllowances in turn, each with
+// an even share of the request's time limit. Throws as Consolidate does.
+[[nodiscard]] std::vector<SweepPoint> SweepAllowances(const Board& board, const ConsolidationRequest& request,
+                                                      std::stop_token stop = {});
 
 }  // namespace zorvik

@@ -329,13 +329,13 @@ private slots:
         const QList<QByteArray> lines = csv.trimmed().split('\n');
         QCOMPARE(dialog.Rows().rowCount(), lines.size() - 1);
         for (int r = 0; r < dialog.Rows().rowCount(); ++r) {
-            // From the end: the references before them may hold commas.
+            // From the end (result, error, package, tolerance last): the references may hold commas.
             const QList<QByteArray> cells = lines[r + 1].split(',');
-            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(cells[cells.size() - 2]));
+            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(cells[cells.size() - 4]));
             QVERIFY(dialog.Rows()
                         .item(r, BoardRowTable::kParts)
                         ->text()
-                        .startsWith(QString::fromUtf8(cells[cells.size() - 4])));
+                        .startsWith(QString::fromUtf8(cells[cells.size() - 6])));
         }
     }
 

@@ -22,7 +22,7 @@ namespace {
 using Json = nlohmann::json;
 using Arguments = std::vector<std::string>;
 
-const char* const kCsvHeader = "references,value,allow_pct,keep,net,r1,r2,result,error_pct";
+const char* const kCsvHeader = "references,value,allow_pct,keep,net,r1,r2,result,error_pct,package,tolerance_pct";
 
 // Seven positions in four rows of four values, 49k9 kept; the DNP row and the capacitor are
 // skipped.
@@ -84,7 +84,7 @@ TEST(ConsolidateCommand, TheFormatsAgreeAndKeepTheirPromises)
         EXPECT_EQ(json["valuesAfter"], json["values"].size());
         ASSERT_FALSE(table.empty());
         EXPECT_EQ(table[0],
-                  "7 positions, 4 values before, " + std::to_string(json["valuesAfter"].get<int>())
+                  "7 positions, 4 BOM lines before, " + std::to_string(json["linesAfter"].get<int>())
                       + " after, proven smallest");
         ASSERT_EQ(csv.size(), 5u);
         EXPECT_EQ(csv[0], kCsvHeader);
@@ -92,7 +92,7 @@ TEST(ConsolidateCommand, TheFormatsAgreeAndKeepTheirPromises)
         for (size_t r = 0; r < 4; ++r) {
             const Json& row = json["rows"][r];
             const std::vector<std::string> cells = CsvCells(csv[r + 1]);
-            ASSERT_EQ(cells.size(), 9u) << csv[r + 1];
+            ASSERT_EQ(cells.size(), 11u) << csv[r + 1];
             EXPECT_EQ(cells[0], row["references"]);
             EXPECT_EQ(cells[4], row["net"]);
             EXPECT_EQ(cells[5], row["r1"]);
@@ -146,11 +146,40 @@ TEST(ConsolidateCommand, OutputStaysCleanAndSaysTheTiesWereSettled)
         const std::vector<std::string> csv = LinesOf(run("csv"));
         ASSERT_EQ(csv.size(), json["rows"].size() + 1) << c.behaviour;
         EXPECT_EQ(csv[0], kCsvHeader) << c.behaviour;
-        for (size_t r = 1; r < csv.size(); ++r) EXPECT_EQ(CsvCells(csv[r]).size(), 9u) << csv[r];
+        for (size_t r = 1; r < csv.size(); ++r) EXPECT_EQ(CsvCells(csv[r]).size(), 11u) << csv[r];
         const std::vector<std::string> table = LinesOf(run("table"));
         ASSERT_GE(table.size(), 2u) << c.behaviour;
         EXPECT_TRUE(table[0].ends_with("proven smallest")) << table[0];
     }
+}
+
+// Real parts lists carry no allowance: the sweep shows what each would save, as separate runs
+// with --allow would.
+TEST(ConsolidateCommand, TheSweepAgreesWithSeparateRuns)
+{
+    const TemporaryFile board("Reference,Value,Footprint,Tolerance\n"
+                              "\"R1,R2\",10k,0603,1%\nR3,9k76,0603,5%\nR4,10k,0402,1%\nR5,4k7,0603,1%\n"
+                              "R6,4k87,0603,1%\nR7,5k1,0603,5%\nR8,22k,0603,1%\nR9,20k,0603,5%\nR10,10k,0603,5%\n");
+    const CalcRun sweep = Consolidate(board.Path(), {"--sweep", "--format", "json"});
+    ASSERT_EQ(sweep.exitStatus, 0) << sweep.err;
+    const Json points = Json::parse(sweep.out)["sweep"];
+    ASSERT_EQ(points.size(), 6u);
+    std::vector<int> lines;
+    for (const Json& point : points) {
+        const std::string allowance = point["allowPct"].dump();
+        const CalcRun single = Consolidate(board.Path(), {"--allow", allowance, "--format", "json"});
+        ASSERT_EQ(single.exitStatus, 0) << single.err;
+        const Json run = Json::parse(single.out);
+        EXPECT_EQ(point["linesAfter"], run["linesAfter"]) << allowance << " %";
+        EXPECT_EQ(point["valuesAfter"], run["valuesAfter"]) << allowance << " %";
+        EXPECT_TRUE(point["proven"].get<bool>()) << allowance << " %";
+        lines.push_back(point["linesAfter"].get<int>());
+    }
+    // 0 % merges only the 1 % and 5 % 10k of 0603 (9 lines before); 20 % leaves 0603 three values
+    // (4k7 to 5k1, 9k76 and 10k, 20k and 22k) and 0402 its 10k.
+    EXPECT_EQ(lines.front(), 8);
+    EXPECT_EQ(lines.back(), 4);
+    EXPECT_TRUE(std::is_sorted(lines.rbegin(), lines.rend()));
 }
 
 struct BadConsolidateCase {
@@ -167,6 +196,7 @@ const BadConsolidateCase kBadCases[] = {
     {"--allow above 50 %", "Ref,Value\nR1,1k\n", {"--allow", "60"}, "--allow"},
     {"--time-limit of 0", "Ref,Value\nR1,1k\n", {"--time-limit", "0"}, "--time-limit"},
     {"an unknown format", "Ref,Value\nR1,1k\n", {"--format", "xml"}, "--format"},
+    {"a sweep that would write a parts list", "Ref,Value\nR1,1k\n", {"--sweep", "--write-parts", "out.csv"}, "--sweep"},
     {"a candidate selection that does not read", "Ref,Value\nR1,1k\n", {"--values", "e7"}, "--values"},
 };
 
