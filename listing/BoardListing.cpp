@@ -196,6 +196,7 @@ void WriteAligned(const std::vector<std::vector<std::string>>& cells, const std:
             line += row[c];
             if (!numeric[c] && c + 1 < row.size()) line += padding;
         }
+        line.erase(line.find_last_not_of(' ') + 1);  // an empty last cell
         output.EndLine();
     }
 }
