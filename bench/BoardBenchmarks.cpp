@@ -75,6 +75,69 @@ void BM_ConsolidateBoard60WithNetworks(benchmark::State& state)
 }
 BENCHMARK(BM_ConsolidateBoard60WithNetworks)->Unit(benchmark::kMillisecond);
 
+// A board as schematic tools export it: `lines` grouped rows of E24 values from 10 ohms to 1
+// megohm, `positions` positions among them, in two packages, at the reader's default allowance
+// of 1 %; the same board every run.
+Board ExportLikeBoard(size_t lines, size_t positions)
+{
+    const std::shared_ptr<const ValueTable> e24 = SeriesTable(SeriesKind::E24);
+    std::vector<double> values;
+    for (int i = 0; i < e24->size(); ++i) {
+        if ((*e24)[i].value >= 10.0 && (*e24)[i].value <= 1e6) values.push_back((*e24)[i].value);
+    }
+    std::mt19937 random(120);
+    std::uniform_int_distribution<size_t> pick(0, values.size() - 1);
+    Board board;
+    size_t reference = 1;
+    for (size_t line = 0; line < lines; ++line) {
+        BoardRow row;
+        row.line = static_cast<int>(line + 2);
+        const size_t count = positions / lines + (line < positions % lines ? 1 : 0);
+        for (size_t p = 0; p < count; ++p) row.positions.push_back("R" + std::to_string(reference++));
+        row.references = row.positions.front() + "-" + row.positions.back();
+        row.ohms = values[pick(random)];
+        row.package = line % 3 == 0 ? "0603" : "0402";
+        row.tolerancePercent = line % 4 == 0 ? 5.0 : 1.0;
+        board.rows.push_back(row);
+    }
+    return board;
+}
+
+// 120 positions in 25 lines with networks, proven within 1 s, the target, given as the limit.
+void BM_ConsolidateExportBoardWithNetworks(benchmark::State& state)
+{
+    const Board board = ExportLikeBoard(25, 120);
+    const ConsolidationRequest request{DefaultCandidates(board), true, 1.0};
+    Consolidation consolidation;
+    for (auto _ : state) {
+        consolidation = Consolidate(board, request);
+        if (!consolidation.proven) state.SkipWithError("not proven smallest within 1 s");
+        benchmark::DoNotOptimize(consolidation);
+    }
+    state.counters["lines_before"] = static_cast<double>(board.LineCount());
+    state.counters["lines_after"] = static_cast<double>(consolidation.linesAfter);
+    state.counters["ties_settled"] = consolidation.tiesSettled ? 1.0 : 0.0;
+}
+BENCHMARK(BM_ConsolidateExportBoardWithNetworks)->Unit(benchmark::kMillisecond);
+
+// --sweep of 100 positions in 25 lines without networks: six consolidations, 2 s the target.
+void BM_SweepExportBoard100(benchmark::State& state)
+{
+    const Board board = ExportLikeBoard(25, 100);
+    const ConsolidationRequest request{DefaultCandidates(board), false, 2.0};
+    std::vector<SweepPoint> sweep;
+    for (auto _ : state) {
+        sweep = SweepAllowances(board, request);
+        for (const SweepPoint& point : sweep) {
+            if (!point.consolidation.proven) state.SkipWithError("a point not proven smallest");
+        }
+        benchmark::DoNotOptimize(sweep);
+    }
+    state.counters["lines_at_0"] = static_cast<double>(sweep.front().consolidation.linesAfter);
+    state.counters["lines_at_20"] = static_cast<double>(sweep.back().consolidation.linesAfter);
+}
+BENCHMARK(BM_SweepExportBoard100)->Unit(benchmark::kMillisecond);
+
 // The process's peak resident memory in megabytes since the last ResetPeakMemory.
 double PeakMegabytes()
 {

@@ -231,6 +231,15 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
     line += "Values:";
     for (double value : listing.consolidation.values) line += " " + ExactResistanceLabel(value);
     output.EndLine();
+    size_t onNetworks = 0;
+    for (size_t r = 0; r < listing.board.rows.size(); ++r) {
+        if (listing.consolidation.rows[r].net != BoardNet::kSingle)
+            onNetworks += listing.board.rows[r].positions.size();
+    }
+    if (onNetworks > 0) {
+        line += "Positions on networks: " + std::to_string(onNetworks) + "; each needs a second footprint";
+        output.EndLine();
+    }
     output.EndLine();
 
     // The package and the tolerance only when the parts list names them.

@@ -48,8 +48,9 @@ struct BoardListing {
 // quoted as RFC 4180 asks when they need it.
 void WriteBoardCsv(const BoardListing& listing, std::ostream& out);
 
-// The summary ("23 positions, 14 values before, 8 after, proven smallest"; past the time limit
-// "best found, at least N needed"), the rows skipped, the new values, then the rows as aligned
+// The summary ("23 positions, 14 BOM lines before, 8 after, proven smallest"; past the time limit
+// "best found, at least N needed"), the rows skipped, the new values, how many positions a
+// network serves ("Positions on networks: 3; each needs a second footprint"), then the rows as aligned
 // text: references, old value, allowance, new part(s) (4K7, 1K + 3K3, 10K || 10K), result and
 // error.
 void WriteBoardTable(const BoardListing& listing, std::ostream& out);

@@ -103,6 +103,13 @@ TEST(ConsolidateCommand, TheFormatsAgreeAndKeepTheirPromises)
                 EXPECT_EQ(row["net"], "single");
             }
         }
+        // A network needs a second footprint: the table says so whenever a row takes one.
+        const bool someNetwork = std::any_of(json["rows"].begin(), json["rows"].end(),
+                                             [](const Json& row) { return row["net"] != "single"; });
+        const bool noted = std::any_of(table.begin(), table.end(), [](const std::string& line) {
+            return line.starts_with("Positions on networks: ") && line.ends_with("; each needs a second footprint");
+        });
+        EXPECT_EQ(noted, someNetwork) << "networks: " << networks;
         EXPECT_EQ(json["rows"][2]["keep"], true);
         EXPECT_EQ(json["rows"][2]["r1"], "49K9");
         EXPECT_EQ(json["rows"][0]["references"], "R1,R2");
