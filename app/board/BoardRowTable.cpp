@@ -158,6 +158,15 @@ void BoardRowTable::ClearServing()
     }
 }
 
+void BoardRowTable::GreyServing(bool greyed)
+{
+    const SizesHeld held(*this);
+    const QBrush text = greyed ? palette().brush(QPalette::Disabled, QPalette::Text) : QBrush();
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int column = kParts; column < kColumnCount; ++column) item(r, column)->setForeground(text);
+    }
+}
+
 void BoardRowTable::OnItemChanged(QTableWidgetItem* changed)
 {
     if (filling_) return;
