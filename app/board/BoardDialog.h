@@ -122,7 +122,7 @@ private:
     // `lead` over the outcome's summary; the board's status when there is neither.
     void ShowStatus(const QString& lead = QString());
     [[nodiscard]] QString OutcomeText() const;
-    // Forgets the outcome, with the board it answers.
+    // Forgets the outcome and clears what it showed.
     void DropOutcome();
     [[nodiscard]] double ReadDefaultAllowance() const;
     [[nodiscard]] double ReadTimeLimit() const;
@@ -149,7 +149,7 @@ private:
     bool unsavedWork_ = false;
     QString openFolder_;
     std::shared_ptr<const BoardOutcome> outcome_;
-    bool outcomeStale_ = false;  // the inputs have changed since the outcome's Consolidate
+    bool outcomeStale_ = false;  // the inputs no longer ask the question the outcome answers
     std::shared_ptr<BoardHandoff> handoff_;  // shared with the workers
     std::stop_source stop_;  // the running worker's
     unsigned run_ = 0;  // counts the runs started and dropped, so that only the last one's outcome is taken
