@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <mutex>
@@ -35,10 +36,28 @@
 
 namespace zorvik {
 
-// What one Consolidate found: the board as it was asked about (the user's allowances and Keep)
-// and how it is built afterwards.
-struct BoardOutcome {
+// What one Consolidate asks: the board with the user's allowances and Keep, the default
+// allowance its rows without their own were given, and the candidates, networks and time limit.
+struct BoardQuestion {
     Board board;
+    double defaultAllowance = 0.0;
+    ConsolidationRequest request;
+
+    // The same board asked about with the same choices.
+    [[nodiscard]] bool AsksAs(const BoardQuestion& other) const
+    {
+        const auto sameChoices = [](const BoardRow& row, const BoardRow& otherRow) {
+            return row.allowancePercent == otherRow.allowancePercent && row.keep == otherRow.keep;
+        };
+        return std::ranges::equal(board.rows, other.board.rows, sameChoices)
+            && defaultAllowance == other.defaultAllowance && request.candidates == other.request.candidates
+            && request.networks == other.request.networks && request.timeLimitSeconds == other.request.timeLimitSeconds;
+    }
+};
+
+// What one Consolidate found, and the question it answers.
+struct BoardOutcome {
+    BoardQuestion question;
     Consolidation consolidation;
 };
 
@@ -194,15 +213,17 @@ void BoardDialog::ConnectReactions()
     connect(save_, &QPushButton::clicked, this, &BoardDialog::SaveAsCsv);
     connect(defaultAllowance_, &QLineEdit::editingFinished, this, &BoardDialog::OnDefaultAllowanceEdited);
     connect(rows_, &BoardRowTable::rowsEdited, this, &BoardDialog::OnRowsEdited);
-    // Another choice of candidates or networks asks another question.
-    connect(candidates_, &QComboBox::currentIndexChanged, this, &BoardDialog::DropOutcome);
-    connect(networks_, &QCheckBox::toggled, this, &BoardDialog::DropOutcome);
+    // Each of these may ask another question than the outcome answers.
+    connect(defaultAllowance_, &QLineEdit::textChanged, this, &BoardDialog::OnInputsChanged);
+    connect(candidates_, &QComboBox::currentIndexChanged, this, &BoardDialog::OnInputsChanged);
+    connect(networks_, &QCheckBox::toggled, this, &BoardDialog::OnInputsChanged);
+    connect(timeLimit_, &QLineEdit::textChanged, this, &BoardDialog::OnInputsChanged);
 }
 
 void BoardDialog::reject()
 {
     if (!MayDropWork()) return;
-    OnCancel();
+    DropRun();
     if (unsavedWork_) ForgetWork();
     QDialog::reject();
 }
@@ -214,11 +235,15 @@ bool BoardDialog::MayDropWork()
         raise();
         activateWindow();
     }
-    const bool canSave = outcome_ != nullptr;
-    const QString detail = canSave
-        ? QStringLiteral("The consolidation and the rows it answers have not been saved as CSV.")
-        : QStringLiteral("The allowances and Keep marks you changed are not consolidated yet, so they "
-                         "cannot be saved as CSV.");
+    const bool canSave = outcome_ && !outcomeStale_;
+    QString detail = QStringLiteral("The consolidation and the rows it answers have not been saved as CSV.");
+    if (outcomeStale_) {
+        detail = QStringLiteral("The consolidation shown is from earlier inputs, so it cannot be saved as CSV "
+                                "until Consolidate runs again.");
+    } else if (!outcome_) {
+        detail = QStringLiteral("The allowances and Keep marks you changed are not consolidated yet, so they "
+                                "cannot be saved as CSV.");
+    }
     switch (AskToSaveChanges(this, QStringLiteral("Discard the changes to the board?"), detail, kTitle, canSave)) {
     case SaveChoice::kSave: return SaveAsCsv();
     case SaveChoice::kDiscard: return true;
@@ -278,8 +303,10 @@ void BoardDialog::RestoreInputs(const QSettings& settings)
 
 void BoardDialog::showEvent(QShowEvent* event)
 {
-    // Lists imported, renamed or deleted in the main window since.
+    // Lists imported, renamed or deleted in the main window since: the outcome is greyed only
+    // when its list is gone or holds other values now.
     OfferCandidateSets(*candidates_, stockLists_.Names());
+    OnInputsChanged();
     QDialog::showEvent(event);
 }
 
@@ -322,6 +349,7 @@ std::optional<QString> BoardDialog::LoadBoard(const QString& path)
     fileName_->setText(QFileInfo(path).fileName());
     fileName_->setToolTip(QDir::toNativeSeparators(boardPath_));
     rows_->ShowBoard(board_, allowance);
+    DropRun();
     DropOutcome();
     ShowBoardStatus();
     unsavedWork_ = false;
@@ -371,20 +399,30 @@ void BoardDialog::OnDefaultAllowanceEdited()
     } catch (const BoardInputError&) {
         return;  // reported when the user consolidates, and the field kept for correcting
     }
+    // The rows on the default have followed the field only now.
+    OnInputsChanged();
 }
 
 void BoardDialog::OnRowsEdited()
 {
     unsavedWork_ = true;
+    OnInputsChanged();
+}
+
+void BoardDialog::OnInputsChanged()
+{
     if (!outcome_) return;
-    DropOutcome();
-    status_->setText(QStringLiteral("Rows changed since the last Consolidate."));
+    const bool stale = !OutcomeAnswersInputs();
+    if (stale == outcomeStale_) return;
+    outcomeStale_ = stale;
+    ShowFreshness();
 }
 
 void BoardDialog::DropOutcome()
 {
     if (!outcome_) return;
     outcome_.reset();
+    outcomeStale_ = false;
     rows_->ClearServing();
     newValues_->clear();
     save_->setEnabled(false);
@@ -397,7 +435,24 @@ void BoardDialog::ShowRunning(bool running)
     consolidate_->setEnabled(!running);
     cancel_->setEnabled(running);
     busy_->setVisible(running);
-    save_->setEnabled(!running && outcome_);
+    save_->setEnabled(!running && outcome_ && !outcomeStale_);
+}
+
+bool BoardDialog::OutcomeAnswersInputs() const
+{
+    try {
+        return AskedQuestion().AsksAs(outcome_->question);
+    } catch (const BoardInputError&) {
+        return false;  // an input that cannot be used asks no question
+    }
+}
+
+BoardQuestion BoardDialog::AskedQuestion() const
+{
+    BoardQuestion question{rows_->EditedBoard(board_), ReadDefaultAllowance(), {}};
+    question.request
+        = {ChosenCandidates(*candidates_, question.board, stockLists_), networks_->isChecked(), ReadTimeLimit()};
+    return question;
 }
 
 void BoardDialog::OnConsolidate()
@@ -407,32 +462,30 @@ void BoardDialog::OnConsolidate()
         ShowMessageBox(this, QStringLiteral("Open a parts list first."), kTitle, QMessageBox::Critical);
         return;
     }
-    Board board;
-    ConsolidationRequest request;
+    BoardQuestion question;
     try {
         rows_->ApplyDefaultAllowance(ReadDefaultAllowance());
-        board = rows_->EditedBoard(board_);
-        request = {ChosenCandidates(*candidates_, board, stockLists_), networks_->isChecked(), ReadTimeLimit()};
+        question = AskedQuestion();
     } catch (const BoardInputError& error) {
         ShowMessageBox(this, Text(error.what()), kTitle, QMessageBox::Critical);
         return;
     }
-    DropOutcome();
     stop_ = std::stop_source();
     ShowRunning(true);
-    status_->setText(QStringLiteral("Consolidating\u2026"));
+    // The outcome shown stays until this run ends with another.
+    ShowStatus(QStringLiteral("Consolidating\u2026"));
     // The worker touches no widget: it hands its outcome to the window's thread by a queued call,
     // which Qt drops if the window goes before it runs.
-    const auto work = [handoff = handoff_, board = std::move(board), request = std::move(request),
-                       stop = stop_.get_token(), run = ++run_] {
+    const auto work = [handoff = handoff_, question = std::move(question), stop = stop_.get_token(), run = ++run_] {
         std::shared_ptr<const BoardOutcome> outcome;
         QString failure;
         try {
-            outcome = std::make_shared<const BoardOutcome>(BoardOutcome{board, Consolidate(board, request, stop)});
+            outcome = std::make_shared<const BoardOutcome>(
+                BoardOutcome{question, Consolidate(question.board, question.request, stop)});
         } catch (const ConsolidationCancelled&) {
-            failure = QStringLiteral("Cancelled.");
+            // stopped before it found a serving set: nothing to hand over
         } catch (const UnservableBoard& unservable) {
-            failure = UnservedText(unservable, board);
+            failure = UnservedText(unservable, question.board);
         } catch (const std::bad_alloc&) {
             failure = QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks.");
         } catch (const std::exception& error) {
@@ -455,24 +508,38 @@ void BoardDialog::OnConsolidate()
 void BoardDialog::OnCancel()
 {
     if (!consolidating_) return;
+    // The solver answers within milliseconds with the best set it has found; the window is ready
+    // meanwhile.
     stop_.request_stop();
-    ++run_;  // what the worker still hands over belongs to no run
     ShowRunning(false);
-    status_->setText(QStringLiteral("Cancelled."));
+    ShowStatus(QStringLiteral("Cancelled."));
+}
+
+void BoardDialog::DropRun()
+{
+    stop_.request_stop();
+    ++run_;
+    if (!consolidating_) return;
+    ShowRunning(false);
+    ShowStatus(QStringLiteral("Cancelled."));
     emit consolidationFinished();
 }
 
 void BoardDialog::OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure)
 {
-    if (run != run_) return;  // cancelled: the window has moved on
-    outcome_ = std::move(outcome);
+    if (run != run_) return;  // dropped: the window has moved on
     ShowRunning(false);
-    if (!outcome_) {
-        status_->clear();
-        ShowMessageBox(this, failure, kTitle, QMessageBox::Critical);
-    } else {
-        ShowOutcome();
+    if (outcome) {
+        outcome_ = std::move(outcome);
         unsavedWork_ = true;
+        // A run cancelled hands over after the window is ready again: the inputs may have changed.
+        outcomeStale_ = !OutcomeAnswersInputs();
+        ShowOutcome();
+    } else if (failure.isEmpty()) {
+        ShowStatus(QStringLiteral("Cancelled."));
+    } else {
+        ShowStatus();
+        ShowMessageBox(this, failure, kTitle, QMessageBox::Critical);
     }
     emit consolidationFinished();
 }
@@ -484,18 +551,46 @@ void BoardDialog::ShowOutcome()
     QStringList labels;
     for (double value : consolidation.values) labels << Text(ResistanceLabel(value));
     newValues_->setText(labels.join(QLatin1Char(' ')));
-    QString text = Text(BoardSummary(outcome_->board, consolidation));
-    if (const std::string skipped = BoardSkippedRows(outcome_->board); !skipped.empty())
+    ShowFreshness();
+}
+
+void BoardDialog::ShowFreshness()
+{
+    rows_->GreyServing(outcomeStale_);
+    newValues_->setEnabled(!outcomeStale_);
+    save_->setEnabled(!consolidating_ && !outcomeStale_);
+    ShowStatus();
+}
+
+void BoardDialog::ShowStatus(const QString& lead)
+{
+    QStringList lines;
+    if (!lead.isEmpty()) lines << lead;
+    if (outcome_) lines << OutcomeText();
+    if (lines.isEmpty())
+        ShowBoardStatus();
+    else
+        status_->setText(lines.join(QLatin1Char('\n')));
+}
+
+QString BoardDialog::OutcomeText() const
+{
+    const Consolidation& consolidation = outcome_->consolidation;
+    const Board& board = outcome_->question.board;
+    QString text = Text(BoardSummary(board, consolidation));
+    if (consolidation.stopped) text += QStringLiteral("; cancelled");
+    if (outcomeStale_) text += QStringLiteral("; from earlier inputs");
+    if (const std::string skipped = BoardSkippedRows(board); !skipped.empty())
         text += QLatin1Char('\n') + Text(skipped);
-    status_->setText(text);
+    return text;
 }
 
 bool BoardDialog::SaveAsCsv()
 {
-    if (!outcome_) return false;
+    if (!outcome_ || outcomeStale_) return false;
     const bool saved = SaveCsvAs(this, QStringLiteral("zorvik-board.csv"), *csvFolder_, [this] {
         std::ostringstream csv;
-        WriteBoardCsv({outcome_->board, outcome_->consolidation}, csv);
+        WriteBoardCsv({outcome_->question.board, outcome_->consolidation}, csv);
         return QByteArray::fromStdString(csv.str());
     });
     if (saved) unsavedWork_ = false;

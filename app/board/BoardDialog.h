@@ -22,15 +22,17 @@ namespace zorvik {
 class BoardRowTable;
 struct BoardHandoff;
 struct BoardOutcome;
+struct BoardQuestion;
 
 // The Board window: reads a board's parts list, lets the user set each row's allowance and Keep,
 // and finds the smallest set of values that serves every position (Consolidate). The solver runs
 // on a worker thread, so the window stays responsive; Cancel asks it to stop and leaves the window
-// ready for the next run at once. The solver stops within milliseconds, or between the nodes of
-// the integer program that settles the ties of a board without networks: the window does not
-// wait for it, and drops what it hands over. The new values, each row's new part(s) and the
-// summary are shown, and Save as CSV writes what zorvik-calc consolidate --format csv writes for
-// the same board and choices.
+// ready for the next run at once, and the best set the solver found until then is shown when it
+// hands it over, marked cancelled. The new values, each row's new part(s) and the summary are
+// shown, and Save as CSV writes what zorvik-calc consolidate --format csv writes for the same
+// board and choices.
+// An outcome stays shown until the next Consolidate ends with another: once the inputs differ
+// from those it answers, it is greyed, marked "from earlier inputs" and cannot be saved.
 // Closed, the window keeps its board and outcome for the next opening; edits or an outcome not
 // saved go only after the user has been asked (MayDropWork).
 class BoardDialog : public QDialog {
@@ -49,6 +51,7 @@ public:
     bool HoldsUnsavedWork() const { return unsavedWork_; }
     // True when the board's unsaved work may go: there is none, or the user, asked, saved it
     // as CSV or chosen to discard it. False when the user cancelled (or the save did not happen).
+    // An outcome from earlier inputs is not offered for saving.
     bool MayDropWork();
 
     // The inputs kept in the session the main window keeps, in a group of the window's own: the
@@ -75,12 +78,13 @@ public:
     void ShareCsvFolder(QString& folder);
 
 signals:
-    // After a Consolidate's outcome is shown, or its failure reported.
+    // After a Consolidate's outcome is shown, or its failure reported; a run cancelled, once it
+    // has handed over what it found.
     void consolidationFinished();
 
 public slots:
-    // Escape, the close box: a running solve stops, and unsaved work goes only when the user
-    // agrees (MayDropWork); the rows are then shown as the file gives them.
+    // Escape, the close box: a running solve stops, what it found is dropped, and unsaved work
+    // goes only when the user agrees (MayDropWork); the rows are then shown as the file gives them.
     void reject() override;
 
 protected:
@@ -94,17 +98,31 @@ private:
     void ShowBoardStatus();
     // The rows as the file gives them, the outcome gone.
     void ForgetWork();
+    // The question the inputs ask as they are. Throws BoardInputError naming an input that
+    // cannot be used.
+    [[nodiscard]] BoardQuestion AskedQuestion() const;
+    // Whether the inputs as they are ask the question the outcome answers.
+    [[nodiscard]] bool OutcomeAnswersInputs() const;
     void OnConsolidate();
     void OnCancel();
+    // Stops a running or cancelled solve; what it hands over afterwards is dropped.
+    void DropRun();
     void OnDefaultAllowanceEdited();
     void OnRowsEdited();
+    // Greys the outcome, or shows it as current again, as the inputs now ask its question or not.
+    void OnInputsChanged();
     bool SaveAsCsv();
-    // On the user-interface thread, with what run `run` found or the reason it failed; a run
-    // cancelled meanwhile is dropped.
+    // On the user-interface thread, with what run `run` found or the reason it failed; neither
+    // when it was stopped before it found a serving set. A run dropped meanwhile is ignored.
     void OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure);
     void ShowRunning(bool running);
     void ShowOutcome();
-    // Forgets the outcome, which no longer answers the rows as they are.
+    // Whether the outcome answers the inputs as they are, in its colours, the status line and Save.
+    void ShowFreshness();
+    // `lead` over the outcome's summary; the board's status when there is neither.
+    void ShowStatus(const QString& lead = QString());
+    [[nodiscard]] QString OutcomeText() const;
+    // Forgets the outcome and clears what it showed.
     void DropOutcome();
     [[nodiscard]] double ReadDefaultAllowance() const;
     [[nodiscard]] double ReadTimeLimit() const;
@@ -131,9 +149,10 @@ private:
     bool unsavedWork_ = false;
     QString openFolder_;
     std::shared_ptr<const BoardOutcome> outcome_;
+    bool outcomeStale_ = false;  // the inputs no longer ask the question the outcome answers
     std::shared_ptr<BoardHandoff> handoff_;  // shared with the workers
     std::stop_source stop_;  // the running worker's
-    unsigned run_ = 0;  // counts the Consolidates, so that a cancelled run's outcome is known
+    unsigned run_ = 0;  // counts the runs started and dropped, so that only the last one's outcome is taken
     bool consolidating_ = false;
     QString ownCsvFolder_;
     QString* csvFolder_ = &ownCsvFolder_;

@@ -32,6 +32,34 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+void FitToContents(QTableWidget& table)
+{
+    // Rows as high as their text, so that a board's rows fit the window without scrolling.
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The new parts take the room left: two of them in series or in parallel need the most.
+    table.horizontalHeader()->setSectionResizeMode(BoardRowTable::kParts, QHeaderView::Stretch);
+}
+
+// While it lives, the rows and columns keep their sizes; afterwards they fit their contents
+// again, measured once. Fitted on each change of a cell, they would measure every row for each
+// cell: the cells of a board of 2,000 rows took minutes to fill.
+class SizesHeld {
+public:
+    explicit SizesHeld(QTableWidget& table)
+        : table_(table)
+    {
+        table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    ~SizesHeld() { FitToContents(table_); }
+    SizesHeld(const SizesHeld&) = delete;
+    SizesHeld& operator=(const SizesHeld&) = delete;
+
+private:
+    QTableWidget& table_;
+};
+
 }  // namespace
 
 BoardRowTable::BoardRowTable(QWidget* parent)
@@ -41,14 +69,10 @@ BoardRowTable::BoardRowTable(QWidget* parent)
     for (const char* title : kTitles) titles << QString::fromUtf8(title);
     setHorizontalHeaderLabels(titles);
     verticalHeader()->hide();
-    // Rows as high as their text, so that a board's rows fit the window without scrolling.
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FitToContents(*this);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The new parts take the room left: two of them in series or in parallel need the most.
-    horizontalHeader()->setSectionResizeMode(kParts, QHeaderView::Stretch);
     connect(this, &QTableWidget::itemChanged, this, &BoardRowTable::OnItemChanged);
 }
 
@@ -70,6 +94,7 @@ void BoardRowTable::SetCellText(int row, int column, const QString& text)
 
 void BoardRowTable::ShowBoard(const Board& board, double defaultAllowance)
 {
+    const SizesHeld held(*this);
     filling_ = true;
     setRowCount(0);
     setRowCount(static_cast<int>(board.rows.size()));
@@ -90,6 +115,7 @@ void BoardRowTable::ShowBoard(const Board& board, double defaultAllowance)
 
 void BoardRowTable::ApplyDefaultAllowance(double defaultAllowance)
 {
+    const SizesHeld held(*this);
     for (int r = 0; r < rowCount(); ++r) {
         if (!item(r, kAllowance)->data(kOwnAllowanceRole).toBool())
             SetCellText(r, kAllowance, Text(General9(defaultAllowance)));
@@ -115,6 +141,7 @@ Board BoardRowTable::EditedBoard(const Board& board) const
 
 void BoardRowTable::ShowServing(const Consolidation& consolidation)
 {
+    const SizesHeld held(*this);
     for (int r = 0; r < rowCount() && r < static_cast<int>(consolidation.rows.size()); ++r) {
         const RowServing& serving = consolidation.rows[static_cast<size_t>(r)];
         SetCellText(r, kParts, Text(BoardParts(serving)));
@@ -125,8 +152,18 @@ void BoardRowTable::ShowServing(const Consolidation& consolidation)
 
 void BoardRowTable::ClearServing()
 {
+    const SizesHeld held(*this);
     for (int r = 0; r < rowCount(); ++r) {
         for (int column = kParts; column < kColumnCount; ++column) SetCellText(r, column, QString());
+    }
+}
+
+void BoardRowTable::GreyServing(bool greyed)
+{
+    const SizesHeld held(*this);
+    const QBrush text = greyed ? palette().brush(QPalette::Disabled, QPalette::Text) : QBrush();
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int column = kParts; column < kColumnCount; ++column) item(r, column)->setForeground(text);
     }
 }
 

@@ -32,6 +32,9 @@ public:
     // How each row is built afterwards; `consolidation` has one row per table row.
     void ShowServing(const Consolidation& consolidation);
     void ClearServing();
+    // The new parts, results and errors in the colour of disabled text while `greyed`: they
+    // answer the rows as they were.
+    void GreyServing(bool greyed);
 
 signals:
     // The user changed an allowance or a Keep.

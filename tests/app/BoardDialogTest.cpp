@@ -153,6 +153,67 @@ void ClickKeep(BoardRowTable& rows, int row)
     keep->setCheckState(keep->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
+// Types `text` over a field's text as a person would, then leaves the field with Tab.
+void TypeInto(QLineEdit& field, const QString& text)
+{
+    // Focus comes back to the window only when it is the active one again, after a message box.
+    field.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(field.window()));
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, text);
+    QTest::keyClick(&field, Qt::Key_Tab);
+}
+
+// Gives one input of the window another value than the probe board and the window's defaults
+// give it, as the user would, or with `back` the value it had.
+void ChangeInput(BoardDialog& dialog, const QString& input, bool back)
+{
+    if (input == QLatin1String("a row's allowance")) TypeAllowance(dialog.Rows(), 0, back ? kBoard[0].allow : "2");
+    if (input == QLatin1String("a row's Keep")) ClickKeep(dialog.Rows(), 0);
+    if (input == QLatin1String("the default allowance")) TypeInto(dialog.DefaultAllowance(), back ? "1" : "3");
+    if (input == QLatin1String("the candidates"))
+        dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(back ? kBoardValuesAndE96 : "E192"));
+    if (input == QLatin1String("networks")) dialog.Networks().click();
+    if (input == QLatin1String("the time limit")) TypeInto(dialog.TimeLimit(), back ? "10" : "4.5");
+}
+
+// Each row's new part(s) as shown.
+QStringList ShownParts(const BoardRowTable& rows)
+{
+    QStringList parts;
+    for (int r = 0; r < rows.rowCount(); ++r) parts << rows.item(r, BoardRowTable::kParts)->text();
+    return parts;
+}
+
+// How many of the cells with the rows' new parts, results and errors show the colour of
+// disabled text.
+int GreyedServingCells(const BoardRowTable& rows)
+{
+    const QColor grey = rows.palette().color(QPalette::Disabled, QPalette::Text);
+    int greyed = 0;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        for (int column = BoardRowTable::kParts; column < BoardRowTable::kColumnCount; ++column) {
+            const QBrush text = rows.item(r, column)->foreground();
+            if (text.style() != Qt::NoBrush && text.color() == grey) ++greyed;
+        }
+    }
+    return greyed;
+}
+
+int ServingCells(const BoardRowTable& rows)
+{
+    return rows.rowCount() * (BoardRowTable::kColumnCount - BoardRowTable::kParts);
+}
+
+// The status line of an outcome from earlier inputs whose status was `current`.
+QString FromEarlierInputs(const QString& current)
+{
+    QStringList lines = current.split('\n');
+    lines.first() += QStringLiteral("; from earlier inputs");
+    return lines.join('\n');
+}
+
 // A board of `count` rows of E96 values from 10 ohm to 1 megohm with allowances of 1 to 5 %,
 // the same every run: with networks its solve takes seconds.
 QByteArray LargeBoard(int count)
@@ -453,35 +514,221 @@ private slots:
         QVERIFY(dialog.NewValues().text().isEmpty());
     }
 
-    // An edit after a Consolidate asks another question: the outcome, which answered the rows
-    // as they were, goes, and cannot be saved.
-    void anEditDropsTheOutcome_data()
+    // The outcome stays as it was, unsaved, when the window is shown again: the candidate sets
+    // offered anew on each showing are no change of the candidates.
+    void theOutcomeStaysWhenTheWindowIsShownAgain_data()
     {
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("an allowance typed") << "allowance";
-        QTest::newRow("Keep ticked") << "keep";
-        QTest::newRow("networks ticked") << "networks";
-        QTest::newRow("other candidates") << "candidates";
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("hidden and shown") << "hide" << true;
+        QTest::newRow("minimized and restored") << "minimize" << true;
+        QTest::newRow("saved, closed and opened again") << "close" << false;
     }
 
-    void anEditDropsTheOutcome()
+    void theOutcomeStaysWhenTheWindowIsShownAgain()
     {
-        QFETCH(QString, edit);
+        QFETCH(QString, how);
+        QFETCH(bool, unsaved);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(OpenProbeBoard(dialog, files));
+        dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(QStringLiteral("E96")));
+        QVERIFY(ConsolidateAndWait(dialog));
+        const QString status = dialog.Status().text();
+        const QString values = dialog.NewValues().text();
+        const QStringList parts = ShownParts(dialog.Rows());
+        QVERIFY(!values.isEmpty());
+
+        if (how == QLatin1String("hide")) dialog.hide();
+        if (how == QLatin1String("minimize")) {
+            dialog.showMinimized();
+            QTRY_VERIFY(dialog.isMinimized());
+        }
+        if (how == QLatin1String("close")) {
+            const FileDialogAnswer answer(files.Path(QStringLiteral("saved.csv")));
+            QTest::mouseClick(&dialog.SaveButton(), Qt::LeftButton);
+            QVERIFY(!dialog.HoldsUnsavedWork());
+            dialog.close();
+            QVERIFY(!dialog.isVisible());
+        }
+        QTest::qWait(20);
+        if (how == QLatin1String("minimize"))
+            dialog.showNormal();
+        else
+            dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QCOMPARE(dialog.Candidates().currentText(), QStringLiteral("E96"));
+        QCOMPARE(dialog.Status().text(), status);
+        QCOMPARE(dialog.NewValues().text(), values);
+        QCOMPARE(ShownParts(dialog.Rows()), parts);
+        QVERIFY(dialog.SaveButton().isEnabled());
+        QCOMPARE(dialog.HoldsUnsavedWork(), unsaved);
+        QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+    }
+
+    // Any input changed after a Consolidate asks another question: the outcome stays on screen,
+    // greyed and marked as from earlier inputs, and cannot be saved, neither by Save nor from the
+    // question before it goes; given back its earlier value, the input asks the outcome's
+    // question again. The next Consolidate's outcome is current again.
+    void anInputChangedGreysTheOutcome_data()
+    {
+        QTest::addColumn<QString>("input");
+        for (const char* input : {"a row's allowance", "a row's Keep", "the default allowance", "the candidates",
+                                  "networks", "the time limit"})
+            QTest::newRow(input) << QString::fromLatin1(input);
+    }
+
+    void anInputChangedGreysTheOutcome()
+    {
+        QFETCH(QString, input);
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         QVERIFY(ConsolidateAndWait(dialog));
-        QVERIFY(dialog.SaveButton().isEnabled());
-        QVERIFY(!dialog.Rows().item(0, BoardRowTable::kParts)->text().isEmpty());
-        if (edit == QLatin1String("allowance")) TypeAllowance(dialog.Rows(), 0, QStringLiteral("2"));
-        if (edit == QLatin1String("keep")) ClickKeep(dialog.Rows(), 0);
-        if (edit == QLatin1String("networks")) dialog.Networks().setChecked(true);
-        if (edit == QLatin1String("candidates")) dialog.Candidates().setCurrentIndex(2);
+        const QString status = dialog.Status().text();
+        const QString values = dialog.NewValues().text();
+        const QStringList parts = ShownParts(dialog.Rows());
+        QVERIFY(dialog.NewValues().isEnabled());
+        QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+        QVERIFY(dialog.Rows().palette().color(QPalette::Disabled, QPalette::Text)
+                != dialog.Rows().palette().color(QPalette::Active, QPalette::Text));
+
+        ChangeInput(dialog, input, false);
         QVERIFY(!dialog.IsConsolidating());  // Enter after typing only ends the typing
+        QCOMPARE(dialog.Status().text(), FromEarlierInputs(status));
+        QCOMPARE(dialog.NewValues().text(), values);
+        QVERIFY(!dialog.NewValues().isEnabled());
+        QCOMPARE(ShownParts(dialog.Rows()), parts);
+        QCOMPARE(GreyedServingCells(dialog.Rows()), ServingCells(dialog.Rows()));
         QVERIFY(!dialog.SaveButton().isEnabled());
-        QVERIFY(dialog.Rows().item(0, BoardRowTable::kParts)->text().isEmpty());
-        QVERIFY(dialog.NewValues().text().isEmpty());
+        QVERIFY(dialog.HoldsUnsavedWork());
+        Question question;
+        AnswerQuestionWith(QMessageBox::Cancel, question);
+        dialog.close();
+        Settle();
+        QVERIFY(question.asked);
+        QVERIFY(!question.buttons.contains(QMessageBox::Save));
+        QVERIFY2(question.text.contains(QStringLiteral("from earlier inputs")), qPrintable(question.text));
+        QVERIFY(dialog.isVisible());
+
+        ChangeInput(dialog, input, true);
+        QCOMPARE(dialog.Status().text(), status);
+        QVERIFY(dialog.SaveButton().isEnabled());
+        QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+
+        ChangeInput(dialog, input, false);
+        QVERIFY(ConsolidateAndWait(dialog));
+        QVERIFY2(!dialog.Status().text().contains(QStringLiteral("earlier")), qPrintable(dialog.Status().text()));
+        QVERIFY(dialog.NewValues().isEnabled());
+        QVERIFY(dialog.SaveButton().isEnabled());
+        QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+    }
+
+    // While a new Consolidate runs, the outcome before it stays, marked as from earlier inputs;
+    // it is replaced when the run ends with a set, and kept when the run fails.
+    void aNewConsolidateReplacesTheOutcomeWhenItEnds_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("a run that ends with a set") << false;
+        QTest::newRow("a run no candidate set serves") << true;
+    }
+
+    void aNewConsolidateReplacesTheOutcomeWhenItEnds()
+    {
+        QFETCH(bool, fails);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("large.csv"), LargeBoard(60))));
+        dialog.TimeLimit().setText(QStringLiteral("1"));
+        QVERIFY(ConsolidateAndWait(dialog));
+        const QString status = dialog.Status().text();
+        const QString values = dialog.NewValues().text();
+        const QStringList parts = ShownParts(dialog.Rows());
+
+        if (fails)
+            dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(QStringLiteral("E6")));
+        else
+            dialog.Networks().setChecked(true);
+        QSignalSpy finished(&dialog, &BoardDialog::consolidationFinished);
+        const MessageCatch message;
+        QTest::mouseClick(&dialog.ConsolidateButton(), Qt::LeftButton);
+        QVERIFY(dialog.IsConsolidating());
+        QCOMPARE(dialog.Status().text(), QStringLiteral("Consolidating\u2026\n") + FromEarlierInputs(status));
+        QCOMPARE(dialog.NewValues().text(), values);
+        QCOMPARE(ShownParts(dialog.Rows()), parts);
+        QVERIFY(!dialog.SaveButton().isEnabled());
+        QVERIFY(finished.wait(60000));
+
+        QCOMPARE(message.text.isEmpty(), !fails);
+        if (fails) {
+            QCOMPARE(dialog.Status().text(), FromEarlierInputs(status));
+            QCOMPARE(dialog.NewValues().text(), values);
+            QCOMPARE(ShownParts(dialog.Rows()), parts);
+            QVERIFY(!dialog.SaveButton().isEnabled());
+        } else {
+            QVERIFY2(dialog.Status().text().startsWith(QStringLiteral("60 positions")),
+                     qPrintable(dialog.Status().text()));
+            QVERIFY(!dialog.Status().text().contains(QStringLiteral("earlier")));
+            QVERIFY(dialog.NewValues().text() != values);
+            QVERIFY(dialog.SaveButton().isEnabled());
+            QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+        }
+    }
+
+    // Cancel keeps the best set the solver has found, marked cancelled, savable; cancelled before
+    // it found any, the window keeps what it showed.
+    void cancelKeepsTheBestSetFoundSoFar_data()
+    {
+        QTest::addColumn<int>("positions");
+        QTest::addColumn<int>("cancelAfterMs");
+        QTest::addColumn<bool>("found");
+        // With networks, sixty positions are far from proven after 300 ms; 2,000 take longer
+        // than that to their first set.
+        QTest::newRow("after the first set") << 60 << 300 << true;
+        QTest::newRow("before any set") << 2000 << 0 << false;
+    }
+
+    void cancelKeepsTheBestSetFoundSoFar()
+    {
+        QFETCH(int, positions);
+        QFETCH(int, cancelAfterMs);
+        QFETCH(bool, found);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("large.csv"), LargeBoard(positions))));
+        dialog.TimeLimit().setText(QStringLiteral("60"));
+        QVERIFY(ConsolidateAndWait(dialog));
+        const QString status = dialog.Status().text();
+        const QString values = dialog.NewValues().text();
+
+        dialog.Networks().setChecked(true);
+        QSignalSpy finished(&dialog, &BoardDialog::consolidationFinished);
+        QTest::mouseClick(&dialog.ConsolidateButton(), Qt::LeftButton);
+        QTest::qWait(cancelAfterMs);
+        QVERIFY(dialog.IsConsolidating());
+        QTest::mouseClick(&dialog.CancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.IsConsolidating());
+        QVERIFY(finished.wait(10000));
+
+        if (found) {
+            const QString shown = dialog.Status().text();
+            QVERIFY2(shown.startsWith(QStringLiteral("%1 positions").arg(positions)), qPrintable(shown));
+            QVERIFY2(shown.endsWith(QStringLiteral("; cancelled")), qPrintable(shown));
+            QVERIFY(!dialog.NewValues().text().isEmpty());
+            QVERIFY(!ShownParts(dialog.Rows()).contains(QString()));
+            QVERIFY(dialog.SaveButton().isEnabled());
+            QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+        } else {
+            QCOMPARE(dialog.Status().text(), QStringLiteral("Cancelled.\n") + FromEarlierInputs(status));
+            QCOMPARE(dialog.NewValues().text(), values);
+            QVERIFY(!dialog.SaveButton().isEnabled());
+        }
+        QVERIFY(dialog.HoldsUnsavedWork());
     }
 
     // Cancel, and closing the window, stop a long solve: the window is ready for the next
@@ -520,9 +767,11 @@ private slots:
         QVERIFY(dialog->ConsolidateButton().isEnabled());
         QVERIFY(dialog->OpenButton().isEnabled());
         QCOMPARE(dialog->Status().text(), QStringLiteral("Cancelled."));
+        // Cancelled, the solve still hands over what it found; closed, the window takes nothing.
+        if (!close) QVERIFY(finished.wait(10000));
         QCOMPARE(finished.count(), 1);
 
-        // The cancelled solve hands nothing over: the next one's outcome is what is shown.
+        // The next solve's outcome is what is shown.
         dialog->Networks().setChecked(false);
         QVERIFY(ConsolidateAndWait(*dialog));
         QVERIFY2(dialog->Status().text().startsWith(QStringLiteral("60 positions")),
