@@ -578,7 +578,6 @@ QString BoardDialog::OutcomeText() const
     const Consolidation& consolidation = outcome_->consolidation;
     const Board& board = outcome_->question.board;
     QString text = Text(BoardSummary(board, consolidation));
-    if (consolidation.stopped) text += QStringLiteral("; cancelled");
     if (outcomeStale_) text += QStringLiteral("; from earlier inputs");
     if (const std::string skipped = BoardSkippedRows(board); !skipped.empty())
         text += QLatin1Char('\n') + Text(skipped);

@@ -28,7 +28,7 @@ struct BoardQuestion;
 // and finds the smallest set of values that serves every position (Consolidate). The solver runs
 // on a worker thread, so the window stays responsive; Cancel asks it to stop and leaves the window
 // ready for the next run at once, and the best set the solver found until then is shown when it
-// hands it over, marked cancelled. The new values, each row's new part(s) and the summary are
+// hands it over, its summary saying what Cancel cut short. The new values, each row's new part(s) and the summary are
 // shown, and Save as CSV writes what zorvik-calc consolidate --format csv writes for the same
 // board and choices.
 // An outcome stays shown until the next Consolidate ends with another: once the inputs differ

@@ -679,7 +679,7 @@ private slots:
         }
     }
 
-    // Cancel keeps the best set the solver has found, marked cancelled, savable; cancelled before
+    // Cancel keeps the best set the solver has found, marked as cut short by Cancel, savable; cancelled before
     // it found any, the window keeps what it showed.
     void cancelKeepsTheBestSetFoundSoFar_data()
     {
@@ -718,7 +718,8 @@ private slots:
         if (found) {
             const QString shown = dialog.Status().text();
             QVERIFY2(shown.startsWith(QStringLiteral("%1 positions").arg(positions)), qPrintable(shown));
-            QVERIFY2(shown.endsWith(QStringLiteral("; cancelled")), qPrintable(shown));
+            // The summary says what Cancel cut short: the proof, or the ties.
+            QVERIFY2(shown.contains(QStringLiteral(" before Cancel")), qPrintable(shown));
             QVERIFY(!dialog.NewValues().text().isEmpty());
             QVERIFY(!ShownParts(dialog.Rows()).contains(QString()));
             QVERIFY(dialog.SaveButton().isEnabled());
