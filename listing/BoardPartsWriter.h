@@ -26,8 +26,7 @@ using PositionServings = std::vector<std::vector<RowServing>>;
 // quoted when the new label needs it; in a fixed-width list it keeps its width when the label
 // fits. A row whose positions now take different parts is split into one row per part, each with
 // its references (parted as the row parts them) and, when the file has one, its quantity.
-void WriteBoardParts(std::string_view text, const Board& board, const PositionServings& servings,
-                     std::ostream& out);
+void WriteBoardParts(std::string_view text, const Board& board, const PositionServings& servings, std::ostream& out);
 
 // The header "reference,old,new,package,error_pct", then one line per position that changes, in
 // the board's order: its reference, the old and new labels, the package and the error in percent

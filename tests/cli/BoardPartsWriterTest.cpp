@@ -118,8 +118,8 @@ TEST(BoardPartsWriter, SplitsARowWhosePositionsNowDiffer)
 
 TEST(BoardPartsWriter, ListsEveryChangedPosition)
 {
-    const Board board = ReadBoardText("Ref,Value,Footprint\n\"R1,R2\",4k7,R_0603\nR3,10k,R_0402\nR4,22k,\n",
-                                      kDefaultAllowance);
+    const Board board
+        = ReadBoardText("Ref,Value,Footprint\n\"R1,R2\",4k7,R_0603\nR3,10k,R_0402\nR4,22k,\n", kDefaultAllowance);
     const PositionServings servings{{Single(4750, 4700), Single(4750, 4700)},
                                     {Single(10000, 10000)},
                                     {{BoardNet::kSeries, 10000, 12000, 22000, 0.0}}};
