@@ -147,7 +147,7 @@ private:
         try {
             references = SplitReferences(row.references);
         } catch (const std::invalid_argument& error) {
-            throw UnreadableRow{error.what()};
+            throw UnreadableRow{Printable(error.what())};
         }
         if (references.empty()) {
             board.skipped.push_back({row.line, row.references, SkippedKind::kNoReference, "names no reference"});
@@ -214,9 +214,13 @@ private:
         row.allowancePercent = Allowance(allowance);
         row.allowanceGiven = !allowance.empty();
         row.keep = Keep(cells[columns_.header[TableColumn::kKeep]]);
+        std::set<std::string_view> inRow;
         for (const std::string& position : row.positions) {
+            if (!inRow.insert(position).second)
+                throw UnreadableRow{Printable(position) + " is listed twice in the row"};
             if (const auto earlier = lines_.find(position); earlier != lines_.end()) {
-                throw UnreadableRow{position + " is listed twice, also on line " + std::to_string(earlier->second)};
+                throw UnreadableRow{Printable(position) + " is listed twice, also on line "
+                                    + std::to_string(earlier->second)};
             }
         }
         for (const std::string& position : row.positions) lines_.emplace(position, row.line);

@@ -8,7 +8,8 @@ namespace zorvik {
 
 namespace {
 
-constexpr std::string_view kReferenceSeparators = ",; \t";
+// Line ends too: a tool may wrap a long list of references inside its quoted cell.
+constexpr std::string_view kReferenceSeparators = ",; \t\r\n";
 // Word processors and some exports write a range's dash as an en dash (U+2013).
 constexpr std::string_view kRangeDashes[] = {"-", "\xE2\x80\x93"};
 

@@ -9,8 +9,8 @@ namespace zorvik {
 // The most references one range may name ("R1-R5000" is a typing slip, not a board).
 inline constexpr int kLargestReferenceRange = 1000;
 
-// The references of a parts-list cell, each on its own: they are parted by commas, semicolons or
-// blanks ("R1,R2,R5", "R1 R2", "R1, R2"), and a range names every number between its ends,
+// The references of a parts-list cell, each on its own: they are parted by commas, semicolons,
+// blanks or line ends ("R1,R2,R5", "R1 R2", "R1, R2"), and a range names every number between its ends,
 // which share their letters ("R1-R4" gives R1, R2, R3, R4; "R7-9" R7, R8, R9); its dash may be
 // an en dash (U+2013, as word processors write it). Throws
 // std::invalid_argument with a reason for a range whose ends do not read, differ in their
