@@ -174,7 +174,7 @@ int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, 
     } catch (const UsageError&) {
         throw;  // an output file that cannot be written
     } catch (const std::runtime_error& failure) {
-        err << "zorvik-calc: " << failure.what() << '\n';  // the solver library cannot be used
+        err << "zorvik-calc: " << failure.what() << '\n';  // a failure inside the solver
         return 1;
     }
     return 0;

@@ -489,7 +489,7 @@ void BoardDialog::OnConsolidate()
         } catch (const std::bad_alloc&) {
             failure = QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks.");
         } catch (const std::exception& error) {
-            failure = Text(error.what());  // the solver library cannot be used
+            failure = Text(error.what());  // a failure inside the solver: the worker must not throw
         }
         const std::lock_guard lock(handoff->mutex);
         if (BoardDialog* window = handoff->window) {
