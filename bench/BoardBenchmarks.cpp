@@ -138,6 +138,27 @@ void BM_SweepExportBoard100(benchmark::State& state)
 }
 BENCHMARK(BM_SweepExportBoard100)->Unit(benchmark::kMillisecond);
 
+// 20,000 positions in 20 rows of a thousand each, E6 candidates, networks, a time limit of 2 s:
+// the network counter weighs each row's positions as one sum instead of a literal each.
+void BM_ConsolidateGroupedBoard20000WithNetworks(benchmark::State& state)
+{
+    Board board = ExportLikeBoard(20, 20000);
+    for (BoardRow& row : board.rows) row.package.clear();
+    const std::shared_ptr<const ValueTable> e6 = SeriesTable(SeriesKind::E6);
+    std::vector<double> candidates;
+    for (int i = 0; i < e6->size(); ++i) candidates.push_back((*e6)[i].value);
+    const ConsolidationRequest request{candidates, true, 2.0};
+    Consolidation consolidation;
+    for (auto _ : state) {
+        consolidation = Consolidate(board, request);
+        benchmark::DoNotOptimize(consolidation);
+    }
+    state.counters["lines_after"] = static_cast<double>(consolidation.linesAfter);
+    state.counters["proven"] = consolidation.proven ? 1.0 : 0.0;
+    state.counters["ties_settled"] = consolidation.tiesSettled ? 1.0 : 0.0;
+}
+BENCHMARK(BM_ConsolidateGroupedBoard20000WithNetworks)->Unit(benchmark::kMillisecond);
+
 // The process's peak resident memory in megabytes since the last ResetPeakMemory.
 double PeakMegabytes()
 {

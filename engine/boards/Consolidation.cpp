@@ -507,7 +507,7 @@ Consolidation ConsolidateWithNetworks(const ConsolidationProblem& problem, const
 {
     const ValueSet greedy = problem.GreedyStart(deadline, stop);
     if (!problem.Searchable() || deadline.Passed()
-        || CounterClauses(problem.UsedValueCount(), SizeOf(greedy)) > kMostCounterClauses) {
+        || CounterClauses(std::vector<size_t>(problem.UsedValueCount(), 1), SizeOf(greedy)) > kMostCounterClauses) {
         return GreedyOutcome(problem, board, greedy);
     }
     CoverSearch search(problem.Values(), problem.CoverDemands(), SizeOf(greedy), deadline.SearchEnd(), stop);

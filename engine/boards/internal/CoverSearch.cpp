@@ -115,8 +115,9 @@ CoverSearch::Ties CoverSearch::SettleTies(ValueSet start, size_t size,
     Ties ties{std::move(start)};
     double lowest = cost(ties.set);
     const size_t startNetworks = NetworkPositions(ties.set);
-    // Each demand no single of the set serves, once per position it stands for.
-    std::vector<int> onNetwork;
+    // Each demand no single of the set serves, weighing the positions it stands for.
+    std::vector<WeightedLiteral> onNetwork;
+    std::vector<size_t> weights;
     for (const CoverDemand& demand : demands_) {
         const int single = solver_.NewVariable();
         std::vector<int> bySingle{-single};
@@ -124,11 +125,11 @@ CoverSearch::Ties CoverSearch::SettleTies(ValueSet start, size_t size,
             if (option.net == BoardNet::kSingle) bySingle.push_back(valueVariable_[option.r1]);
         }
         solver_.AddClause(bySingle);
-        onNetwork.insert(onNetwork.end(), demand.positions, -single);
+        onNetwork.push_back({-single, demand.positions});
+        weights.push_back(demand.positions);
     }
-    // Counting every position of a large board takes more than the solver can hold: the ties stay
-    // as the start set has them.
-    if (CounterClauses(onNetwork.size(), startNetworks) > kMostCounterClauses) return ties;
+    // A count of more sums than the solver can hold: the ties stay as the start set has them.
+    if (CounterClauses(weights, startNetworks) > kMostCounterClauses) return ties;
     const AtMostCounter networkCount(solver_, onNetwork, static_cast<int>(startNetworks));
     const int mostValues = valueCount_->AtMost(static_cast<int>(size));
     const auto consider = [&] {
