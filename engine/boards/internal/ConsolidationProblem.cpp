@@ -71,14 +71,14 @@ std::vector<ServingOption> FirstServingOptions(std::span<const double> values, d
 
 }  // namespace
 
-ConsolidationProblem::ConsolidationProblem(const Board& board, const ConsolidationRequest& request, const Deadline& deadline,
-                     std::stop_token stop)
+ConsolidationProblem::ConsolidationProblem(const Board& board, const ConsolidationRequest& request,
+                                           const Deadline& deadline, std::stop_token stop)
     : values_(ValueList(board, request.candidates))
 {
     std::map<std::tuple<double, double, bool>, size_t> demandOf;
     for (const BoardRow& row : board.rows) {
-        const auto [entry, added] = demandOf.emplace(
-            std::tuple(row.ohms, row.keep ? 0.0 : row.allowancePercent, row.keep), demands_.size());
+        const auto [entry, added]
+            = demandOf.emplace(std::tuple(row.ohms, row.keep ? 0.0 : row.allowancePercent, row.keep), demands_.size());
         if (added) demands_.push_back({row.ohms, row.keep ? 0.0 : row.allowancePercent, row.keep});
         demands_[entry->second].positions += row.positions.size();
         rowDemand_.push_back(entry->second);
@@ -172,10 +172,8 @@ size_t ConsolidationProblem::NearValuesApart() const
     std::vector<IntervalDemand> near;
     for (const PositionDemand& demand : demands_) {
         const double share = demand.allowancePercent / 100.0;
-        const auto first
-            = std::lower_bound(values_.begin(), values_.end(), demand.ohms * (1 - share) / 2 * (1 - 1e-6));
-        const auto end
-            = std::upper_bound(values_.begin(), values_.end(), demand.ohms * (1 + share) * 2 * (1 + 1e-6));
+        const auto first = std::lower_bound(values_.begin(), values_.end(), demand.ohms * (1 - share) / 2 * (1 - 1e-6));
+        const auto end = std::upper_bound(values_.begin(), values_.end(), demand.ohms * (1 + share) * 2 * (1 + 1e-6));
         if (first == end) continue;
         near.push_back({demand.ohms, static_cast<size_t>(first - values_.begin()),
                         static_cast<size_t>(end - values_.begin()) - 1});
