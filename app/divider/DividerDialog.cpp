@@ -20,7 +20,7 @@
 #include "app/divider/DividerInputPanel.h"
 #include "app/divider/DividerPlot.h"
 #include "app/divider/DividerResultList.h"
-#include "app/mainwindow/ResultListActions.h"
+#include "app/shared/ResultListActions.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/EtchedGroupBox.h"
 #include "listing/DividerListing.h"
