@@ -200,7 +200,7 @@ void DividerDialog::OnCalculate()
         QString failure;
         try {
             outcome = std::make_shared<const DividerOutcome>(
-                CalculateDividers(request, static_cast<size_t>(kMostListedDividers), *watch));
+                CalculateDividers(request, static_cast<size_t>(kDividersListedInWindow), *watch));
         } catch (const DividerCancelled&) {
             failure = QStringLiteral("Cancelled.");
         } catch (const std::bad_alloc&) {
