@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/divider/DividerRequest.h"
+#include "app/divider/DividerWindowRequest.h"
 #include "engine/dividers/DividerLegTable.h"
 #include "engine/dividers/DividerPipeline.h"
 
