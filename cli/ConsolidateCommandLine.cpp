@@ -56,14 +56,11 @@ ConsolidateCommandLineReading ReadConsolidateCommandLine(int argc, const char* c
                  "does not read is skipped with a line on standard error.\n"
                  "Exit status: 0 done, 1 a position no candidate serves, 2 bad usage or input.\n"
                  "\nExample: zorvik-calc consolidate docs/examples/sensor-board.csv --networks\n");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& done) {  // --help
-        return {std::nullopt, app.exit(done, out, out)};
-    } catch (const CLI::ParseError& error) {
+    const auto refuse = [&](const CLI::ParseError& error) {
         ThrowAsUsageError(error, argc, argv, app, kConsolidateInvocation,
                           "BOARD.csv and the options " + AcceptedOptions(kConsolidateOptions));
-    }
+    };
+    if (const std::optional<int> done = ParseArguments(app, argc, argv, out, refuse)) return {std::nullopt, *done};
     return {line, 0};
 }
 

@@ -294,13 +294,6 @@ std::string LineEndOf(std::string_view text)
 
 }  // namespace
 
-BoardError::BoardError(int line, const std::string& reason)
-    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + reason : reason)
-    , line_(line)
-    , reason_(reason)
-{
-}
-
 size_t Board::PositionCount() const
 {
     size_t count = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/boards/Board.h"
+#include "engine/support/TextFileError.h"
 
 namespace zorvik {
 
@@ -38,17 +38,10 @@ namespace zorvik {
 // The largest parts list read; longer files are refused unread.
 inline constexpr size_t kLargestBoardFile = 4 << 20;
 
-// Why a parts list was refused: the line (from 1; 0 for the whole file) and the reason, one line
-// of text that names the row's references when it has them.
-class BoardError : public std::runtime_error {
+// Why a parts list was refused; the reason names the row's references when it has them.
+class BoardError : public TextFileError {
 public:
-    BoardError(int line, const std::string& reason);
-    int Line() const { return line_; }
-    const std::string& Reason() const { return reason_; }
-
-private:
-    int line_;
-    std::string reason_;
+    using TextFileError::TextFileError;
 };
 
 // The board of a parts list whose rows without an allowance tolerate `defaultAllowancePercent`.

@@ -13,13 +13,6 @@
 
 namespace zorvik {
 
-StockListError::StockListError(int line, const std::string& reason)
-    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + reason : reason)
-    , line_(line)
-    , reason_(reason)
-{
-}
-
 StockTable ReadStockTable(std::string_view text)
 {
     if (text.size() > kLargestStockFile) throw StockListError(0, "is larger than 1 MB, too large for a stock list");

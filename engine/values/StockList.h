@@ -1,11 +1,11 @@
 #pragma once
 
 #include <istream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/support/TextFileError.h"
 #include "engine/values/ValueTable.h"
 
 namespace zorvik {
@@ -31,17 +31,10 @@ inline constexpr double kHighestTolerance = 50.0;
 // and a device that never ends (/dev/zero) must not fill the memory.
 inline constexpr size_t kLargestStockFile = 1 << 20;
 
-// Why a stock list was refused: the line (from 1; 0 when the fault is the whole file's) and the
-// reason, one line of text without the line number.
-class StockListError : public std::runtime_error {
+// Why a stock list, or one value cell as a stock list reads it, was refused.
+class StockListError : public TextFileError {
 public:
-    StockListError(int line, const std::string& reason);
-    int Line() const { return line_; }
-    const std::string& Reason() const { return reason_; }
-
-private:
-    int line_;
-    std::string reason_;
+    using TextFileError::TextFileError;
 };
 
 // A stock list as read: its values, and how many lines of a distributor's export were skipped
