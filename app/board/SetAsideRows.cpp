@@ -42,14 +42,15 @@ std::vector<SetAsideRow> SetAside(const Board& board)
 {
     std::vector<SetAsideRow> rows;
     for (const BoardRow& row : board.jumpers)
-        rows.push_back({row.line, row.references, "jumper (" + row.valueText + "), never consolidated"});
+        rows.push_back({row.line, row.references, "jumper (" + Printable(row.valueText) + "), never consolidated"});
     for (const BoardRow& row : board.notFitted)
-        rows.push_back({row.line, row.references, "not fitted (" + row.valueText + ")"});
+        rows.push_back({row.line, row.references, "not fitted (" + Printable(row.valueText) + ")"});
     for (const SkippedRow& row : board.skipped) {
         const std::string kind = KindName(row.kind);
         rows.push_back({row.line, row.references, row.reason.empty() ? kind : kind + ": " + row.reason});
     }
-    for (const BoardNotice& notice : board.notices) rows.push_back({notice.line, "", "read with a notice: " + notice.text});
+    for (const BoardNotice& notice : board.notices)
+        rows.push_back({notice.line, "", "read with a notice: " + notice.text});
     std::ranges::stable_sort(rows, {}, &SetAsideRow::line);
     return rows;
 }
@@ -96,7 +97,8 @@ void SetAsideRows::ShowBoard(const Board& board)
         list_->setItem(r, kLine, Cell(QString::number(row.line)));
         list_->item(r, kLine)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         list_->setItem(r, kReferences, Cell(QString::fromStdString(Printable(row.references))));
-        list_->setItem(r, kWhy, Cell(QString::fromStdString(Printable(row.why))));
+        // The reader's reasons are printable already, and shortened they would lose their end.
+        list_->setItem(r, kWhy, Cell(QString::fromStdString(row.why)));
     }
     const int notices = static_cast<int>(board.notices.size());
     const int skipped = list_->rowCount() - notices;
@@ -112,9 +114,10 @@ void SetAsideRows::Open(bool open)
 {
     title_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     list_->setVisible(open);
-    const int shown = std::min(list_->rowCount(), kRowsShown);
-    list_->setFixedHeight(list_->horizontalHeader()->sizeHint().height() + list_->frameWidth() * 2
-                          + shown * list_->verticalHeader()->defaultSectionSize());
+    list_->resizeRowsToContents();
+    int height = list_->horizontalHeader()->sizeHint().height() + list_->frameWidth() * 2;
+    for (int r = 0; r < std::min(list_->rowCount(), kRowsShown); ++r) height += list_->rowHeight(r);
+    list_->setFixedHeight(height);
 }
 
 }  // namespace zorvik

@@ -107,8 +107,8 @@ SweepPlot::Layout SweepPlot::Measure() const
     const double left = height + kGap * height + labelWidth + kTick * height;
     const double top = height * 1.5;  // the legend
     const double bottom = kTick * height + 2 * height + kGap * height;
-    layout.area = QRectF(left, top, std::max(1.0, width() - left - height * 0.5),
-                         std::max(1.0, this->height() - top - bottom));
+    layout.area
+        = QRectF(left, top, std::max(1.0, width() - left - height * 0.5), std::max(1.0, this->height() - top - bottom));
     const double labelled = std::max(1.0, std::floor(layout.area.height() / (kLineSpacing * height)));
     layout.lineStep = NiceStep(most / labelled);
     // Room above the highest count, so that its dot and the dashed line stay inside the frame.
@@ -279,19 +279,36 @@ void SweepPlot::DrawLegend(QPainter& painter, const Layout& layout) const
     const double height = metrics.height();
     const double radius = kDotRadius * height;
     const double middle = layout.area.top() - height * 0.75;
+    bool bounded = false;
+    bool unserved = false;
+    for (int index = 0; index < PointCount(); ++index) {
+        const Consolidation* served = Served(*sweep_, index);
+        bounded = bounded || (served && !served->proven);
+        unserved = unserved || !served;
+    }
+    // The kinds of point the plot holds, as many as fit beside each other.
+    enum class Mark { kFilled, kHollow, kCross };
     double x = layout.area.left();
-    const auto entry = [&](bool filled, const QString& what) {
-        painter.setPen(QPen(mark, 1.5));
-        painter.setBrush(filled ? QBrush(mark) : palette().brush(group, QPalette::Base));
-        painter.drawEllipse(QPointF(x + radius, middle), radius, radius);
+    const auto entry = [&](Mark kind, const QString& what) {
+        const double end = x + 2 * radius + kGap * height + metrics.horizontalAdvance(what);
+        if (end > width()) return;
+        const QPointF center(x + radius, middle);
+        painter.setPen(QPen(kind == Mark::kCross ? text : mark, 1.5));
+        if (kind == Mark::kCross) {
+            painter.drawLine(center + QPointF(-radius, -radius), center + QPointF(radius, radius));
+            painter.drawLine(center + QPointF(-radius, radius), center + QPointF(radius, -radius));
+        } else {
+            painter.setBrush(kind == Mark::kFilled ? QBrush(mark) : palette().brush(group, QPalette::Base));
+            painter.drawEllipse(center, radius, radius);
+        }
         painter.setPen(text);
-        painter.drawText(QRectF(x + 2 * radius + kGap * height, middle - height / 2, metrics.horizontalAdvance(what) + 1,
-                                height),
+        painter.drawText(QRectF(x + 2 * radius + kGap * height, middle - height / 2, end - x, height),
                          Qt::AlignLeft | Qt::AlignVCenter, what);
-        x += 2 * radius + kGap * height + metrics.horizontalAdvance(what) + height;
+        x = end + height;
     };
-    entry(true, QStringLiteral("proven"));
-    entry(false, QStringLiteral("best found, bar to the bound"));
+    entry(Mark::kFilled, QStringLiteral("proven"));
+    if (bounded) entry(Mark::kHollow, QStringLiteral("bounded"));
+    if (unserved) entry(Mark::kCross, QStringLiteral("none serves"));
     painter.setBrush(Qt::NoBrush);
 }
 

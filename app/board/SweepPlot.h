@@ -31,6 +31,7 @@ public:
     // The line of the default allowance; none when it is outside the sweep's allowances.
     void SetChosenAllowance(std::optional<double> percent);
 
+    [[nodiscard]] const BoardSweep* Sweep() const { return sweep_.get(); }
     [[nodiscard]] int PointCount() const;
     // Where the point of the sweep's `index`-th allowance is drawn, in the widget's coordinates:
     // its dot, or its cross when no candidate serves it.
