@@ -156,9 +156,10 @@ private slots:
         dialog.DefaultAllowance().setText(QStringLiteral("5"));
         QVERIFY(ConsolidateAndWait(dialog));
         QCOMPARE(Column(rows, BoardRowTable::kParts), QStringList({"10K", "10K", "10K", "4K64", "4K64", "2K2"}));
-        QCOMPARE(Column(rows, BoardRowTable::kTolerance), QStringList({"1 (was 5)", "1", "", "0.1", "0.1 (was 1)", ""}));
-        const QByteArray json = CalculatorCsv({"consolidate", files.Path("export.csv"), "--allow", "5", "--format",
-                                               "json"});
+        QCOMPARE(Column(rows, BoardRowTable::kTolerance),
+                 QStringList({"1 (was 5)", "1", "", "0.1", "0.1 (was 1)", ""}));
+        const QByteArray json
+            = CalculatorCsv({"consolidate", files.Path("export.csv"), "--allow", "5", "--format", "json"});
         const QJsonArray expected = QJsonDocument::fromJson(json).object()["rows"].toArray();
         QCOMPARE(expected.size(), rows.rowCount());
         for (int r = 0; r < rows.rowCount(); ++r) {
@@ -191,9 +192,15 @@ private slots:
         QVERIFY(section.List().isVisible());
 
         const QStringList lines{"8", "9", "10", "11", "12", "13", "14", "15", "16", "17"};
-        const QStringList expectedWhy{"jumper (0R)",    "not fitted (1k)", "other part: C1 is no resistor",
-                                      "resistor array", "trimmer",         "thermistor",
-                                      "no references",  "unreadable",      "read with a notice: (C3,R10) C3 is no resistor",
+        const QStringList expectedWhy{"jumper (0R)",
+                                      "not fitted (1k)",
+                                      "other part: C1 is no resistor",
+                                      "resistor array",
+                                      "trimmer",
+                                      "thermistor",
+                                      "no references",
+                                      "unreadable",
+                                      "read with a notice: (C3,R10) C3 is no resistor",
                                       "other part: Total is no resistor"};
         QCOMPARE(Column(section.List(), SetAsideRows::kLine), lines);
         QCOMPARE(Column(section.List(), SetAsideRows::kReferences),
@@ -236,7 +243,8 @@ private slots:
         QVERIFY(SweepAndWait(dialog));
 
         const QStringList csv
-            = QString::fromUtf8(CalculatorCsv(QStringList{"consolidate", path, "--sweep", "--format", "csv"} + arguments))
+            = QString::fromUtf8(
+                  CalculatorCsv(QStringList{"consolidate", path, "--sweep", "--format", "csv"} + arguments))
                   .trimmed()
                   .split('\n');
         const BoardSweep* sweep = dialog.Plot().Sweep();
@@ -261,8 +269,9 @@ private slots:
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        const QString path = files.Write(QStringLiteral("plain.csv"), "Reference,Value\nR1,4k99\nR2,1k02\nR3,10k\n"
-                                                                      "R4,9k76\nR5,47k\n");
+        const QString path = files.Write(QStringLiteral("plain.csv"),
+                                         "Reference,Value\nR1,4k99\nR2,1k02\nR3,10k\n"
+                                         "R4,9k76\nR5,47k\n");
         QVERIFY(OpenAndSweep(dialog, path));
         dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(QStringLiteral("E6")));
         QVERIFY(SweepAndWait(dialog));
@@ -315,7 +324,8 @@ private slots:
         const QString allowance = QString::fromStdString(General9(kSweepAllowances[point]));
         QTest::mouseClick(&plot, Qt::LeftButton, {}, plot.PointCenter(point).toPoint());
         QCOMPARE(dialog.DefaultAllowance().text(), allowance);
-        QCOMPARE(dialog.Rows().item(2, BoardRowTable::kAllowance)->text(), allowance);  // R4-R6: no allowance of its own
+        QCOMPARE(dialog.Rows().item(2, BoardRowTable::kAllowance)->text(),
+                 allowance);  // R4-R6: no allowance of its own
         QCOMPARE(dialog.Rows().item(0, BoardRowTable::kAllowance)->text(), kBoard[0].allow);
         QCOMPARE(dialog.Status().text().contains(QStringLiteral("from earlier inputs")), allowance != "1");
         QCOMPARE(dialog.SaveButton().isEnabled(), allowance == "1");
@@ -424,8 +434,9 @@ private slots:
         const QList<int> selected{1, 2, 4};
         rows.setFocus();
         rows.setCurrentCell(selected.first(), typedColumn);
-        for (int r : selected) rows.selectionModel()->select(rows.model()->index(r, 0),
-                                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int r : selected)
+            rows.selectionModel()->select(rows.model()->index(r, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClicks(rows.viewport()->focusWidget() ? rows.viewport()->focusWidget() : &rows, QStringLiteral("8"));
         QLineEdit* editor = nullptr;
         QTRY_VERIFY((editor = rows.viewport()->findChild<QLineEdit*>()) != nullptr && editor->isVisible());
@@ -443,8 +454,7 @@ private slots:
         QCOMPARE(rows.item(2, BoardRowTable::kAllowance)->text(), QStringLiteral("8"));
         QCOMPARE(rows.item(4, BoardRowTable::kAllowance)->text(), QStringLiteral("8"));
         const QString board = files.Write(QStringLiteral("edited.csv"), BoardFile(edited));
-        const QStringList table
-            = QString::fromUtf8(CalculatorCsv({"consolidate", board, "--allow", "2"})).split('\n');
+        const QStringList table = QString::fromUtf8(CalculatorCsv({"consolidate", board, "--allow", "2"})).split('\n');
         QCOMPARE(dialog.Status().text().split('\n').first(), table[0]);
     }
 
@@ -456,8 +466,12 @@ private slots:
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("the parts list") << "parts" << "--write-parts" << "logger-consolidated.csv";
-        QTest::newRow("the changes") << "changes" << "--write-changes" << "logger-changes.csv";
+        QTest::newRow("the parts list") << "parts"
+                                        << "--write-parts"
+                                        << "logger-consolidated.csv";
+        QTest::newRow("the changes") << "changes"
+                                     << "--write-changes"
+                                     << "logger-changes.csv";
     }
 
     void savesThePartsListAndTheChangesAsTheCalculator()
@@ -468,7 +482,8 @@ private slots:
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
-        const QString path = files.Write(QStringLiteral("logger.csv"), ReadWhole(QStringLiteral(ZORVIK_EXAMPLES "/logger-board-bom.csv")));
+        const QString path = files.Write(QStringLiteral("logger.csv"),
+                                         ReadWhole(QStringLiteral(ZORVIK_EXAMPLES "/logger-board-bom.csv")));
         QVERIFY(dialog.OpenBoard(path));
         QVERIFY(!dialog.SavePartsButton().isEnabled());
         QVERIFY(!dialog.SaveChangesButton().isEnabled());
@@ -518,12 +533,18 @@ private slots:
         QTest::addColumn<QString>("target");  // "input" or "other"
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("question");
-        QTest::newRow("the parts list, Cancel") << "input" << "Cancel"
+        QTest::newRow("the parts list, Cancel") << "input"
+                                                << "Cancel"
                                                 << "Replace the parts list probe.csv with the consolidated one?";
-        QTest::newRow("the parts list, Replace") << "input" << "Replace"
+        QTest::newRow("the parts list, Replace") << "input"
+                                                 << "Replace"
                                                  << "Replace the parts list probe.csv with the consolidated one?";
-        QTest::newRow("another file, Cancel") << "other" << "Cancel" << "other.csv already exists. Replace it?";
-        QTest::newRow("another file, Replace") << "other" << "Replace" << "other.csv already exists. Replace it?";
+        QTest::newRow("another file, Cancel") << "other"
+                                              << "Cancel"
+                                              << "other.csv already exists. Replace it?";
+        QTest::newRow("another file, Replace") << "other"
+                                               << "Replace"
+                                               << "other.csv already exists. Replace it?";
     }
 
     void savingOverThePartsListAsksFirst()
@@ -573,7 +594,8 @@ private slots:
             const ModalAnswers answers({link, QString(), next});
             QTest::mouseClick(&dialog.SaveChangesButton(), Qt::LeftButton);
             QCOMPARE(answers.boxTexts.size(), 1);
-            QVERIFY2(answers.boxTexts[0].startsWith(QStringLiteral("Could not save ")), qPrintable(answers.boxTexts[0]));
+            QVERIFY2(answers.boxTexts[0].startsWith(QStringLiteral("Could not save ")),
+                     qPrintable(answers.boxTexts[0]));
             QCOMPARE(answers.dialogsOpenedAt.size(), 2);
             QCOMPARE(answers.dialogsOpenedAt[1], link);
         }
