@@ -339,10 +339,8 @@ bool SweepPlot::event(QEvent* event)
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const int index = PointAt(help->pos());
-    if (index >= 0)
-        QToolTip::showText(help->globalPos(), PointText(index), this);
-    else
-        QToolTip::hideText();
+    if (index < 0) return QWidget::event(event);  // the plot's own tooltip
+    QToolTip::showText(help->globalPos(), PointText(index), this);
     return true;
 }
 
