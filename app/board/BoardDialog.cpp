@@ -24,8 +24,9 @@
 #include "app/board/BoardCandidates.h"
 #include "app/board/BoardFileSave.h"
 #include "app/board/BoardRowTable.h"
-#include "app/board/BoardSweep.h"
+#include "app/board/BoardWorker.h"
 #include "app/board/SetAsideRows.h"
+#include "app/board/SweepPanel.h"
 #include "app/board/SweepPlot.h"
 #include "app/dialogs/MsgBox.h"
 #include "app/mainwindow/MainSession.h"
@@ -65,36 +66,6 @@ struct BoardQuestion {
 struct BoardOutcome {
     BoardQuestion question;
     Consolidation consolidation;
-};
-
-// What one sweep asks: the board as read, its rows without an allowance of their own taking each
-// of the sweep's in turn, with the candidates and networks; the time limit is shared among them.
-struct SweepQuestion {
-    Board board;
-    ConsolidationRequest request;
-
-    // The time limit only bounds the answer, so that typing another does not ask another sweep.
-    [[nodiscard]] bool AsksAs(const SweepQuestion& other) const
-    {
-        return request.candidates == other.request.candidates && request.networks == other.request.networks;
-    }
-};
-
-struct SweepOutcome {
-    SweepQuestion question;
-    std::shared_ptr<const BoardSweep> sweep;
-};
-
-// Where workers hand their outcome to the window while it exists. A worker is never joined (the
-// solver may not answer a stop for minutes), so it may end after the window is gone; the mutex
-// keeps the window from going while a worker posts to it.
-struct BoardHandoff {
-    explicit BoardHandoff(BoardDialog* window)
-        : window(window)
-    {
-    }
-    std::mutex mutex;
-    BoardDialog* window;
 };
 
 namespace {
@@ -144,45 +115,6 @@ QString UnservedText(const UnservableBoard& unservable, const Board& board)
     return text;
 }
 
-// A solve's failure that the window tells as `text`.
-class SolveFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Runs `solve` on a worker thread, which touches no widget: it hands what `solve` returns, or
-// why it failed, to `done` on the window's thread by a queued call, which Qt drops if the window
-// goes before it runs. Neither when `solve` was stopped before it found anything.
-template <class Outcome, class Solve>
-void StartWorker(const std::shared_ptr<BoardHandoff>& handoff, unsigned run, Solve solve,
-                 void (BoardDialog::*done)(unsigned, std::shared_ptr<const Outcome>, const QString&))
-{
-    const auto work = [handoff, run, solve = std::move(solve), done] {
-        std::shared_ptr<const Outcome> outcome;
-        QString failure;
-        try {
-            outcome = solve();
-        } catch (const ConsolidationCancelled&) {
-            // stopped before it found a serving set: nothing to hand over
-        } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks.");
-        } catch (const std::exception& error) {
-            failure = Text(error.what());  // the solver library cannot be used
-        }
-        const std::lock_guard lock(handoff->mutex);
-        if (BoardDialog* window = handoff->window) {
-            QMetaObject::invokeMethod(
-                window, [window, done, run, outcome, failure] { (window->*done)(run, outcome, failure); },
-                Qt::QueuedConnection);
-        }
-    };
-    try {
-        std::thread(work).detach();
-    } catch (const std::system_error& error) {
-        (handoff->window->*done)(run, nullptr, QStringLiteral("Could not start the solver: %1").arg(error.what()));
-    }
-}
-
 // The parts list's file name with `end` before its suffix: logger.csv, "-changes" gives
 // logger-changes.csv; `suffix` replaces the file's own when it is not empty.
 QString NameBeside(const QString& path, const QString& end, const QString& suffix = QString())
@@ -196,7 +128,7 @@ QString NameBeside(const QString& path, const QString& end, const QString& suffi
 
 BoardDialog::BoardDialog(QWidget* parent)
     : QDialog(parent, Qt::Window)
-    , handoff_(std::make_shared<BoardHandoff>(this))
+    , handoff_(std::make_shared<WorkerHandoff<BoardDialog>>(this))
 {
     setWindowTitle(kTitle);
     setFont(DialogFont(kDialogPointSize));
@@ -246,12 +178,8 @@ BoardDialog::BoardDialog(QWidget* parent)
     left->addWidget(status_);
     auto* sweepBox = EtchedGroupBox::Holding(QStringLiteral("What the saving is worth"), this);
     auto* sweepLayout = new QVBoxLayout(sweepBox);
-    plot_ = new SweepPlot(sweepBox);
-    plot_->setToolTip(QStringLiteral("The BOM lines after consolidation at each allowance"));
-    sweepLayout->addWidget(plot_, 1);
-    plotStatus_ = new QLabel(QStringLiteral("Shown once a parts list is open."), sweepBox);
-    plotStatus_->setWordWrap(true);
-    sweepLayout->addWidget(plotStatus_);
+    sweep_ = new SweepPanel(sweepBox);
+    sweepLayout->addWidget(sweep_);
     left->addWidget(sweepBox, 1);
     columns->addLayout(left);
 
@@ -282,10 +210,11 @@ BoardDialog::BoardDialog(QWidget* parent)
     right->addWidget(valuesBox);
     columns->addLayout(right, 1);
 
-    inputs_ = {partsBox, candidatesBox, rows_, plot_};
+    inputs_ = {partsBox, candidatesBox, rows_, &sweep_->Plot()};
     ShowRunning(false);
     resize(1060, 680);
     ConnectReactions();
+    ShowChosenAllowance();
 }
 
 BoardDialog::~BoardDialog()
@@ -303,7 +232,9 @@ void BoardDialog::ConnectReactions()
     connect(save_, &QPushButton::clicked, this, &BoardDialog::SaveAsCsv);
     connect(saveParts_, &QPushButton::clicked, this, &BoardDialog::SaveParts);
     connect(saveChanges_, &QPushButton::clicked, this, &BoardDialog::SaveChanges);
-    connect(plot_, &SweepPlot::allowanceChosen, this, &BoardDialog::OnAllowanceChosen);
+    connect(&sweep_->Plot(), &SweepPlot::allowanceChosen, this, &BoardDialog::OnAllowanceChosen);
+    connect(sweep_, &SweepPanel::sweepFinished, this, &BoardDialog::sweepFinished);
+    connect(sweep_, &SweepPanel::cancellableChanged, this, &BoardDialog::ShowCancellable);
     connect(defaultAllowance_, &QLineEdit::editingFinished, this, &BoardDialog::OnDefaultAllowanceEdited);
     connect(rows_, &BoardRowTable::rowsEdited, this, &BoardDialog::OnRowsEdited);
     // Each of these may ask another question than the outcome answers.
@@ -318,7 +249,7 @@ void BoardDialog::reject()
 {
     if (!MayDropWork()) return;
     DropRun();
-    DropSweepRun();
+    sweep_->DropRun();
     if (unsavedWork_) ForgetWork();
     QDialog::reject();
 }
@@ -450,8 +381,7 @@ std::optional<QString> BoardDialog::LoadBoard(const QString& path)
     setAside_->ShowBoard(board_);
     DropRun();
     DropOutcome();
-    DropSweepRun();
-    DropSweep();
+    sweep_->Forget();
     ShowBoardStatus();
     unsavedWork_ = false;
     RefreshSweep();
@@ -544,7 +474,7 @@ void BoardDialog::ShowRunning(bool running)
 
 void BoardDialog::ShowCancellable()
 {
-    cancel_->setEnabled(consolidating_ || (sweeping_ && !sweepStop_.stop_requested()));
+    cancel_->setEnabled(consolidating_ || sweep_->IsCancellable());
 }
 
 bool BoardDialog::OutcomeAnswersInputs() const
@@ -600,11 +530,7 @@ void BoardDialog::OnCancel()
 {
     // The solvers answer within milliseconds with the best they have found; the window is ready
     // meanwhile.
-    if (sweeping_ && !sweepStop_.stop_requested()) {
-        sweepStop_.request_stop();
-        plotStatus_->setText(QStringLiteral("Cancelled."));
-        ShowCancellable();
-    }
+    sweep_->Cancel();
     if (!consolidating_) return;
     stop_.request_stop();
     ShowRunning(false);
@@ -728,6 +654,21 @@ void BoardDialog::SaveBoard(const QString& title, const QString& fileName, const
     unsavedWork_ = false;
 }
 
+SweepPlot& BoardDialog::Plot() const
+{
+    return sweep_->Plot();
+}
+
+const QLabel& BoardDialog::PlotStatus() const
+{
+    return sweep_->Status();
+}
+
+bool BoardDialog::IsSweeping() const
+{
+    return sweep_->IsSweeping();
+}
+
 SweepQuestion BoardDialog::AskedSweep() const
 {
     double seconds = std::stod(kDefaultTimeLimit.toStdString());
@@ -742,114 +683,19 @@ SweepQuestion BoardDialog::AskedSweep() const
 void BoardDialog::RefreshSweep()
 {
     if (!hasBoard_) return;
-    SweepQuestion question;
     try {
-        question = AskedSweep();
+        sweep_->Ask(AskedSweep());
     } catch (const BoardInputError& error) {
-        DropSweepRun();
-        sweepStale_ = sweep_ != nullptr;
-        ShowSweepFreshness();
-        plotStatus_->setText(Text(error.what()));
-        return;
+        sweep_->Refuse(Text(error.what()));
     }
-    if (sweeping_ && sweepAsked_->AsksAs(question)) return;
-    if (sweep_ && sweep_->question.AsksAs(question)) {
-        DropSweepRun();
-        if (sweepStale_) {
-            sweepStale_ = false;
-            ShowSweepFreshness();
-        }
-        return;
-    }
-    StartSweep(std::move(question));
-}
-
-void BoardDialog::StartSweep(SweepQuestion question)
-{
-    DropSweepRun();
-    sweepStop_ = std::stop_source();
-    sweeping_ = true;
-    sweepAsked_ = std::make_shared<const SweepQuestion>(question);
-    sweepStale_ = sweep_ != nullptr;
-    ShowSweepFreshness();
-    plotStatus_->setText(QStringLiteral("Consolidating at allowances from 0 to 20 %\u2026"));
-    ShowCancellable();
-    StartWorker<SweepOutcome>(
-        handoff_, ++sweepRun_,
-        [question = std::move(question), stop = sweepStop_.get_token()] {
-            auto sweep = std::make_shared<const BoardSweep>(SweepBoard(question.board, question.request, stop));
-            return std::make_shared<const SweepOutcome>(SweepOutcome{question, std::move(sweep)});
-        },
-        &BoardDialog::OnSweepDone);
-}
-
-void BoardDialog::DropSweepRun()
-{
-    sweepStop_.request_stop();
-    ++sweepRun_;
-    if (!sweeping_) return;
-    sweeping_ = false;
-    sweepAsked_.reset();
-    ShowCancellable();
-    emit sweepFinished();
-}
-
-void BoardDialog::DropSweep()
-{
-    sweep_.reset();
-    sweepStale_ = false;
-    plot_->ShowSweep(nullptr);
-    ShowSweepFreshness();
-}
-
-void BoardDialog::OnSweepDone(unsigned run, std::shared_ptr<const SweepOutcome> outcome, const QString& failure)
-{
-    if (run != sweepRun_) return;  // dropped: the window has moved on
-    sweeping_ = false;
-    sweepAsked_.reset();
-    ShowCancellable();
-    if (outcome) {
-        sweep_ = std::move(outcome);
-        plot_->ShowSweep(sweep_->sweep);
-        // A sweep cancelled hands over after the window is ready again: the inputs may have changed.
-        try {
-            sweepStale_ = !AskedSweep().AsksAs(sweep_->question);
-        } catch (const BoardInputError&) {
-            sweepStale_ = true;
-        }
-    }
-    ShowSweepFreshness();
-    if (!failure.isEmpty()) plotStatus_->setText(failure);
-    emit sweepFinished();
-}
-
-void BoardDialog::ShowSweepFreshness()
-{
-    plot_->SetGreyed(sweepStale_);
-    ShowChosenAllowance();
-    if (!sweep_) {
-        plotStatus_->setText(hasBoard_ ? QStringLiteral("Cancelled.")
-                                       : QStringLiteral("Shown once a parts list is open."));
-        return;
-    }
-    QString text;
-    const BoardSweep& sweep = *sweep_->sweep;
-    if (sweep.stopped) {
-        text = QStringLiteral("Cancelled after %1 of %2 allowances. ")
-                   .arg(sweep.points.size())
-                   .arg(std::size(kSweepAllowances));
-    }
-    text += sweepStale_ ? QStringLiteral("From earlier inputs.")
-                        : QStringLiteral("Click a point to take its allowance.");
-    plotStatus_->setText(text);
 }
 
 void BoardDialog::ShowChosenAllowance()
 {
     try {
-        plot_->SetChosenAllowance(ReadDefaultAllowance());
+        sweep_->Plot().SetChosenAllowance(ReadDefaultAllowance());
     } catch (const BoardInputError&) {
-        plot_->SetChosenAllowance(std::nullopt);
+        sweep_->Plot().SetChosenAllowance(std::nullopt);
     }
 }
 

@@ -22,12 +22,12 @@ namespace zorvik {
 
 class BoardRowTable;
 class SetAsideRows;
+class SweepPanel;
 class SweepPlot;
-struct BoardHandoff;
 struct BoardOutcome;
 struct BoardQuestion;
-struct SweepOutcome;
 struct SweepQuestion;
+template <class Window> struct WorkerHandoff;
 
 // The Board window: reads a board's parts list, lets the user set each row's allowance and Keep,
 // and finds the smallest set of values that serves every position (Consolidate). The rows the
@@ -39,9 +39,9 @@ struct SweepQuestion;
 // for the same board and choices, Save parts list... and Save changes... what its --write-parts
 // and --write-changes write.
 // What the saving is worth: after a parts list is read, and again whenever the candidates or
-// networks change, a second worker consolidates the board as read at each allowance of a sweep,
-// shown as a plot (SweepPlot) whose points set the default allowance when clicked. Cancel stops
-// it too, keeping the allowances it has done.
+// networks change, the board as read is consolidated at each allowance of a sweep (SweepPanel),
+// whose plot's points set the default allowance when clicked. Cancel stops it too, keeping the
+// allowances it has done.
 // Each outcome, the consolidation's and the sweep's, stays shown until its next run ends with
 // another: once the inputs differ from those it answers, it is greyed and marked "from earlier
 // inputs", and a consolidation then cannot be saved.
@@ -87,10 +87,10 @@ public:
     const QLabel& Status() const { return *status_; }
     const QLabel& NewValues() const { return *newValues_; }
     SetAsideRows& SetAside() const { return *setAside_; }
-    SweepPlot& Plot() const { return *plot_; }
-    const QLabel& PlotStatus() const { return *plotStatus_; }
+    SweepPlot& Plot() const;
+    const QLabel& PlotStatus() const;
     bool IsConsolidating() const { return consolidating_; }
-    bool IsSweeping() const { return sweeping_; }
+    bool IsSweeping() const;
     // Save as CSV starts in `folder` and leaves the chosen folder there; `folder` must outlive
     // the window. Until this is called the window keeps a folder of its own.
     void ShareCsvFolder(QString& folder);
@@ -143,15 +143,9 @@ private:
     void ShowRunning(bool running);
     // Cancel answers while a consolidation or a sweep runs.
     void ShowCancellable();
-    // Runs the sweep again when the inputs ask another one than it shows or runs.
+    // Asks the sweep the inputs ask as they are.
     void RefreshSweep();
     [[nodiscard]] SweepQuestion AskedSweep() const;
-    void StartSweep(SweepQuestion question);
-    // Stops a running sweep; what it hands over afterwards is dropped.
-    void DropSweepRun();
-    void DropSweep();
-    void OnSweepDone(unsigned run, std::shared_ptr<const SweepOutcome> outcome, const QString& failure);
-    void ShowSweepFreshness();
     void OnAllowanceChosen(double percent);
     void ShowChosenAllowance();
     void ShowOutcome();
@@ -177,8 +171,7 @@ private:
     QLabel* status_;
     BoardRowTable* rows_;
     SetAsideRows* setAside_;
-    SweepPlot* plot_;
-    QLabel* plotStatus_;
+    SweepPanel* sweep_;
     QLabel* newValues_;
     QPushButton* save_;
     QPushButton* saveParts_;
@@ -195,16 +188,10 @@ private:
     QString openFolder_;
     std::shared_ptr<const BoardOutcome> outcome_;
     bool outcomeStale_ = false;  // the inputs no longer ask the question the outcome answers
-    std::shared_ptr<BoardHandoff> handoff_;  // shared with the workers
+    std::shared_ptr<WorkerHandoff<BoardDialog>> handoff_;  // shared with the workers
     std::stop_source stop_;  // the running worker's
     unsigned run_ = 0;  // counts the runs started and dropped, so that only the last one's outcome is taken
     bool consolidating_ = false;
-    std::shared_ptr<const SweepOutcome> sweep_;
-    bool sweepStale_ = false;
-    std::shared_ptr<const SweepQuestion> sweepAsked_;  // of the sweep running
-    std::stop_source sweepStop_;
-    unsigned sweepRun_ = 0;
-    bool sweeping_ = false;
     QString ownCsvFolder_;
     QString* csvFolder_ = &ownCsvFolder_;
 };
