@@ -134,7 +134,8 @@ void SweepPanel::ShowFreshness(const QString& lead)
                          .arg(sweep.points.size())
                          .arg(std::size(kSweepAllowances));
         }
-        lines << (stale ? QStringLiteral("From earlier inputs.") : QStringLiteral("Click a point to take its allowance."));
+        lines << (stale ? QStringLiteral("From earlier inputs.")
+                        : QStringLiteral("Click a point to take its allowance."));
     }
     status_->setText(lines.join(QLatin1Char(' ')));
 }

@@ -1,6 +1,7 @@
 #include "app/board/SweepPlot.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,12 +55,14 @@ SweepPlot::SweepPlot(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void SweepPlot::ShowSweep(std::shared_ptr<const BoardSweep> sweep)
 {
     sweep_ = std::move(sweep);
+    picked_ = std::clamp(picked_, 0, std::max(0, PointCount() - 1));
     update();
 }
 
@@ -267,6 +270,11 @@ void SweepPlot::DrawPoints(QPainter& painter, const Layout& layout) const
         }
         painter.drawEllipse(center, radius, radius);
     }
+    if (hasFocus() && picked_ < PointCount()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(text, 1.0, Qt::DotLine));
+        painter.drawEllipse(PointCenter(picked_), 2 * radius, 2 * radius);
+    }
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -332,6 +340,26 @@ void SweepPlot::mousePressEvent(QMouseEvent* event)
         return;
     }
     emit allowanceChosen(sweep_->points[static_cast<size_t>(index)].allowancePercent);
+}
+
+void SweepPlot::keyPressEvent(QKeyEvent* event)
+{
+    if (!sweep_ || greyed_ || PointCount() == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: picked_ = std::max(0, picked_ - 1); break;
+    case Qt::Key_Right: picked_ = std::min(PointCount() - 1, picked_ + 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (Served(*sweep_, picked_))
+            emit allowanceChosen(sweep_->points[static_cast<size_t>(picked_)].allowancePercent);
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    update();
 }
 
 bool SweepPlot::event(QEvent* event)

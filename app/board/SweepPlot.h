@@ -16,8 +16,9 @@ struct BoardSweep;
 // proven point is a filled dot; a point only bounded within the time limit is a hollow one with
 // a bar down to the bound; an allowance no candidate serves is a cross on the axis. The default
 // allowance shows as a vertical line. A click on a point asks for its allowance
-// (allowanceChosen), unless the plot is greyed: it then answers earlier inputs. Drawn with
-// vector strokes and the widget's font, so it is sharp at any scale.
+// (allowanceChosen), and so do Enter and Space on the point the Left and Right keys pick (ringed
+// while the plot has the focus), unless the plot is greyed: it then answers earlier inputs. Drawn
+// with vector strokes and the widget's font, so it is sharp at any scale.
 class SweepPlot : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -71,6 +73,7 @@ private:
     std::shared_ptr<const BoardSweep> sweep_;
     bool greyed_ = false;
     std::optional<double> chosen_;
+    int picked_ = 0;  // the point the keys move to and take
 };
 
 }  // namespace zorvik

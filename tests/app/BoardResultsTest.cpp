@@ -298,19 +298,23 @@ private slots:
         QVERIFY(unserved < static_cast<int>(sweep->points.size()));
     }
 
-    // A click on a point makes its allowance the default: the field shows it, the rows without
-    // their own take it and the consolidation shown is from earlier inputs. A click beside the
-    // points changes nothing.
-    void aClickOnAPointSetsTheDefaultAllowance_data()
+    // A click on a point makes its allowance the default, as Enter does on the point the Left
+    // and Right keys pick: the field shows it, the rows without their own take it and the
+    // consolidation shown is from earlier inputs. A click beside the points changes nothing.
+    void aPointChosenSetsTheDefaultAllowance_data()
     {
         QTest::addColumn<int>("point");
+        QTest::addColumn<bool>("keys");
         for (int point = 0; point < static_cast<int>(std::size(kSweepAllowances)); ++point)
-            QTest::newRow(General9(kSweepAllowances[point]).c_str()) << point;
+            QTest::addRow("%s %%, clicked", General9(kSweepAllowances[point]).c_str()) << point << false;
+        QTest::newRow("5 %, by the keys") << 3 << true;
+        QTest::newRow("0 %, by the keys") << 0 << true;
     }
 
-    void aClickOnAPointSetsTheDefaultAllowance()
+    void aPointChosenSetsTheDefaultAllowance()
     {
         QFETCH(int, point);
+        QFETCH(bool, keys);
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
@@ -322,7 +326,17 @@ private slots:
         QTest::mouseClick(&plot, Qt::LeftButton, {}, QPoint(1, 1));
         QCOMPARE(dialog.DefaultAllowance().text(), QStringLiteral("1"));
         const QString allowance = QString::fromStdString(General9(kSweepAllowances[point]));
-        QTest::mouseClick(&plot, Qt::LeftButton, {}, plot.PointCenter(point).toPoint());
+        if (keys) {
+            plot.setFocus();
+            QTest::keyClick(&plot, Qt::Key_Right);  // from the first point
+            QTest::keyClick(&plot, Qt::Key_Left);
+            QTest::keyClick(&plot, Qt::Key_Left);  // stays at the first
+            for (int step = 0; step < point; ++step) QTest::keyClick(&plot, Qt::Key_Right);
+            QTest::keyClick(&plot, Qt::Key_Return);
+            QVERIFY(!dialog.IsConsolidating());  // Enter went to the plot, not to Consolidate
+        } else {
+            QTest::mouseClick(&plot, Qt::LeftButton, {}, plot.PointCenter(point).toPoint());
+        }
         QCOMPARE(dialog.DefaultAllowance().text(), allowance);
         QCOMPARE(dialog.Rows().item(2, BoardRowTable::kAllowance)->text(),
                  allowance);  // R4-R6: no allowance of its own
