@@ -19,7 +19,6 @@
 #include <cmath>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "app/board/BoardCandidates.h"
 #include "app/board/BoardFileSave.h"
@@ -671,7 +670,7 @@ bool BoardDialog::IsSweeping() const
 
 SweepQuestion BoardDialog::AskedSweep() const
 {
-    double seconds = std::stod(kDefaultTimeLimit.toStdString());
+    double seconds = kDefaultTimeLimit.toDouble();
     try {
         seconds = ReadTimeLimit();
     } catch (const BoardInputError&) {

@@ -34,8 +34,8 @@ public:
 
     [[nodiscard]] const BoardSweep* Sweep() const { return sweep_.get(); }
     [[nodiscard]] int PointCount() const;
-    // Where the point of the sweep's `index`-th allowance is drawn, in the widget's coordinates:
-    // its dot, or its cross when no candidate serves it.
+    // Where the point of the sweep's `index`-th allowance (below PointCount) is drawn, in the
+    // widget's coordinates: its dot, or its cross when no candidate serves it.
     [[nodiscard]] QPointF PointCenter(int index) const;
 
     [[nodiscard]] QSize sizeHint() const override;
