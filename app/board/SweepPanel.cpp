@@ -111,11 +111,13 @@ void SweepPanel::OnSweepDone(unsigned run, std::shared_ptr<const Outcome> outcom
     sweeping_ = false;
     ended_ = running_;
     emit cancellableChanged();
+    // Stopped before it found anything, it hands over neither.
+    const QString lead = outcome || !failure.isEmpty() ? QString() : QStringLiteral("Cancelled.");
     if (outcome) {
         shown_ = std::move(outcome);
         plot_->ShowSweep(shown_->sweep);
     }
-    ShowFreshness(outcome || !failure.isEmpty() ? QString() : QStringLiteral("Cancelled."));
+    ShowFreshness(lead);
     if (!failure.isEmpty()) status_->setText(failure);
     emit sweepFinished();
 }

@@ -259,6 +259,7 @@ private slots:
         }
         QVERIFY(!dialog.Plot().IsGreyed());
         QVERIFY(!dialog.IsSweeping());
+        QCOMPARE(dialog.PlotStatus().text(), QStringLiteral("Click a point to take its allowance."));
     }
 
     // With candidates that do not hold the board's values, the allowances no candidate serves
