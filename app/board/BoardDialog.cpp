@@ -19,10 +19,14 @@
 #include <cmath>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "app/board/BoardCandidates.h"
+#include "app/board/BoardFileSave.h"
 #include "app/board/BoardRowTable.h"
+#include "app/board/BoardWorker.h"
+#include "app/board/SetAsideRows.h"
+#include "app/board/SweepPanel.h"
+#include "app/board/SweepPlot.h"
 #include "app/dialogs/MsgBox.h"
 #include "app/shared/ListExport.h"
 #include "app/shared/WindowPlace.h"
@@ -32,6 +36,8 @@
 #include "engine/values/StockEntry.h"
 #include "engine/values/ValueText.h"
 #include "listing/BoardListing.h"
+#include "listing/BoardPartsWriter.h"
+#include "listing/FixedDecimal.h"
 #include "platform/DialogUnits.h"
 
 namespace zorvik {
@@ -59,18 +65,6 @@ struct BoardQuestion {
 struct BoardOutcome {
     BoardQuestion question;
     Consolidation consolidation;
-};
-
-// Where workers hand their outcome to the window while it exists. A worker is never joined (the
-// solver may not answer a stop for minutes), so it may end after the window is gone; the mutex
-// keeps the window from going while a worker posts to it.
-struct BoardHandoff {
-    explicit BoardHandoff(BoardDialog* window)
-        : window(window)
-    {
-    }
-    std::mutex mutex;
-    BoardDialog* window;
 };
 
 namespace {
@@ -120,11 +114,20 @@ QString UnservedText(const UnservableBoard& unservable, const Board& board)
     return text;
 }
 
+// The parts list's file name with `end` before its suffix: logger.csv, "-changes" gives
+// logger-changes.csv; `suffix` replaces the file's own when it is not empty.
+QString NameBeside(const QString& path, const QString& end, const QString& suffix = QString())
+{
+    const QFileInfo file(path);
+    const QString ownSuffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return file.completeBaseName() + end + (suffix.isEmpty() ? ownSuffix : suffix);
+}
+
 }  // namespace
 
 BoardDialog::BoardDialog(QWidget* parent)
     : QDialog(parent, Qt::Window)
-    , handoff_(std::make_shared<BoardHandoff>(this))
+    , handoff_(std::make_shared<WorkerHandoff<BoardDialog>>(this))
 {
     setWindowTitle(kTitle);
     setFont(DialogFont(kDialogPointSize));
@@ -172,14 +175,21 @@ BoardDialog::BoardDialog(QWidget* parent)
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     left->addWidget(status_);
-    left->addStretch(1);
+    auto* sweepBox = EtchedGroupBox::Holding(QStringLiteral("What the saving is worth"), this);
+    auto* sweepLayout = new QVBoxLayout(sweepBox);
+    sweep_ = new SweepPanel(sweepBox);
+    sweepLayout->addWidget(sweep_);
+    left->addWidget(sweepBox, 1);
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
     auto* rowsBox = EtchedGroupBox::Holding(QStringLiteral("Positions"), this);
     auto* rowsLayout = new QVBoxLayout(rowsBox);
     rows_ = new BoardRowTable(rowsBox);
-    rowsLayout->addWidget(rows_);
+    rows_->setToolTip(QStringLiteral("Select rows and type an allowance to give it to all of them"));
+    rowsLayout->addWidget(rows_, 1);
+    setAside_ = new SetAsideRows(rowsBox);
+    rowsLayout->addWidget(setAside_);
     right->addWidget(rowsBox, 1);
     auto* valuesBox = EtchedGroupBox::Holding(QStringLiteral("New values"), this);
     auto* valuesLayout = new QHBoxLayout(valuesBox);
@@ -187,15 +197,23 @@ BoardDialog::BoardDialog(QWidget* parent)
     newValues_->setWordWrap(true);
     newValues_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     valuesLayout->addWidget(newValues_, 1);
+    auto* saves = new QVBoxLayout;
     save_ = new QPushButton(QStringLiteral("Save as CSV..."), valuesBox);
-    valuesLayout->addWidget(save_, 0, Qt::AlignBottom);
+    save_->setToolTip(QStringLiteral("The rows and how each is built afterwards, as zorvik-calc writes them"));
+    saveParts_ = new QPushButton(QStringLiteral("Save parts list..."), valuesBox);
+    saveParts_->setToolTip(QStringLiteral("The parts list as it came, with only the changed values replaced"));
+    saveChanges_ = new QPushButton(QStringLiteral("Save changes..."), valuesBox);
+    saveChanges_->setToolTip(QStringLiteral("One line per position that changes: reference, old, new, package"));
+    for (QPushButton* save : {saveParts_, saveChanges_, save_}) saves->addWidget(save);
+    valuesLayout->addLayout(saves);
     right->addWidget(valuesBox);
     columns->addLayout(right, 1);
 
-    inputs_ = {partsBox, candidatesBox, rows_};
+    inputs_ = {partsBox, candidatesBox, rows_, &sweep_->Plot()};
     ShowRunning(false);
-    resize(960, 640);
+    resize(1060, 680);
     ConnectReactions();
+    ShowChosenAllowance();
 }
 
 BoardDialog::~BoardDialog()
@@ -211,6 +229,11 @@ void BoardDialog::ConnectReactions()
     connect(consolidate_, &QPushButton::clicked, this, &BoardDialog::OnConsolidate);
     connect(cancel_, &QPushButton::clicked, this, &BoardDialog::OnCancel);
     connect(save_, &QPushButton::clicked, this, &BoardDialog::SaveAsCsv);
+    connect(saveParts_, &QPushButton::clicked, this, &BoardDialog::SaveParts);
+    connect(saveChanges_, &QPushButton::clicked, this, &BoardDialog::SaveChanges);
+    connect(&sweep_->Plot(), &SweepPlot::allowanceChosen, this, &BoardDialog::OnAllowanceChosen);
+    connect(sweep_, &SweepPanel::sweepFinished, this, &BoardDialog::sweepFinished);
+    connect(sweep_, &SweepPanel::cancellableChanged, this, &BoardDialog::ShowCancellable);
     connect(defaultAllowance_, &QLineEdit::editingFinished, this, &BoardDialog::OnDefaultAllowanceEdited);
     connect(rows_, &BoardRowTable::rowsEdited, this, &BoardDialog::OnRowsEdited);
     // Each of these may ask another question than the outcome answers.
@@ -218,12 +241,14 @@ void BoardDialog::ConnectReactions()
     connect(candidates_, &QComboBox::currentIndexChanged, this, &BoardDialog::OnInputsChanged);
     connect(networks_, &QCheckBox::toggled, this, &BoardDialog::OnInputsChanged);
     connect(timeLimit_, &QLineEdit::textChanged, this, &BoardDialog::OnInputsChanged);
+    connect(defaultAllowance_, &QLineEdit::textChanged, this, &BoardDialog::ShowChosenAllowance);
 }
 
 void BoardDialog::reject()
 {
     if (!MayDropWork()) return;
     DropRun();
+    sweep_->DropRun();
     if (unsavedWork_) ForgetWork();
     QDialog::reject();
 }
@@ -236,7 +261,8 @@ bool BoardDialog::MayDropWork()
         activateWindow();
     }
     const bool canSave = outcome_ && !outcomeStale_;
-    QString detail = QStringLiteral("The consolidation and the rows it answers have not been saved as CSV.");
+    QString detail = QStringLiteral("The consolidation and the rows it answers have not been saved; Save writes "
+                                    "them as CSV.");
     if (outcomeStale_) {
         detail = QStringLiteral("The consolidation shown is from earlier inputs, so it cannot be saved as CSV "
                                 "until Consolidate runs again.");
@@ -338,7 +364,9 @@ std::optional<QString> BoardDialog::LoadBoard(const QString& path)
     double allowance = kDefaultAllowance;
     try {
         allowance = ReadDefaultAllowance();
-        board_ = ReadBoardFile(path.toStdString(), allowance);
+        std::string text = ReadPartsListFile(path.toStdString());
+        board_ = ReadBoardText(text, allowance);
+        partsText_ = std::move(text);
     } catch (const BoardError& error) {
         return QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), Text(error.what()));
     } catch (const BoardInputError& error) {
@@ -349,10 +377,13 @@ std::optional<QString> BoardDialog::LoadBoard(const QString& path)
     fileName_->setText(QFileInfo(path).fileName());
     fileName_->setToolTip(QDir::toNativeSeparators(boardPath_));
     rows_->ShowBoard(board_, allowance);
+    setAside_->ShowBoard(board_);
     DropRun();
     DropOutcome();
+    sweep_->Forget();
     ShowBoardStatus();
     unsavedWork_ = false;
+    RefreshSweep();
     return std::nullopt;
 }
 
@@ -411,6 +442,7 @@ void BoardDialog::OnRowsEdited()
 
 void BoardDialog::OnInputsChanged()
 {
+    RefreshSweep();
     if (!outcome_) return;
     const bool stale = !OutcomeAnswersInputs();
     if (stale == outcomeStale_) return;
@@ -425,7 +457,7 @@ void BoardDialog::DropOutcome()
     outcomeStale_ = false;
     rows_->ClearServing();
     newValues_->clear();
-    save_->setEnabled(false);
+    for (QPushButton* save : {save_, saveParts_, saveChanges_}) save->setEnabled(false);
 }
 
 void BoardDialog::ShowRunning(bool running)
@@ -433,9 +465,15 @@ void BoardDialog::ShowRunning(bool running)
     consolidating_ = running;
     for (QWidget* input : inputs_) input->setEnabled(!running);
     consolidate_->setEnabled(!running);
-    cancel_->setEnabled(running);
     busy_->setVisible(running);
-    save_->setEnabled(!running && outcome_ && !outcomeStale_);
+    for (QPushButton* save : {save_, saveParts_, saveChanges_})
+        save->setEnabled(!running && outcome_ && !outcomeStale_);
+    ShowCancellable();
+}
+
+void BoardDialog::ShowCancellable()
+{
+    cancel_->setEnabled(consolidating_ || sweep_->IsCancellable());
 }
 
 bool BoardDialog::OutcomeAnswersInputs() const
@@ -474,42 +512,25 @@ void BoardDialog::OnConsolidate()
     ShowRunning(true);
     // The outcome shown stays until this run ends with another.
     ShowStatus(QStringLiteral("Consolidating\u2026"));
-    // The worker touches no widget: it hands its outcome to the window's thread by a queued call,
-    // which Qt drops if the window goes before it runs.
-    const auto work = [handoff = handoff_, question = std::move(question), stop = stop_.get_token(), run = ++run_] {
-        std::shared_ptr<const BoardOutcome> outcome;
-        QString failure;
-        try {
-            outcome = std::make_shared<const BoardOutcome>(
-                BoardOutcome{question, Consolidate(question.board, question.request, stop)});
-        } catch (const ConsolidationCancelled&) {
-            // stopped before it found a serving set: nothing to hand over
-        } catch (const UnservableBoard& unservable) {
-            failure = UnservedText(unservable, question.board);
-        } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks.");
-        } catch (const std::exception& error) {
-            failure = Text(error.what());  // a failure inside the solver: the worker must not throw
-        }
-        const std::lock_guard lock(handoff->mutex);
-        if (BoardDialog* window = handoff->window) {
-            QMetaObject::invokeMethod(
-                window, [window, run, outcome, failure] { window->OnConsolidationDone(run, outcome, failure); },
-                Qt::QueuedConnection);
-        }
-    };
-    try {
-        std::thread(work).detach();
-    } catch (const std::system_error& error) {
-        OnConsolidationDone(run_, nullptr, QStringLiteral("Could not start the solver: %1").arg(error.what()));
-    }
+    StartWorker<BoardOutcome>(
+        handoff_, ++run_,
+        [question = std::move(question), stop = stop_.get_token()] {
+            try {
+                return std::make_shared<const BoardOutcome>(
+                    BoardOutcome{question, Consolidate(question.board, question.request, stop)});
+            } catch (const UnservableBoard& unservable) {
+                throw SolveFailure(UnservedText(unservable, question.board).toStdString());
+            }
+        },
+        &BoardDialog::OnConsolidationDone);
 }
 
 void BoardDialog::OnCancel()
 {
-    if (!consolidating_) return;
-    // The solver answers within milliseconds with the best set it has found; the window is ready
+    // The solvers answer within milliseconds with the best they have found; the window is ready
     // meanwhile.
+    sweep_->Cancel();
+    if (!consolidating_) return;
     stop_.request_stop();
     ShowRunning(false);
     ShowStatus(QStringLiteral("Cancelled."));
@@ -558,7 +579,7 @@ void BoardDialog::ShowFreshness()
 {
     rows_->GreyServing(outcomeStale_);
     newValues_->setEnabled(!outcomeStale_);
-    save_->setEnabled(!consolidating_ && !outcomeStale_);
+    for (QPushButton* save : {save_, saveParts_, saveChanges_}) save->setEnabled(!consolidating_ && !outcomeStale_);
     ShowStatus();
 }
 
@@ -594,6 +615,93 @@ bool BoardDialog::SaveAsCsv()
     });
     if (saved) unsavedWork_ = false;
     return saved;
+}
+
+void BoardDialog::SaveParts()
+{
+    if (!outcome_ || outcomeStale_) return;
+    std::ostringstream parts;
+    const Board& board = outcome_->question.board;
+    WriteBoardParts(partsText_, board, ServingsByPosition(board, outcome_->consolidation), parts);
+    SaveBoard(QStringLiteral("Save parts list"), NameBeside(boardPath_, QStringLiteral("-consolidated")),
+              QStringLiteral("Parts lists (*.csv *.txt);;All files (*)"),
+              QStringLiteral("Replace the parts list %1 with the consolidated one?"),
+              QByteArray::fromStdString(parts.str()));
+}
+
+void BoardDialog::SaveChanges()
+{
+    if (!outcome_ || outcomeStale_) return;
+    std::ostringstream changes;
+    const Board& board = outcome_->question.board;
+    WriteBoardChanges(board, ServingsByPosition(board, outcome_->consolidation), changes);
+    SaveBoard(QStringLiteral("Save changes"),
+              NameBeside(boardPath_, QStringLiteral("-changes"), QStringLiteral(".csv")),
+              QStringLiteral("CSV files (*.csv);;All files (*)"),
+              QStringLiteral("Replace the parts list %1 with the list of changes?"),
+              QByteArray::fromStdString(changes.str()));
+}
+
+void BoardDialog::SaveBoard(const QString& title, const QString& fileName, const QString& filter,
+                            const QString& question, const QByteArray& data)
+{
+    const QString folder = saveFolder_.isEmpty() ? QFileInfo(boardPath_).absolutePath() : saveFolder_;
+    const QString start = QDir(folder).filePath(fileName);
+    const QString saved = SaveBoardFile(this, {title, start, filter, boardPath_, question, data});
+    if (saved.isEmpty()) return;
+    saveFolder_ = QFileInfo(saved).absolutePath();
+    unsavedWork_ = false;
+}
+
+SweepPlot& BoardDialog::Plot() const
+{
+    return sweep_->Plot();
+}
+
+const QLabel& BoardDialog::PlotStatus() const
+{
+    return sweep_->Status();
+}
+
+bool BoardDialog::IsSweeping() const
+{
+    return sweep_->IsSweeping();
+}
+
+SweepQuestion BoardDialog::AskedSweep() const
+{
+    double seconds = kDefaultTimeLimit.toDouble();
+    try {
+        seconds = ReadTimeLimit();
+    } catch (const BoardInputError&) {
+        // the field is kept for correcting, and reported when the user consolidates
+    }
+    return {board_, {ChosenCandidates(*candidates_, board_, stockLists_), networks_->isChecked(), seconds}};
+}
+
+void BoardDialog::RefreshSweep()
+{
+    if (!hasBoard_) return;
+    try {
+        sweep_->Ask(AskedSweep());
+    } catch (const BoardInputError& error) {
+        sweep_->Refuse(Text(error.what()));
+    }
+}
+
+void BoardDialog::ShowChosenAllowance()
+{
+    try {
+        sweep_->Plot().SetChosenAllowance(ReadDefaultAllowance());
+    } catch (const BoardInputError&) {
+        sweep_->Plot().SetChosenAllowance(std::nullopt);
+    }
+}
+
+void BoardDialog::OnAllowanceChosen(double percent)
+{
+    defaultAllowance_->setText(Text(General9(percent)));
+    OnDefaultAllowanceEdited();
 }
 
 }  // namespace zorvik
