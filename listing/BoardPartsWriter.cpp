@@ -1,8 +1,10 @@
 #include "listing/BoardPartsWriter.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
+#include "engine/values/PartText.h"
 #include "engine/values/ValueText.h"
 #include "listing/BoardListing.h"
 #include "listing/BufferedOutput.h"
@@ -117,6 +119,28 @@ std::vector<PartGroup> GroupsOf(const BoardRow& row, const std::vector<RowServin
     return groups;
 }
 
+// The new part's label, followed, as the old cell had them after its value, by the tolerance
+// (the one the part takes now) and the package, parted as the old cell parts them: "9K76 1%",
+// "10K/R0402". A rating in watts is not carried over; a network's cell holds its formula alone.
+std::string NewValueText(const BoardRow& row, const RowServing& serving)
+{
+    std::string text = BoardParts(serving);
+    if (serving.net != BoardNet::kSingle) return text;
+    ResistorText cell;
+    try {
+        cell = ReadResistorCell(row.valueText, row.line);
+    } catch (const std::exception&) {
+        return text;  // a cell the reader took from another column
+    }
+    const size_t separator = row.valueText.find_first_of(" /_");
+    const char part = separator == std::string::npos ? ' ' : row.valueText[separator];
+    if (cell.tolerancePercent) {
+        text += part + General9(serving.tolerancePercent.value_or(*cell.tolerancePercent)) + "%";
+    }
+    if (!cell.package.empty()) text += part + cell.package;
+    return text;
+}
+
 class PartsWriter {
 public:
     PartsWriter(std::string_view text, const BoardLayout& layout)
@@ -127,7 +151,7 @@ public:
 
     Replacement ValueCell(const BoardRow& row, const RowServing& serving) const
     {
-        return Cell(row, row.valueCell, BoardParts(serving));
+        return Cell(row, row.valueCell, NewValueText(row, serving));
     }
 
     // The row written once for each group, each with its references, part and quantity.

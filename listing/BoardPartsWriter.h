@@ -22,7 +22,8 @@ using PositionServings = std::vector<std::vector<RowServing>>;
 // The parts list `text`, read as `board`, written back as it came (its preamble, columns,
 // separator, quoting, line ends and every row that keeps its value, byte for byte) with only the
 // value cells of changed rows replaced by the new part's label (ExactResistanceLabel; "1K + 3K3"
-// or "10K || 10K" for a network). A value cell keeps its quotes and the blanks around it, and is
+// or "10K || 10K" for a network), followed by the tolerance and package when the old cell gave
+// them after its value ("9K76 1%", "10K/R0402"). A value cell keeps its quotes and the blanks around it, and is
 // quoted when the new label needs it; in a fixed-width list it keeps its width when the label
 // fits. A row whose positions now take different parts is split into one row per part, each with
 // its references (parted as the row parts them) and, when the file has one, its quantity.

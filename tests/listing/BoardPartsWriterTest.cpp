@@ -31,6 +31,8 @@ const StyleCase kStyles[] = {
     {"a semicolon file with comma decimal marks", "Designator;Value;Package\nR1;4,7k;0805\nR2;10k;0805\nR3;22k;0805"},
     {"a quoted cell over two lines",
      "Reference,Description,Value\r\nR1,\"thin\r\nfilm\",4k7\r\nR2,plain,10k\r\nR3,\"two\nlines\",22k\r\n"},
+    {"value cells with a tolerance and a package after the value",
+     "Reference,Value\nR1,10k/R0402\nR2,4k7_1%\nR3,10K/F/1005\nR4,15k 1% 0402\nR5,22k\n"},
     {"an older tool's fixed-width text list",
      "Partlist exported from amp.sch\r\n\r\nPart     Value          Package\r\n\r\n"
      "R1       4k7            R0603\r\nR2       10k            R0603\r\nR3       22k            R0603\r\n"},
@@ -80,6 +82,7 @@ TEST_P(BoardPartsWriterTest, ReadsBackToTheNewValuesWithEveryOtherByteKept)
         EXPECT_EQ(again.rows[r].positions, board.rows[r].positions) << "row " << r;
         EXPECT_EQ(again.rows[r].ohms, newValues[r]) << "row " << r << ": " << again.rows[r].valueText;
         EXPECT_EQ(again.rows[r].package, board.rows[r].package) << "row " << r;
+        EXPECT_EQ(again.rows[r].tolerancePercent, board.rows[r].tolerancePercent) << "row " << r;
         const TextSpan& cell = again.rows[r].valueCell;
         const TextSpan& old = board.rows[r].valueCell;
         restored.replace(cell.begin, cell.end - cell.begin, text.substr(old.begin, old.end - old.begin));
