@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/boards/BoardSweep.h"
 #include "engine/boards/Consolidation.h"
 #include "engine/values/SeriesTables.h"
 
@@ -125,16 +126,17 @@ void BM_SweepExportBoard100(benchmark::State& state)
 {
     const Board board = ExportLikeBoard(25, 100);
     const ConsolidationRequest request{DefaultCandidates(board), false, 2.0};
-    std::vector<SweepPoint> sweep;
+    BoardSweep sweep;
     for (auto _ : state) {
-        sweep = SweepAllowances(board, request);
-        for (const SweepPoint& point : sweep) {
-            if (!point.consolidation.proven) state.SkipWithError("a point not proven smallest");
+        sweep = SweepBoard(board, request, {});
+        for (const BoardSweepPoint& point : sweep.points) {
+            if (!point.consolidation || !point.consolidation->proven)
+                state.SkipWithError("a point not proven smallest");
         }
         benchmark::DoNotOptimize(sweep);
     }
-    state.counters["lines_at_0"] = static_cast<double>(sweep.front().consolidation.linesAfter);
-    state.counters["lines_at_20"] = static_cast<double>(sweep.back().consolidation.linesAfter);
+    state.counters["lines_at_0"] = static_cast<double>(sweep.points.front().consolidation->linesAfter);
+    state.counters["lines_at_20"] = static_cast<double>(sweep.points.back().consolidation->linesAfter);
 }
 BENCHMARK(BM_SweepExportBoard100)->Unit(benchmark::kMillisecond);
 

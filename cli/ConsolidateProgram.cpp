@@ -130,7 +130,7 @@ void Write(OutputFormat format, const BoardListing& listing, std::ostream& out)
     }
 }
 
-void WriteSweep(OutputFormat format, const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out)
+void WriteSweep(OutputFormat format, const Board& board, const BoardSweep& sweep, std::ostream& out)
 {
     switch (format) {
     case OutputFormat::Table: WriteSweepTable(board, sweep, out); break;
@@ -159,7 +159,7 @@ int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, 
     const ConsolidationRequest request{Candidates(line.values, board), line.networks.has_value(), timeLimit};
     try {
         if (line.sweep) {
-            WriteSweep(format, board, SweepAllowances(board, request), out);
+            WriteSweep(format, board, SweepBoard(board, request, {}), out);
             return 0;
         }
         const Consolidation consolidation = Consolidate(board, request);

@@ -293,7 +293,7 @@ void WriteBoardJson(const BoardListing& listing, std::ostream& out)
     output.EndLine();
 }
 
-void WriteSweepTable(const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out)
+void WriteSweepTable(const Board& board, const BoardSweep& sweep, std::ostream& out)
 {
     BufferedOutput output(out);
     output.Text() += std::to_string(board.PositionCount()) + " positions, " + std::to_string(board.LineCount())
@@ -301,42 +301,51 @@ void WriteSweepTable(const Board& board, const std::vector<SweepPoint>& sweep, s
     output.EndLine();
     output.EndLine();
     std::vector<std::vector<std::string>> cells{{"Allowance %", "BOM lines", "Values", "Proven"}};
-    for (const SweepPoint& point : sweep) {
-        const Consolidation& c = point.consolidation;
-        cells.push_back({General9(point.allowancePercent), std::to_string(c.linesAfter),
-                         std::to_string(c.values.size()),
-                         c.proven ? "yes" : "at least " + std::to_string(c.fewestPossible)});
+    for (const BoardSweepPoint& point : sweep.points) {
+        const std::optional<Consolidation>& c = point.consolidation;
+        if (!c) {
+            cells.push_back({General9(point.allowancePercent), "", "", "none serves"});
+            continue;
+        }
+        cells.push_back({General9(point.allowancePercent), std::to_string(c->linesAfter),
+                         std::to_string(c->values.size()),
+                         c->proven ? "yes" : "at least " + std::to_string(c->fewestPossible)});
     }
     WriteAligned(cells, {true, true, true, false}, output);
 }
 
-void WriteSweepCsv(const std::vector<SweepPoint>& sweep, std::ostream& out)
+void WriteSweepCsv(const BoardSweep& sweep, std::ostream& out)
 {
     BufferedOutput output(out);
     output.Text() += "allow_pct,lines_after,values_after,proven,fewest_possible";
     output.EndLine();
-    for (const SweepPoint& point : sweep) {
-        const Consolidation& c = point.consolidation;
-        output.Text() += General9(point.allowancePercent) + "," + std::to_string(c.linesAfter) + ","
-            + std::to_string(c.values.size()) + "," + (c.proven ? "yes" : "no") + ","
-            + std::to_string(c.fewestPossible);
+    for (const BoardSweepPoint& point : sweep.points) {
+        const std::optional<Consolidation>& c = point.consolidation;
+        output.Text() += General9(point.allowancePercent) + ",";
+        output.Text() += c ? std::to_string(c->linesAfter) + "," + std::to_string(c->values.size()) + ","
+                + (c->proven ? "yes" : "no") + "," + std::to_string(c->fewestPossible)
+                           : std::string(",,none,");
         output.EndLine();
     }
 }
 
-void WriteSweepJson(const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out)
+void WriteSweepJson(const Board& board, const BoardSweep& sweep, std::ostream& out)
 {
     BufferedOutput output(out);
     std::string& text = output.Text();
     text += "{\"positionsBefore\":" + std::to_string(board.PositionCount())
         + ",\"linesBefore\":" + std::to_string(board.LineCount())
         + ",\"valuesBefore\":" + std::to_string(board.ValueCount()) + ",\"sweep\":[";
-    for (size_t p = 0; p < sweep.size(); ++p) {
-        const Consolidation& c = sweep[p].consolidation;
-        text += std::string(p > 0 ? "," : "") + "{\"allowPct\":" + General9(sweep[p].allowancePercent)
-            + ",\"linesAfter\":" + std::to_string(c.linesAfter) + ",\"valuesAfter\":" + std::to_string(c.values.size())
-            + ",\"proven\":" + (c.proven ? "true" : "false") + ",\"fewestPossible\":" + std::to_string(c.fewestPossible)
-            + "}";
+    for (size_t p = 0; p < sweep.points.size(); ++p) {
+        const std::optional<Consolidation>& c = sweep.points[p].consolidation;
+        text += std::string(p > 0 ? "," : "") + "{\"allowPct\":" + General9(sweep.points[p].allowancePercent);
+        if (!c) {
+            text += ",\"linesAfter\":null,\"valuesAfter\":null,\"proven\":false,\"fewestPossible\":null}";
+            continue;
+        }
+        text += ",\"linesAfter\":" + std::to_string(c->linesAfter)
+            + ",\"valuesAfter\":" + std::to_string(c->values.size()) + ",\"proven\":" + (c->proven ? "true" : "false")
+            + ",\"fewestPossible\":" + std::to_string(c->fewestPossible) + "}";
     }
     text += "]}";
     output.EndLine();

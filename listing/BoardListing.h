@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/boards/Board.h"
+#include "engine/boards/BoardSweep.h"
 #include "engine/boards/Consolidation.h"
 
 namespace zorvik {
@@ -66,13 +67,14 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out);
 void WriteBoardJson(const BoardListing& listing, std::ostream& out);
 
 // A sweep of allowances: the BOM lines and values after consolidation at each, proven or with
-// the bound ("at least 6"). Table: "Allowance %  BOM lines  Values  Proven" under the summary
-// of the board ("20 positions, 16 BOM lines, 16 values before"); csv:
-// allow_pct,lines_after,values_after,proven,fewest_possible; json: {"positionsBefore",
-// "linesBefore", "valuesBefore", "sweep": [{"allowPct", "linesAfter", "valuesAfter", "proven",
-// "fewestPossible"}]}.
-void WriteSweepTable(const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out);
-void WriteSweepCsv(const std::vector<SweepPoint>& sweep, std::ostream& out);
-void WriteSweepJson(const Board& board, const std::vector<SweepPoint>& sweep, std::ostream& out);
+// the bound ("at least 6"), or "none serves" where no candidate serves every position. Table:
+// "Allowance %  BOM lines  Values  Proven" under the summary of the board ("20 positions, 16 BOM
+// lines, 16 values before"); csv: allow_pct,lines_after,values_after,proven,fewest_possible, the
+// counts empty and proven "none" where none serves; json: {"positionsBefore", "linesBefore",
+// "valuesBefore", "sweep": [{"allowPct", "linesAfter", "valuesAfter", "proven",
+// "fewestPossible"}]}, the counts null where none serves.
+void WriteSweepTable(const Board& board, const BoardSweep& sweep, std::ostream& out);
+void WriteSweepCsv(const BoardSweep& sweep, std::ostream& out);
+void WriteSweepJson(const Board& board, const BoardSweep& sweep, std::ostream& out);
 
 }  // namespace zorvik

@@ -5,9 +5,9 @@
 
 #include <iterator>
 
-#include "app/board/BoardSweep.h"
 #include "app/board/BoardWorker.h"
 #include "app/board/SweepPlot.h"
+#include "engine/boards/BoardSweep.h"
 
 namespace zorvik {
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/board/BoardSweep.h"
+#include "engine/boards/BoardSweep.h"
 #include "listing/FixedDecimal.h"
 
 namespace zorvik {

@@ -207,19 +207,4 @@ Consolidation Consolidate(const Board& board, const ConsolidationRequest& reques
     return consolidation;
 }
 
-std::vector<SweepPoint> SweepAllowances(const Board& board, const ConsolidationRequest& request, std::stop_token stop)
-{
-    ConsolidationRequest share = request;
-    share.timeLimitSeconds = request.timeLimitSeconds / static_cast<double>(std::size(kSweepAllowances));
-    std::vector<SweepPoint> sweep;
-    for (double allowance : kSweepAllowances) {
-        Board swept = board;
-        for (BoardRow& row : swept.rows) {
-            if (!row.allowanceGiven) row.allowancePercent = allowance;
-        }
-        sweep.push_back({allowance, Consolidate(swept, share, stop)});
-    }
-    return sweep;
-}
-
 }  // namespace zorvik

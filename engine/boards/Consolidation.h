@@ -101,18 +101,4 @@ public:
 [[nodiscard]] Consolidation Consolidate(const Board& board, const ConsolidationRequest& request,
                                         std::stop_token stop = {});
 
-// The allowances of a sweep, in percent: 0 merges only equal values (and tightens tolerances).
-inline constexpr double kSweepAllowances[] = {0, 1, 2, 5, 10, 20};
-
-// The board consolidated with one allowance for every row whose parts list gives none.
-struct SweepPoint {
-    double allowancePercent = 0.0;
-    Consolidation consolidation;
-};
-
-// What the saving is worth: the board consolidated at each of kSweepAllowances in turn, each with
-// an even share of the request's time limit. Throws as Consolidate does.
-[[nodiscard]] std::vector<SweepPoint> SweepAllowances(const Board& board, const ConsolidationRequest& request,
-                                                      std::stop_token stop = {});
-
 }  // namespace zorvik

@@ -189,6 +189,23 @@ TEST(ConsolidateCommand, TheSweepAgreesWithSeparateRuns)
     EXPECT_TRUE(std::is_sorted(lines.rbegin(), lines.rend()));
 }
 
+// A short series serves the board only from some allowance on: the points below say so, and the
+// run still succeeds.
+TEST(ConsolidateCommand, TheSweepShowsWhereTheCandidatesStartToServe)
+{
+    const TemporaryFile board("Reference,Value\nR1,4k7\nR2,11k\n");
+    const CalcRun sweep = Consolidate(board.Path(), {"--sweep", "--values", "e6", "--format", "json"});
+    ASSERT_EQ(sweep.exitStatus, 0) << sweep.err;
+    const Json points = Json::parse(sweep.out)["sweep"];
+    ASSERT_EQ(points.size(), 6u);
+    for (const Json& point : points) {
+        const double allowance = point["allowPct"].get<double>();
+        // 11k is 9 % above 10k, and 4k7 is an E6 value.
+        EXPECT_EQ(point["linesAfter"].is_null(), allowance < 10) << allowance << " %";
+        EXPECT_EQ(point["proven"].get<bool>(), allowance >= 10) << allowance << " %";
+    }
+}
+
 struct BadConsolidateCase {
     const char* behaviour;
     std::string board;  // the parts list's text

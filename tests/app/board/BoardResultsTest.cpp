@@ -16,10 +16,10 @@
 #include <iterator>
 #include <map>
 
-#include "app/board/BoardSweep.h"
 #include "app/board/SetAsideRows.h"
 #include "app/board/SweepPlot.h"
 #include "engine/boards/BoardReader.h"
+#include "engine/boards/BoardSweep.h"
 #include "listing/FixedDecimal.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/board/BoardDialogSupport.h"

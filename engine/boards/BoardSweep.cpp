@@ -1,4 +1,4 @@
-#include "app/board/BoardSweep.h"
+#include "engine/boards/BoardSweep.h"
 
 #include <iterator>
 
