@@ -136,8 +136,16 @@ public:
             const FourShape& shape = kFourShapes[rank];
             if ((shapes & static_cast<uint32_t>(shape.code)) == 0) continue;
             if (stop_.stop_requested()) return false;
-            const bool done = shape.pairOfPairs ? SearchPairsOfPairs(shape, rank) : SearchChains(shape, rank);
-            if (!done) return false;
+            // A first walk looks at a few networks around each target only, whose |delta| bound
+            // the N-th best at once; the second walk, bounded by them, keeps the networks.
+            // Without it a walk that starts far from the required value, or among orders that are
+            // not listed, would take in most networks before its bound tightened.
+            seeds_.clear();
+            seeding_ = true;
+            if (!Walk(shape, rank)) return false;
+            TightenWithSeeds();
+            seeding_ = false;
+            if (!Walk(shape, rank)) return false;
         }
         return true;
     }
@@ -147,6 +155,35 @@ public:
 private:
     // Stop requests are looked at once per this many pairs, or R3 and R4, gone through.
     static constexpr unsigned kStepsBetweenLooks = 4096;
+
+    bool Walk(const FourShape& shape, size_t rank)
+    {
+        return shape.pairOfPairs ? SearchPairsOfPairs(shape, rank) : SearchChains(shape, rank);
+    }
+
+    // How many networks the first walk looks at on either side of each target, for a walk of
+    // `targets` of them: enough that a few times N are looked at, of which many are listed.
+    size_t SeedsPerSide(size_t targets) const
+    {
+        constexpr size_t kMostPerSide = 64;
+        return std::min(kMostPerSide, 1 + 8 * best_.Capacity() / std::max<size_t>(targets, 1));
+    }
+
+    // Bounds the second walk by the N-th best |delta| of the networks kept and the seeds, which
+    // are all different networks.
+    void TightenWithSeeds()
+    {
+        best_.AppendDeltas(seeds_);
+        if (seeds_.size() < best_.Capacity()) return;
+        const auto nth = seeds_.begin() + static_cast<std::ptrdiff_t>(best_.Capacity() - 1);
+        std::nth_element(seeds_.begin(), nth, seeds_.end());
+        seedLimit_ = std::min(seedLimit_, Slackened(*nth));
+        limit_ = std::min(limit_, seedLimit_);
+    }
+
+    // Values are rounded a few times on their way, so a network's value does not always grow
+    // with its pair's: a walk goes on a hair beyond its bound.
+    double Slackened(double bound) const { return bound + 1e-12 * (required_ + bound); }
 
     bool SearchPairsOfPairs(const FourShape& shape, size_t rank)
     {
@@ -158,6 +195,7 @@ private:
         // The largest first pairs first: with R1 the largest resistor of most circuits, they
         // make most of the networks that count, so the bound tightens soonest.
         size_t hint = 0;
+        const size_t most = seeding_ ? SeedsPerSide(firstPairs.size()) : secondPairs.size();
         for (size_t x = firstPairs.size(); x-- > 0;) {
             if (++steps_ % kStepsBetweenLooks == 0 && stop_.stop_requested()) return false;
             const PairCandidate first = firstPairs[x];
@@ -169,9 +207,9 @@ private:
                 return Offer(shape, rank, {first.r1, first.r2, second.r1, second.r2},
                              Joined(shape.last, first.value, second.value));
             };
-            for (size_t y = hint; y < secondPairs.size() && offer(y); ++y) {
+            for (size_t y = hint; y < std::min(secondPairs.size(), hint + most) && offer(y); ++y) {
             }
-            for (size_t y = hint; y-- > 0 && offer(y);) {
+            for (size_t y = hint; y-- > hint - std::min(hint, most) && offer(y);) {
             }
         }
         return true;
@@ -190,6 +228,7 @@ private:
         };
         // Both ascending: the smallest R3 and R4 first give most of the networks that count
         // (within a group that trades, they stand last), so the bound tightens soonest.
+        const size_t most = seeding_ ? SeedsPerSide(thirds.size() * fourths.size()) : pairs.size();
         for (const BaseValue& r4 : fourths) {
             if (Over(value(smallest, thirds.front().value, r4.value))) break;
             if (Short(value(largest, thirds.back().value, r4.value))) continue;
@@ -205,29 +244,32 @@ private:
                     return Offer(shape, rank, {pair.r1, pair.r2, r3.index, r4.index},
                                  value(pair.value, r3.value, r4.value));
                 };
-                for (size_t position = hint; position < pairs.size() && offer(position); ++position) {
+                for (size_t position = hint; position < std::min(pairs.size(), hint + most) && offer(position);
+                     ++position) {
                 }
-                for (size_t position = hint; position-- > 0 && offer(position);) {
+                for (size_t position = hint; position-- > hint - std::min(hint, most) && offer(position);) {
                 }
             }
         }
         return true;
     }
 
-    // Files the network if it is among the best so far and listed in this order; false when it
-    // lies beyond the bound, and so does every network further out in the pairs' value order.
+    // Files the network if it is among the best so far and listed in this order (the first walk
+    // only notes its |delta|); false when it lies beyond the bound, and so does every network
+    // further out in the pairs' value order.
     bool Offer(const FourShape& shape, size_t rank, const std::array<int32_t, 4>& indices, double value)
     {
         const double delta = value - required_;
         const double absDelta = std::fabs(delta);
         if (absDelta > limit_) return false;
+        if (seeding_) {
+            if (canonical_.IsCanonical(shape.symmetry, indices)) seeds_.push_back(absDelta);
+            return true;
+        }
         const uint64_t tie = BestNetworks::TieKey(rank, indices);
         if (best_.WouldKeep(absDelta, tie) && canonical_.IsCanonical(shape.symmetry, indices)) {
             best_.Keep(FourResistorNetwork{absDelta, tie, value, delta});
-            // Values are rounded a few times on their way, so a network's value does not
-            // always grow with its pair's: the walk goes on a hair beyond the bound.
-            const double bound = best_.Bound();
-            limit_ = bound + 1e-12 * (required_ + bound);
+            limit_ = std::min(seedLimit_, Slackened(best_.Bound()));
         }
         return true;
     }
@@ -258,7 +300,10 @@ private:
     BestNetworks best_;
     double required_;
     std::stop_token stop_;
-    double limit_ = kInfinity;
+    double limit_ = kInfinity;  // what a network's |delta| may be and still count
+    double seedLimit_ = kInfinity;
+    bool seeding_ = false;  // the first walk of a shape
+    std::vector<double> seeds_;  // |delta| of the listed networks the first walk met
     unsigned steps_ = 0;
     std::array<std::array<std::optional<PairCandidateSet>, 2>, 2> pairSets_;
 };

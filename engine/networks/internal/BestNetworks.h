@@ -62,6 +62,14 @@ public:
         return absDelta < worst.absDelta || (absDelta == worst.absDelta && tie < worst.tie);
     }
 
+    size_t Capacity() const { return capacity_; }
+
+    // Appends the |delta| of every network kept to `deltas`.
+    void AppendDeltas(std::vector<double>& deltas) const
+    {
+        for (const FourResistorNetwork& network : networks_) deltas.push_back(network.absDelta);
+    }
+
     // Keeps `network`, dropping the worst when full; only for a network WouldKeep accepts.
     void Keep(const FourResistorNetwork& network);
 
