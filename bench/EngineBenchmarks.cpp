@@ -148,8 +148,8 @@ BENCHMARK(BM_FirstCalculationE192)->Unit(benchmark::kMillisecond);
 // time, whose pair tables the calculation builds, as a zorvik-calc run or the window's first
 // Calculate with a table pays. peakMB is the process's peak resident memory so far: run one
 // benchmark alone (--benchmark_filter) to read it for that one.
-void FirstFourResistorCalculation(benchmark::State& state, const std::vector<TableValue>& values,
-                                  uint32_t threeShapes, uint32_t fourShapes)
+void FirstFourResistorCalculation(benchmark::State& state, const std::vector<TableValue>& values, uint32_t threeShapes,
+                                  uint32_t fourShapes)
 {
     size_t found = 0;
     for (auto _ : state) {
@@ -191,9 +191,9 @@ std::vector<TableValue> SeriesValues(SeriesKind series)
 // A drawer of 20 values, as a hobbyist's assortment holds them.
 std::vector<TableValue> DrawerOfTwenty()
 {
-    return {{10, 5},    {22, 5},    {47, 5},    {100, 5},   {150, 5},   {220, 5},   {330, 5},
-            {470, 5},   {680, 5},   {1000, 5},  {1500, 5},  {2200, 5},  {3300, 5},  {4700, 5},
-            {6800, 5},  {10000, 5}, {22000, 5}, {47000, 5}, {100000, 5}, {1000000, 5}};
+    return {{10, 5},   {22, 5},    {47, 5},    {100, 5},   {150, 5},    {220, 5},    {330, 5},
+            {470, 5},  {680, 5},   {1000, 5},  {1500, 5},  {2200, 5},   {3300, 5},   {4700, 5},
+            {6800, 5}, {10000, 5}, {22000, 5}, {47000, 5}, {100000, 5}, {1000000, 5}};
 }
 
 constexpr uint32_t kThreeResistorShapes = NetSeries3 | NetParallel3 | NetSeriesParallel | NetParallelSeries;

@@ -33,7 +33,7 @@ template <typename Integer> void AppendInteger(std::string& out, Integer number)
     out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-// The JSON texts of the strings a listing repeats: the table's labels and seven net names, each
+// The JSON texts of the strings a listing repeats: the table's labels and the net names, each
 // made once by nlohmann rather than once per result.
 class JsonStrings {
 public:
@@ -66,13 +66,16 @@ void AppendKey(std::string& out, const char* key)
 
 // The network's tolerance as csv writes it ("%.2f", a valid JSON number), then each resistor's
 // exactly, null where the position is unused.
-void AppendTolerances(std::string& out, const NetResult& result, const ResistorTolerances& tolerances)
+void AppendTolerances(std::string& out, const NetResult& result, const ResistorTolerances& tolerances, size_t shown)
 {
     AppendKey(out, "tolerance");
     AppendFixed(out, tolerances.Net(result), kToleranceDecimals);
     const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> positions{
-        {{"r1Tolerance", result.r1}, {"r2Tolerance", result.r2}, {"r3Tolerance", result.r3}}};
-    for (int position = 0; position < ResistorTolerances::kPositions; ++position) {
+        {{"r1Tolerance", result.r1},
+         {"r2Tolerance", result.r2},
+         {"r3Tolerance", result.r3},
+         {"r4Tolerance", result.r4}}};
+    for (int position = 0; position < static_cast<int>(shown); ++position) {
         const auto& [key, index] = positions[static_cast<size_t>(position)];
         AppendKey(out, key);
         if (index < 0) {
@@ -92,21 +95,22 @@ void AppendResult(std::string& out, const NetResult& result, size_t rank, const 
     AppendNumber(out, result.value);
     AppendKey(out, "delta");
     AppendNumber(out, result.delta);
-    const std::array<std::pair<const char*, int32_t>, 3> labels{
-        {{"r1", result.r1}, {"r2", result.r2}, {"r3", result.r3}}};
-    for (const auto& [key, index] : labels) {
-        AppendKey(out, key);
-        out += strings.Label(index);
+    const size_t shown = ShownPositions(listing);
+    const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> labels{
+        {{"r1", result.r1}, {"r2", result.r2}, {"r3", result.r3}, {"r4", result.r4}}};
+    for (size_t position = 0; position < shown; ++position) {
+        AppendKey(out, labels[position].first);
+        out += strings.Label(labels[position].second);
     }
-    const std::array<std::pair<const char*, int32_t>, 3> indices{
-        {{"r1Index", result.r1}, {"r2Index", result.r2}, {"r3Index", result.r3}}};
-    for (const auto& [key, index] : indices) {
-        AppendKey(out, key);
-        AppendInteger(out, index);
+    const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> indices{
+        {{"r1Index", result.r1}, {"r2Index", result.r2}, {"r3Index", result.r3}, {"r4Index", result.r4}}};
+    for (size_t position = 0; position < shown; ++position) {
+        AppendKey(out, indices[position].first);
+        AppendInteger(out, indices[position].second);
     }
     AppendKey(out, "net");
     out += strings.NetName(result.type);
-    AppendTolerances(out, result, listing.tolerances);
+    AppendTolerances(out, result, listing.tolerances, shown);
     out += '}';
 }
 

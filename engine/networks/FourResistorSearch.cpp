@@ -101,7 +101,8 @@ size_t Seek(const PairCandidateSet& pairs, size_t hint, double target)
 CandidateList Distinct(const CandidateList& list)
 {
     CandidateList distinct = list;
-    std::sort(distinct.begin(), distinct.end(), [](const BaseValue& a, const BaseValue& b) { return a.index < b.index; });
+    std::sort(distinct.begin(), distinct.end(),
+              [](const BaseValue& a, const BaseValue& b) { return a.index < b.index; });
     distinct.erase(std::unique(distinct.begin(), distinct.end(),
                                [](const BaseValue& a, const BaseValue& b) { return a.index == b.index; }),
                    distinct.end());
@@ -207,10 +208,8 @@ private:
                 return Offer(shape, rank, {first.r1, first.r2, second.r1, second.r2},
                              Joined(shape.last, first.value, second.value));
             };
-            for (size_t y = hint; y < std::min(secondPairs.size(), hint + most) && offer(y); ++y) {
-            }
-            for (size_t y = hint; y-- > hint - std::min(hint, most) && offer(y);) {
-            }
+            for (size_t y = hint; y < std::min(secondPairs.size(), hint + most) && offer(y); ++y) { }
+            for (size_t y = hint; y-- > hint - std::min(hint, most) && offer(y);) { }
         }
         return true;
     }
@@ -223,9 +222,8 @@ private:
         if (pairs.size() == 0 || thirds.empty() || fourths.empty()) return true;
         const double smallest = pairs[0].value;
         const double largest = pairs[pairs.size() - 1].value;
-        const auto value = [&](double pair, double r3, double r4) {
-            return Joined(shape.last, Joined(shape.second, pair, r3), r4);
-        };
+        const auto value
+            = [&](double pair, double r3, double r4) { return Joined(shape.last, Joined(shape.second, pair, r3), r4); };
         // Both ascending: the smallest R3 and R4 first give most of the networks that count
         // (within a group that trades, they stand last), so the bound tightens soonest.
         const size_t most = seeding_ ? SeedsPerSide(thirds.size() * fourths.size()) : pairs.size();
@@ -245,10 +243,8 @@ private:
                                  value(pair.value, r3.value, r4.value));
                 };
                 for (size_t position = hint; position < std::min(pairs.size(), hint + most) && offer(position);
-                     ++position) {
-                }
-                for (size_t position = hint; position-- > hint - std::min(hint, most) && offer(position);) {
-                }
+                     ++position) { }
+                for (size_t position = hint; position-- > hint - std::min(hint, most) && offer(position);) { }
             }
         }
         return true;

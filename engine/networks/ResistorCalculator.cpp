@@ -162,7 +162,7 @@ void MergeSortedRuns(std::array<RunCursor, kRunCount>& runs, LargeVector<const N
 }
 
 // Thrown through a pair-table build that a stop request ends.
-struct BuildStopped {};
+struct BuildStopped { };
 
 }  // namespace
 

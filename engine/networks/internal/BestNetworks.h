@@ -6,7 +6,6 @@
 #include <limits>
 #include <vector>
 
-
 namespace zorvik {
 
 // One four-resistor network met by the search, with the key it is ranked by.

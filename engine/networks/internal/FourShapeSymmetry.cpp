@@ -38,7 +38,8 @@ CanonicalOrder::CanonicalOrder(const std::array<const CandidateList*, 4>& lists,
     for (size_t p = 0; p < lists.size(); ++p) {
         for (const BaseValue& entry : *lists[p]) positions_[static_cast<size_t>(entry.index)] |= 1 << p;
     }
-    sameLists_ = std::all_of(positions_.begin(), positions_.end(), [](uint8_t held) { return held == 0 || held == 0xF; });
+    sameLists_
+        = std::all_of(positions_.begin(), positions_.end(), [](uint8_t held) { return held == 0 || held == 0xF; });
     orders_[static_cast<size_t>(FourSymmetry::kAllFour)] = OrdersMadeBy({kSwapFirstPair, kSwapMiddle, kSwapSecondPair});
     orders_[static_cast<size_t>(FourSymmetry::kPairsAndTheirOrder)]
         = OrdersMadeBy({kSwapFirstPair, kSwapSecondPair, kSwapPairs});

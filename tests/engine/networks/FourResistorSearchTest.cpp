@@ -87,28 +87,24 @@ const std::vector<ShapeModel>& Shapes()
     static const std::vector<ShapeModel> shapes{
         {NetSeries4, [](double a, double b, double c, double d) { return Series(Series(a, b), Series(c, d)); },
          AllFour},
-        {NetParallel4,
-         [](double a, double b, double c, double d) { return Parallel(Parallel(a, b), Parallel(c, d)); }, AllFour},
-        {NetPairsParallel,
-         [](double a, double b, double c, double d) { return Parallel(Series(a, b), Series(c, d)); }, TwoPairs},
-        {NetPairsSeries,
-         [](double a, double b, double c, double d) { return Series(Parallel(a, b), Parallel(c, d)); }, TwoPairs},
+        {NetParallel4, [](double a, double b, double c, double d) { return Parallel(Parallel(a, b), Parallel(c, d)); },
+         AllFour},
+        {NetPairsParallel, [](double a, double b, double c, double d) { return Parallel(Series(a, b), Series(c, d)); },
+         TwoPairs},
+        {NetPairsSeries, [](double a, double b, double c, double d) { return Series(Parallel(a, b), Parallel(c, d)); },
+         TwoPairs},
         {NetSeries3Parallel,
          [](double a, double b, double c, double d) { return Parallel(Series(Series(a, b), c), d); }, ThreeThenOne},
         {NetParallel3Series,
-         [](double a, double b, double c, double d) { return Series(Parallel(Parallel(a, b), c), d); },
-         ThreeThenOne},
+         [](double a, double b, double c, double d) { return Series(Parallel(Parallel(a, b), c), d); }, ThreeThenOne},
         {NetSeriesParallelSeries,
          [](double a, double b, double c, double d) { return Series(Parallel(Series(a, b), c), d); }, PairThenTwo},
         {NetParallelSeriesParallel,
-         [](double a, double b, double c, double d) { return Parallel(Series(Parallel(a, b), c), d); },
-         PairThenTwo},
+         [](double a, double b, double c, double d) { return Parallel(Series(Parallel(a, b), c), d); }, PairThenTwo},
         {NetSeriesParallel3,
-         [](double a, double b, double c, double d) { return Parallel(Parallel(Series(a, b), c), d); },
-         PairThenEither},
+         [](double a, double b, double c, double d) { return Parallel(Parallel(Series(a, b), c), d); }, PairThenEither},
         {NetParallelSeries3,
-         [](double a, double b, double c, double d) { return Series(Series(Parallel(a, b), c), d); },
-         PairThenEither},
+         [](double a, double b, double c, double d) { return Series(Series(Parallel(a, b), c), d); }, PairThenEither},
     };
     return shapes;
 }
@@ -116,8 +112,7 @@ const std::vector<ShapeModel>& Shapes()
 // The worst case of a network to first order, by brute force: its value at every corner of its
 // resistors' tolerances (the value grows or shrinks with each resistor, so the extremes lie at
 // corners), with the tolerances shrunk a thousandfold so that their squares no longer count.
-double CornerTolerance(const ShapeModel& shape, const std::array<double, 4>& ohms,
-                       const std::array<double, 4>& percent)
+double CornerTolerance(const ShapeModel& shape, const std::array<double, 4>& ohms, const std::array<double, 4>& percent)
 {
     constexpr double kShrink = 1000;
     const double nominal = shape.value(ohms[0], ohms[1], ohms[2], ohms[3]);
@@ -142,8 +137,7 @@ struct Expected {
 // Every circuit of the shapes that the lists can form, by brute force over every ordered
 // quadruple: of the orders of one circuit that the lists allow, the one listed has the largest
 // R1, then the largest R2, and so on.
-std::vector<Expected> EveryCircuit(const ValueTable& table, const std::array<CandidateList, 4>& lists,
-                                   uint32_t shapes)
+std::vector<Expected> EveryCircuit(const ValueTable& table, const std::array<CandidateList, 4>& lists, uint32_t shapes)
 {
     std::vector<Expected> circuits;
     for (size_t rank = 0; rank < Shapes().size(); ++rank) {
@@ -166,8 +160,8 @@ std::vector<Expected> EveryCircuit(const ValueTable& table, const std::array<Can
                                              table[r[3]].value};
             const std::array<double, 4> percent{table.Tolerance(r[0]), table.Tolerance(r[1]), table.Tolerance(r[2]),
                                                 table.Tolerance(r[3])};
-            circuits.push_back(
-                Expected{rank, r, shape.value(ohms[0], ohms[1], ohms[2], ohms[3]), CornerTolerance(shape, ohms, percent)});
+            circuits.push_back(Expected{rank, r, shape.value(ohms[0], ohms[1], ohms[2], ohms[3]),
+                                        CornerTolerance(shape, ohms, percent)});
         }
     }
     return circuits;
@@ -176,9 +170,8 @@ std::vector<Expected> EveryCircuit(const ValueTable& table, const std::array<Can
 // The `best` nearest `required`, by |delta|, then shape, then R1 to R4 ascending.
 std::vector<Expected> Nearest(std::vector<Expected> circuits, double required, size_t best)
 {
-    const auto key = [required](const Expected& e) {
-        return std::make_tuple(std::fabs(e.value - required), e.rank, e.indices);
-    };
+    const auto key
+        = [required](const Expected& e) { return std::make_tuple(std::fabs(e.value - required), e.rank, e.indices); };
     std::sort(circuits.begin(), circuits.end(), [&](const Expected& a, const Expected& b) { return key(a) < key(b); });
     circuits.resize(std::min(best, circuits.size()));
     return circuits;
@@ -192,8 +185,8 @@ std::vector<NetResult> Search(QuietCalculator& calculator, uint32_t shapes, doub
     return calculator.ResultList();
 }
 
-void ExpectSameRows(const std::vector<NetResult>& found, const std::vector<Expected>& expected,
-                    const ValueTable& table, double required, const std::string& what)
+void ExpectSameRows(const std::vector<NetResult>& found, const std::vector<Expected>& expected, const ValueTable& table,
+                    double required, const std::string& what)
 {
     ASSERT_EQ(found.size(), expected.size()) << what;
     for (size_t n = 0; n < found.size(); ++n) {
@@ -218,9 +211,9 @@ struct ListCase {
 
 std::shared_ptr<const ValueTable> DrawerOfTwenty()
 {
-    return ValueTable::Make({{1, 5},     {2.2, 5},   {4.7, 5},   {10, 1},     {22, 5},    {33, 5},    {47, 5},
-                             {68, 5},    {100, 1},   {150, 5},   {220, 5},    {330, 5},   {470, 1},   {1000, 1},
-                             {2200, 5},  {4990, 0.1}, {10000, 1}, {47000, 5}, {100000, 1}, {1000000, 5}});
+    return ValueTable::Make({{1, 5},    {2.2, 5},    {4.7, 5},   {10, 1},    {22, 5},     {33, 5},     {47, 5},
+                             {68, 5},   {100, 1},    {150, 5},   {220, 5},   {330, 5},    {470, 1},    {1000, 1},
+                             {2200, 5}, {4990, 0.1}, {10000, 1}, {47000, 5}, {100000, 1}, {1000000, 5}});
 }
 
 std::shared_ptr<const ValueTable> DrawerOfEight()
@@ -250,7 +243,9 @@ std::vector<ListCase> ListCases()
     const CandidateList twoDecades = E12Between(100, 10000);
     const CandidateList all20 = AllValues(*twenty);
     return {
-        {"a drawer of 8", eight, {AllValues(*eight), AllValues(*eight), AllValues(*eight), AllValues(*eight)},
+        {"a drawer of 8",
+         eight,
+         {AllValues(*eight), AllValues(*eight), AllValues(*eight), AllValues(*eight)},
          {4990, 0, 123.4, 1e7}},
         {"a drawer of 20", twenty, {all20, all20, all20, all20}, {4990, 1234.5, 0.3}},
         {"E12 in one decade", e24, {oneDecade, oneDecade, oneDecade, oneDecade}, {4990, 2000, 777}},
@@ -260,7 +255,8 @@ std::vector<ListCase> ListCases()
         {"positions with lists of their own",
          twenty,
          {CandidatesOfIndices({3, 8, 12, 13, 15, 16}, *twenty), CandidatesOfIndices({0, 2, 8, 9, 13, 14, 19}, *twenty),
-          CandidatesOfIndices({4, 5, 6, 7, 8, 13}, *twenty), CandidatesOfIndices({1, 8, 10, 11, 12, 13, 17, 18}, *twenty)},
+          CandidatesOfIndices({4, 5, 6, 7, 8, 13}, *twenty),
+          CandidatesOfIndices({1, 8, 10, 11, 12, 13, 17, 18}, *twenty)},
          {4990, 333, 47000}},
         // Unsorted lists with repeats, as a caller may hand them over: each value counts once.
         {"lists out of order with repeats",
@@ -375,7 +371,8 @@ TEST(FourResistorSearch, MergesAfterTheShapesOfFewerResistors)
     calculator.r3Candidates = calculator.r1Candidates;
     calculator.r4Candidates = calculator.r1Candidates;
     calculator.Reset();
-    ASSERT_TRUE(calculator.Calculate(NetNearest | NetSeries, 1000, FourResistorRequest{NetPairsParallel | NetSeries4, 10, {}}));
+    ASSERT_TRUE(
+        calculator.Calculate(NetNearest | NetSeries, 1000, FourResistorRequest{NetPairsParallel | NetSeries4, 10, {}}));
     const std::vector<NetResult> found = calculator.ResultList();
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].type, NetNearest);
