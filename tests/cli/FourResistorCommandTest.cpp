@@ -40,8 +40,8 @@ std::vector<std::string> Field(const std::vector<std::string>& csvLines, size_t 
 
 TEST(FourResistorCommand, CsvListsTheEnginesBestNetworksWithR4)
 {
-    const CalcRun run = RunCalc({"4k99", "--nets", "four,series", "--r1", kTwoDecades, "--r4", "e12:1k..8k2",
-                                 "--limit", "300", "--format", "csv"});
+    const CalcRun run = RunCalc({"4k99", "--nets", "four,series", "--r1", kTwoDecades, "--r4", "e12:1k..8k2", "--limit",
+                                 "300", "--format", "csv"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<int> lists = TwoDecadeIndices();
     const std::vector<int> r4(lists.begin() + 12, lists.end());  // the upper decade
@@ -76,7 +76,8 @@ TEST(FourResistorCommand, EachShapeNameListsNetworksOfItsFormula)
     };
     std::set<std::string> all;
     for (const ShapeName& shape : shapes) {
-        const CalcRun run = RunCalc({"4k99", "--nets", shape.name, "--r1", kTwoDecades, "--limit", "20", "--format", "csv"});
+        const CalcRun run
+            = RunCalc({"4k99", "--nets", shape.name, "--r1", kTwoDecades, "--limit", "20", "--format", "csv"});
         ASSERT_EQ(run.exitStatus, 0) << shape.name << ": " << run.err;
         const std::vector<std::string> nets = Field(LinesOf(run.out), 7);
         EXPECT_EQ(nets.size(), 20u) << shape.name;
@@ -84,7 +85,8 @@ TEST(FourResistorCommand, EachShapeNameListsNetworksOfItsFormula)
         all.insert(shape.formula);
     }
     // Three values form fewer networks than the limit: "four" lists every one, of all ten shapes.
-    const CalcRun run = RunCalc({"4k99", "--nets", "four", "--r1", "1k,2k2,4k7", "--limit", "100000", "--format", "csv"});
+    const CalcRun run
+        = RunCalc({"4k99", "--nets", "four", "--r1", "1k,2k2,4k7", "--limit", "100000", "--format", "csv"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> nets = Field(LinesOf(run.out), 7);
     EXPECT_EQ(std::set<std::string>(nets.begin(), nets.end()), all);
@@ -110,14 +112,14 @@ TEST(FourResistorCommand, TableShowsR4BetweenR3AndNet)
         EXPECT_EQ(cell, expected.r4 < 0 ? "" : BaseValueLabel(expected.r4)) << line;
         EXPECT_EQ(line.substr(net), NetTypeName(expected.type)) << line;
     }
-    EXPECT_EQ(lines.back(), "Showing 5 of " + std::to_string(engine.Results().size())
-                                + " results; a larger --limit prints more.");
+    EXPECT_EQ(lines.back(),
+              "Showing 5 of " + std::to_string(engine.Results().size()) + " results; a larger --limit prints more.");
 }
 
 TEST(FourResistorCommand, JsonGivesR4ItsLabelIndexAndTolerance)
 {
-    const CalcRun run
-        = RunCalc({"4k99", "--nets", "pairs-parallel", "--r1", kTwoDecades, "--r4", "47", "--limit", "3", "--format", "json"});
+    const CalcRun run = RunCalc(
+        {"4k99", "--nets", "pairs-parallel", "--r1", kTwoDecades, "--r4", "47", "--limit", "3", "--format", "json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const nlohmann::json document = nlohmann::json::parse(run.out);
     EXPECT_EQ(document["mask"].get<int>(), NetPairsParallel);
