@@ -8,6 +8,8 @@
 #include "engine/networks/PairCandidateSet.h"
 #include "engine/networks/internal/BestNetworks.h"
 #include "engine/networks/internal/FourShapeSymmetry.h"
+#include "engine/support/LargeBlocks.h"
+#include "engine/support/StableRadixSort.h"
 
 namespace zorvik {
 
@@ -115,6 +117,16 @@ bool SameIndices(const CandidateList& a, const CandidateList& b)
                       [](const BaseValue& x, const BaseValue& y) { return x.index == y.index; });
 }
 
+// Where the networks about one target lie: the R1 and R2 pair of a pair of pairs, or the R3 and R4
+// of a chain (`outer`), the position in the pair set of the first pair not below the partner value
+// (`split`), and the |delta| of the nearest of its networks, which no network about it beats
+// (`nearest`).
+struct Target {
+    double nearest;
+    uint32_t outer;  // first pair's position, or R3's position * R4 count + R4's position
+    uint32_t split;
+};
+
 // One run of the search: the lists, the networks kept so far and the pair sets made for them.
 class FourSearchRun {
 public:
@@ -137,16 +149,8 @@ public:
             const FourShape& shape = kFourShapes[rank];
             if ((shapes & static_cast<uint32_t>(shape.code)) == 0) continue;
             if (stop_.stop_requested()) return false;
-            // A first walk looks at a few networks around each target only, whose |delta| bound
-            // the N-th best at once; the second walk, bounded by them, keeps the networks.
-            // Without it a walk that starts far from the required value, or among orders that are
-            // not listed, would take in most networks before its bound tightened.
-            seeds_.clear();
-            seeding_ = true;
-            if (!Walk(shape, rank)) return false;
-            TightenWithSeeds();
-            seeding_ = false;
-            if (!Walk(shape, rank)) return false;
+            const bool made = shape.pairOfPairs ? TargetsOfPairs(shape) : TargetsOfChains(shape);
+            if (!made || !Seed(shape, rank) || !Walk(shape, rank)) return false;
         }
         return true;
     }
@@ -154,24 +158,109 @@ public:
     std::vector<FourResistorNetwork> TakeBest() { return best_.TakeSorted(); }
 
 private:
-    // Stop requests are looked at once per this many pairs, or R3 and R4, gone through.
+    // Stop requests are looked at once per this many targets made or walked.
     static constexpr unsigned kStepsBetweenLooks = 4096;
 
-    bool Walk(const FourShape& shape, size_t rank)
+    bool LookForStop() { return ++steps_ % kStepsBetweenLooks == 0 && stop_.stop_requested(); }
+
+    // The targets of a pair of pairs: each R1 and R2 pair, with the R3 and R4 pair that would
+    // make the required value. The largest first pairs first, so that the partner values fall
+    // and each split is found from the last.
+    bool TargetsOfPairs(const FourShape& shape)
     {
-        return shape.pairOfPairs ? SearchPairsOfPairs(shape, rank) : SearchChains(shape, rank);
+        const PairCandidateSet& firstPairs = Pairs(shape.first, false);
+        const PairCandidateSet& secondPairs = Pairs(shape.second, true);
+        targets_.clear();
+        size_t hint = 0;
+        for (size_t x = firstPairs.size(); x-- > 0 && secondPairs.size() > 0;) {
+            if (LookForStop()) return false;
+            const double first = firstPairs[x].value;
+            hint = Seek(secondPairs, hint, Partner(shape.last, required_, first));
+            AddTarget(secondPairs, hint, static_cast<uint32_t>(x),
+                      [&](double second) { return Joined(shape.last, first, second); });
+        }
+        return SortTargets();
     }
 
-    // How many networks the first walk looks at on either side of each target, for a walk of
-    // `targets` of them: enough that a few times N are looked at, of which many are listed.
-    size_t SeedsPerSide(size_t targets) const
+    // The targets of a chain: each R3 and R4, with the R1 and R2 pair that would make the
+    // required value. For one R4 the partner values fall as R3 grows.
+    bool TargetsOfChains(const FourShape& shape)
     {
-        constexpr size_t kMostPerSide = 64;
-        return std::min(kMostPerSide, 1 + 8 * best_.Capacity() / std::max<size_t>(targets, 1));
+        const PairCandidateSet& pairs = Pairs(shape.first, false);
+        const CandidateList& thirds = lists_[2];
+        const CandidateList& fourths = lists_[3];
+        targets_.clear();
+        for (size_t r4 = 0; r4 < fourths.size() && pairs.size() > 0; ++r4) {
+            const double fourth = fourths[r4].value;
+            const double inner = Partner(shape.last, required_, fourth);
+            size_t hint = pairs.size();
+            for (size_t r3 = 0; r3 < thirds.size(); ++r3) {
+                if (LookForStop()) return false;
+                const double third = thirds[r3].value;
+                hint = Seek(pairs, hint, Partner(shape.second, inner, third));
+                AddTarget(pairs, hint, static_cast<uint32_t>(r3 * fourths.size() + r4),
+                          [&](double pair) { return Joined(shape.last, Joined(shape.second, pair, third), fourth); });
+            }
+        }
+        return SortTargets();
     }
 
-    // Bounds the second walk by the N-th best |delta| of the networks kept and the seeds, which
-    // are all different networks.
+    // Files the target of `outer` whose split in `pairs` is `split`, unless even its nearest
+    // network lies beyond the bound; `value(pair value)` is the network's value.
+    template <class Value> void AddTarget(const PairCandidateSet& pairs, size_t split, uint32_t outer, Value value)
+    {
+        double nearest = kInfinity;
+        if (split < pairs.size()) nearest = std::fabs(value(pairs[split].value) - required_);
+        if (split > 0) nearest = std::min(nearest, std::fabs(value(pairs[split - 1].value) - required_));
+        if (nearest <= limit_) targets_.push_back(Target{nearest, outer, static_cast<uint32_t>(split)});
+    }
+
+    // Nearest first: the walks take the most promising targets first and end at the first whose
+    // nearest network lies beyond the bound. False when stopped.
+    bool SortTargets()
+    {
+        struct Stopped { };
+        try {
+            StableRadixSort(
+                targets_, targetScratch_, [](const Target& target) { return target.nearest; },
+                [this] {
+                    if (stop_.stop_requested()) throw Stopped{};
+                });
+        } catch (const Stopped&) {
+            return false;
+        }
+        return true;
+    }
+
+    // Which networks a walk looks at: all those within the bound, or a few about each target,
+    // whose |delta| seed the bound.
+    enum class Seeding { kOff, kOn };
+
+    // Walks that look at a few networks about each target only, nearest targets first, until
+    // there are twice N listed ones: the N-th best of them bounds the walk that keeps networks.
+    // Without them that walk would take in most networks it meets before its bound tightened,
+    // when they begin far from the required value or among orders that are not listed. More
+    // networks about each target are looked at while the targets give too few. False when
+    // stopped.
+    bool Seed(const FourShape& shape, size_t rank)
+    {
+        constexpr size_t kMostPerSide = 256;
+        seeding_ = Seeding::kOn;
+        seeds_.clear();
+        for (size_t perSide = 1; perSide <= kMostPerSide && !EnoughSeeds(); perSide *= 4) {
+            seeds_.clear();
+            seedsPerSide_ = perSide;
+            if (!Walk(shape, rank)) return false;
+        }
+        seeding_ = Seeding::kOff;
+        TightenWithSeeds();
+        return true;
+    }
+
+    bool EnoughSeeds() const { return seeds_.size() + best_.size() >= 2 * best_.Capacity(); }
+
+    // Bounds the walk that keeps networks by the N-th best |delta| of the networks kept and the
+    // seeds, which are all different networks.
     void TightenWithSeeds()
     {
         best_.AppendDeltas(seeds_);
@@ -186,71 +275,56 @@ private:
     // with its pair's: a walk goes on a hair beyond its bound.
     double Slackened(double bound) const { return bound + 1e-12 * (required_ + bound); }
 
-    bool SearchPairsOfPairs(const FourShape& shape, size_t rank)
+    // Looks at the networks about each target, nearest targets first, until the nearest network
+    // of a target lies beyond the bound (or, seeding, there are seeds enough). False when stopped.
+    bool Walk(const FourShape& shape, size_t rank)
     {
-        const PairCandidateSet& firstPairs = Pairs(shape.first, false);
-        const PairCandidateSet& secondPairs = Pairs(shape.second, true);
-        if (firstPairs.size() == 0 || secondPairs.size() == 0) return true;
-        const double smallest = secondPairs[0].value;
-        const double largest = secondPairs[secondPairs.size() - 1].value;
-        // The largest first pairs first: with R1 the largest resistor of most circuits, they
-        // make most of the networks that count, so the bound tightens soonest.
-        size_t hint = 0;
-        const size_t most = seeding_ ? SeedsPerSide(firstPairs.size()) : secondPairs.size();
-        for (size_t x = firstPairs.size(); x-- > 0;) {
-            if (++steps_ % kStepsBetweenLooks == 0 && stop_.stop_requested()) return false;
-            const PairCandidate first = firstPairs[x];
-            if (Short(Joined(shape.last, first.value, largest))) break;
-            if (Over(Joined(shape.last, first.value, smallest))) continue;
-            hint = Seek(secondPairs, hint, Partner(shape.last, required_, first.value));
-            const auto offer = [&](size_t y) {
-                const PairCandidate second = secondPairs[y];
-                return Offer(shape, rank, {first.r1, first.r2, second.r1, second.r2},
-                             Joined(shape.last, first.value, second.value));
-            };
-            for (size_t y = hint; y < std::min(secondPairs.size(), hint + most) && offer(y); ++y) { }
-            for (size_t y = hint; y-- > hint - std::min(hint, most) && offer(y);) { }
-        }
-        return true;
-    }
-
-    bool SearchChains(const FourShape& shape, size_t rank)
-    {
-        const PairCandidateSet& pairs = Pairs(shape.first, false);
-        const CandidateList& thirds = lists_[2];
-        const CandidateList& fourths = lists_[3];
-        if (pairs.size() == 0 || thirds.empty() || fourths.empty()) return true;
-        const double smallest = pairs[0].value;
-        const double largest = pairs[pairs.size() - 1].value;
-        const auto value
-            = [&](double pair, double r3, double r4) { return Joined(shape.last, Joined(shape.second, pair, r3), r4); };
-        // Both ascending: the smallest R3 and R4 first give most of the networks that count
-        // (within a group that trades, they stand last), so the bound tightens soonest.
-        const size_t most = seeding_ ? SeedsPerSide(thirds.size() * fourths.size()) : pairs.size();
-        for (const BaseValue& r4 : fourths) {
-            if (Over(value(smallest, thirds.front().value, r4.value))) break;
-            if (Short(value(largest, thirds.back().value, r4.value))) continue;
-            const double inner = Partner(shape.last, required_, r4.value);
-            size_t hint = pairs.size();
-            for (const BaseValue& r3 : thirds) {
-                if (++steps_ % kStepsBetweenLooks == 0 && stop_.stop_requested()) return false;
-                if (Over(value(smallest, r3.value, r4.value))) break;
-                if (Short(value(largest, r3.value, r4.value))) continue;
-                hint = Seek(pairs, hint, Partner(shape.second, inner, r3.value));
-                const auto offer = [&](size_t position) {
-                    const PairCandidate pair = pairs[position];
-                    return Offer(shape, rank, {pair.r1, pair.r2, r3.index, r4.index},
-                                 value(pair.value, r3.value, r4.value));
-                };
-                for (size_t position = hint; position < std::min(pairs.size(), hint + most) && offer(position);
-                     ++position) { }
-                for (size_t position = hint; position-- > hint - std::min(hint, most) && offer(position);) { }
+        for (const Target& target : targets_) {
+            if (LookForStop()) return false;
+            if (target.nearest > limit_ || (seeding_ == Seeding::kOn && EnoughSeeds())) break;
+            if (shape.pairOfPairs) {
+                WalkAboutPairs(shape, rank, target);
+            } else {
+                WalkAboutChain(shape, rank, target);
             }
         }
         return true;
     }
 
-    // Files the network if it is among the best so far and listed in this order (the first walk
+    void WalkAboutPairs(const FourShape& shape, size_t rank, const Target& target)
+    {
+        const PairCandidate first = Pairs(shape.first, false)[target.outer];
+        const PairCandidateSet& secondPairs = Pairs(shape.second, true);
+        WalkAbout(secondPairs, target.split, [&](size_t y) {
+            const PairCandidate second = secondPairs[y];
+            return Offer(shape, rank, {first.r1, first.r2, second.r1, second.r2},
+                         Joined(shape.last, first.value, second.value));
+        });
+    }
+
+    void WalkAboutChain(const FourShape& shape, size_t rank, const Target& target)
+    {
+        const PairCandidateSet& pairs = Pairs(shape.first, false);
+        const BaseValue& r3 = lists_[2][target.outer / lists_[3].size()];
+        const BaseValue& r4 = lists_[3][target.outer % lists_[3].size()];
+        WalkAbout(pairs, target.split, [&](size_t position) {
+            const PairCandidate pair = pairs[position];
+            return Offer(shape, rank, {pair.r1, pair.r2, r3.index, r4.index},
+                         Joined(shape.last, Joined(shape.second, pair.value, r3.value), r4.value));
+        });
+    }
+
+    // Offers the pairs upwards from `split`, then downwards from just below it, each way until
+    // `offer` finds a network beyond the bound (or, seeding, for a few pairs).
+    template <class Offer> void WalkAbout(const PairCandidateSet& pairs, size_t split, Offer offer) const
+    {
+        const size_t most = seeding_ == Seeding::kOn ? seedsPerSide_ : pairs.size();
+        for (size_t position = split; position < std::min(pairs.size(), split + most) && offer(position); ++position) {
+        }
+        for (size_t position = split; position-- > split - std::min(split, most) && offer(position);) { }
+    }
+
+    // Files the network if it is among the best so far and listed in this order (a seeding walk
     // only notes its |delta|); false when it lies beyond the bound, and so does every network
     // further out in the pairs' value order.
     bool Offer(const FourShape& shape, size_t rank, const std::array<int32_t, 4>& indices, double value)
@@ -258,7 +332,7 @@ private:
         const double delta = value - required_;
         const double absDelta = std::fabs(delta);
         if (absDelta > limit_) return false;
-        if (seeding_) {
+        if (seeding_ == Seeding::kOn) {
             if (canonical_.IsCanonical(shape.symmetry, indices)) seeds_.push_back(absDelta);
             return true;
         }
@@ -269,11 +343,6 @@ private:
         }
         return true;
     }
-
-    // Whether a network of this value, or any smaller one, misses by more than the bound, and
-    // likewise for Over and larger ones.
-    bool Short(double value) const { return required_ - value > limit_; }
-    bool Over(double value) const { return value - required_ > limit_; }
 
     // The pairs of R1 and R2 (`second` false) or of R3 and R4, joined as `join`.
     const PairCandidateSet& Pairs(Join join, bool second)
@@ -298,8 +367,11 @@ private:
     std::stop_token stop_;
     double limit_ = kInfinity;  // what a network's |delta| may be and still count
     double seedLimit_ = kInfinity;
-    bool seeding_ = false;  // the first walk of a shape
-    std::vector<double> seeds_;  // |delta| of the listed networks the first walk met
+    Seeding seeding_ = Seeding::kOff;
+    size_t seedsPerSide_ = 0;
+    std::vector<double> seeds_;  // |delta| of the listed networks a seeding walk met
+    LargeVector<Target> targets_;  // of the shape searched, nearest first
+    LargeVector<Target> targetScratch_;
     unsigned steps_ = 0;
     std::array<std::array<std::optional<PairCandidateSet>, 2>, 2> pairSets_;
 };

@@ -62,6 +62,7 @@ public:
     }
 
     size_t Capacity() const { return capacity_; }
+    size_t size() const { return networks_.size(); }
 
     // Appends the |delta| of every network kept to `deltas`.
     void AppendDeltas(std::vector<double>& deltas) const
