@@ -2,9 +2,12 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
+#include <stop_token>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -245,6 +248,50 @@ void BM_ThreeResistorsStock20(benchmark::State& state)
     FirstFourResistorCalculation(state, DrawerOfTwenty(), kThreeResistorShapes, 0);
 }
 BENCHMARK(BM_ThreeResistorsStock20)->Unit(benchmark::kMillisecond);
+
+// How long a stop request takes to end a first four-resistor calculation of E192, N = 100000,
+// made 50 ms after its start (while the pair tables are built) or 200 ms after (while the
+// search runs): the time from the request until Calculate returns.
+void StopFourResistorCalculation(benchmark::State& state, std::chrono::milliseconds after)
+{
+    const std::vector<TableValue> values = SeriesValues(SeriesKind::E192);
+    for (auto _ : state) {
+        ResistorCalculator calculator;
+        NullStream sink;
+        calculator.SetTimingStream(sink);
+        calculator.SetValueTable(ValueTable::Make(values));
+        for (int i = 0; i < calculator.Values().size(); ++i) {
+            calculator.r1Candidates.push_back(calculator.Values()[i]);
+        }
+        calculator.r2Candidates = calculator.r1Candidates;
+        calculator.r3Candidates = calculator.r1Candidates;
+        calculator.r4Candidates = calculator.r1Candidates;
+        std::stop_source stop;
+        bool finished = true;
+        std::jthread worker([&] {
+            finished
+                = calculator.Calculate(0, 4990, FourResistorRequest{kAllFourResistorShapes, 100000, stop.get_token()});
+        });
+        std::this_thread::sleep_for(after);
+        const auto requested = std::chrono::steady_clock::now();
+        stop.request_stop();
+        worker.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - requested).count());
+        if (finished) state.SkipWithError("the calculation finished before the stop request");
+    }
+}
+
+void BM_FourResistorsStopDuringTablesE192(benchmark::State& state)
+{
+    StopFourResistorCalculation(state, std::chrono::milliseconds(50));
+}
+BENCHMARK(BM_FourResistorsStopDuringTablesE192)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FourResistorsStopDuringSearchE192(benchmark::State& state)
+{
+    StopFourResistorCalculation(state, std::chrono::milliseconds(200));
+}
+BENCHMARK(BM_FourResistorsStopDuringSearchE192)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // R1, R2 and R3 the E12 values of the E24 table, as the main window calculates after choosing
 // series 12 with both "= R1" boxes ticked: one list for all, but not every value of the table.
