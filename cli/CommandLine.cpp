@@ -37,7 +37,8 @@ std::string Footer()
           "circuit once: of the orders of its resistors that the lists allow, the one with the largest\n"
           "R1, then the largest R2, and so on. Their delta is value - required; of equal |delta| they\n"
           "come after the shapes of fewer resistors, by shape, then by R1 to R4 ascending. With one,\n"
-          "the outputs gain an r4 column.\n"
+          "the outputs gain an r4 column. The five best of four from a drawer of ten values:\n"
+          "  zorvik-calc 4k99 -n four --r1 10,22,47,100,220,470,1k,2k2,4k7,10k --limit 5\n"
           "\nVoltage dividers (zorvik-calc divider --help tells more):\n"
         + zorvik::DividerOptionsHelp()
         + "\nBoard consolidation, the fewest distinct values for a whole parts list (zorvik-calc consolidate\n"
