@@ -14,9 +14,9 @@
 namespace zorvik {
 
 // Finds networks of one, two, three or four resistors whose equivalent resistance (ohms) comes
-// nearest a required value. The candidate lists are drawn from one value table (the BaseValueTable of
-// E24 values unless SetValueTable says otherwise), whose pair tables the searches look pairs up
-// in. Owns the three candidate lists and every result record. Not safe for concurrent use: set
+// nearest a required value. The candidate lists are drawn from one value table (the
+// BaseValueTable of E24 values unless SetValueTable says otherwise), whose pair tables the
+// searches look pairs up in. Owns the four candidate lists and every result record. Not safe for concurrent use: set
 // the table, fill the candidate lists, call Reset and Calculate on one thread, read Results()
 // after Calculate has returned.
 class ResistorCalculator {
