@@ -64,24 +64,35 @@ void AppendKey(std::string& out, const char* key)
     out += "\":";
 }
 
+// The keys of each resistor position's label, table index and tolerance, R1 to R4.
+struct PositionKeys {
+    const char* label;
+    const char* index;
+    const char* tolerance;
+};
+constexpr std::array<PositionKeys, ResistorTolerances::kPositions> kPositionKeys{{
+    {"r1", "r1Index", "r1Tolerance"},
+    {"r2", "r2Index", "r2Tolerance"},
+    {"r3", "r3Index", "r3Tolerance"},
+    {"r4", "r4Index", "r4Tolerance"},
+}};
+
+using PositionIndices = std::array<int32_t, ResistorTolerances::kPositions>;
+
 // The network's tolerance as csv writes it ("%.2f", a valid JSON number), then each resistor's
 // exactly, null where the position is unused.
-void AppendTolerances(std::string& out, const NetResult& result, const ResistorTolerances& tolerances, size_t shown)
+void AppendTolerances(std::string& out, const NetResult& result, const PositionIndices& indices,
+                      const ResistorTolerances& tolerances, size_t shown)
 {
     AppendKey(out, "tolerance");
     AppendFixed(out, tolerances.Net(result), kToleranceDecimals);
-    const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> positions{
-        {{"r1Tolerance", result.r1},
-         {"r2Tolerance", result.r2},
-         {"r3Tolerance", result.r3},
-         {"r4Tolerance", result.r4}}};
-    for (int position = 0; position < static_cast<int>(shown); ++position) {
-        const auto& [key, index] = positions[static_cast<size_t>(position)];
-        AppendKey(out, key);
+    for (size_t position = 0; position < shown; ++position) {
+        const int32_t index = indices[position];
+        AppendKey(out, kPositionKeys[position].tolerance);
         if (index < 0) {
             out += "null";
         } else {
-            AppendNumber(out, tolerances.Of(position, index));
+            AppendNumber(out, tolerances.Of(static_cast<int>(position), index));
         }
     }
 }
@@ -96,21 +107,18 @@ void AppendResult(std::string& out, const NetResult& result, size_t rank, const 
     AppendKey(out, "delta");
     AppendNumber(out, result.delta);
     const size_t shown = ShownPositions(listing);
-    const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> labels{
-        {{"r1", result.r1}, {"r2", result.r2}, {"r3", result.r3}, {"r4", result.r4}}};
+    const PositionIndices indices{result.r1, result.r2, result.r3, result.r4};
     for (size_t position = 0; position < shown; ++position) {
-        AppendKey(out, labels[position].first);
-        out += strings.Label(labels[position].second);
+        AppendKey(out, kPositionKeys[position].label);
+        out += strings.Label(indices[position]);
     }
-    const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> indices{
-        {{"r1Index", result.r1}, {"r2Index", result.r2}, {"r3Index", result.r3}, {"r4Index", result.r4}}};
     for (size_t position = 0; position < shown; ++position) {
-        AppendKey(out, indices[position].first);
-        AppendInteger(out, indices[position].second);
+        AppendKey(out, kPositionKeys[position].index);
+        AppendInteger(out, indices[position]);
     }
     AppendKey(out, "net");
     out += strings.NetName(result.type);
-    AppendTolerances(out, result, listing.tolerances, shown);
+    AppendTolerances(out, result, indices, listing.tolerances, shown);
     out += '}';
 }
 
