@@ -7,7 +7,7 @@
 
 #include "engine/networks/PairCandidateSet.h"
 #include "engine/networks/internal/BestNetworks.h"
-#include "engine/networks/internal/FourShapeSymmetry.h"
+#include "engine/networks/internal/CanonicalOrder.h"
 #include "engine/support/LargeBlocks.h"
 #include "engine/support/StableRadixSort.h"
 

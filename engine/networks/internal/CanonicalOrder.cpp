@@ -1,4 +1,4 @@
-#include "engine/networks/internal/FourShapeSymmetry.h"
+#include "engine/networks/internal/CanonicalOrder.h"
 
 #include <algorithm>
 #include <initializer_list>
