@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stop_token>
@@ -267,15 +268,20 @@ std::vector<ListCase> ListCases()
     };
 }
 
+void UseLists(QuietCalculator& calculator, const ListCase& c)
+{
+    calculator.SetValueTable(c.table);
+    calculator.r1Candidates = c.lists[0];
+    calculator.r2Candidates = c.lists[1];
+    calculator.r3Candidates = c.lists[2];
+    calculator.r4Candidates = c.lists[3];
+}
+
 TEST(FourResistorSearch, FindsTheSameBestNetworksAsEveryQuadrupleForEveryShape)
 {
     for (const ListCase& c : ListCases()) {
         QuietCalculator calculator;
-        calculator.SetValueTable(c.table);
-        calculator.r1Candidates = c.lists[0];
-        calculator.r2Candidates = c.lists[1];
-        calculator.r3Candidates = c.lists[2];
-        calculator.r4Candidates = c.lists[3];
+        UseLists(calculator, c);
         const std::vector<Expected> all = EveryCircuit(*c.table, c.lists, kAllFourResistorShapes);
         for (double required : c.required) {
             const std::string what = c.name + ", required " + std::to_string(required);
@@ -298,11 +304,7 @@ TEST(FourResistorSearch, ListsEveryCircuitOnceWhenAskedForMoreThanThereAre)
     for (const ListCase& c : ListCases()) {
         if (c.lists[0].size() > 12) continue;
         QuietCalculator calculator;
-        calculator.SetValueTable(c.table);
-        calculator.r1Candidates = c.lists[0];
-        calculator.r2Candidates = c.lists[1];
-        calculator.r3Candidates = c.lists[2];
-        calculator.r4Candidates = c.lists[3];
+        UseLists(calculator, c);
         const std::vector<Expected> all = EveryCircuit(*c.table, c.lists, kAllFourResistorShapes);
         const double required = c.required.front();
         ExpectSameRows(Search(calculator, kAllFourResistorShapes, required, FourResistorRequest::kMostNetworks),
