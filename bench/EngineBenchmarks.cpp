@@ -251,7 +251,8 @@ BENCHMARK(BM_ThreeResistorsStock20)->Unit(benchmark::kMillisecond);
 
 // How long a stop request takes to end a first four-resistor calculation of E192, N = 100000,
 // made 50 ms after its start (while the pair tables are built) or 200 ms after (while the
-// search runs): the time from the request until Calculate returns.
+// search runs): the time from the request until Calculate returns. Ten calculations a run: each
+// costs far more time than it measures.
 void StopFourResistorCalculation(benchmark::State& state, std::chrono::milliseconds after)
 {
     const std::vector<TableValue> values = SeriesValues(SeriesKind::E192);
@@ -285,13 +286,13 @@ void BM_FourResistorsStopDuringTablesE192(benchmark::State& state)
 {
     StopFourResistorCalculation(state, std::chrono::milliseconds(50));
 }
-BENCHMARK(BM_FourResistorsStopDuringTablesE192)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourResistorsStopDuringTablesE192)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_FourResistorsStopDuringSearchE192(benchmark::State& state)
 {
     StopFourResistorCalculation(state, std::chrono::milliseconds(200));
 }
-BENCHMARK(BM_FourResistorsStopDuringSearchE192)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourResistorsStopDuringSearchE192)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // R1, R2 and R3 the E12 values of the E24 table, as the main window calculates after choosing
 // series 12 with both "= R1" boxes ticked: one list for all, but not every value of the table.
