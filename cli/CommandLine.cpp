@@ -125,13 +125,8 @@ CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostre
     CommandLine line;
     CLI::App app("Finds networks of one to four standard resistors nearest a required value.", kProgram);
     DeclareArguments(app, line);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& done) {  // --help, --version
-        return {std::nullopt, app.exit(done, out, out)};
-    } catch (const CLI::ParseError& error) {
-        RethrowAsUsageError(error, argc, argv, app);
-    }
+    const auto refuse = [&](const CLI::ParseError& error) { RethrowAsUsageError(error, argc, argv, app); };
+    if (const std::optional<int> done = ParseArguments(app, argc, argv, out, refuse)) return {std::nullopt, *done};
     RefuseFlagValues(app);
     line.timing = app.count("--timing") > 0;
     return {line, 0};

@@ -28,6 +28,14 @@ constexpr std::array kConsolidateOptions{
                       "the solver's seconds, default 10; past them: the best set found and its bound",
                       &ConsolidateCommandLine::timeLimit},
     ConsolidateOption{"--format", "F", "table (default), csv or json", &ConsolidateCommandLine::format},
+    ConsolidateOption{"--write-parts", "FILE",
+                      "writes the parts list as it came with the changed values; never over BOARD.csv",
+                      &ConsolidateCommandLine::writeParts},
+    ConsolidateOption{"--write-changes", "FILE", "writes one csv line per changed position: reference,old,new,...",
+                      &ConsolidateCommandLine::writeChanges},
+    ConsolidateOption{"--sweep", nullptr,
+                      "BOM lines after consolidation at allowances 0, 1, 2, 5, 10 and 20 % instead of one run",
+                      &ConsolidateCommandLine::sweep},
 };
 
 }  // namespace
@@ -41,19 +49,18 @@ ConsolidateCommandLineReading ReadConsolidateCommandLine(int argc, const char* c
     app.add_option("BOARD.csv", line.board, "the parts list a schematic tool exported as CSV")->required();
     DeclareOptions(app, kConsolidateOptions, line);
     app.footer(std::string(kConsolidateUsage)
-               + "\n\nBOARD.csv has a header row naming a Reference (Ref, Designator) column, which may hold\n"
-                 "several references (R1,R2,R5 or R1-R4), and a Value column; optional Allow (percent) and\n"
-                 "Keep (yes/no) columns; rows marked DNP and parts other than resistors are skipped.\n"
+               + "\n\nBOARD.csv is a parts list as tools export it, with a header row naming a Reference\n"
+                 "(Ref, Designator, Part) column, which may hold several references (R1,R2,R5 or R1-R4),\n"
+                 "and a Value (Comment) column; optional Footprint, Tolerance, Allow (percent) and Keep\n"
+                 "(yes/no) columns. Jumpers, rows not fitted and other parts are set apart; a row that\n"
+                 "does not read is skipped with a line on standard error.\n"
                  "Exit status: 0 done, 1 a position no candidate serves, 2 bad usage or input.\n"
                  "\nExample: zorvik-calc consolidate docs/examples/sensor-board.csv --networks\n");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& done) {  // --help
-        return {std::nullopt, app.exit(done, out, out)};
-    } catch (const CLI::ParseError& error) {
+    const auto refuse = [&](const CLI::ParseError& error) {
         ThrowAsUsageError(error, argc, argv, app, kConsolidateInvocation,
                           "BOARD.csv and the options " + AcceptedOptions(kConsolidateOptions));
-    }
+    };
+    if (const std::optional<int> done = ParseArguments(app, argc, argv, out, refuse)) return {std::nullopt, *done};
     return {line, 0};
 }
 

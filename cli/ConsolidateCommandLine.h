@@ -17,6 +17,9 @@ struct ConsolidateCommandLine {
     std::optional<std::string> networks;  // a flag: "" when given
     std::optional<std::string> timeLimit;
     std::optional<std::string> format;
+    std::optional<std::string> writeParts;  // where the parts list goes with its new values
+    std::optional<std::string> writeChanges;  // where the list of changed positions goes
+    std::optional<std::string> sweep;  // a flag: "" when given
 };
 
 // Either the arguments, or the exit status of a run that has already done its whole job (--help

@@ -1,9 +1,15 @@
 #include "cli/ConsolidateProgram.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CalcSettings.h"
@@ -15,6 +21,7 @@
 #include "engine/support/PrintableText.h"
 #include "engine/values/StockEntry.h"
 #include "listing/BoardListing.h"
+#include "listing/BoardPartsWriter.h"
 
 namespace zorvik {
 
@@ -46,13 +53,42 @@ double ReadTimeLimit(const std::optional<std::string>& text)
     return seconds;
 }
 
-Board ReadBoard(const std::string& path, double allowance)
+// The parts list's text, kept to be written back, and the board it holds.
+struct ReadParts {
+    std::string text;
+    Board board;
+};
+
+ReadParts ReadBoard(const std::string& path, double allowance)
 {
     try {
-        return ReadBoardFile(path, allowance);
+        std::string text = ReadPartsListFile(path);
+        Board board = ReadBoardText(text, allowance);
+        return {std::move(text), std::move(board)};
     } catch (const BoardError& error) {
         throw UsageError(Printable(path), error.what());
     }
+}
+
+// The file a --write option names; never the parts list itself, which would lose the user's
+// original.
+void CheckOutputPath(const char* option, const std::optional<std::string>& path, const std::string& board)
+{
+    if (!path) return;
+    std::error_code error;
+    const bool same = std::filesystem::exists(*path, error)
+        ? std::filesystem::equivalent(*path, board, error)
+        : std::filesystem::weakly_canonical(*path, error) == std::filesystem::weakly_canonical(board, error);
+    if (same) throw UsageError(option, Quoted(*path) + " is the parts list read; name another file");
+}
+
+template <class Write> void WriteFile(const char* option, const std::optional<std::string>& path, Write write)
+{
+    if (!path) return;
+    std::ofstream file(*path, std::ios::binary);
+    if (file) write(file);
+    file.close();
+    if (!file) throw UsageError(option, Quoted(*path) + " cannot be written: " + std::strerror(errno));
 }
 
 std::vector<double> Candidates(const std::optional<std::string>& selection, const Board& board)
@@ -72,12 +108,34 @@ int ReportUnserved(const UnservableBoard& unservable, const Board& board, std::o
     return 1;
 }
 
+// What the reader could not read, or read otherwise than the file may mean: one line each, so
+// that the run goes on and the user still learns of it.
+void ReportSetAside(const Board& board, std::ostream& err)
+{
+    std::vector<std::pair<int, std::string>> lines;
+    for (const BoardNotice& notice : board.notices) lines.emplace_back(notice.line, BoardNoticeText(notice));
+    for (const SkippedRow& row : board.skipped) {
+        if (row.kind == SkippedKind::kUnreadable) lines.emplace_back(row.line, SkippedRowText(row));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [number, text] : lines) err << "zorvik-calc: " << text << '\n';
+}
+
 void Write(OutputFormat format, const BoardListing& listing, std::ostream& out)
 {
     switch (format) {
     case OutputFormat::Table: WriteBoardTable(listing, out); break;
     case OutputFormat::Csv: WriteBoardCsv(listing, out); break;
     case OutputFormat::Json: WriteBoardJson(listing, out); break;
+    }
+}
+
+void WriteSweep(OutputFormat format, const Board& board, const BoardSweep& sweep, std::ostream& out)
+{
+    switch (format) {
+    case OutputFormat::Table: WriteSweepTable(board, sweep, out); break;
+    case OutputFormat::Csv: WriteSweepCsv(sweep, out); break;
+    case OutputFormat::Json: WriteSweepJson(board, sweep, out); break;
     }
 }
 
@@ -90,15 +148,33 @@ int RunConsolidateCommand(int argc, const char* const* argv, std::ostream& out, 
     const ConsolidateCommandLine& line = *reading.arguments;
     const OutputFormat format = ReadFormat(line.format.value_or("table"));
     const double timeLimit = ReadTimeLimit(line.timeLimit);
-    const Board board = ReadBoard(line.board, ReadAllowance(line.allow));
+    if (line.sweep && (line.writeParts || line.writeChanges)) {
+        throw UsageError("--sweep", "writes no parts list; leave out --write-parts and --write-changes");
+    }
+    CheckOutputPath("--write-parts", line.writeParts, line.board);
+    CheckOutputPath("--write-changes", line.writeChanges, line.board);
+    const ReadParts parts = ReadBoard(line.board, ReadAllowance(line.allow));
+    const Board& board = parts.board;
+    ReportSetAside(board, err);
     const ConsolidationRequest request{Candidates(line.values, board), line.networks.has_value(), timeLimit};
     try {
+        if (line.sweep) {
+            WriteSweep(format, board, SweepBoard(board, request, {}), out);
+            return 0;
+        }
         const Consolidation consolidation = Consolidate(board, request);
+        const PositionServings servings = ServingsByPosition(board, consolidation);
+        WriteFile("--write-parts", line.writeParts,
+                  [&](std::ostream& file) { WriteBoardParts(parts.text, board, servings, file); });
+        WriteFile("--write-changes", line.writeChanges,
+                  [&](std::ostream& file) { WriteBoardChanges(board, servings, file); });
         Write(format, {board, consolidation}, out);
     } catch (const UnservableBoard& unservable) {
         return ReportUnserved(unservable, board, err);
+    } catch (const UsageError&) {
+        throw;  // an output file that cannot be written
     } catch (const std::runtime_error& failure) {
-        err << "zorvik-calc: " << failure.what() << '\n';  // the solver library cannot be used
+        err << "zorvik-calc: " << failure.what() << '\n';  // a failure inside the solver
         return 1;
     }
     return 0;

@@ -70,14 +70,11 @@ DividerCommandLineReading ReadDividerCommandLine(int argc, const char* const* ar
         std::string(kDividerUsage)
         + "\n\nSEL is written as for --r1 (see zorvik-calc --help). Without a voltage (--ratio) the output is the\n"
           "ratio itself: vout_min and vout_max are ratios, and vout, current and powers stay empty.\n");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& done) {  // --help
-        return {std::nullopt, app.exit(done, out, out)};
-    } catch (const CLI::ParseError& error) {
+    const auto refuse = [&](const CLI::ParseError& error) {
         ThrowAsUsageError(error, argc, argv, app, kDividerInvocation,
                           "the options " + AcceptedOptions(kDividerOptions));
-    }
+    };
+    if (const std::optional<int> done = ParseArguments(app, argc, argv, out, refuse)) return {std::nullopt, *done};
     return {line, 0};
 }
 

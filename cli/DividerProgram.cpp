@@ -18,7 +18,7 @@ namespace {
 
 // --limit 0 lists every divider the legs form; beyond this many that is no longer a listing
 // anyone reads, and two-resistor legs of a whole series would form billions.
-constexpr size_t kMostListedDividers = 1000000;
+constexpr size_t kMostDividersForLimitZero = 1000000;
 
 constexpr int kTop = 0;
 constexpr int kBottom = 1;
@@ -35,7 +35,7 @@ size_t ListedCount(size_t limit, const LegTable& top, const LegTable& bottom)
 {
     if (limit > 0) return limit;
     const size_t all = top.size() * bottom.size();
-    if (all > kMostListedDividers) {
+    if (all > kMostDividersForLimitZero) {
         throw UsageError("--limit",
                          "0 would list all " + std::to_string(all)
                              + " dividers these legs form; give a count, such as 1000");

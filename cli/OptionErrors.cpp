@@ -34,4 +34,17 @@ void ThrowAsUsageError(const CLI::ParseError& error, int argc, const char* const
     throw UsageError("the arguments", "cannot be read; see " + command + " --help");
 }
 
+std::optional<int> ParseArguments(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
+                                  const std::function<void(const CLI::ParseError&)>& refuse)
+{
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& done) {
+        return app.exit(done, out, out);
+    } catch (const CLI::ParseError& error) {
+        refuse(error);
+    }
+    return std::nullopt;
+}
+
 }  // namespace zorvik

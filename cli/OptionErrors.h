@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -20,5 +23,11 @@ namespace zorvik {
 // (naming it), a value missing, and anything else pointing at the command's help.
 [[noreturn]] void ThrowAsUsageError(const CLI::ParseError& error, int argc, const char* const* argv,
                                     const CLI::App& app, const std::string& command, const std::string& accepted);
+
+// Reads `argv` into what `app` declares. Returns the exit status when that was the whole run
+// (--help or --version, printed to `out`), std::nullopt when the arguments are read; what CLI11
+// rejects goes to `refuse`, which throws the UsageError that tells the user.
+[[nodiscard]] std::optional<int> ParseArguments(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
+                                                const std::function<void(const CLI::ParseError&)>& refuse);
 
 }  // namespace zorvik

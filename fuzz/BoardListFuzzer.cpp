@@ -1,6 +1,7 @@
 // The parts-list reader of board consolidation on any bytes, as a file the user picks may hold.
 // Input: the text of the file. It must give resistor positions, each listed once, with values in
-// range and allowances from 0 to 50 %, or refuse with a line of the text and a one-line reason.
+// range and allowances from 0 to 50 %, rows skipped for one-line reasons, or refuse with a line
+// of the text and a one-line reason.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -34,12 +35,18 @@ void CheckBoard(const Board& board)
     for (const BoardRow& row : board.rows) {
         FuzzCheck(!row.positions.empty(), "every row names a position");
         for (const std::string& position : row.positions) {
-            FuzzCheck(IsResistorReference(position), "every position is a resistor's");
+            const ReferenceKind kind = KindOfReference(position);
+            FuzzCheck(kind == ReferenceKind::kResistor || kind == ReferenceKind::kResistorLike,
+                      "every position is a resistor's");
             FuzzCheck(positions.insert(position).second, "every position is listed once");
         }
         FuzzCheck(row.ohms >= ValueTable::kLowestOhms && row.ohms <= ValueTable::kHighestOhms, "every value in range");
         FuzzCheck(row.allowancePercent >= 0 && row.allowancePercent <= 50, "every allowance from 0 to 50 %");
+        FuzzCheck(row.valueCell.begin >= row.text.begin && row.valueCell.end <= row.text.end,
+                  "the value cell lies in its row");
     }
+    for (const SkippedRow& skipped : board.skipped)
+        FuzzCheck(skipped.reason.find('\n') == std::string::npos, "a skipped row's reason is one line");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/board/BoardCandidates.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,7 @@ std::vector<double> SeriesValues(SeriesKind series)
 void OfferCandidateSets(QComboBox& box, const QStringList& stockLists)
 {
     const QString chosen = box.currentText();
+    const QSignalBlocker silent(box);
     box.clear();
     box.addItem(kBoardValuesAndE96, kBoardValuesItem);
     for (SeriesKind series : kSeries)

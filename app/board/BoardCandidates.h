@@ -24,7 +24,9 @@ inline const QString kBoardValuesAndE96 = QStringLiteral("Board's values + E96")
 
 // Fills `box` with the candidate sets a board may draw from: the board's own values with E96
 // first, then each series from E6 to E192, then the user's stock lists `stockLists`. The choice
-// shown stays when it is still offered; else the first is chosen.
+// shown stays when it is still offered; else the first is chosen. The box's change signals stay
+// silent meanwhile, so that offering the same choice again reads as no change: the caller looks
+// at the choice afterwards.
 void OfferCandidateSets(QComboBox& box, const QStringList& stockLists);
 
 // The candidates `box` has chosen, in ohms, for `board`: the board's values and E96, every value

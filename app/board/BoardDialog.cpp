@@ -14,44 +14,57 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "app/board/BoardCandidates.h"
+#include "app/board/BoardFileSave.h"
 #include "app/board/BoardRowTable.h"
+#include "app/board/BoardWorker.h"
+#include "app/board/SetAsideRows.h"
+#include "app/board/SweepPanel.h"
+#include "app/board/SweepPlot.h"
 #include "app/dialogs/MsgBox.h"
-#include "app/mainwindow/MainSession.h"
-#include "app/mainwindow/ResultExport.h"
+#include "app/shared/ListExport.h"
+#include "app/shared/WindowPlace.h"
 #include "controls/EtchedGroupBox.h"
 #include "engine/boards/BoardReader.h"
 #include "engine/boards/Consolidation.h"
 #include "engine/values/StockEntry.h"
 #include "engine/values/ValueText.h"
 #include "listing/BoardListing.h"
+#include "listing/BoardPartsWriter.h"
+#include "listing/FixedDecimal.h"
 #include "platform/DialogUnits.h"
 
 namespace zorvik {
 
-// What one Consolidate found: the board as it was asked about (the user's allowances and Keep)
-// and how it is built afterwards.
-struct BoardOutcome {
+// What one Consolidate asks: the board with the user's allowances and Keep, the default
+// allowance its rows without their own were given, and the candidates, networks and time limit.
+struct BoardQuestion {
     Board board;
-    Consolidation consolidation;
+    double defaultAllowance = 0.0;
+    ConsolidationRequest request;
+
+    // The same board asked about with the same choices.
+    [[nodiscard]] bool AsksAs(const BoardQuestion& other) const
+    {
+        const auto sameChoices = [](const BoardRow& row, const BoardRow& otherRow) {
+            return row.allowancePercent == otherRow.allowancePercent && row.keep == otherRow.keep;
+        };
+        return std::ranges::equal(board.rows, other.board.rows, sameChoices)
+            && defaultAllowance == other.defaultAllowance && request.candidates == other.request.candidates
+            && request.networks == other.request.networks && request.timeLimitSeconds == other.request.timeLimitSeconds;
+    }
 };
 
-// Where workers hand their outcome to the window while it exists. A worker is never joined (the
-// solver may not answer a stop for minutes), so it may end after the window is gone; the mutex
-// keeps the window from going while a worker posts to it.
-struct BoardHandoff {
-    explicit BoardHandoff(BoardDialog* window)
-        : window(window)
-    {
-    }
-    std::mutex mutex;
-    BoardDialog* window;
+// What one Consolidate found, and the question it answers.
+struct BoardOutcome {
+    BoardQuestion question;
+    Consolidation consolidation;
 };
 
 namespace {
@@ -101,11 +114,20 @@ QString UnservedText(const UnservableBoard& unservable, const Board& board)
     return text;
 }
 
+// The parts list's file name with `end` before its suffix: logger.csv, "-changes" gives
+// logger-changes.csv; `suffix` replaces the file's own when it is not empty.
+QString NameBeside(const QString& path, const QString& end, const QString& suffix = QString())
+{
+    const QFileInfo file(path);
+    const QString ownSuffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return file.completeBaseName() + end + (suffix.isEmpty() ? ownSuffix : suffix);
+}
+
 }  // namespace
 
 BoardDialog::BoardDialog(QWidget* parent)
     : QDialog(parent, Qt::Window)
-    , handoff_(std::make_shared<BoardHandoff>(this))
+    , handoff_(std::make_shared<WorkerHandoff<BoardDialog>>(this))
 {
     setWindowTitle(kTitle);
     setFont(DialogFont(kDialogPointSize));
@@ -153,14 +175,21 @@ BoardDialog::BoardDialog(QWidget* parent)
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     left->addWidget(status_);
-    left->addStretch(1);
+    auto* sweepBox = EtchedGroupBox::Holding(QStringLiteral("What the saving is worth"), this);
+    auto* sweepLayout = new QVBoxLayout(sweepBox);
+    sweep_ = new SweepPanel(sweepBox);
+    sweepLayout->addWidget(sweep_);
+    left->addWidget(sweepBox, 1);
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
     auto* rowsBox = EtchedGroupBox::Holding(QStringLiteral("Positions"), this);
     auto* rowsLayout = new QVBoxLayout(rowsBox);
     rows_ = new BoardRowTable(rowsBox);
-    rowsLayout->addWidget(rows_);
+    rows_->setToolTip(QStringLiteral("Select rows and type an allowance to give it to all of them"));
+    rowsLayout->addWidget(rows_, 1);
+    setAside_ = new SetAsideRows(rowsBox);
+    rowsLayout->addWidget(setAside_);
     right->addWidget(rowsBox, 1);
     auto* valuesBox = EtchedGroupBox::Holding(QStringLiteral("New values"), this);
     auto* valuesLayout = new QHBoxLayout(valuesBox);
@@ -168,15 +197,23 @@ BoardDialog::BoardDialog(QWidget* parent)
     newValues_->setWordWrap(true);
     newValues_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     valuesLayout->addWidget(newValues_, 1);
+    auto* saves = new QVBoxLayout;
     save_ = new QPushButton(QStringLiteral("Save as CSV..."), valuesBox);
-    valuesLayout->addWidget(save_, 0, Qt::AlignBottom);
+    save_->setToolTip(QStringLiteral("The rows and how each is built afterwards, as zorvik-calc writes them"));
+    saveParts_ = new QPushButton(QStringLiteral("Save parts list..."), valuesBox);
+    saveParts_->setToolTip(QStringLiteral("The parts list as it came, with only the changed values replaced"));
+    saveChanges_ = new QPushButton(QStringLiteral("Save changes..."), valuesBox);
+    saveChanges_->setToolTip(QStringLiteral("One line per position that changes: reference, old, new, package"));
+    for (QPushButton* save : {saveParts_, saveChanges_, save_}) saves->addWidget(save);
+    valuesLayout->addLayout(saves);
     right->addWidget(valuesBox);
     columns->addLayout(right, 1);
 
-    inputs_ = {partsBox, candidatesBox, rows_};
+    inputs_ = {partsBox, candidatesBox, rows_, &sweep_->Plot()};
     ShowRunning(false);
-    resize(960, 640);
+    resize(1060, 680);
     ConnectReactions();
+    ShowChosenAllowance();
 }
 
 BoardDialog::~BoardDialog()
@@ -192,17 +229,26 @@ void BoardDialog::ConnectReactions()
     connect(consolidate_, &QPushButton::clicked, this, &BoardDialog::OnConsolidate);
     connect(cancel_, &QPushButton::clicked, this, &BoardDialog::OnCancel);
     connect(save_, &QPushButton::clicked, this, &BoardDialog::SaveAsCsv);
+    connect(saveParts_, &QPushButton::clicked, this, &BoardDialog::SaveParts);
+    connect(saveChanges_, &QPushButton::clicked, this, &BoardDialog::SaveChanges);
+    connect(&sweep_->Plot(), &SweepPlot::allowanceChosen, this, &BoardDialog::OnAllowanceChosen);
+    connect(sweep_, &SweepPanel::sweepFinished, this, &BoardDialog::sweepFinished);
+    connect(sweep_, &SweepPanel::cancellableChanged, this, &BoardDialog::ShowCancellable);
     connect(defaultAllowance_, &QLineEdit::editingFinished, this, &BoardDialog::OnDefaultAllowanceEdited);
     connect(rows_, &BoardRowTable::rowsEdited, this, &BoardDialog::OnRowsEdited);
-    // Another choice of candidates or networks asks another question.
-    connect(candidates_, &QComboBox::currentIndexChanged, this, &BoardDialog::DropOutcome);
-    connect(networks_, &QCheckBox::toggled, this, &BoardDialog::DropOutcome);
+    // Each of these may ask another question than the outcome answers.
+    connect(defaultAllowance_, &QLineEdit::textChanged, this, &BoardDialog::OnInputsChanged);
+    connect(candidates_, &QComboBox::currentIndexChanged, this, &BoardDialog::OnInputsChanged);
+    connect(networks_, &QCheckBox::toggled, this, &BoardDialog::OnInputsChanged);
+    connect(timeLimit_, &QLineEdit::textChanged, this, &BoardDialog::OnInputsChanged);
+    connect(defaultAllowance_, &QLineEdit::textChanged, this, &BoardDialog::ShowChosenAllowance);
 }
 
 void BoardDialog::reject()
 {
     if (!MayDropWork()) return;
-    OnCancel();
+    DropRun();
+    sweep_->DropRun();
     if (unsavedWork_) ForgetWork();
     QDialog::reject();
 }
@@ -214,11 +260,16 @@ bool BoardDialog::MayDropWork()
         raise();
         activateWindow();
     }
-    const bool canSave = outcome_ != nullptr;
-    const QString detail = canSave
-        ? QStringLiteral("The consolidation and the rows it answers have not been saved as CSV.")
-        : QStringLiteral("The allowances and Keep marks you changed are not consolidated yet, so they "
-                         "cannot be saved as CSV.");
+    const bool canSave = outcome_ && !outcomeStale_;
+    QString detail = QStringLiteral("The consolidation and the rows it answers have not been saved; Save writes "
+                                    "them as CSV.");
+    if (outcomeStale_) {
+        detail = QStringLiteral("The consolidation shown is from earlier inputs, so it cannot be saved as CSV "
+                                "until Consolidate runs again.");
+    } else if (!outcome_) {
+        detail = QStringLiteral("The allowances and Keep marks you changed are not consolidated yet, so they "
+                                "cannot be saved as CSV.");
+    }
     switch (AskToSaveChanges(this, QStringLiteral("Discard the changes to the board?"), detail, kTitle, canSave)) {
     case SaveChoice::kSave: return SaveAsCsv();
     case SaveChoice::kDiscard: return true;
@@ -278,8 +329,10 @@ void BoardDialog::RestoreInputs(const QSettings& settings)
 
 void BoardDialog::showEvent(QShowEvent* event)
 {
-    // Lists imported, renamed or deleted in the main window since.
+    // Lists imported, renamed or deleted in the main window since: the outcome is greyed only
+    // when its list is gone or holds other values now.
     OfferCandidateSets(*candidates_, stockLists_.Names());
+    OnInputsChanged();
     QDialog::showEvent(event);
 }
 
@@ -311,7 +364,9 @@ std::optional<QString> BoardDialog::LoadBoard(const QString& path)
     double allowance = kDefaultAllowance;
     try {
         allowance = ReadDefaultAllowance();
-        board_ = ReadBoardFile(path.toStdString(), allowance);
+        std::string text = ReadPartsListFile(path.toStdString());
+        board_ = ReadBoardText(text, allowance);
+        partsText_ = std::move(text);
     } catch (const BoardError& error) {
         return QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), Text(error.what()));
     } catch (const BoardInputError& error) {
@@ -322,9 +377,13 @@ std::optional<QString> BoardDialog::LoadBoard(const QString& path)
     fileName_->setText(QFileInfo(path).fileName());
     fileName_->setToolTip(QDir::toNativeSeparators(boardPath_));
     rows_->ShowBoard(board_, allowance);
+    setAside_->ShowBoard(board_);
+    DropRun();
     DropOutcome();
+    sweep_->Forget();
     ShowBoardStatus();
     unsavedWork_ = false;
+    RefreshSweep();
     return std::nullopt;
 }
 
@@ -371,23 +430,34 @@ void BoardDialog::OnDefaultAllowanceEdited()
     } catch (const BoardInputError&) {
         return;  // reported when the user consolidates, and the field kept for correcting
     }
+    // The rows on the default have followed the field only now.
+    OnInputsChanged();
 }
 
 void BoardDialog::OnRowsEdited()
 {
     unsavedWork_ = true;
+    OnInputsChanged();
+}
+
+void BoardDialog::OnInputsChanged()
+{
+    RefreshSweep();
     if (!outcome_) return;
-    DropOutcome();
-    status_->setText(QStringLiteral("Rows changed since the last Consolidate."));
+    const bool stale = !OutcomeAnswersInputs();
+    if (stale == outcomeStale_) return;
+    outcomeStale_ = stale;
+    ShowFreshness();
 }
 
 void BoardDialog::DropOutcome()
 {
     if (!outcome_) return;
     outcome_.reset();
+    outcomeStale_ = false;
     rows_->ClearServing();
     newValues_->clear();
-    save_->setEnabled(false);
+    for (QPushButton* save : {save_, saveParts_, saveChanges_}) save->setEnabled(false);
 }
 
 void BoardDialog::ShowRunning(bool running)
@@ -395,9 +465,32 @@ void BoardDialog::ShowRunning(bool running)
     consolidating_ = running;
     for (QWidget* input : inputs_) input->setEnabled(!running);
     consolidate_->setEnabled(!running);
-    cancel_->setEnabled(running);
     busy_->setVisible(running);
-    save_->setEnabled(!running && outcome_);
+    for (QPushButton* save : {save_, saveParts_, saveChanges_})
+        save->setEnabled(!running && outcome_ && !outcomeStale_);
+    ShowCancellable();
+}
+
+void BoardDialog::ShowCancellable()
+{
+    cancel_->setEnabled(consolidating_ || sweep_->IsCancellable());
+}
+
+bool BoardDialog::OutcomeAnswersInputs() const
+{
+    try {
+        return AskedQuestion().AsksAs(outcome_->question);
+    } catch (const BoardInputError&) {
+        return false;  // an input that cannot be used asks no question
+    }
+}
+
+BoardQuestion BoardDialog::AskedQuestion() const
+{
+    BoardQuestion question{rows_->EditedBoard(board_), ReadDefaultAllowance(), {}};
+    question.request
+        = {ChosenCandidates(*candidates_, question.board, stockLists_), networks_->isChecked(), ReadTimeLimit()};
+    return question;
 }
 
 void BoardDialog::OnConsolidate()
@@ -407,72 +500,67 @@ void BoardDialog::OnConsolidate()
         ShowMessageBox(this, QStringLiteral("Open a parts list first."), kTitle, QMessageBox::Critical);
         return;
     }
-    Board board;
-    ConsolidationRequest request;
+    BoardQuestion question;
     try {
         rows_->ApplyDefaultAllowance(ReadDefaultAllowance());
-        board = rows_->EditedBoard(board_);
-        request = {ChosenCandidates(*candidates_, board, stockLists_), networks_->isChecked(), ReadTimeLimit()};
+        question = AskedQuestion();
     } catch (const BoardInputError& error) {
         ShowMessageBox(this, Text(error.what()), kTitle, QMessageBox::Critical);
         return;
     }
-    DropOutcome();
     stop_ = std::stop_source();
     ShowRunning(true);
-    status_->setText(QStringLiteral("Consolidating\u2026"));
-    // The worker touches no widget: it hands its outcome to the window's thread by a queued call,
-    // which Qt drops if the window goes before it runs.
-    const auto work = [handoff = handoff_, board = std::move(board), request = std::move(request),
-                       stop = stop_.get_token(), run = ++run_] {
-        std::shared_ptr<const BoardOutcome> outcome;
-        QString failure;
-        try {
-            outcome = std::make_shared<const BoardOutcome>(BoardOutcome{board, Consolidate(board, request, stop)});
-        } catch (const ConsolidationCancelled&) {
-            failure = QStringLiteral("Cancelled.");
-        } catch (const UnservableBoard& unservable) {
-            failure = UnservedText(unservable, board);
-        } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks.");
-        } catch (const std::exception& error) {
-            failure = Text(error.what());  // the solver library cannot be used
-        }
-        const std::lock_guard lock(handoff->mutex);
-        if (BoardDialog* window = handoff->window) {
-            QMetaObject::invokeMethod(
-                window, [window, run, outcome, failure] { window->OnConsolidationDone(run, outcome, failure); },
-                Qt::QueuedConnection);
-        }
-    };
-    try {
-        std::thread(work).detach();
-    } catch (const std::system_error& error) {
-        OnConsolidationDone(run_, nullptr, QStringLiteral("Could not start the solver: %1").arg(error.what()));
-    }
+    // The outcome shown stays until this run ends with another.
+    ShowStatus(QStringLiteral("Consolidating\u2026"));
+    StartWorker<BoardOutcome>(
+        handoff_, ++run_,
+        [question = std::move(question), stop = stop_.get_token()] {
+            try {
+                return std::make_shared<const BoardOutcome>(
+                    BoardOutcome{question, Consolidate(question.board, question.request, stop)});
+            } catch (const UnservableBoard& unservable) {
+                throw SolveFailure(UnservedText(unservable, question.board).toStdString());
+            }
+        },
+        &BoardDialog::OnConsolidationDone);
 }
 
 void BoardDialog::OnCancel()
 {
+    // The solvers answer within milliseconds with the best they have found; the window is ready
+    // meanwhile.
+    sweep_->Cancel();
     if (!consolidating_) return;
     stop_.request_stop();
-    ++run_;  // what the worker still hands over belongs to no run
     ShowRunning(false);
-    status_->setText(QStringLiteral("Cancelled."));
+    ShowStatus(QStringLiteral("Cancelled."));
+}
+
+void BoardDialog::DropRun()
+{
+    stop_.request_stop();
+    ++run_;
+    if (!consolidating_) return;
+    ShowRunning(false);
+    ShowStatus(QStringLiteral("Cancelled."));
     emit consolidationFinished();
 }
 
 void BoardDialog::OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure)
 {
-    if (run != run_) return;  // cancelled: the window has moved on
-    outcome_ = std::move(outcome);
+    if (run != run_) return;  // dropped: the window has moved on
     ShowRunning(false);
-    if (!outcome_) {
-        status_->clear();
-        ShowMessageBox(this, failure, kTitle, QMessageBox::Critical);
-    } else {
-        ShowOutcome();
+    if (outcome) {
+        outcome_ = std::move(outcome);
         unsavedWork_ = true;
+        // A run cancelled hands over after the window is ready again: the inputs may have changed.
+        outcomeStale_ = !OutcomeAnswersInputs();
+        ShowOutcome();
+    } else if (failure.isEmpty()) {
+        ShowStatus(QStringLiteral("Cancelled."));
+    } else {
+        ShowStatus();
+        ShowMessageBox(this, failure, kTitle, QMessageBox::Critical);
     }
     emit consolidationFinished();
 }
@@ -484,22 +572,136 @@ void BoardDialog::ShowOutcome()
     QStringList labels;
     for (double value : consolidation.values) labels << Text(ResistanceLabel(value));
     newValues_->setText(labels.join(QLatin1Char(' ')));
-    QString text = Text(BoardSummary(outcome_->board, consolidation));
-    if (const std::string skipped = BoardSkippedRows(outcome_->board); !skipped.empty())
+    ShowFreshness();
+}
+
+void BoardDialog::ShowFreshness()
+{
+    rows_->GreyServing(outcomeStale_);
+    newValues_->setEnabled(!outcomeStale_);
+    for (QPushButton* save : {save_, saveParts_, saveChanges_}) save->setEnabled(!consolidating_ && !outcomeStale_);
+    ShowStatus();
+}
+
+void BoardDialog::ShowStatus(const QString& lead)
+{
+    QStringList lines;
+    if (!lead.isEmpty()) lines << lead;
+    if (outcome_) lines << OutcomeText();
+    if (lines.isEmpty())
+        ShowBoardStatus();
+    else
+        status_->setText(lines.join(QLatin1Char('\n')));
+}
+
+QString BoardDialog::OutcomeText() const
+{
+    const Consolidation& consolidation = outcome_->consolidation;
+    const Board& board = outcome_->question.board;
+    QString text = Text(BoardSummary(board, consolidation));
+    if (outcomeStale_) text += QStringLiteral("; from earlier inputs");
+    if (const std::string skipped = BoardSkippedRows(board); !skipped.empty())
         text += QLatin1Char('\n') + Text(skipped);
-    status_->setText(text);
+    return text;
 }
 
 bool BoardDialog::SaveAsCsv()
 {
-    if (!outcome_) return false;
+    if (!outcome_ || outcomeStale_) return false;
     const bool saved = SaveCsvAs(this, QStringLiteral("zorvik-board.csv"), *csvFolder_, [this] {
         std::ostringstream csv;
-        WriteBoardCsv({outcome_->board, outcome_->consolidation}, csv);
+        WriteBoardCsv({outcome_->question.board, outcome_->consolidation}, csv);
         return QByteArray::fromStdString(csv.str());
     });
     if (saved) unsavedWork_ = false;
     return saved;
+}
+
+void BoardDialog::SaveParts()
+{
+    if (!outcome_ || outcomeStale_) return;
+    std::ostringstream parts;
+    const Board& board = outcome_->question.board;
+    WriteBoardParts(partsText_, board, ServingsByPosition(board, outcome_->consolidation), parts);
+    SaveBoard(QStringLiteral("Save parts list"), NameBeside(boardPath_, QStringLiteral("-consolidated")),
+              QStringLiteral("Parts lists (*.csv *.txt);;All files (*)"),
+              QStringLiteral("Replace the parts list %1 with the consolidated one?"),
+              QByteArray::fromStdString(parts.str()));
+}
+
+void BoardDialog::SaveChanges()
+{
+    if (!outcome_ || outcomeStale_) return;
+    std::ostringstream changes;
+    const Board& board = outcome_->question.board;
+    WriteBoardChanges(board, ServingsByPosition(board, outcome_->consolidation), changes);
+    SaveBoard(QStringLiteral("Save changes"),
+              NameBeside(boardPath_, QStringLiteral("-changes"), QStringLiteral(".csv")),
+              QStringLiteral("CSV files (*.csv);;All files (*)"),
+              QStringLiteral("Replace the parts list %1 with the list of changes?"),
+              QByteArray::fromStdString(changes.str()));
+}
+
+void BoardDialog::SaveBoard(const QString& title, const QString& fileName, const QString& filter,
+                            const QString& question, const QByteArray& data)
+{
+    const QString folder = saveFolder_.isEmpty() ? QFileInfo(boardPath_).absolutePath() : saveFolder_;
+    const QString start = QDir(folder).filePath(fileName);
+    const QString saved = SaveBoardFile(this, {title, start, filter, boardPath_, question, data});
+    if (saved.isEmpty()) return;
+    saveFolder_ = QFileInfo(saved).absolutePath();
+    unsavedWork_ = false;
+}
+
+SweepPlot& BoardDialog::Plot() const
+{
+    return sweep_->Plot();
+}
+
+const QLabel& BoardDialog::PlotStatus() const
+{
+    return sweep_->Status();
+}
+
+bool BoardDialog::IsSweeping() const
+{
+    return sweep_->IsSweeping();
+}
+
+SweepQuestion BoardDialog::AskedSweep() const
+{
+    double seconds = kDefaultTimeLimit.toDouble();
+    try {
+        seconds = ReadTimeLimit();
+    } catch (const BoardInputError&) {
+        // the field is kept for correcting, and reported when the user consolidates
+    }
+    return {board_, {ChosenCandidates(*candidates_, board_, stockLists_), networks_->isChecked(), seconds}};
+}
+
+void BoardDialog::RefreshSweep()
+{
+    if (!hasBoard_) return;
+    try {
+        sweep_->Ask(AskedSweep());
+    } catch (const BoardInputError& error) {
+        sweep_->Refuse(Text(error.what()));
+    }
+}
+
+void BoardDialog::ShowChosenAllowance()
+{
+    try {
+        sweep_->Plot().SetChosenAllowance(ReadDefaultAllowance());
+    } catch (const BoardInputError&) {
+        sweep_->Plot().SetChosenAllowance(std::nullopt);
+    }
+}
+
+void BoardDialog::OnAllowanceChosen(double percent)
+{
+    defaultAllowance_->setText(Text(General9(percent)));
+    OnDefaultAllowanceEdited();
 }
 
 }  // namespace zorvik

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <string>
 
 #include "app/stock/StockListStore.h"
 #include "engine/boards/Board.h"
@@ -20,18 +21,31 @@ class QSettings;
 namespace zorvik {
 
 class BoardRowTable;
-struct BoardHandoff;
+class SetAsideRows;
+class SweepPanel;
+class SweepPlot;
 struct BoardOutcome;
+struct BoardQuestion;
+struct SweepQuestion;
+template <class Window> struct WorkerHandoff;
 
 // The Board window: reads a board's parts list, lets the user set each row's allowance and Keep,
-// and finds the smallest set of values that serves every position (Consolidate). The solver runs
-// on a worker thread, so the window stays responsive; Cancel asks it to stop and leaves the window
-// ready for the next run at once. The solver stops within milliseconds, or between the nodes of
-// the integer program that settles the ties of a board without networks: the window does not
-// wait for it, and drops what it hands over. The new values, each row's new part(s) and the
-// summary are shown, and Save as CSV writes what zorvik-calc consolidate --format csv writes for
-// the same board and choices.
-// Closed, the window keeps its board and outcome for the next opening; edits or an outcome not
+// and finds the smallest set of values that serves every position (Consolidate). The rows the
+// reader set apart are listed in a section of their own (SetAsideRows). The solver runs on a
+// worker thread, so the window stays responsive; Cancel asks it to stop and leaves the window
+// ready for the next run at once, and the best set the solver found until then is shown when it
+// hands it over, its summary saying what Cancel cut short. The new values, each row's new part(s)
+// and the summary are shown; Save as CSV writes what zorvik-calc consolidate --format csv writes
+// for the same board and choices, Save parts list... and Save changes... what its --write-parts
+// and --write-changes write.
+// What the saving is worth: after a parts list is read, and again whenever the candidates or
+// networks change, the board as read is consolidated at each allowance of a sweep (SweepPanel),
+// whose plot's points set the default allowance when clicked. Cancel stops it too, keeping the
+// allowances it has done.
+// Each outcome, the consolidation's and the sweep's, stays shown until its next run ends with
+// another: once the inputs differ from those it answers, it is greyed and marked "from earlier
+// inputs", and a consolidation then cannot be saved.
+// Closed, the window keeps its board and outcomes for the next opening; edits or an outcome not
 // saved go only after the user has been asked (MayDropWork).
 class BoardDialog : public QDialog {
     Q_OBJECT
@@ -45,10 +59,11 @@ public:
     bool OpenBoard(const QString& path);
 
     // True while the rows hold allowances or Keep marks the user changed, or an outcome, that no
-    // Save as CSV has written.
+    // save has written.
     bool HoldsUnsavedWork() const { return unsavedWork_; }
     // True when the board's unsaved work may go: there is none, or the user, asked, saved it
     // as CSV or chosen to discard it. False when the user cancelled (or the save did not happen).
+    // An outcome from earlier inputs is not offered for saving.
     bool MayDropWork();
 
     // The inputs kept in the session the main window keeps, in a group of the window's own: the
@@ -67,20 +82,29 @@ public:
     QPushButton& ConsolidateButton() const { return *consolidate_; }
     QPushButton& CancelButton() const { return *cancel_; }
     QPushButton& SaveButton() const { return *save_; }
+    QPushButton& SavePartsButton() const { return *saveParts_; }
+    QPushButton& SaveChangesButton() const { return *saveChanges_; }
     const QLabel& Status() const { return *status_; }
     const QLabel& NewValues() const { return *newValues_; }
+    SetAsideRows& SetAside() const { return *setAside_; }
+    SweepPlot& Plot() const;
+    const QLabel& PlotStatus() const;
     bool IsConsolidating() const { return consolidating_; }
+    bool IsSweeping() const;
     // Save as CSV starts in `folder` and leaves the chosen folder there; `folder` must outlive
     // the window. Until this is called the window keeps a folder of its own.
     void ShareCsvFolder(QString& folder);
 
 signals:
-    // After a Consolidate's outcome is shown, or its failure reported.
+    // After a Consolidate's outcome is shown, or its failure reported; a run cancelled, once it
+    // has handed over what it found.
     void consolidationFinished();
+    // After a sweep's plot is shown, or its failure or Cancel told, or it was dropped.
+    void sweepFinished();
 
 public slots:
-    // Escape, the close box: a running solve stops, and unsaved work goes only when the user
-    // agrees (MayDropWork); the rows are then shown as the file gives them.
+    // Escape, the close box: a running solve stops, what it found is dropped, and unsaved work
+    // goes only when the user agrees (MayDropWork); the rows are then shown as the file gives them.
     void reject() override;
 
 protected:
@@ -94,17 +118,43 @@ private:
     void ShowBoardStatus();
     // The rows as the file gives them, the outcome gone.
     void ForgetWork();
+    // The question the inputs ask as they are. Throws BoardInputError naming an input that
+    // cannot be used.
+    [[nodiscard]] BoardQuestion AskedQuestion() const;
+    // Whether the inputs as they are ask the question the outcome answers.
+    [[nodiscard]] bool OutcomeAnswersInputs() const;
     void OnConsolidate();
     void OnCancel();
+    // Stops a running or cancelled solve; what it hands over afterwards is dropped.
+    void DropRun();
     void OnDefaultAllowanceEdited();
     void OnRowsEdited();
+    // Greys the outcome, or shows it as current again, as the inputs now ask its question or not.
+    void OnInputsChanged();
     bool SaveAsCsv();
-    // On the user-interface thread, with what run `run` found or the reason it failed; a run
-    // cancelled meanwhile is dropped.
+    // Save parts list... and Save changes...: `data` of the outcome, to a file the user chooses.
+    void SaveParts();
+    void SaveChanges();
+    void SaveBoard(const QString& title, const QString& nameEnd, const QString& filter, const QString& question,
+                   const QByteArray& data);
+    // On the user-interface thread, with what run `run` found or the reason it failed; neither
+    // when it was stopped before it found a serving set. A run dropped meanwhile is ignored.
     void OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure);
     void ShowRunning(bool running);
+    // Cancel answers while a consolidation or a sweep runs.
+    void ShowCancellable();
+    // Asks the sweep the inputs ask as they are.
+    void RefreshSweep();
+    [[nodiscard]] SweepQuestion AskedSweep() const;
+    void OnAllowanceChosen(double percent);
+    void ShowChosenAllowance();
     void ShowOutcome();
-    // Forgets the outcome, which no longer answers the rows as they are.
+    // Whether the outcome answers the inputs as they are, in its colours, the status line and Save.
+    void ShowFreshness();
+    // `lead` over the outcome's summary; the board's status when there is neither.
+    void ShowStatus(const QString& lead = QString());
+    [[nodiscard]] QString OutcomeText() const;
+    // Forgets the outcome and clears what it showed.
     void DropOutcome();
     [[nodiscard]] double ReadDefaultAllowance() const;
     [[nodiscard]] double ReadTimeLimit() const;
@@ -120,20 +170,27 @@ private:
     QProgressBar* busy_;
     QLabel* status_;
     BoardRowTable* rows_;
+    SetAsideRows* setAside_;
+    SweepPanel* sweep_;
     QLabel* newValues_;
     QPushButton* save_;
+    QPushButton* saveParts_;
+    QPushButton* saveChanges_;
     QList<QWidget*> inputs_;  // disabled while the solver runs
 
     StockListStore stockLists_{StockListStore::DefaultDirectory()};
     Board board_;  // as read; the table holds the user's allowances and Keep
+    std::string partsText_;  // the parts list's text as read, written back by Save parts list
     bool hasBoard_ = false;
     QString boardPath_;  // of the board shown
+    QString saveFolder_;  // of the last parts list or changes saved; empty: the parts list's
     bool unsavedWork_ = false;
     QString openFolder_;
     std::shared_ptr<const BoardOutcome> outcome_;
-    std::shared_ptr<BoardHandoff> handoff_;  // shared with the workers
+    bool outcomeStale_ = false;  // the inputs no longer ask the question the outcome answers
+    std::shared_ptr<WorkerHandoff<BoardDialog>> handoff_;  // shared with the workers
     std::stop_source stop_;  // the running worker's
-    unsigned run_ = 0;  // counts the Consolidates, so that a cancelled run's outcome is known
+    unsigned run_ = 0;  // counts the runs started and dropped, so that only the last one's outcome is taken
     bool consolidating_ = false;
     QString ownCsvFolder_;
     QString* csvFolder_ = &ownCsvFolder_;

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
-#include "app/divider/DividerRequest.h"
+#include "app/divider/DividerWindowRequest.h"
 #include "engine/dividers/DividerLegTable.h"
 #include "engine/dividers/DividerPipeline.h"
+#include "engine/dividers/DividerProgress.h"
 
 namespace zorvik {
 
@@ -22,10 +25,11 @@ struct DividerOutcome {
     std::vector<DividerRow> rows;
 };
 
-// The best `count` dividers for `request` with their rows (RunDividerRequest), followed and
-// stopped by `watch`. Plain C++, run on the window's worker thread. Throws DividerCancelled once
-// the watch is cancelled, DividerRequestError for more builds than a run makes, std::bad_alloc
-// when the leg tables or the results do not fit in memory.
-[[nodiscard]] DividerOutcome CalculateDividers(const DividerWindowRequest& request, size_t count, DividerWatch& watch);
+// The best `count` dividers for `request` with their rows (RunDividerRequest), followed by
+// `progress`; std::nullopt once a stop is requested on `stop`. Plain C++, run on the window's
+// worker thread. Throws DividerRequestError for more builds than a run makes, std::bad_alloc when
+// the leg tables or the results do not fit in memory.
+[[nodiscard]] std::optional<DividerOutcome> CalculateDividers(const DividerWindowRequest& request, size_t count,
+                                                              std::stop_token stop, const DividerProgress& progress);
 
 }  // namespace zorvik

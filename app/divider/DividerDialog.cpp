@@ -20,7 +20,7 @@
 #include "app/divider/DividerInputPanel.h"
 #include "app/divider/DividerPlot.h"
 #include "app/divider/DividerResultList.h"
-#include "app/mainwindow/ResultListActions.h"
+#include "app/shared/ResultListActions.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/EtchedGroupBox.h"
 #include "listing/DividerListing.h"
@@ -31,8 +31,9 @@ namespace zorvik {
 namespace {
 
 const QString kTitle = QStringLiteral("Dividers");
-// How often the progress bar follows the worker, in milliseconds.
+// How often the progress bar follows the worker, in milliseconds, and in how many steps.
 constexpr int kProgressInterval = 50;
+constexpr int kProgressSteps = 1000;
 // The main window's dialog font size, so both windows read alike.
 constexpr int kDialogPointSize = 8;
 
@@ -70,7 +71,7 @@ DividerDialog::DividerDialog(QWidget* parent)
     run->addWidget(cancel_);
     left->addLayout(run);
     progress_ = new QProgressBar(this);
-    progress_->setRange(0, DividerWatch::kWholeRun);
+    progress_->setRange(0, kProgressSteps);
     progress_->setTextVisible(false);
     left->addWidget(progress_);
     progressTimer_ = new QTimer(this);
@@ -117,7 +118,7 @@ DividerDialog::DividerDialog(QWidget* parent)
 
 DividerDialog::~DividerDialog()
 {
-    if (watch_) watch_->cancelled = true;
+    stop_.request_stop();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -143,7 +144,7 @@ void DividerDialog::ShowRunning(bool running)
 void DividerDialog::OnCancel()
 {
     if (!calculating_) return;
-    watch_->cancelled = true;
+    stop_.request_stop();
     ++run_;  // what the worker still hands over belongs to no run
     ShowRunning(false);
     status_->setText(QStringLiteral("Cancelled."));
@@ -169,9 +170,8 @@ void DividerDialog::ConnectReactions()
 {
     connect(calculate_, &QPushButton::clicked, this, &DividerDialog::OnCalculate);
     connect(cancel_, &QPushButton::clicked, this, &DividerDialog::OnCancel);
-    connect(progressTimer_, &QTimer::timeout, this, [this] {
-        if (watch_) progress_->setValue(watch_->progress.load());
-    });
+    connect(progressTimer_, &QTimer::timeout, this,
+            [this] { progress_->setValue(workerProgress_.load(std::memory_order_relaxed)); });
     connect(results_, &CColorListCtrl::itemChanged, this,
             [this](int row, ItemStates newState) { OnResultsItemChanged(row, newState); });
     connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);
@@ -190,19 +190,25 @@ void DividerDialog::OnCalculate()
     }
     // A cancelled worker stops within milliseconds.
     if (worker_.joinable()) worker_.join();
-    watch_ = std::make_shared<DividerWatch>();
+    stop_ = std::stop_source();
+    workerProgress_ = 0;
     ShowRunning(true);
     status_->setText(QStringLiteral("Calculating\u2026"));
     // The worker touches no widget: it hands its outcome to the window's thread by a queued call,
     // which Qt drops if the window is gone by then.
-    const auto work = [this, request = *request, watch = watch_, run = ++run_] {
+    const auto work = [this, request = *request, stop = stop_.get_token(), run = ++run_] {
+        const auto follow = [this](double done) {
+            workerProgress_.store(static_cast<int>(done * kProgressSteps), std::memory_order_relaxed);
+        };
         std::shared_ptr<const DividerOutcome> outcome;
         QString failure;
         try {
-            outcome = std::make_shared<const DividerOutcome>(
-                CalculateDividers(request, static_cast<size_t>(kMostListedDividers), *watch));
-        } catch (const DividerCancelled&) {
-            failure = QStringLiteral("Cancelled.");
+            std::optional<DividerOutcome> found
+                = CalculateDividers(request, static_cast<size_t>(kDividersListedInWindow), stop, follow);
+            if (found)
+                outcome = std::make_shared<const DividerOutcome>(std::move(*found));
+            else
+                failure = QStringLiteral("Cancelled.");
         } catch (const std::bad_alloc&) {
             failure
                 = QStringLiteral("Not enough memory for these legs; choose a coarser series or one resistor a leg.");

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+#include <atomic>
 #include <memory>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -20,7 +22,6 @@ class CColorListCtrl;
 class DividerInputPanel;
 class DividerPlot;
 struct DividerOutcome;
-struct DividerWatch;
 class ResultListActions;
 
 // The Dividers window: finds the two standard values (or two small networks) that divide a
@@ -93,7 +94,8 @@ private:
     int sortColumn_ = -1;
     bool sortAscending_ = true;
     std::thread worker_;
-    std::shared_ptr<DividerWatch> watch_;  // the running worker's
+    std::stop_source stop_;  // the running worker's
+    std::atomic<int> workerProgress_{0};  // how far the running worker has come, in steps of progress_
     unsigned run_ = 0;  // counts the Calculates, so that a cancelled run's result is known
     bool calculating_ = false;
 };

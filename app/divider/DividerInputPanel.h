@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/divider/DividerRequest.h"
+#include "app/divider/DividerWindowRequest.h"
 #include "app/stock/StockListStore.h"
 
 class QCheckBox;

@@ -111,7 +111,7 @@ void FillDividerList(CColorListCtrl& list, const DividerOutcome& outcome, const 
     const auto& yieldRun = outcome.request.divider.yield;
     const int decimals = YieldDecimals(yieldRun ? yieldRun->settings.builds : 0);
     const auto percent = [&](double share) { return QString::number(100 * share, 'f', decimals); };
-    const int count = std::min(static_cast<int>(order.size()), kMostListedDividers);
+    const int count = std::min(static_cast<int>(order.size()), kDividersListedInWindow);
     for (int row = 0; row < count; ++row) {
         const size_t index = order[static_cast<size_t>(row)];
         const DividerRow& divider = outcome.rows[index];

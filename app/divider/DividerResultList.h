@@ -8,8 +8,8 @@ namespace zorvik {
 class CColorListCtrl;
 struct DividerOutcome;
 
-// Most dividers the window lists.
-inline constexpr int kMostListedDividers = 1000;
+// How many dividers a Calculate of the Dividers window finds and lists, the best first.
+inline constexpr int kDividersListedInWindow = 1000;
 
 // The columns of the Dividers window's results list, each wide enough for its usual content in
 // the list's font.

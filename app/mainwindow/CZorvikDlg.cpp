@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include <iostream>
+#include <thread>
 
 #include "app/board/BoardDialog.h"
 #include "app/dialogs/AboutDlg.h"
@@ -20,10 +20,11 @@
 #include "app/divider/DividerDialog.h"
 #include "app/mainwindow/MainDialogControls.h"
 #include "app/mainwindow/MainSession.h"
+#include "app/mainwindow/ResultDetails.h"
 #include "app/mainwindow/ResultExport.h"
 #include "app/mainwindow/ResultList.h"
-#include "app/mainwindow/ResultListActions.h"
 #include "app/mainwindow/SeriesChoices.h"
+#include "app/shared/ResultListActions.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
 #include "controls/CheckTreeCombo.h"
@@ -36,7 +37,6 @@
 namespace zorvik {
 
 namespace {
-const QColor kPressCalculateColor(0, 220, 120);
 // The session's group of the Dividers window's inputs.
 const QString kDividersGroup = QStringLiteral("Dividers");
 // The session's group of the Board window's inputs.
@@ -73,7 +73,7 @@ CZorvikDlg::CZorvikDlg(QWidget* parent, const QString& stockListDirectory)
     , stockCommands_(this, stockLists_)
     , positions_(ui_)
     , icon_(LoadIcon(IconId::kApplication))
-    , timingStream_(&std::cout)
+    , calculate_(*this, ui_, positions_, calculator_, notice_, *this)
 {
     ConnectReactions();
 }
@@ -145,14 +145,14 @@ bool CZorvikDlg::OnInitDialog()
 
     CColorListCtrl* results = ui_.results;
     results->SetExtendedStyle(ListExtendedStyle::kFullRowSelect | ListExtendedStyle::kGridLines);
-    ShowPressCalculateMessage();
+    calculate_.ShowPressCalculateMessage();
     SetUpResultColumns(*results);
     auto* actions = new ResultListActions(*results, QStringLiteral("zorvik-results.csv"), [this] {
-        return ResultCsv(calculator_.Results(), calculator_.Values(), candidates_->Tolerances(),
+        return ResultCsv(calculator_.Results(), calculator_.Values(), calculate_.Candidates()->Tolerances(),
                          static_cast<size_t>(ui_.results->GetItemCount()));
     });
     actions->ShareCsvFolder(csvFolder_);
-    actions->NoMenuWhile([this] { return calculating_; });
+    actions->NoMenuWhile([this] { return calculate_.Running(); });
     for (const ResistorPosition& position : positions_.All()) position.series->installEventFilter(this);
     RestoreSession();
     return true;
@@ -198,7 +198,7 @@ bool CZorvikDlg::eventFilter(QObject* watched, QEvent* event)
 // field it asks for the calculation the field is filled in for.
 void CZorvikDlg::OnOK()
 {
-    if (calculating_) return;
+    if (calculate_.Running()) return;
     QWidget* focused = focusWidget();
     if (focused == ui_.requiredValue) {
         if (ui_.calculate->isEnabled()) ui_.calculate->click();
@@ -210,7 +210,7 @@ void CZorvikDlg::OnOK()
 
 void CZorvikDlg::OnCancel()
 {
-    if (calculating_ || !MayEnd()) return;
+    if (calculate_.Running() || !MayEnd()) return;
     SaveSession();
     TemplateDialog::OnCancel();
 }
@@ -351,9 +351,52 @@ void CZorvikDlg::RestoreSession()
     });
 }
 
-void CZorvikDlg::ShowPressCalculateMessage()
+void CZorvikDlg::OnCalculate()
 {
-    SetEmptyMessageFromString(*ui_.results, StringId::kPressCalculate, kPressCalculateColor);
+    if (calculate_.Execute()) SaveSession();
+}
+
+void CZorvikDlg::PrepareCalculation()
+{
+    calculate_.Prepare();
+}
+
+void CZorvikDlg::RunCalculation()
+{
+    calculate_.Run();
+}
+
+void CZorvikDlg::StartCalculationThread()
+{
+    std::thread([this] { calculate_.WorkerBody(); }).detach();
+}
+
+void CZorvikDlg::ShowResults()
+{
+    calculate_.Show();
+}
+
+void CZorvikDlg::SetTimingStream(std::ostream& stream)
+{
+    calculate_.SetTimingStream(stream);
+}
+
+void CZorvikDlg::OnResultsColumnClick()
+{
+    if (calculate_.Running()) return;
+    // The rows come back in the result set's order whichever header was clicked; the details
+    // area finds results by row.
+    ShowResults();
+}
+
+void CZorvikDlg::OnResultsItemChanged(int row, ItemStates newState)
+{
+    if (calculate_.Running()) return;
+    if (newState != (ItemState::kSelected | ItemState::kFocused)) return;
+    const ResultSet& results = calculator_.Results();
+    if (row < 0 || static_cast<size_t>(row) >= results.size()) return;
+    ShowResultDetails(ui_, results[static_cast<size_t>(row)], calculator_.Values(),
+                      calculate_.Candidates()->Tolerances());
 }
 
 }  // namespace zorvik

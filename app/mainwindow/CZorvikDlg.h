@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/dialogs/MsgBox.h"
+#include "app/mainwindow/CalculateCommand.h"
 #include "app/mainwindow/ResistorPositions.h"
 #include "app/stock/StockListCommands.h"
 #include "app/stock/StockListStore.h"
@@ -31,7 +32,7 @@ class DividerDialog;
 // calculator, whose tables are built once, when the dialog is constructed. The Series boxes also
 // offer the user's stock lists, kept in a StockListStore, and the commands that import, rename
 // and delete them (StockListCommands).
-class CZorvikDlg : public TemplateDialog<MainDialogUi> {
+class CZorvikDlg : public TemplateDialog<MainDialogUi>, private CalculateCommand::Worker {
     Q_OBJECT
 public:
     // Stock lists come from `stockListDirectory`, by default the user's (StockListStore).
@@ -63,15 +64,14 @@ protected:
     // Keys and the wheel on a Series box are noted (steppingSeries_).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The stages of the Calculate command, apart so that a benchmark can time the program's own
-    // work without the wait for the worker and the notice.
-    // Empties the list, opens the progress window, reads every input.
+    // The stages of the Calculate command (CalculateCommand), for a benchmark to time and a test
+    // to replace. Empties the list, opens the progress window, reads every input.
     void PrepareCalculation();
     // The worker's part: Reset and Calculate. May throw; the worker reports whatever it throws.
-    virtual void RunCalculation();
-    // Starts the worker thread (CalculationThread), which nobody joins; throws std::system_error
-    // when the system refuses the thread.
-    virtual void StartCalculationThread();
+    void RunCalculation() override;
+    // Starts the worker thread, which nobody joins; throws std::system_error when the system
+    // refuses the thread.
+    void StartCalculationThread() override;
     // The results into the list.
     void ShowResults();
     // Where the calculator writes its timing lines (standard output unless changed here). The
@@ -105,16 +105,8 @@ private:
     void SaveDividerInputs();
     void SaveBoardInputs();
 
-    // The Calculate command: the inputs into the calculator's request, the calculation on a
-    // worker thread while this thread waits, the elapsed-time notice and the results into the list.
+    // Runs the Calculate command, and keeps the session after it.
     void OnCalculate();
-    // The empty list's message before the first calculation, and again after one that failed.
-    void ShowPressCalculateMessage();
-    // The calculation's table and candidate lists from the ticked values, R1's taken again where
-    // an "= R1" box is ticked. Throws std::length_error when the positions together hold more
-    // values than one table takes; the calculator is then left as it was.
-    void CollectCandidates();
-    void CalculationThread();
     void OnResultsColumnClick();
     void OnResultsItemChanged(int row, ItemStates newState);
 
@@ -122,12 +114,9 @@ private:
     StockListStore stockLists_;
     StockListCommands stockCommands_;
     ResistorPositions positions_;
-    // The table, lists and tolerances of the last calculation; null before the first.
-    std::unique_ptr<PositionCandidates> candidates_;
-    uint32_t netTypeMask_ = 0;
-    double requiredValue_ = 0.0;
     QIcon icon_;
     CMsgBox notice_;
+    CalculateCommand calculate_;
     // The Dividers window while it is open; it deletes itself when closed.
     QPointer<DividerDialog> dividerWindow_;
     // The Board window once opened; closed, it only hides.
@@ -135,14 +124,6 @@ private:
     QSettings* session_ = nullptr;
     // Where Save as CSV opens, in both windows; empty for the working folder.
     QString csvFolder_;
-    std::ostream* timingStream_;
-    // What ended the last worker early, or null. Written by the worker before it clears
-    // g_calcRunning, read after.
-    std::exception_ptr calculationFailure_;
-    // True for the whole Calculate command. Its wait keeps the windows painted, which lets
-    // timers, queued calls and accessibility actions through; the handlers that read or change
-    // the calculator or the results list ignore them meanwhile.
-    bool calculating_ = false;
     // True while a Series box handles a key or a wheel turn: these step through the closed box
     // item by item, and must pass over the stock-list commands at its end without running them.
     // The commands run when picked from the opened list.

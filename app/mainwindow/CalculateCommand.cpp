@@ -1,6 +1,5 @@
-// The main window's Calculate command: the inputs into the calculator's request, the calculation
-// on a worker thread while this thread waits, the elapsed-time notice, the results into the list
-// and the details of the one selected.
+#include "app/mainwindow/CalculateCommand.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +7,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -19,19 +19,22 @@
 #include "app/dialogs/MsgBox.h"
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/WorkerWait.h"
-#include "app/mainwindow/CZorvikDlg.h"
 #include "app/mainwindow/MainDialogControls.h"
+#include "app/mainwindow/ResistorPositions.h"
 #include "app/mainwindow/ResultDetails.h"
 #include "app/mainwindow/ResultList.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
+#include "engine/networks/ResistorCalculator.h"
 #include "engine/values/ValueReading.h"
+#include "resources/dialogs/DialogTemplates.h"
 #include "resources/dialogs/StringTable.h"
 
 namespace zorvik {
 
 namespace {
 const QColor kCalculatingColor(220, 70, 0);
+const QColor kPressCalculateColor(0, 220, 120);
 constexpr int kNoticeDelayMs = 2000;
 // Codes of 8 and above are the three-resistor shapes, the only ones that read R3.
 constexpr uint32_t kFirstThreeResistorShape = NetSeries3;
@@ -51,29 +54,41 @@ QString FailureText(const std::exception_ptr& failure)
 }
 }  // namespace
 
-void CZorvikDlg::OnCalculate()
+CalculateCommand::CalculateCommand(QWidget& window, MainDialogUi& ui, ResistorPositions& positions,
+                                   ResistorCalculator& calculator, CMsgBox& notice, Worker& worker)
+    : window_(window)
+    , ui_(ui)
+    , positions_(positions)
+    , calculator_(calculator)
+    , notice_(notice)
+    , worker_(worker)
+    , timingStream_(&std::cout)
 {
-    if (calculating_) return;
-    calculating_ = true;
+}
+
+bool CalculateCommand::Execute()
+{
+    if (running_) return false;
+    running_ = true;
     try {
-        PrepareCalculation();
+        Prepare();
     } catch (const std::length_error& error) {
         CloseProgressWindow();
         // The list is empty already; the last results must not come back by a column click.
         calculator_.Reset();
         ShowPressCalculateMessage();
         ShowMessageBox(
-            this, QStringLiteral("R1, R2 and R3 %1. Untick some values.").arg(QString::fromLocal8Bit(error.what())),
+            &window_, QStringLiteral("R1, R2 and R3 %1. Untick some values.").arg(QString::fromLocal8Bit(error.what())),
             QStringLiteral("Calculate"), QMessageBox::Critical);
-        calculating_ = false;
-        return;
+        running_ = false;
+        return false;
     }
 
     std::optional<CPersistentWaitCursor> waitCursor(std::in_place);
-    calculationFailure_ = nullptr;
+    failure_ = nullptr;
     const WorkerWait wait;
     try {
-        StartCalculationThread();
+        worker_.StartCalculationThread();
     } catch (const std::system_error&) {
         // The system refused the thread (resources exhausted).
         CloseProgressWindow();
@@ -83,34 +98,33 @@ void CZorvikDlg::OnCalculate()
         std::fflush(stdout);
         ShowPressCalculateMessage();
         waitCursor.reset();
-        calculating_ = false;
-        return;
+        running_ = false;
+        return false;
     }
     SetProgressStatus(QStringLiteral("Computing data..."));
 
-    wait.UntilWorkerFinished(this);
+    wait.UntilWorkerFinished(&window_);
     CloseProgressWindow();
 
-    if (calculationFailure_) {
+    if (failure_) {
         // Whatever the failed run left behind must not be listed, not even by a column click.
         calculator_.Reset();
         ShowPressCalculateMessage();
-        ShowMessageBox(this, FailureText(calculationFailure_), QStringLiteral("Calculation failed"),
-                       QMessageBox::Critical);
+        ShowMessageBox(&window_, FailureText(failure_), QStringLiteral("Calculation failed"), QMessageBox::Critical);
     } else {
         const double seconds = wait.ElapsedMs() / 1000.0;
         notice_.ShowTimed(QString::asprintf("Calculation time: %f", seconds), QStringLiteral("Calculation finished"),
                           QMessageBox::Information, true, kNoticeDelayMs);
-        ShowResults();
+        Show();
         // In the list's normal colour: nothing is wrong and nothing is pending.
         if (ui_.results->GetItemCount() == 0) SetEmptyMessageFromString(*ui_.results, StringId::kNoMatch, QColor());
     }
     waitCursor.reset();
-    calculating_ = false;
-    SaveSession();
+    running_ = false;
+    return true;
 }
 
-void CZorvikDlg::PrepareCalculation()
+void CalculateCommand::Prepare()
 {
     ClearResultDetails(ui_);
     ui_.results->SetRedraw(false);
@@ -118,7 +132,7 @@ void CZorvikDlg::PrepareCalculation()
     SetEmptyMessageFromString(*ui_.results, StringId::kCalculating, kCalculatingColor);
     ui_.results->SetRedraw(true);
 
-    ShowProgressWindow(this);
+    ShowProgressWindow(&window_);
     SetProgressCaption(QStringLiteral("Calculating..."));
     SetProgressStatus(QStringLiteral("Collecting data..."));
 
@@ -133,41 +147,36 @@ void CZorvikDlg::PrepareCalculation()
     SetProgressStatus(QStringLiteral("Select resistors..."));
 }
 
-void CZorvikDlg::RunCalculation()
+void CalculateCommand::Run()
 {
     calculator_.Reset();
     calculator_.Calculate(netTypeMask_, requiredValue_);
 }
 
-void CZorvikDlg::StartCalculationThread()
-{
-    std::thread(&CZorvikDlg::CalculationThread, this).detach();
-}
-
-void CZorvikDlg::CalculationThread()
+void CalculateCommand::WorkerBody()
 {
     try {
-        RunCalculation();
+        worker_.RunCalculation();
     } catch (...) {
         // An exception that left the thread would end the whole program.
-        calculationFailure_ = std::current_exception();
+        failure_ = std::current_exception();
     }
     timingStream_->flush();
     WorkerFinished();
 }
 
-void CZorvikDlg::SetTimingStream(std::ostream& stream)
+void CalculateCommand::SetTimingStream(std::ostream& stream)
 {
     timingStream_ = &stream;
     calculator_.SetTimingStream(stream);
 }
 
-void CZorvikDlg::ShowResults()
+void CalculateCommand::Show()
 {
     FillResultList(*ui_.results, calculator_.Results(), calculator_.Values());
 }
 
-void CZorvikDlg::CollectCandidates()
+void CalculateCommand::CollectCandidates()
 {
     std::array<PositionValues, PositionCandidates::kPositions> positions;
     positions[0] = positions_.CheckedValues(0);
@@ -185,21 +194,9 @@ void CZorvikDlg::CollectCandidates()
     candidates_ = std::move(candidates);
 }
 
-void CZorvikDlg::OnResultsColumnClick()
+void CalculateCommand::ShowPressCalculateMessage()
 {
-    if (calculating_) return;
-    // The rows come back in the result set's order whichever header was clicked; the details
-    // area finds results by row.
-    ShowResults();
-}
-
-void CZorvikDlg::OnResultsItemChanged(int row, ItemStates newState)
-{
-    if (calculating_) return;
-    if (newState != (ItemState::kSelected | ItemState::kFocused)) return;
-    const ResultSet& results = calculator_.Results();
-    if (row < 0 || static_cast<size_t>(row) >= results.size()) return;
-    ShowResultDetails(ui_, results[static_cast<size_t>(row)], calculator_.Values(), candidates_->Tolerances());
+    SetEmptyMessageFromString(*ui_.results, StringId::kPressCalculate, kPressCalculateColor);
 }
 
 }  // namespace zorvik

@@ -1,9 +1,7 @@
 #include "app/mainwindow/MainSession.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
@@ -14,6 +12,7 @@
 #include "app/mainwindow/MainDialogControls.h"
 #include "app/mainwindow/ResistorPositions.h"
 #include "app/mainwindow/SeriesChoices.h"
+#include "app/shared/WindowPlace.h"
 #include "controls/CPictureButton.h"
 #include "resources/dialogs/DialogTemplates.h"
 
@@ -23,14 +22,9 @@ namespace {
 const QString kRequiredKey = QStringLiteral("required");
 const QString kNetTypesKey = QStringLiteral("netTypes");
 const QString kSameAsR1Keys[2] = {QStringLiteral("sameAsR1ForR2"), QStringLiteral("sameAsR1ForR3")};
-const QString kGeometryKey = QStringLiteral("window/geometry");
-const QString kMaximizedKey = QStringLiteral("window/maximized");
 const QString kCsvFolderKey = QStringLiteral("csvFolder");
 // The Required field takes no more; a longer text is not one the user typed.
 constexpr int kLongestRequiredText = 256;
-// How much of the window's top edge must lie on a screen for the user to reach it.
-constexpr int kReachableWidth = 100;
-constexpr int kReachableHeight = 20;
 
 QString PositionGroup(int position)
 {
@@ -49,21 +43,6 @@ std::optional<SeriesKind> OfferedSeries(const QString& text)
     for (SeriesKind series : kOfferedSeries)
         if (QString::number(static_cast<int>(series)) == text) return series;
     return std::nullopt;
-}
-
-// `saved` moved, when its top edge lies on no screen, to the top left of the primary screen's
-// free area; its size kept, but never below `minimum`.
-QRect OnVisibleScreen(QRect saved, const QSize& minimum)
-{
-    saved.setSize(saved.size().expandedTo(minimum));
-    const QRect topEdge(saved.left(), saved.top(), saved.width(), kReachableHeight);
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect reachable = screen->availableGeometry().intersected(topEdge);
-        if (reachable.width() >= std::min(kReachableWidth, saved.width()) && reachable.height() > 0) return saved;
-    }
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary) saved.moveTopLeft(primary->availableGeometry().topLeft());
-    return saved;
 }
 
 // One position's choice and unticked values; the choice is passed over when it cannot be used.
@@ -128,14 +107,6 @@ QStringList RestoreResistorPositions(const QSettings& settings, ResistorPosition
     return vanishedLists;
 }
 
-bool KeptFlag(const QSettings& settings, const QString& key, bool fallback)
-{
-    const QString text = settings.value(key).toString();
-    if (text == QLatin1String("true")) return true;
-    if (text == QLatin1String("false")) return false;
-    return fallback;
-}
-
 void RestoreMainInputs(const QSettings& settings, const MainDialogUi& ui)
 {
     ui.sameAsR1ForR2->setChecked(KeptFlag(settings, kSameAsR1Keys[0], true));
@@ -154,19 +125,6 @@ void RestoreMainWindowPlace(const QSettings& settings, QString& csvFolder, QWidg
     const QVariant folder = settings.value(kCsvFolderKey);
     if (folder.typeId() == QMetaType::QString) csvFolder = folder.toString();
     RestoreWindowPlace(settings, window);
-}
-
-void SaveWindowPlace(QSettings& settings, const QWidget& window)
-{
-    settings.setValue(kGeometryKey, window.normalGeometry());
-    settings.setValue(kMaximizedKey, window.isMaximized());
-}
-
-void RestoreWindowPlace(const QSettings& settings, QWidget& window)
-{
-    const QRect geometry = settings.value(kGeometryKey).toRect();
-    if (geometry.isValid()) window.setGeometry(OnVisibleScreen(geometry, window.minimumSize()));
-    if (KeptFlag(settings, kMaximizedKey, false)) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 }  // namespace zorvik

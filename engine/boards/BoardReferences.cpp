@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace zorvik {
 
 namespace {
 
-constexpr std::string_view kReferenceSeparators = ",; \t";
+// Line ends too: a tool may wrap a long list of references inside its quoted cell.
+constexpr std::string_view kReferenceSeparators = ",; \t\r\n";
+// Word processors and some exports write a range's dash as an en dash (U+2013).
+constexpr std::string_view kRangeDashes[] = {"-", "\xE2\x80\x93"};
 
 bool IsDigit(char c)
 {
@@ -32,12 +36,20 @@ bool ReadNumbered(std::string_view text, NumberedReference& reference)
     return true;
 }
 
-void AppendRange(std::string_view range, size_t dash, std::vector<std::string>& references)
+// Where the dash of a range stands in `item`, and how many bytes it takes; npos when none.
+std::pair<size_t, size_t> FindRangeDash(std::string_view item)
+{
+    for (std::string_view dash : kRangeDashes)
+        if (const size_t at = item.find(dash); at != std::string_view::npos) return {at, dash.size()};
+    return {std::string_view::npos, 0};
+}
+
+void AppendRange(std::string_view range, size_t dash, size_t dashLength, std::vector<std::string>& references)
 {
     const std::string quoted = "\"" + std::string(range) + "\"";
     NumberedReference first;
     NumberedReference last;
-    if (!ReadNumbered(range.substr(0, dash), first) || !ReadNumbered(range.substr(dash + 1), last)) {
+    if (!ReadNumbered(range.substr(0, dash), first) || !ReadNumbered(range.substr(dash + dashLength), last)) {
         throw std::invalid_argument("the range " + quoted + " does not read; write it as R1-R4");
     }
     if (!last.letters.empty() && last.letters != first.letters) {
@@ -64,11 +76,11 @@ std::vector<std::string> SplitReferences(std::string_view cell)
         const std::string_view item = cell.substr(start, end - start);
         start = end + 1;
         if (item.empty()) continue;
-        const size_t dash = item.find('-');
+        const auto [dash, dashLength] = FindRangeDash(item);
         if (dash == std::string_view::npos) {
             references.emplace_back(item);
         } else {
-            AppendRange(item, dash, references);
+            AppendRange(item, dash, dashLength, references);
         }
     }
     return references;
@@ -77,6 +89,20 @@ std::vector<std::string> SplitReferences(std::string_view cell)
 bool IsResistorReference(std::string_view reference)
 {
     return reference.size() >= 2 && reference[0] == 'R' && IsDigit(reference[1]);
+}
+
+ReferenceKind KindOfReference(std::string_view reference)
+{
+    if (IsResistorReference(reference)) return ReferenceKind::kResistor;
+    NumberedReference numbered;
+    if (!ReadNumbered(reference, numbered)) return ReferenceKind::kOther;
+    const std::string_view letters = numbered.letters;
+    if (letters == "RN") return ReferenceKind::kResistorArray;
+    if (letters == "RV" || letters == "VR") return ReferenceKind::kTrimmer;
+    if (letters == "RT" || letters == "TH") return ReferenceKind::kThermistor;
+    const bool resistorLike
+        = letters.size() == 2 && letters[0] == 'R' && letters[1] >= 'A' && letters[1] <= 'Z' && letters[1] != 'L';
+    return resistorLike ? ReferenceKind::kResistorLike : ReferenceKind::kOther;
 }
 
 }  // namespace zorvik

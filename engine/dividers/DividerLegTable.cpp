@@ -47,6 +47,10 @@ private:
     LegShape shape_;
 };
 
+// What the pair tables' build is stopped by: it stops only at a throw from its look
+// (ValueTable::Pairs), so the leg build throws this there and catches it.
+struct PairBuildStopped { };
+
 }  // namespace
 
 double LegParts::OhmsScaled(double firstFactor, double secondFactor) const
@@ -62,11 +66,9 @@ double LegParts::OhmsScaled(double firstFactor, double secondFactor) const
 }
 
 LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, const std::vector<double>& tolerances,
-                         bool pairs, const DividerWatch* watch)
+                         bool pairs, std::stop_token stop)
 {
-    const auto look = [watch] {
-        if (watch != nullptr) watch->CheckCancelled();
-    };
+    const auto stopped = [&table] { return LegTable(table, {}); };
     std::vector<double> byIndex(static_cast<size_t>(table.size()), 0.0);
     std::vector<uint8_t> usable(byIndex.size(), 0);
     for (size_t n = 0; n < values.size(); ++n) {
@@ -84,7 +86,13 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
     std::shared_ptr<const PairTables> pairTables;  // held while the walks read them
     size_t most = singles.size();
     if (pairs) {
-        pairTables = table.Pairs(look);
+        try {
+            pairTables = table.Pairs([&stop] {
+                if (stop.stop_requested()) throw PairBuildStopped();
+            });
+        } catch (const PairBuildStopped&) {
+            return stopped();
+        }
         walks.emplace_back(pairTables->series.ByValue(), usable, LegShape::Series);
         walks.emplace_back(pairTables->parallel.ByValue(), usable, LegShape::Parallel);
         most += pairTables->series.size() + pairTables->parallel.size();
@@ -93,7 +101,7 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
     legTable.ohms_.reserve(most);
     legTable.legs_.reserve(most);
     for (;;) {
-        if (legTable.ohms_.size() % kEntriesBetweenLooks == 0) look();
+        if (legTable.ohms_.size() % kEntriesBetweenLooks == 0 && stop.stop_requested()) return stopped();
         LegWalk* lowest = nullptr;
         for (LegWalk& walk : walks) {
             if (!walk.Done() && (lowest == nullptr || walk.Ohms() < lowest->Ohms())) lowest = &walk;
@@ -131,7 +139,7 @@ std::string LegTable::Label(size_t position) const
     return table_->Label(leg.first) + " || " + table_->Label(leg.second);
 }
 
-LegTable LegTable::OfSeries(SeriesKind series, bool pairs, const DividerWatch* watch)
+LegTable LegTable::OfSeries(SeriesKind series, bool pairs, std::stop_token stop)
 {
     const ValueTable& table = *SeriesTable(series);
     CandidateList values;
@@ -140,10 +148,10 @@ LegTable LegTable::OfSeries(SeriesKind series, bool pairs, const DividerWatch* w
         values.push_back(table[index]);
         tolerances.push_back(table.Tolerance(index));
     }
-    return Build(table, values, tolerances, pairs, watch);
+    return Build(table, values, tolerances, pairs, std::move(stop));
 }
 
-LegTable LegTable::OfTable(const ValueTable& table, bool pairs, const DividerWatch* watch)
+LegTable LegTable::OfTable(const ValueTable& table, bool pairs, std::stop_token stop)
 {
     CandidateList values;
     std::vector<double> tolerances;
@@ -151,7 +159,7 @@ LegTable LegTable::OfTable(const ValueTable& table, bool pairs, const DividerWat
         values.push_back(table[index]);
         tolerances.push_back(table.Tolerance(index));
     }
-    return Build(table, values, tolerances, pairs, watch);
+    return Build(table, values, tolerances, pairs, std::move(stop));
 }
 
 }  // namespace zorvik

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
-#include "engine/dividers/internal/DividerWatch.h"
 #include "engine/values/BaseValueTable.h"
 #include "engine/values/ValueTable.h"
 
@@ -53,16 +53,15 @@ public:
     // each, in the same order; a value given twice keeps the wider tolerance. With `pairs` the
     // series and parallel pairs come from the table's own pair tables (ValueTable::Pairs), which
     // the first use builds. With two resistors a leg of a fine series that takes seconds, so a
-    // `watch` cancelled stops it, the pair tables' first build included, with DividerCancelled
-    // within milliseconds; nothing half built is kept.
+    // stop requested on `stop` ends it within milliseconds, the pair tables' first build
+    // included, with a table of no legs; nothing half built is kept.
     [[nodiscard]] static LegTable Build(const ValueTable& table, const CandidateList& values,
-                                        const std::vector<double>& tolerances, bool pairs,
-                                        const DividerWatch* watch = nullptr);
+                                        const std::vector<double>& tolerances, bool pairs, std::stop_token stop = {});
     // Every value `series` offers, 1 ohm to 1 gigaohm, at the series' own tolerance, from the
     // process's table of that series (SeriesTable), which lives as long as the process.
-    [[nodiscard]] static LegTable OfSeries(SeriesKind series, bool pairs, const DividerWatch* watch = nullptr);
+    [[nodiscard]] static LegTable OfSeries(SeriesKind series, bool pairs, std::stop_token stop = {});
     // Every value of `table` at its own tolerance: the leg of a stock list's table.
-    [[nodiscard]] static LegTable OfTable(const ValueTable& table, bool pairs, const DividerWatch* watch = nullptr);
+    [[nodiscard]] static LegTable OfTable(const ValueTable& table, bool pairs, std::stop_token stop = {});
 
     // The resistances, ascending: the array the divider search looks its bottom legs up in.
     const std::vector<double>& Ohms() const { return ohms_; }

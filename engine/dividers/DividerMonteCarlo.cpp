@@ -29,10 +29,14 @@ private:
     const LegParts& leg_;
 };
 
-// Hands the output of each of `settings.builds` random builds to `use`, in order.
+// Builds between two looks at the stop request: well under a millisecond.
+constexpr int kBuildsBetweenLooks = 1024;
+
+// Hands the output of each of `settings.builds` random builds to `use`, in order; false when a
+// stop requested on `stop` ended the builds first.
 template <class Use>
-void ForEachBuild(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
-                  const MonteCarloSettings& settings, const Use& use)
+bool ForEachBuild(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
+                  const MonteCarloSettings& settings, const Use& use, std::stop_token stop = {})
 {
     std::mt19937_64 generator(settings.seed);
     TruncatedNormal deviation;
@@ -41,16 +45,22 @@ void ForEachBuild(const DividerTarget& target, const LegParts& top, const LegPar
     const double below = 1.0 - settings.feedback.referenceLow;
     const double above = settings.feedback.referenceHigh - 1.0;
     const bool drawReference = target.Mode() == DividerMode::Feedback && (below > 0 || above > 0);
-    for (int build = 0; build < settings.builds; ++build) {
-        const double topOhms = topDraw.Ohms(generator, deviation);
-        const double bottomOhms = bottomDraw.Ohms(generator, deviation);
-        double reference = 1.0;
-        if (drawReference) {
-            const double z = deviation(generator);
-            reference += z * (z < 0 ? below : above);
+    // In blocks, so that the builds themselves look at nothing else.
+    for (int first = 0; first < settings.builds; first += kBuildsBetweenLooks) {
+        if (stop.stop_requested()) return false;
+        const int end = std::min(settings.builds, first + kBuildsBetweenLooks);
+        for (int build = first; build < end; ++build) {
+            const double topOhms = topDraw.Ohms(generator, deviation);
+            const double bottomOhms = bottomDraw.Ohms(generator, deviation);
+            double reference = 1.0;
+            if (drawReference) {
+                const double z = deviation(generator);
+                reference += z * (z < 0 ? below : above);
+            }
+            use(target.OutputOf(topOhms, bottomOhms, reference));
         }
-        use(target.OutputOf(topOhms, bottomOhms, reference));
     }
+    return true;
 }
 
 }  // namespace
@@ -78,16 +88,15 @@ YieldShare WilsonShare(uint64_t inside, uint64_t builds)
 }
 
 YieldShare SimulateYield(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
-                         const YieldRequest& request, const DividerWatch* watch)
+                         const YieldRequest& request, std::stop_token stop)
 {
     const double low = target.Output() * (1.0 - request.withinPercent / 100.0);
     const double high = target.Output() * (1.0 + request.withinPercent / 100.0);
     uint64_t inside = 0;
-    uint64_t made = 0;
-    ForEachBuild(target, top, bottom, request.settings, [&](double output) {
-        inside += output >= low && output <= high ? 1 : 0;
-        if (watch != nullptr && ++made % 1024 == 0) watch->CheckCancelled();
-    });
+    const bool whole = ForEachBuild(
+        target, top, bottom, request.settings,
+        [&](double output) { inside += output >= low && output <= high ? 1 : 0; }, std::move(stop));
+    if (!whole) return {};
     return WilsonShare(inside, static_cast<uint64_t>(std::max(request.settings.builds, 0)));
 }
 

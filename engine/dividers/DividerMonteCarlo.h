@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "engine/dividers/DividerLegTable.h"
 #include "engine/dividers/DividerTarget.h"
 #include "engine/dividers/DividerTolerance.h"
-#include "engine/dividers/internal/DividerWatch.h"
 
 namespace zorvik {
 
@@ -55,10 +55,10 @@ struct YieldShare {
 [[nodiscard]] YieldShare WilsonShare(uint64_t inside, uint64_t builds);
 
 // The yield of the builds SimulateOutputs makes, within +-`request.withinPercent` of the target
-// output, counted as they are made rather than stored. A `watch` cancelled stops it with
-// DividerCancelled within 1024 builds.
+// output, counted as they are made rather than stored. A stop requested on `stop` ends it within
+// 1024 builds with a share of no builds.
 [[nodiscard]] YieldShare SimulateYield(const DividerTarget& target, const LegParts& top, const LegParts& bottom,
-                                       const YieldRequest& request, const DividerWatch* watch = nullptr);
+                                       const YieldRequest& request, std::stop_token stop = {});
 
 // How `outputs` spread over equal bins from `low` to `high`: counts[i] holds the outputs of bin
 // i, [low + i * w, low + (i + 1) * w) with w = (high - low) / bins, the last bin closed at

@@ -69,15 +69,15 @@ std::vector<DividerResult> OnePerFamily(const std::vector<DividerResult>& result
 // The best `count` dividers, one per decade family unless the request lists all: the search
 // asks for more until it has `count` families or has found every divider there is.
 std::vector<DividerResult> ListedDividers(const DividerRequest& request, const LegTable& top, const LegTable& bottom,
-                                          size_t count, DividerWatch* watch, int watchTo)
+                                          size_t count, const std::stop_token& stop, const DividerProgress& progress)
 {
-    if (request.allDecades) return FindDividers(request.target, top, bottom, request.limits, count, watch, 0, watchTo);
+    if (request.allDecades) return FindDividers(request.target, top, bottom, request.limits, count, stop, progress);
     const size_t all = top.size() * bottom.size();
     // A family spans at most the nine decades of the values; most span three or four.
     size_t asked = std::min(all, count * 4);
     for (;;) {
         const std::vector<DividerResult> found
-            = FindDividers(request.target, top, bottom, request.limits, asked, watch, 0, watchTo);
+            = FindDividers(request.target, top, bottom, request.limits, asked, stop, progress);
         std::vector<DividerResult> listed = OnePerFamily(found, top, bottom, count);
         if (listed.size() == count || found.size() < asked || asked == all) return listed;
         asked = std::min(all, asked * 4);
@@ -85,14 +85,14 @@ std::vector<DividerResult> ListedDividers(const DividerRequest& request, const L
 }
 
 DividerRow RowOf(const DividerRequest& request, const DividerResult& result, const LegTable& top,
-                 const LegTable& bottom, const DividerWatch* watch)
+                 const LegTable& bottom, const std::stop_token& stop)
 {
     const LegParts topParts = top.Parts(result.top);
     const LegParts bottomParts = bottom.Parts(result.bottom);
     DividerRow row{top.Label(result.top), bottom.Label(result.bottom),
                    FiguresOf(request.target, result, topParts, bottomParts, request.feedback), std::nullopt};
     if (request.yield) {
-        row.yield = SimulateYield(request.target, topParts, bottomParts, *request.yield, watch);
+        row.yield = SimulateYield(request.target, topParts, bottomParts, *request.yield, stop);
     }
     return row;
 }
@@ -100,12 +100,16 @@ DividerRow RowOf(const DividerRequest& request, const DividerResult& result, con
 }  // namespace
 
 DividerFindings RunDividerRequest(const DividerRequest& request, const LegTable& top, const LegTable& bottom,
-                                  size_t count, DividerWatch* watch)
+                                  size_t count, std::stop_token stop, const DividerProgress& progress)
 {
     // The search takes the first half of the progress when a Monte Carlo run takes the second.
-    const int searched = request.yield ? DividerWatch::kWholeRun / 2 : DividerWatch::kWholeRun;
+    const double searched = request.yield ? 0.5 : 1.0;
+    const auto searchProgress = [&progress, searched](double done) {
+        if (progress) progress(done * searched);
+    };
     DividerFindings findings;
-    findings.results = ListedDividers(request, top, bottom, count, watch, searched);
+    findings.results = ListedDividers(request, top, bottom, count, stop, searchProgress);
+    if (stop.stop_requested()) return {};
     const double builds = request.yield ? static_cast<double>(request.yield->settings.builds) : 0.0;
     if (builds * static_cast<double>(findings.results.size()) > kMostBuildsInAll) {
         throw DividerRequestError(DividerField::Builds,
@@ -115,11 +119,12 @@ DividerFindings RunDividerRequest(const DividerRequest& request, const LegTable&
     }
     findings.rows.reserve(findings.results.size());
     for (const DividerResult& result : findings.results) {
-        findings.rows.push_back(RowOf(request, result, top, bottom, watch));
-        if (watch != nullptr) {
+        findings.rows.push_back(RowOf(request, result, top, bottom, stop));
+        if (stop.stop_requested()) return {};
+        if (progress) {
             const double done
                 = static_cast<double>(findings.rows.size()) / static_cast<double>(findings.results.size());
-            watch->progress = searched + static_cast<int>(done * (DividerWatch::kWholeRun - searched));
+            progress(searched + done * (1.0 - searched));
         }
     }
     return findings;

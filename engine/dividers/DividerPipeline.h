@@ -2,13 +2,15 @@
 
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "engine/dividers/DividerFigures.h"
 #include "engine/dividers/DividerLegTable.h"
+#include "engine/dividers/DividerProgress.h"
 #include "engine/dividers/DividerRequest.h"
 #include "engine/dividers/DividerSearch.h"
-#include "engine/dividers/internal/DividerFigures.h"
 
 namespace zorvik {
 
@@ -34,10 +36,11 @@ struct DividerFindings {
 // is left out), each with its figures and worst case and, when the request asks for one, the yield of its
 // Monte Carlo run. Throws DividerRequestError (DividerField::Builds) when that run's builds for
 // all the dividers found exceed kMostBuildsInAll, std::bad_alloc when the results do not fit in
-// memory.
-// With a `watch`, its progress follows the run and its cancel stops it with DividerCancelled.
+// memory. `progress` follows the whole run; a stop requested on `stop` ends it within
+// milliseconds with no findings.
 [[nodiscard]] DividerFindings RunDividerRequest(const DividerRequest& request, const LegTable& top,
-                                                const LegTable& bottom, size_t count, DividerWatch* watch = nullptr);
+                                                const LegTable& bottom, size_t count, std::stop_token stop = {},
+                                                const DividerProgress& progress = {});
 
 // The outputs of the Monte Carlo run `request` asks for (the engine's default run when it asks
 // for none) of `result`, found in `top` and `bottom`: what a window draws their spread from.

@@ -11,7 +11,7 @@ namespace {
 // sum is 100k give or take the last bits of a double.
 constexpr double kBoundRoom = 1e-12;
 
-// Top legs searched between two looks at a watch: a millisecond or less of work.
+// Top legs searched between two looks at the stop request: a millisecond or less of work.
 constexpr size_t kLegsBetweenLooks = 4096;
 
 // The results held so far, the worst on top of a heap, so that a better one replaces it in
@@ -136,8 +136,8 @@ double MiddleTotal(const DividerTarget& target, const DividerLimits& limits)
 }
 
 std::vector<DividerResult> FindDividers(const DividerTarget& target, const LegTable& top, const LegTable& bottom,
-                                        const DividerLimits& limits, size_t count, DividerWatch* watch, int watchFrom,
-                                        int watchTo)
+                                        const DividerLimits& limits, size_t count, std::stop_token stop,
+                                        const DividerProgress& progress)
 {
     BestDividers best(count);
     if (count == 0 || bottom.empty()) return best.BestFirst();
@@ -175,10 +175,9 @@ std::vector<DividerResult> FindDividers(const DividerTarget& target, const LegTa
         if (!idealInside && !outsideMet) break;
         size_t ideal = 0;
         for (size_t t = 0; t < topOhms.size(); ++t) {
-            if (watch != nullptr && t % kLegsBetweenLooks == 0) {
-                watch->CheckCancelled();
-                const double share = (idealInside ? 0.0 : 0.5) + 0.5 * static_cast<double>(t) / topOhms.size();
-                watch->progress = watchFrom + static_cast<int>(share * (watchTo - watchFrom));
+            if (t % kLegsBetweenLooks == 0) {
+                if (stop.stop_requested()) return {};
+                if (progress) progress((idealInside ? 0.0 : 0.5) + 0.5 * static_cast<double>(t) / topOhms.size());
             }
             double low = 0.0;
             double high = 0.0;

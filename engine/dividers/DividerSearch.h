@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <stop_token>
 #include <vector>
 
 #include "engine/dividers/DividerLegTable.h"
+#include "engine/dividers/DividerProgress.h"
 #include "engine/dividers/DividerTarget.h"
-#include "engine/dividers/internal/DividerWatch.h"
 
 namespace zorvik {
 
@@ -66,12 +67,11 @@ struct DividerResult {
 // interval cannot rank among the best found so far is passed over at once, and the others walk
 // their bottom legs outward from the ideal one only while they can still rank. Top legs whose
 // ideal bottom lies inside their bounds go first, so the best fill the list early and a bound
-// only ever narrows the search. Both tables may be the same object. With a `watch`, its progress
-// runs from `watchFrom` to `watchTo` and its cancel stops the search with DividerCancelled.
-// Throws std::bad_alloc when `count` results do not fit in memory.
+// only ever narrows the search. Both tables may be the same object. `progress` follows the
+// search; a stop requested on `stop` ends it within milliseconds with no results. Throws
+// std::bad_alloc when `count` results do not fit in memory.
 [[nodiscard]] std::vector<DividerResult> FindDividers(const DividerTarget& target, const LegTable& top,
                                                       const LegTable& bottom, const DividerLimits& limits, size_t count,
-                                                      DividerWatch* watch = nullptr, int watchFrom = 0,
-                                                      int watchTo = DividerWatch::kWholeRun);
+                                                      std::stop_token stop = {}, const DividerProgress& progress = {});
 
 }  // namespace zorvik

@@ -1,11 +1,13 @@
 #include "engine/values/StockEntry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
 
 #include "engine/support/PrintableText.h"
 #include "engine/values/CsvCells.h"
+#include "engine/values/PartText.h"
 #include "engine/values/ResistanceText.h"
 #include "engine/values/StockList.h"
 
@@ -87,23 +89,35 @@ ToleranceText ReadTolerance(std::string_view text, std::string_view decimalMarks
     throw StockListError(line, Quoted(content) + ": write 4.7 for a decimal value, or 4k7; a tolerance needs %");
 }
 
-TableValue Checked(double ohms, double tolerance, std::string_view valueText, std::string_view toleranceText, int line)
-{
-    if (!(ohms >= ValueTable::kLowestOhms && ohms <= ValueTable::kHighestOhms)) {
-        throw StockListError(line, "the value " + Quoted(valueText) + " lies outside 0.01 ohm to 1G");
-    }
-    if (!(tolerance > 0.0 && tolerance <= kHighestTolerance)) {
-        throw StockListError(line, "the tolerance " + Quoted(toleranceText) + " lies outside above 0 % to 50 %");
-    }
-    return {ohms, tolerance};
-}
-
 double ValueOf(std::string_view valueText, std::string_view decimalMarks, int line)
 {
     double ohms = 0.0;
     const ResistanceTextFault fault = ReadResistanceText(valueText, decimalMarks, LowercaseM::kRefused, ohms);
     if (fault != ResistanceTextFault::kNone) RefuseValue(valueText, fault, line);
     return ohms;
+}
+
+// "1,000" means a thousand as often as one: digits that do not start with 0, a comma and exactly
+// three digits. Which one is meant cannot be told, so such a cell is refused with both ways to
+// write it.
+void RefuseThousandsOrDecimal(std::string_view text, int line)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || text[0] == '0' || text.size() - comma - 1 != 3) return;
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view thousandths = text.substr(comma + 1);
+    const auto digitsOnly = [](std::string_view part) { return std::all_of(part.begin(), part.end(), IsDigit); };
+    if (!digitsOnly(whole) || !digitsOnly(thousandths)) return;
+
+    std::string fraction(thousandths);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    const std::string thousand = std::string(whole) + std::string(thousandths);
+    const std::string decimal = std::string(whole) + (fraction.empty() ? "" : "." + fraction);
+    throw StockListError(line,
+                         "the value " + Quoted(text) + " may be " + thousand + " or " + decimal + ": write " + thousand
+                             + " or " + std::string(whole) + "k" + fraction + ", or " + std::string(whole) + "."
+                             + std::string(thousandths) + " for "
+                             + (decimal == "1" ? std::string("one ohm") : decimal + " ohms"));
 }
 
 // A value and a tolerance of a list without header, the tolerance with its % sign.
@@ -113,7 +127,7 @@ TableValue ListEntry(std::string_view valueText, std::string_view toleranceText,
     const ToleranceText tolerance = ReadTolerance(toleranceText, kListDecimalMarks);
     if (!tolerance.readable) RefuseTolerance(toleranceText, line);
     if (!tolerance.percentSign) RefuseBareNumber(content, line);
-    return Checked(ohms, tolerance.percent, valueText, toleranceText, line);
+    return CheckedTableValue(ohms, tolerance.percent, valueText, toleranceText, line);
 }
 
 // Where the tolerance at the end of `field` begins ("4k7 1%", "4.7 kΩ ± 0.5 %", "4k7±1%"):
@@ -153,6 +167,24 @@ size_t TrailingToleranceStart(std::string_view field)
 
 }  // namespace
 
+TableValue CheckedTableValue(double ohms, double tolerance, std::string_view valueText, std::string_view toleranceText,
+                             int line)
+{
+    if (!(ohms >= ValueTable::kLowestOhms && ohms <= ValueTable::kHighestOhms)) {
+        throw StockListError(line, "the value " + Quoted(valueText) + " lies outside 0.01 ohm to 1G");
+    }
+    if (!(tolerance > 0.0 && tolerance <= kHighestTolerance)) {
+        throw StockListError(line, "the tolerance " + Quoted(toleranceText) + " lies outside above 0 % to 50 %");
+    }
+    return {ohms, tolerance};
+}
+
+double ReadCellResistance(std::string_view text, int line)
+{
+    RefuseThousandsOrDecimal(text, line);
+    return ValueOf(text, kCellDecimalMarks, line);
+}
+
 std::string_view ListContent(std::string_view line)
 {
     return WithoutSurroundingBlanks(line.substr(0, line.find('#')));
@@ -177,52 +209,47 @@ TableValue ReadListLine(std::string_view content, int line)
     if (ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms) != ResistanceTextFault::kNone) {
         RefuseField(field, content, line);
     }
-    return Checked(ohms, TableValue{}.tolerance, field, "", line);
+    return CheckedTableValue(ohms, TableValue{}.tolerance, field, "", line);
 }
 
-TableValue ReadColumnLine(std::string_view content, const StockColumns& columns, int line)
+std::optional<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line)
 {
     const std::vector<std::string_view> cells = SplitCells(content, std::string_view(&columns.separator, 1));
+    const auto cell = [&](std::optional<size_t> column) {
+        return column && *column < cells.size() ? CellText(cells[*column]) : std::string();
+    };
     if (cells.size() == 1 && columns.value == 0) {
         const std::string text = CellText(cells[0]);
+        RefuseThousandsOrDecimal(text, line);
         double ohms = 0.0;
         if (ReadResistanceText(text, kCellDecimalMarks, LowercaseM::kRefused, ohms) == ResistanceTextFault::kNone) {
-            return Checked(ohms, TableValue{}.tolerance, text, "", line);
+            return CheckedTableValue(ohms, TableValue{}.tolerance, text, "", line);
         }
         return ReadListLine(ListContent(content), line);
     }
-    if (columns.value >= cells.size()) {
+    std::optional<double> percent;
+    const std::string toleranceText = cell(columns.tolerance);
+    if (!toleranceText.empty()) {
+        const ToleranceText tolerance = ReadTolerance(toleranceText, kCellDecimalMarks);
+        if (!tolerance.readable) RefuseTolerance(toleranceText, line);
+        percent = tolerance.percent;
+    }
+    if (!columns.value) {
+        const std::string descriptionText = cell(columns.description);
+        const std::optional<ResistorDescription> description = ReadResistorDescription(descriptionText);
+        if (!description || !description->ohms) return std::nullopt;  // a capacitor's, a connector's
+        return CheckedTableValue(*description->ohms,
+                                 percent.value_or(description->tolerancePercent.value_or(TableValue{}.tolerance)),
+                                 descriptionText, toleranceText, line);
+    }
+    if (*columns.value >= cells.size()) {
         throw StockListError(line,
-                             "has no value in column " + std::to_string(columns.value + 1)
+                             "has no value in column " + std::to_string(*columns.value + 1)
                                  + ", the column the header names for values");
     }
-    const std::string valueText = CellText(cells[columns.value]);
-    const double ohms = ValueOf(valueText, kCellDecimalMarks, line);
-    double percent = TableValue{}.tolerance;
-    std::string toleranceText;
-    if (columns.tolerance && *columns.tolerance < cells.size()) {
-        toleranceText = CellText(cells[*columns.tolerance]);
-        if (!toleranceText.empty()) {
-            const ToleranceText tolerance = ReadTolerance(toleranceText, kCellDecimalMarks);
-            if (!tolerance.readable) RefuseTolerance(toleranceText, line);
-            percent = tolerance.percent;
-        }
-    }
-    return Checked(ohms, percent, valueText, toleranceText, line);
-}
-
-TableValue ReadValueCell(std::string_view text, int line)
-{
-    text = WithoutSurroundingBlanks(text);
-    const size_t toleranceStart = TrailingToleranceStart(text);
-    if (toleranceStart == std::string_view::npos) {
-        return Checked(ValueOf(text, kCellDecimalMarks, line), TableValue{}.tolerance, text, "", line);
-    }
-    const std::string_view valueText = WithoutSurroundingBlanks(text.substr(0, toleranceStart));
-    const std::string_view toleranceText = WithoutSurroundingBlanks(text.substr(toleranceStart));
-    const ToleranceText tolerance = ReadTolerance(toleranceText, kListDecimalMarks);
-    if (!tolerance.readable) RefuseTolerance(toleranceText, line);
-    return Checked(ValueOf(valueText, kCellDecimalMarks, line), tolerance.percent, valueText, toleranceText, line);
+    const std::string valueText = cell(columns.value);
+    return CheckedTableValue(ReadCellResistance(valueText, line), percent.value_or(TableValue{}.tolerance), valueText,
+                             toleranceText, line);
 }
 
 bool ReadPercentCell(std::string_view text, double& percent)

@@ -11,8 +11,9 @@ namespace zorvik {
 // Where a column file keeps what a stock list needs, as its header names it.
 struct StockColumns {
     char separator;  // ',', ';' or '\t'
-    size_t value;  // the column called Value, Resistance, Ohms or R
+    std::optional<size_t> value;  // the column called Value, Resistance, Ohms or R, if there is one
     std::optional<size_t> tolerance;  // the column called Tolerance or Tol, if there is one
+    std::optional<size_t> description;  // read for the value when no column holds values
 };
 
 // A line of a list without header without its comment (from # on) and the blanks around.
@@ -26,17 +27,26 @@ struct StockColumns {
 [[nodiscard]] TableValue ReadListLine(std::string_view content, int line);
 
 // One line of a column file: the value from the value cell, which holds one value and may have a
-// comma for its decimal mark (4,7 kΩ), and the tolerance from the tolerance cell, the % sign
-// optional, when that cell is there and not empty. A line without the separator read as a line
-// without header, when the value is the first column (a hand-written line below a header such
-// as "value,tolerance"). Throws StockListError naming `line` when the line does not read.
-[[nodiscard]] TableValue ReadColumnLine(std::string_view content, const StockColumns& columns, int line);
+// comma for its decimal mark (ReadCellResistance), and the tolerance from the tolerance cell, the
+// % sign optional, when that cell is there and not empty. Without a value column, a distributor's
+// export, the value and, failing the tolerance cell, the tolerance come from the Description
+// (ReadResistorDescription, PartText.h); a line that describes no resistor's value is
+// std::nullopt, to be skipped. A line without the separator reads as a line without header, when
+// the value is the first column (a hand-written line below a header such as "value,tolerance").
+// Throws StockListError naming `line` when the line does not read.
+[[nodiscard]] std::optional<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line);
 
-// A value cell of a parts list: a value whose decimal mark may be a comma (4,7 kΩ), optionally
-// followed by the part's own tolerance with its % sign after blanks or a ± (4k7 1%, 10k ±0.5 %).
-// Without a tolerance the part counts as 1 %. Throws StockListError naming `line` when the cell
-// does not read or its value or tolerance lies outside a stock list's range.
-[[nodiscard]] TableValue ReadValueCell(std::string_view text, int line);
+// The resistance of a column file's value cell (ReadResistanceText with a full stop or a comma
+// for its decimal mark, a lowercase m refused), not checked against a stock list's range: 0 reads
+// as 0. "1,000", a comma and exactly three digits, is refused, as it may mean a thousand as well
+// as one. Throws StockListError naming `line` when the text does not read.
+[[nodiscard]] double ReadCellResistance(std::string_view text, int line);
+
+// The value and tolerance read from `valueText` and `toleranceText`; throws StockListError naming
+// `line` and the text when the value lies outside ValueTable::kLowestOhms to kHighestOhms or the
+// tolerance outside above 0 to kHighestTolerance percent.
+[[nodiscard]] TableValue CheckedTableValue(double ohms, double tolerance, std::string_view valueText,
+                                           std::string_view toleranceText, int line);
 
 // A percentage cell: an optional ±, a number whose decimal mark may be a comma, an optional % sign
 // (5, 2.5%, 0,1 %, ± 1%). Sets `percent` and returns true, or returns false and leaves it untouched.

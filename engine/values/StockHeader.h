@@ -1,11 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/values/StockEntry.h"
 
@@ -23,28 +19,14 @@ struct LeadingLine {
 };
 
 // Tells a line before the first value (not blank) for what it is:
-//   - a header names columns when it holds no digit and its separator (the one of tab, semicolon
-//     and comma that parts the most cells outside quotes) parts it into cells, one of them called
-//     Value, Resistance, Ohms or R (any case), perhaps one Tolerance or Tol;
-//   - a line whose first cell ends in a colon and holds no digit ("Source:", "Date:",
-//     "Component Count:") comes from an export's preamble; a line starting with # is a comment;
-//   - any other line without a digit is a title, and any line with one the first entry.
-// Throws StockListError naming `line` for a header with two or more cells but none for values.
+//   - a header names columns (ReadTableHeader, TableHeader.h; fixed-width lists are no stock
+//     lists): the values come from the first column of Value, Resistance (Ohms, R), Comment and
+//     Designation, or, in a distributor's export without any, from its Description; the
+//     tolerances from a Tolerance or Tol column;
+//   - a line starting with # is a comment; a line whose first cell holds no digit a title or a
+//     line of an export's preamble ("Source:", "Component Count:,3", "Title,Drawer 3");
+//   - any other line is the first entry.
+// Throws StockListError naming `line` for a header that names columns but none for values.
 [[nodiscard]] LeadingLine ReadLeadingLine(std::string_view text, int line);
-
-// The cells of a line that may name columns: it holds no digit and a separator parts it, the
-// one of tab, semicolon and comma that parts the most cells outside quotes.
-struct HeaderCells {
-    char separator;
-    std::vector<std::string> names;  // each cell's text in lowercase, in the line's order
-};
-[[nodiscard]] std::optional<HeaderCells> ReadHeaderCells(std::string_view text);
-// The same cells whether or not the line holds a digit, for files whose header is told from their
-// rows by the names it holds.
-[[nodiscard]] std::optional<HeaderCells> SplitHeaderCells(std::string_view text);
-
-// The index of the first of `candidates` (lowercase) among `names`, in the candidates' order.
-[[nodiscard]] std::optional<size_t> ColumnCalled(const std::vector<std::string>& names,
-                                                 std::span<const std::string_view> candidates);
 
 }  // namespace zorvik

@@ -13,20 +13,14 @@
 
 namespace zorvik {
 
-StockListError::StockListError(int line, const std::string& reason)
-    : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + reason : reason)
-    , line_(line)
-    , reason_(reason)
-{
-}
-
-std::vector<TableValue> ReadStockListText(std::string_view text)
+StockTable ReadStockTable(std::string_view text)
 {
     if (text.size() > kLargestStockFile) throw StockListError(0, "is larger than 1 MB, too large for a stock list");
     if (IsUtf16(text)) throw StockListError(0, "is UTF-16; save it as UTF-8");
     if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
 
-    std::vector<TableValue> values;
+    StockTable table;
+    std::vector<TableValue>& values = table.values;
     std::optional<StockColumns> columns;
     bool leading = true;  // no value and no header yet
     LineWalk lines(text);
@@ -45,11 +39,20 @@ std::vector<TableValue> ReadStockListText(std::string_view text)
             const std::string_view content = ListContent(line);
             if (!content.empty()) values.push_back(ReadListLine(content, lines.Number()));
         } else if (!WithoutSurroundingBlanks(line).starts_with('#') && !HoldsOnlyEmptyCells(line, columns->separator)) {
-            values.push_back(ReadColumnLine(line, *columns, lines.Number()));
+            if (std::optional<TableValue> value = ReadColumnLine(line, *columns, lines.Number())) {
+                values.push_back(*value);
+            } else {
+                ++table.skippedLines;
+            }
         }
     }
     if (values.empty()) throw StockListError(0, "holds no value; write one value a line, such as 4k99 or 10k2 0.5%");
-    return values;
+    return table;
+}
+
+std::vector<TableValue> ReadStockListText(std::string_view text)
+{
+    return ReadStockTable(text).values;
 }
 
 std::vector<TableValue> ReadStockList(std::istream& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 namespace zorvik {
@@ -39,9 +40,29 @@ public:
         return true;
     }
 
+    // Extends `line`, the last line Next gave, by the lines after it up to the one that closes a
+    // quote it leaves open: a quoted cell of a CSV file may hold line ends. When no quote follows,
+    // `line` stays as it is, so that a stray quote does not swallow the rest of the file. Each
+    // byte is looked at once, however far the closing quote is.
+    void JoinQuotedLines(std::string_view& line)
+    {
+        bool open = HoldsOddQuotes(line);
+        while (open) {
+            const size_t quote = rest_.find('"');
+            if (quote == std::string_view::npos) return;
+            const char* const closing = rest_.data() + quote;
+            for (std::string_view next; !rest_.empty() && rest_.data() <= closing && Next(next);) {
+                open = open != HoldsOddQuotes(next);
+                line = std::string_view(line.data(), static_cast<size_t>(next.data() + next.size() - line.data()));
+            }
+        }
+    }
+
     int Number() const { return number_; }
 
 private:
+    static bool HoldsOddQuotes(std::string_view text) { return std::count(text.begin(), text.end(), '"') % 2 == 1; }
+
     std::string_view rest_;
     int number_ = 0;
 };

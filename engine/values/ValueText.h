@@ -34,4 +34,9 @@ void SetDecimalSeparatorSource(DecimalSeparatorSource source);
 // 102000 102K, 1050000 1M05, 4999 4K999; below 1 ohm "0." and the digits, 0.47 giving 0.47.
 [[nodiscard]] std::string ResistanceLabel(double ohms);
 
+// ResistanceLabel when it reads back as `ohms` (every series value, 4K7, 10K, 4K99), else the
+// same form with every digit the value needs: 12345 gives 12K345, 1.23456 1R23456. What a board's
+// listing writes, so that a saved board reads back with its values.
+[[nodiscard]] std::string ExactResistanceLabel(double ohms);
+
 }  // namespace zorvik

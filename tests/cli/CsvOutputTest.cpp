@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/networks/NetResult.h"
-#include "listing/CsvWriter.h"
 #include "tests/cli/CalcProcess.h"
 #include "tests/cli/EngineResults.h"
 
@@ -46,27 +45,5 @@ TEST(CsvOutput, NoMatchGivesTheHeaderAlone)
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, "rank,value,delta,r1,r2,r3,net,tolerance\n");
 }
-
-struct CsvFieldCase {
-    const char* field;
-    const char* written;
-};
-
-class CsvField : public testing::TestWithParam<CsvFieldCase> { };
-
-TEST_P(CsvField, IsQuotedOnlyWhereRfc4180AsksForIt)
-{
-    std::string out;
-    AppendCsvField(out, GetParam().field);
-    EXPECT_EQ(out, GetParam().written);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fields, CsvField,
-                         testing::Values(CsvFieldCase{"(R1 + R2) || R3", "(R1 + R2) || R3"},
-                                         CsvFieldCase{"1 GOhm", "1 GOhm"}, CsvFieldCase{"", ""},
-                                         CsvFieldCase{"a,b", "\"a,b\""},
-                                         CsvFieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
-                                         CsvFieldCase{"two\nlines", "\"two\nlines\""},
-                                         CsvFieldCase{"cr\r", "\"cr\r\""}));
 
 }  // namespace

@@ -38,12 +38,19 @@ std::vector<int> UsedValueVariables(const std::vector<int>& variables)
 
 }  // namespace
 
-CoverSearch::CoverSearch(std::span<const double> values, std::vector<CoverDemand> demands, size_t mostValues)
+CoverSearch::CoverSearch(std::span<const double> values, std::vector<CoverDemand> demands, size_t mostValues,
+                         std::chrono::steady_clock::time_point deadline, std::stop_token stop)
     : values_(values)
     , demands_(std::move(demands))
     , valueVariable_(ValueVariables(solver_, values.size(), demands_))
 {
-    for (const CoverDemand& demand : demands_) AddDemand(demand);
+    constexpr size_t kDemandsBetweenClockReads = 32;
+    for (size_t d = 0; d < demands_.size(); ++d) {
+        if (d % kDemandsBetweenClockReads == 0
+            && (stop.stop_requested() || std::chrono::steady_clock::now() >= deadline))
+            return;
+        AddDemand(demands_[d]);
+    }
     valueCount_.emplace(solver_, UsedValueVariables(valueVariable_), static_cast<int>(mostValues));
 }
 
@@ -91,6 +98,7 @@ CoverSearch::Fewest CoverSearch::FewestValues(ValueSet start, std::chrono::stead
         if (result == SatSolver::Result::kUnsatisfiable) break;
         if (result == SatSolver::Result::kStopped) {
             fewest.bound = std::min(DemandsApart(), size);
+            fewest.proven = fewest.bound == size;
             return fewest;
         }
         fewest.set = SetFound();
@@ -107,8 +115,9 @@ CoverSearch::Ties CoverSearch::SettleTies(ValueSet start, size_t size,
     Ties ties{std::move(start)};
     double lowest = cost(ties.set);
     const size_t startNetworks = NetworkPositions(ties.set);
-    // Each demand no single of the set serves, once per position it stands for.
-    std::vector<int> onNetwork;
+    // Each demand no single of the set serves, weighing the positions it stands for.
+    std::vector<WeightedLiteral> onNetwork;
+    std::vector<size_t> weights;
     for (const CoverDemand& demand : demands_) {
         const int single = solver_.NewVariable();
         std::vector<int> bySingle{-single};
@@ -116,8 +125,11 @@ CoverSearch::Ties CoverSearch::SettleTies(ValueSet start, size_t size,
             if (option.net == BoardNet::kSingle) bySingle.push_back(valueVariable_[option.r1]);
         }
         solver_.AddClause(bySingle);
-        onNetwork.insert(onNetwork.end(), demand.positions, -single);
+        onNetwork.push_back({-single, demand.positions});
+        weights.push_back(demand.positions);
     }
+    // A count of more sums than the solver can hold: the ties stay as the start set has them.
+    if (CounterClauses(weights, startNetworks) > kMostCounterClauses) return ties;
     const AtMostCounter networkCount(solver_, onNetwork, static_cast<int>(startNetworks));
     const int mostValues = valueCount_->AtMost(static_cast<int>(size));
     const auto consider = [&] {

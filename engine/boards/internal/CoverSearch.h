@@ -35,8 +35,13 @@ using ValueSet = std::vector<char>;
 class CoverSearch {
 public:
     // `values` ascending, the list the demands' options index into. Sets of up to `mostValues`
-    // values can be asked for.
-    CoverSearch(std::span<const double> values, std::vector<CoverDemand> demands, size_t mostValues);
+    // values can be asked for. Building the clauses of a large board takes a while (0.2 s for 2,000
+    // positions with networks): past the deadline or on a stop request it ends unfinished.
+    CoverSearch(std::span<const double> values, std::vector<CoverDemand> demands, size_t mostValues,
+                std::chrono::steady_clock::time_point deadline, std::stop_token stop);
+
+    // Whether every demand's clauses were added: else the search cannot answer.
+    [[nodiscard]] bool Built() const { return valueCount_.has_value(); }
 
     struct Fewest {
         ValueSet set;  // the smallest serving set found

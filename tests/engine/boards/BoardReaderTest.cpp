@@ -31,6 +31,7 @@ struct ReaderCase {
     size_t otherParts = 0;
     int refusedLine = -1;  // when refused: the line named, 0 for the whole file
     const char* reason = "";  // a piece of the refusal's text
+    std::vector<std::string> notices = {};  // when read: a piece of each notice's text, "line N: ..."
 };
 
 const std::string kHeader = "Reference,Value,Allow,Keep\n";
@@ -44,6 +45,9 @@ const ReaderCase kCases[] = {
     {"a range names every reference between its ends",
      "Designator,Value\nR1-R4,220\n",
      {{{"R1", "R2", "R3", "R4"}, 220, 1, false}}},
+    {"a range with an en dash, as word processors write it",
+     "Designator,Value\nR1\u2013R4,220\n",
+     {{{"R1", "R2", "R3", "R4"}, 220, 1, false}}},
     {"a range may leave out the letters of its end",
      "Designator,Value\nR7-9,220\n",
      {{{"R7", "R8", "R9"}, 220, 1, false}}},
@@ -54,6 +58,9 @@ const ReaderCase kCases[] = {
     {"a comma decimal mark in a value cell and a value's own tolerance",
      "Reference;Value\nR1;\"4,7 k\u03A9\"\nR2;4k7 1%\n",
      {{{"R1"}, 4700, 1, false}, {{"R2"}, 4700, 1, false}}},
+    {"a comma decimal mark before three digits with a letter, or before fewer digits",
+     "Reference;Value\nR1;4,7k\nR2;4,7\nR3;1,000k\nR4;1,00\n",
+     {{{"R1"}, 4700, 1, false}, {{"R2"}, 4.7, 1, false}, {{"R3"}, 1000, 1, false}, {{"R4"}, 1, 1, false}}},
     {"an allowance with or without its % sign, and Keep",
      kHeader + "R1,1k,5%,\nR2,2k,0.5,yes\nR3,3k,,x\n",
      {{{"R1"}, 1000, 5, false}, {{"R2"}, 2000, 0.5, true}, {{"R3"}, 3000, 1, true}}},
@@ -79,6 +86,30 @@ const ReaderCase kCases[] = {
      {{{"R1"}, 1000, 1, false}},
      0,
      4},
+    {"a row naming another part first gives its resistors and names the other",
+     kHeader + "\"C1,R5\",10k,,\nR1,10k,,\n",
+     {{{"R5"}, 10000, 1, false}, {{"R1"}, 10000, 1, false}},
+     0,
+     0,
+     -1,
+     "",
+     {"line 2: (C1,R5) C1 is no resistor"}},
+    {"a row naming another part last reads the same",
+     kHeader + "\"R5,C1\",10k,,\nR1,10k,,\n",
+     {{{"R5"}, 10000, 1, false}, {{"R1"}, 10000, 1, false}},
+     0,
+     0,
+     -1,
+     "",
+     {"line 2: (R5,C1) C1 is no resistor"}},
+    {"one notice names every other part of a row",
+     kHeader + "\"R5,C1,U2\",10k,,\n",
+     {{{"R5"}, 10000, 1, false}},
+     0,
+     0,
+     -1,
+     "",
+     {"C1, U2 are no resistor"}},
 
     {"the csv a consolidation saves reads back with its allowances and Keep",
      "references,value,allow_pct,keep,net,r1,r2,result,error_pct\n"
@@ -95,13 +126,17 @@ const ReaderCase kCases[] = {
     {"an allowance above 50 %", kHeader + "R1,1k,51,\n", {}, 0, 0, 2, "outside 0 % to 50 %"},
     {"a negative allowance", kHeader + "R1,1k,-1,\n", {}, 0, 0, 2, "allowance"},
     {"a Keep that does not read", kHeader + "R1,1k,,maybe\n", {}, 0, 0, 2, "Keep"},
-    {"a reference listed twice", kHeader + "R1,1k,,\nR2,2k,,\n\"R3,R1\",3k,,\n", {}, 0, 0, 4, "R1 is listed twice"},
-    {"a reference listed twice through a range", kHeader + "R1-R3,1k,,\nR2,2k,,\n", {}, 0, 0, 3, "R2 is listed twice"},
     {"a range that runs backwards", kHeader + "R4-R1,1k,,\n", {}, 0, 0, 2, "backwards"},
     {"a range across two kinds of part", kHeader + "R1-C4,1k,,\n", {}, 0, 0, 2, "two kinds"},
     {"a range too long to be meant", kHeader + "R1-R5000,1k,,\n", {}, 0, 0, 2, "more than"},
-    {"a row that mixes resistors with other parts", kHeader + "\"R1,C1\",1k,,\n", {}, 0, 0, 2, "no resistor"},
-    {"a row without a reference", kHeader + ",1k,,\n", {}, 0, 0, 2, "no reference"},
+    {"any value a thousands separator may have written",
+     "Reference;Value\nR2;4,700\n",
+     {},
+     0,
+     0,
+     2,
+     "write 4700 or 4k7, or 4.700 for 4.7 ohms"},
+    {"a row without a reference leaves no resistor", kHeader + ",1k,,\n", {}, 0, 0, 0, "no resistor"},
     {"a list without resistors", kHeader + "C1,100n,,\n", {}, 0, 0, 0, "no resistor"},
     {"UTF-16", std::string("\xFF\xFER\0e\0", 6), {}, 0, 0, 0, "UTF-16"},
 };
@@ -132,6 +167,11 @@ TEST_P(BoardReaderTest, ReadsOrRefuses)
     }
     EXPECT_EQ(board.unpopulatedRows, c.unpopulated);
     EXPECT_EQ(board.otherPartRows, c.otherParts);
+    ASSERT_EQ(board.notices.size(), c.notices.size());
+    for (size_t n = 0; n < c.notices.size(); ++n) {
+        const std::string notice = "line " + std::to_string(board.notices[n].line) + ": " + board.notices[n].text;
+        EXPECT_NE(notice.find(c.notices[n]), std::string::npos) << notice;
+    }
 }
 
 // A window that changes the default allowance after reading changes the rows that took it, and

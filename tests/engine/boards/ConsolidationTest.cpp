@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <stop_token>
 #include <string>
@@ -352,6 +353,79 @@ TEST(ConsolidationTest, PastTheTimeLimitReportsTheBestSetAndTheBound)
     EXPECT_FALSE(consolidation.tiesSettled);
     EXPECT_LE(consolidation.fewestPossible, consolidation.values.size());
     ExpectRowsServed(board, consolidation, true, "stopped by the time limit");
+}
+
+struct PackagedRow {
+    double ohms;
+    double allowance;
+    const char* package;
+    std::optional<double> tolerance;
+};
+
+struct PackageCase {
+    const char* behaviour;
+    std::vector<PackagedRow> rows;
+    size_t linesBefore;
+    size_t linesAfter;
+    std::vector<std::optional<double>> tolerances;  // of each row afterwards
+};
+
+const PackageCase kPackageCases[] = {
+    {"one value in two packages stays two lines", {{10000, 1, "0402", 1}, {10000, 1, "0603", 1}}, 2, 2, {1, 1}},
+    {"a 5 % position takes the package's 1 % part of its new value",
+     {{10000, 1, "0603", 1}, {9760, 5, "0603", 5}},
+     2,
+     1,
+     {1, 1}},
+    {"a 0.1 % position keeps its tolerance; the others on its value take it",
+     {{10000, 1, "0603", 1}, {10000, 1, "0603", 0.1}, {9760, 5, "0603", 5}},
+     3,
+     1,
+     {0.1, 0.1, 0.1}},
+    {"a tighter part in another package is no reason to change",
+     {{10000, 1, "0402", 0.1}, {10000, 1, "0603", 1}},
+     2,
+     2,
+     {0.1, 1}},
+    {"a position without a tolerance takes its new value's",
+     {{10000, 1, "", std::nullopt}, {9760, 5, "", 1}},
+     2,
+     1,
+     {1, 1}},
+};
+
+TEST(ConsolidationTest, PackagesStayApartAndTolerancesOnlyTighten)
+{
+    for (const PackageCase& c : kPackageCases) {
+        Board board;
+        for (const PackagedRow& row : c.rows) {
+            const std::string reference = "R" + std::to_string(board.rows.size() + 1);
+            board.rows.push_back(
+                {static_cast<int>(board.rows.size() + 2), reference, {reference}, "", row.ohms, row.allowance, true});
+            board.rows.back().keep = false;
+            board.rows.back().package = row.package;
+            board.rows.back().tolerancePercent = row.tolerance;
+        }
+        EXPECT_EQ(board.LineCount(), c.linesBefore) << c.behaviour;
+        const Consolidation consolidation = Consolidate(board, {DefaultCandidates(board), false, 60.0});
+        EXPECT_TRUE(consolidation.proven) << c.behaviour;
+        EXPECT_EQ(consolidation.linesAfter, c.linesAfter) << c.behaviour;
+        EXPECT_EQ(consolidation.fewestPossible, c.linesAfter) << c.behaviour;
+        for (size_t r = 0; r < c.rows.size(); ++r) {
+            EXPECT_EQ(consolidation.rows[r].tolerancePercent, c.tolerances[r]) << c.behaviour << ", row " << r;
+        }
+    }
+}
+
+TEST(ConsolidationTest, ASetThatMeetsItsBoundIsProvenThoughTheTimeRanOut)
+{
+    // Values two decades apart share no near value: each needs one of its own.
+    const Board board = BoardOf({{1000, 1}, {100000, 1}, {10000000, 1}});
+    const Consolidation consolidation = Consolidate(board, {SeriesValues(SeriesKind::E96, 10, 1e8), true, 1e-9});
+    EXPECT_EQ(consolidation.values.size(), 3u);
+    EXPECT_EQ(consolidation.fewestPossible, 3u);
+    EXPECT_TRUE(consolidation.proven);
+    ExpectRowsServed(board, consolidation, true, "stopped at once");
 }
 
 TEST(ConsolidationTest, AStopRequestEndsTheSolve)

@@ -61,6 +61,32 @@ TEST(SatSolverTest, CounterAllowsExactlyTheCountAskedFor)
     }
 }
 
+// Every assignment of a few weighted literals against every count: sums that coincide, sums past
+// the counter's reach, and a weight past it on its own.
+TEST(SatSolverTest, WeightedCounterAllowsExactlyTheWeightAskedFor)
+{
+    const std::vector<size_t> weights{3, 5, 5, 7, 100};
+    constexpr int kMost = 12;
+    for (unsigned assignment = 0; assignment < (1u << weights.size()); ++assignment) {
+        SatSolver solver;
+        std::vector<WeightedLiteral> literals;
+        size_t weight = 0;
+        for (size_t i = 0; i < weights.size(); ++i) {
+            const int variable = solver.NewVariable();
+            const bool isTrue = (assignment >> i & 1) != 0;
+            solver.AddClause({isTrue ? variable : -variable});
+            literals.push_back({variable, weights[i]});
+            weight += isTrue ? weights[i] : 0;
+        }
+        const AtMostCounter counter(solver, literals, kMost);
+        for (int count = 0; count <= kMost; ++count) {
+            const SatSolver::Result result = solver.Solve({counter.AtMost(count)}, kNoDeadline, {});
+            EXPECT_EQ(result == SatSolver::Result::kSatisfiable, weight <= static_cast<size_t>(count))
+                << "assignment " << assignment << ", at most " << count;
+        }
+    }
+}
+
 TEST(SatSolverTest, AssumptionsHoldForOneSolveOnly)
 {
     SatSolver solver;

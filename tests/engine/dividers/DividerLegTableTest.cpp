@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <ostream>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,7 +146,7 @@ std::ostream& operator<<(std::ostream& out, const CancelCase& c)
 
 class CancelledLegBuild : public testing::TestWithParam<CancelCase> { };
 
-// A cancelled build stops with DividerCancelled and keeps nothing half built: the next build
+// A cancelled build stops with no legs and keeps nothing half built: the next build
 // from the same table, uncancelled, has every leg, and the search finds in it what it finds in
 // the legs of a table never cancelled. E96 from 1 ohm to 1 gigaohm, on a table of its own so
 // that its pair tables are not built yet.
@@ -157,23 +158,23 @@ TEST_P(CancelledLegBuild, StopsAndTheNextBuildIsWhole)
     const std::shared_ptr<const ValueTable> table = ValueTable::Make(values);
     const std::shared_ptr<const ValueTable> neverCancelled = ValueTable::Make(values);
 
-    DividerWatch watch;
+    std::stop_source stop;
     std::jthread canceller;
     switch (GetParam().when) {
-    case CancelWhen::BeforeTheBuild: watch.cancelled = true; break;
+    case CancelWhen::BeforeTheBuild: stop.request_stop(); break;
     case CancelWhen::FromAnotherThreadMidBuild:
         // The build takes tens of milliseconds at least, the pair tables' sorts most of them.
-        canceller = std::jthread([&watch] {
+        canceller = std::jthread([&stop] {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            watch.cancelled = true;
+            stop.request_stop();
         });
         break;
     case CancelWhen::AfterThePairTablesAreBuilt:
         table->Pairs();
-        watch.cancelled = true;
+        stop.request_stop();
         break;
     }
-    EXPECT_THROW((void)LegTable::OfTable(*table, true, &watch), DividerCancelled);
+    EXPECT_TRUE(LegTable::OfTable(*table, true, stop.get_token()).empty());
     canceller = {};
 
     const LegTable legs = LegTable::OfTable(*table, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,44 @@ TEST(DividerFamilies, AllDecadesListsEveryDivider)
     const std::vector<DividerResult> expected = FindDividers(request.target, legs, legs, {}, 30);
     ASSERT_EQ(found.results.size(), expected.size());
     for (size_t n = 0; n < expected.size(); ++n) EXPECT_EQ(found.results[n].top, expected[n].top);
+}
+
+// A run with a Monte Carlo yield as the Dividers window's progress bar follows it: the search
+// fills the first half, each listed divider's builds a step of the second, up to the whole.
+TEST(DividerRunProgress, TheSearchFillsTheFirstHalfAndEachYieldAStepOfTheSecond)
+{
+    const LegTable legs = FourDecades(true);
+    DividerRequest request{.target = DividerTarget::FromVinVout(12, 3.3)};
+    request.yield = YieldRequest{.settings = {.builds = 1000}, .withinPercent = 2};
+    std::vector<double> told;
+    const DividerFindings found
+        = RunDividerRequest(request, legs, legs, 50, {}, [&told](double done) { told.push_back(done); });
+    ASSERT_EQ(found.rows.size(), 50u);
+    const auto yields = std::find_if(told.begin(), told.end(), [](double done) { return done > 0.5; });
+    EXPECT_NE(yields, told.begin());
+    EXPECT_TRUE(std::all_of(told.begin(), yields, [](double done) { return done >= 0 && done <= 0.5; }));
+    EXPECT_EQ(told.end() - yields, 50);
+    EXPECT_TRUE(std::is_sorted(yields, told.end()));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 1.0);
+}
+
+// A stop requested in the search, or between the listed dividers' Monte Carlo runs, ends the
+// run with no findings.
+TEST(DividerRunStop, LeavesNoFindingsInTheSearchAndAmongTheYields)
+{
+    const LegTable legs = FourDecades(true);
+    DividerRequest request{.target = DividerTarget::FromVinVout(12, 3.3)};
+    request.yield = YieldRequest{.settings = {.builds = 1000}, .withinPercent = 2};
+    for (const double stopAt : {0.0, 0.75}) {
+        std::stop_source stop;
+        const DividerFindings found = RunDividerRequest(request, legs, legs, 50, stop.get_token(), [&](double done) {
+            if (done >= stopAt) stop.request_stop();
+        });
+        EXPECT_TRUE(stop.stop_requested()) << stopAt;
+        EXPECT_TRUE(found.results.empty()) << stopAt;
+        EXPECT_TRUE(found.rows.empty()) << stopAt;
+    }
 }
 
 // The bounds a request gets from what was given: the default total only when neither a total

@@ -66,6 +66,21 @@ const std::string kDistributorCsv
       "https://example.com/rc.pdf,,311-10.0KHRCT-ND,RC0603FR-0710KL,YAGEO,\"RES 10K OHM 0.5% 1/10W 0603\","
       "98000,0.10,0,0603 (1608 Metric),10 kOhms,\u00B10.5%,\"0.1W, 1/10W\"\n";
 
+// Distributors' order exports without a value column: the values are in the descriptions, beside
+// capacitors' and LEDs'.
+const std::string kOrderExport
+    = "Index,Quantity,Part Number,Manufacturer Part Number,Description,Customer Reference,Available,Unit Price\n"
+      "1,10,311-470ARCT-ND,RC0805JR-07470RL,RES SMD 470 OHM 5% 1/8W 0805,,10,0.10\n"
+      "2,5,399-1284-1-ND,C0603C104K5RACTU,CAP CER 0.1UF 50V X7R 0603,,5,0.10\n"
+      "3,10,RMCF0603FT4K70CT-ND,RMCF0603FT4K70,RES 0603 4.7K 100mW 1%,,10,0.10\n"
+      "4,10,RES-10K,CF14JT10K0,RESISTOR 10K,,10,0.10\n";
+const std::string kCatalogueExport
+    = "LCSC Part Number,Manufacture Part Number,Manufacturer,Customer NO.,Package,Description,Order Qty.\n"
+      "C25804,0603WAF1002T5E,UNI-ROYAL,,0603,\"100mW Thick Film Resistors 75V \u00B11% \u00B1100ppm/\u2103 "
+      "10k\u03A9 0603 Chip Resistor - Surface Mount ROHS\",100\n"
+      "C2286,KT-0603R,KENTO,,0603,Red 0603 LED,50\n"
+      "C17414,0805W8F1002T5E,UNI-ROYAL,,0805,\"125mW Thick Film Resistors 150V \u00B11% 10k\u03A9 0805\",100\n";
+
 TEST_F(StockListTest, ReadsTheseFiles)
 {
     const GoodCase cases[] = {
@@ -114,6 +129,13 @@ TEST_F(StockListTest, ReadsTheseFiles)
          "Reference\tr\tTOL\nR1\t4k7\t1%\n\t\t\nR2\t2M2\t5%\n",
          {{4700, 1}, {2.2e6, 5}}},
         {"the value column found by name whatever its place", "Qty;Ohms;Package\n10;470;0603\n", {{470, 1}}},
+        {"a distributor's order export gives values and tolerances from its descriptions",
+         kOrderExport,
+         {{470, 5}, {4700, 1}, {10000, 1}}},
+        {"a catalogue export's descriptions", kCatalogueExport, {{10000, 1}, {10000, 1}}},
+        {"a preamble line parted like a header is a title", "Title,Drawer 3\nvalue,tolerance\n4k7,5%\n", {{4700, 5}}},
+        {"a header whose names hold digits", "Value,Tolerance,r1,r2\n4k7,1%,,\n", {{4700, 1}}},
+        {"the value in a Comment column, as assembly houses write it", "Comment,Designator\n4.7k,R1\n", {{4700, 1}}},
     };
     for (const GoodCase& c : cases) {
         try {
@@ -122,6 +144,13 @@ TEST_F(StockListTest, ReadsTheseFiles)
             ADD_FAILURE() << c.what << ": refused, " << error.what();
         }
     }
+}
+
+TEST_F(StockListTest, CountsTheLinesOfOtherPartsItSkips)
+{
+    EXPECT_EQ(ReadStockTable(kOrderExport).skippedLines, 1u);
+    EXPECT_EQ(ReadStockTable(kCatalogueExport).skippedLines, 1u);
+    EXPECT_EQ(ReadStockTable(kDistributorCsv).skippedLines, 0u);
 }
 
 struct BadCase {
@@ -190,6 +219,8 @@ TEST_F(StockListTest, RefusesTheWholeListAtTheFirstLineThatDoesNotRead)
          "the header names no column Value, Resistance, Ohms or R"},
         {"an unreadable value cell", "Ref;Value\nR1;4k7\nR2;DNP\n", 3, "cannot read the value 'DNP'"},
         {"a lowercase m in a value cell", "Ref,Value\nR1,2m2\n", 2, "holds a lowercase m"},
+        {"a value cell that may hold a thousands separator", "Ref;Value\nR1;1,000\n", 2,
+         "the value '1,000' may be 1000 or 1: write 1000 or 1k, or 1.000 for one ohm"},
         {"a value cell that holds two values", "Ref;Value\nR1;4k7 10k\n", 2, "cannot read the value '4k7 10k'"},
         {"a line without the value column", "Ref,Value\nR1,4k7\nR2\n", 3, "has no value in column 2"},
         {"an unreadable tolerance cell", "Value\tTolerance\n4k7\t1 percent\n", 2,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/values/BaseValueTable.h"
+#include "engine/values/PartText.h"
 #include "engine/values/ValueText.h"
 #include "tests/engine/values/SeparatorSources.h"
 #include "tests/engine/values/UntouchedValue.h"
@@ -163,6 +164,24 @@ TEST(ResistanceLabel, WritesEveryOtherValueWithAllItsDigitsUpToFour)
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(ResistanceLabel(c.ohms), c.label) << c.ohms;
+    }
+}
+
+// What a board's listing writes must read back as the board's value through the parts-list value
+// reader, and series values keep the labels people know.
+TEST(ExactResistanceLabel, ReadsBackAsTheValueItNames)
+{
+    const FormatCase cases[] = {
+        {12345, "12K345"},  // ResistanceLabel rounds it to 12K34
+        {4700, "4K7"},     {10000, "10K"},           {4990, "4K99"},
+        {1.2, "1R2"},      {1.23456, "1R23456"},     {12346, "12K346"},
+        {99996, "99K996"}, {0.0123456, "0.0123456"}, {123456789, "123M456789"},
+        {470.5, "470R5"},  {1000000000, "1 GOhm"},   {999999999, "999M999999"},
+    };
+    for (const FormatCase& c : cases) {
+        const std::string label = ExactResistanceLabel(c.ohms);
+        EXPECT_EQ(label, c.label) << c.ohms;
+        EXPECT_EQ(ReadResistorCell(label, 1).ohms, c.ohms) << label;
     }
 }
 

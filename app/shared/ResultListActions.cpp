@@ -1,4 +1,4 @@
-#include "app/mainwindow/ResultListActions.h"
+#include "app/shared/ResultListActions.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "app/mainwindow/ResultExport.h"
+#include "app/shared/ListExport.h"
 #include "controls/CColorListCtrl.h"
 
 namespace zorvik {

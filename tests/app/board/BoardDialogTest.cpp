@@ -29,147 +29,12 @@
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
+#include "tests/app/board/BoardDialogSupport.h"
 #include "tests/support/TestClasses.h"
 
 using namespace zorvik;
 
 namespace {
-
-// One line of a fixture parts list; the rows the window skips come last, so that the window's
-// rows and the fixture's first lines are the same rows.
-struct FixtureRow {
-    QString references;
-    QString value;
-    QString allow;  // empty: the default allowance
-    bool keep = false;
-    bool unpopulated = false;
-};
-
-// A small board as a schematic tool exports it: grouped and ranged references, values written
-// several ways, rows with and without an allowance, a do-not-populate row and a capacitor.
-const std::vector<FixtureRow> kBoard{
-    {"R1,R2", "4k7", "20"}, {"R3", "10k", "5"},   {"R4-R6", "10k", ""},
-    {"R7", "4k99 1%", "1"}, {"R8", "2.2k", ""},   {"R9", "22R", "10"},
-    {"R11", "12k1", "0.5"}, {"R12", "1K5", "30"}, {"R10", "0R", "", false, true},
-    {"C1", "100n", ""},
-};
-
-QByteArray BoardFile(const std::vector<FixtureRow>& rows)
-{
-    QByteArray text = "\"Source:\",\"/home/ann/probe/probe.kicad_sch\"\n\n\"Reference\",\"Value\",\"Allow\",\"Keep\","
-                      "\"DNP\"\n";
-    for (const FixtureRow& row : rows) {
-        text += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\"\n")
-                    .arg(row.references, row.value, row.allow, row.keep ? QStringLiteral("yes") : QString(),
-                         row.unpopulated ? QStringLiteral("DNP") : QString())
-                    .toUtf8();
-    }
-    return text;
-}
-
-// A folder for a test's files, each written whole.
-class Files {
-public:
-    bool IsValid() const { return folder_.isValid(); }
-    QString Write(const QString& name, const QByteArray& text) const
-    {
-        const QString path = Path(name);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write(text);
-        return path;
-    }
-    QString Path(const QString& name) const { return folder_.filePath(name); }
-
-private:
-    QTemporaryDir folder_;
-};
-
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool ShowAndWait(BoardDialog& dialog)
-{
-    dialog.show();
-    return QTest::qWaitForWindowExposed(&dialog);
-}
-
-// Opens the sample board, written as probe.csv into `files`; false when the window refused it.
-bool OpenProbeBoard(BoardDialog& dialog, const Files& files)
-{
-    return dialog.OpenBoard(files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard)));
-}
-
-// Presses Consolidate and waits for the outcome; false when none came.
-bool ConsolidateAndWait(BoardDialog& dialog)
-{
-    QSignalSpy finished(&dialog, &BoardDialog::consolidationFinished);
-    QTest::mouseClick(&dialog.ConsolidateButton(), Qt::LeftButton);
-    return finished.count() > 0 || finished.wait(60000);
-}
-
-// While it lives, takes the text of each message box that opens and closes the box.
-class MessageCatch {
-public:
-    MessageCatch()
-    {
-        QObject::connect(&look_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == caught_) return;
-            caught_ = box;
-            text = box->text();
-            QTimer::singleShot(0, box, [box] { box->close(); });
-        });
-        look_.start(5);
-    }
-    QString text;
-
-private:
-    QTimer look_;
-    QMessageBox* caught_ = nullptr;
-};
-
-// Types `text` into the allowance cell of `row` as a person would after a double click on it:
-// over the cell's text, then Enter.
-void TypeAllowance(BoardRowTable& rows, int row, const QString& text)
-{
-    QTableWidgetItem* cell = rows.item(row, BoardRowTable::kAllowance);
-    rows.setCurrentItem(cell);
-    rows.editItem(cell);
-    QLineEdit* editor = nullptr;
-    QTRY_VERIFY((editor = rows.viewport()->findChild<QLineEdit*>()) != nullptr && editor->isVisible());
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The table takes the text once the editor has closed, after Enter.
-    QTRY_COMPARE(cell->text(), text);
-}
-
-void ClickKeep(BoardRowTable& rows, int row)
-{
-    QTableWidgetItem* keep = rows.item(row, BoardRowTable::kKeep);
-    keep->setCheckState(keep->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
-// A board of `count` rows of E96 values from 10 ohm to 1 megohm with allowances of 1 to 5 %,
-// the same every run: with networks its solve takes seconds.
-QByteArray LargeBoard(int count)
-{
-    const std::shared_ptr<const ValueTable> e96 = SeriesTable(SeriesKind::E96);
-    std::vector<int> indices;
-    for (int index : SeriesIndices(SeriesKind::E96))
-        if ((*e96)[index].value >= 10 && (*e96)[index].value <= 1e6) indices.push_back(index);
-    std::mt19937 random(2027);
-    std::vector<FixtureRow> rows;
-    for (int r = 1; r <= count; ++r) {
-        const double ohms = (*e96)[indices[random() % indices.size()]].value;
-        rows.push_back({QStringLiteral("R%1").arg(r), QString::fromStdString(ResistanceLabel(ohms)),
-                        QString::number(1 + random() % 5)});
-    }
-    return BoardFile(rows);
-}
 
 // What the question before unsaved work goes showed, if it came.
 struct Question {
@@ -329,13 +194,13 @@ private slots:
         const QList<QByteArray> lines = csv.trimmed().split('\n');
         QCOMPARE(dialog.Rows().rowCount(), lines.size() - 1);
         for (int r = 0; r < dialog.Rows().rowCount(); ++r) {
-            // From the end: the references before them may hold commas.
+            // From the end (result, error, package, tolerance last): the references may hold commas.
             const QList<QByteArray> cells = lines[r + 1].split(',');
-            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(cells[cells.size() - 2]));
+            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(cells[cells.size() - 4]));
             QVERIFY(dialog.Rows()
                         .item(r, BoardRowTable::kParts)
                         ->text()
-                        .startsWith(QString::fromUtf8(cells[cells.size() - 4])));
+                        .startsWith(QString::fromUtf8(cells[cells.size() - 6])));
         }
     }
 
@@ -348,11 +213,10 @@ private slots:
 
         QTest::newRow("no value column") << QByteArray("Reference,Footprint\nR1,0603\n")
                                          << "line 1: the header names no Value";
-        QTest::newRow("a value that does not read") << QByteArray("Reference,Value\nR1,1k\nR2,abc\n") << "line 3: (R2)";
+        QTest::newRow("the only resistor's value does not read")
+            << QByteArray("Reference,Value\nC1,1u\nR2,abc\n") << "line 3: (R2)";
         QTest::newRow("an allowance above 50 %")
             << QByteArray("Reference,Value,Allow\nR1,1k,51\n") << "line 2: (R1) the allowance";
-        QTest::newRow("a reference listed twice")
-            << QByteArray("Reference,Value\nR1-R3,1k\nR2,2k\n") << "R2 is listed twice";
         QTest::newRow("no resistor at all") << QByteArray("Reference,Value\nC1,100n\n") << "no resistor";
     }
 
@@ -454,35 +318,226 @@ private slots:
         QVERIFY(dialog.NewValues().text().isEmpty());
     }
 
-    // An edit after a Consolidate asks another question: the outcome, which answered the rows
-    // as they were, goes, and cannot be saved.
-    void anEditDropsTheOutcome_data()
+    // The outcome stays as it was, unsaved, when the window is shown again: the candidate sets
+    // offered anew on each showing are no change of the candidates.
+    void theOutcomeStaysWhenTheWindowIsShownAgain_data()
     {
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("an allowance typed") << "allowance";
-        QTest::newRow("Keep ticked") << "keep";
-        QTest::newRow("networks ticked") << "networks";
-        QTest::newRow("other candidates") << "candidates";
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("hidden and shown") << "hide" << true;
+        QTest::newRow("minimized and restored") << "minimize" << true;
+        QTest::newRow("saved, closed and opened again") << "close" << false;
     }
 
-    void anEditDropsTheOutcome()
+    void theOutcomeStaysWhenTheWindowIsShownAgain()
     {
-        QFETCH(QString, edit);
+        QFETCH(QString, how);
+        QFETCH(bool, unsaved);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(OpenProbeBoard(dialog, files));
+        dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(QStringLiteral("E96")));
+        QVERIFY(ConsolidateAndWait(dialog));
+        const QString status = dialog.Status().text();
+        const QString values = dialog.NewValues().text();
+        const QStringList parts = ShownParts(dialog.Rows());
+        QVERIFY(!values.isEmpty());
+
+        if (how == QLatin1String("hide")) dialog.hide();
+        if (how == QLatin1String("minimize")) {
+            dialog.showMinimized();
+            QTRY_VERIFY(dialog.isMinimized());
+        }
+        if (how == QLatin1String("close")) {
+            const FileDialogAnswer answer(files.Path(QStringLiteral("saved.csv")));
+            QTest::mouseClick(&dialog.SaveButton(), Qt::LeftButton);
+            QVERIFY(!dialog.HoldsUnsavedWork());
+            dialog.close();
+            QVERIFY(!dialog.isVisible());
+        }
+        QTest::qWait(20);
+        if (how == QLatin1String("minimize"))
+            dialog.showNormal();
+        else
+            dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QCOMPARE(dialog.Candidates().currentText(), QStringLiteral("E96"));
+        QCOMPARE(dialog.Status().text(), status);
+        QCOMPARE(dialog.NewValues().text(), values);
+        QCOMPARE(ShownParts(dialog.Rows()), parts);
+        QVERIFY(dialog.SaveButton().isEnabled());
+        QCOMPARE(dialog.HoldsUnsavedWork(), unsaved);
+        QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+    }
+
+    // Any input changed after a Consolidate asks another question: the outcome stays on screen,
+    // greyed and marked as from earlier inputs, and cannot be saved, neither by Save nor from the
+    // question before it goes; given back its earlier value, the input asks the outcome's
+    // question again. The next Consolidate's outcome is current again.
+    void anInputChangedGreysTheOutcome_data()
+    {
+        QTest::addColumn<QString>("input");
+        for (const char* input : {"a row's allowance", "a row's Keep", "the default allowance", "the candidates",
+                                  "networks", "the time limit"})
+            QTest::newRow(input) << QString::fromLatin1(input);
+    }
+
+    void anInputChangedGreysTheOutcome()
+    {
+        QFETCH(QString, input);
         const Files files;
         BoardDialog dialog;
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         QVERIFY(ConsolidateAndWait(dialog));
-        QVERIFY(dialog.SaveButton().isEnabled());
-        QVERIFY(!dialog.Rows().item(0, BoardRowTable::kParts)->text().isEmpty());
-        if (edit == QLatin1String("allowance")) TypeAllowance(dialog.Rows(), 0, QStringLiteral("2"));
-        if (edit == QLatin1String("keep")) ClickKeep(dialog.Rows(), 0);
-        if (edit == QLatin1String("networks")) dialog.Networks().setChecked(true);
-        if (edit == QLatin1String("candidates")) dialog.Candidates().setCurrentIndex(2);
+        const QString status = dialog.Status().text();
+        const QString values = dialog.NewValues().text();
+        const QStringList parts = ShownParts(dialog.Rows());
+        QVERIFY(dialog.NewValues().isEnabled());
+        QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+        QVERIFY(dialog.Rows().palette().color(QPalette::Disabled, QPalette::Text)
+                != dialog.Rows().palette().color(QPalette::Active, QPalette::Text));
+
+        ChangeInput(dialog, input, false);
         QVERIFY(!dialog.IsConsolidating());  // Enter after typing only ends the typing
+        QCOMPARE(dialog.Status().text(), FromEarlierInputs(status));
+        QCOMPARE(dialog.NewValues().text(), values);
+        QVERIFY(!dialog.NewValues().isEnabled());
+        QCOMPARE(ShownParts(dialog.Rows()), parts);
+        QCOMPARE(GreyedServingCells(dialog.Rows()), ServingCells(dialog.Rows()));
         QVERIFY(!dialog.SaveButton().isEnabled());
-        QVERIFY(dialog.Rows().item(0, BoardRowTable::kParts)->text().isEmpty());
-        QVERIFY(dialog.NewValues().text().isEmpty());
+        QVERIFY(!dialog.SavePartsButton().isEnabled());
+        QVERIFY(!dialog.SaveChangesButton().isEnabled());
+        QVERIFY(dialog.HoldsUnsavedWork());
+        Question question;
+        AnswerQuestionWith(QMessageBox::Cancel, question);
+        dialog.close();
+        Settle();
+        QVERIFY(question.asked);
+        QVERIFY(!question.buttons.contains(QMessageBox::Save));
+        QVERIFY2(question.text.contains(QStringLiteral("from earlier inputs")), qPrintable(question.text));
+        QVERIFY(dialog.isVisible());
+
+        ChangeInput(dialog, input, true);
+        QCOMPARE(dialog.Status().text(), status);
+        QVERIFY(dialog.SaveButton().isEnabled());
+        QVERIFY(dialog.SavePartsButton().isEnabled());
+        QVERIFY(dialog.SaveChangesButton().isEnabled());
+        QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+
+        ChangeInput(dialog, input, false);
+        QVERIFY(ConsolidateAndWait(dialog));
+        QVERIFY2(!dialog.Status().text().contains(QStringLiteral("earlier")), qPrintable(dialog.Status().text()));
+        QVERIFY(dialog.NewValues().isEnabled());
+        QVERIFY(dialog.SaveButton().isEnabled());
+        QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+    }
+
+    // While a new Consolidate runs, the outcome before it stays, marked as from earlier inputs;
+    // it is replaced when the run ends with a set, and kept when the run fails.
+    void aNewConsolidateReplacesTheOutcomeWhenItEnds_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("a run that ends with a set") << false;
+        QTest::newRow("a run no candidate set serves") << true;
+    }
+
+    void aNewConsolidateReplacesTheOutcomeWhenItEnds()
+    {
+        QFETCH(bool, fails);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("large.csv"), LargeBoard(60))));
+        dialog.TimeLimit().setText(QStringLiteral("1"));
+        QVERIFY(ConsolidateAndWait(dialog));
+        const QString status = dialog.Status().text();
+        const QString values = dialog.NewValues().text();
+        const QStringList parts = ShownParts(dialog.Rows());
+
+        if (fails)
+            dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(QStringLiteral("E6")));
+        else
+            dialog.Networks().setChecked(true);
+        QSignalSpy finished(&dialog, &BoardDialog::consolidationFinished);
+        const MessageCatch message;
+        QTest::mouseClick(&dialog.ConsolidateButton(), Qt::LeftButton);
+        QVERIFY(dialog.IsConsolidating());
+        QCOMPARE(dialog.Status().text(), QStringLiteral("Consolidating\u2026\n") + FromEarlierInputs(status));
+        QCOMPARE(dialog.NewValues().text(), values);
+        QCOMPARE(ShownParts(dialog.Rows()), parts);
+        QVERIFY(!dialog.SaveButton().isEnabled());
+        QVERIFY(finished.wait(60000));
+
+        QCOMPARE(message.text.isEmpty(), !fails);
+        if (fails) {
+            QCOMPARE(dialog.Status().text(), FromEarlierInputs(status));
+            QCOMPARE(dialog.NewValues().text(), values);
+            QCOMPARE(ShownParts(dialog.Rows()), parts);
+            QVERIFY(!dialog.SaveButton().isEnabled());
+        } else {
+            QVERIFY2(dialog.Status().text().startsWith(QStringLiteral("60 positions")),
+                     qPrintable(dialog.Status().text()));
+            QVERIFY(!dialog.Status().text().contains(QStringLiteral("earlier")));
+            QVERIFY(dialog.NewValues().text() != values);
+            QVERIFY(dialog.SaveButton().isEnabled());
+            QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+        }
+    }
+
+    // Cancel keeps the best set the solver has found, marked as cut short by Cancel, savable; cancelled before
+    // it found any, the window keeps what it showed.
+    void cancelKeepsTheBestSetFoundSoFar_data()
+    {
+        QTest::addColumn<int>("positions");
+        QTest::addColumn<int>("cancelAfterMs");
+        QTest::addColumn<bool>("found");
+        // With networks, sixty positions are far from proven after 300 ms; 2,000 take longer
+        // than that to their first set.
+        QTest::newRow("after the first set") << 60 << 300 << true;
+        QTest::newRow("before any set") << 2000 << 0 << false;
+    }
+
+    void cancelKeepsTheBestSetFoundSoFar()
+    {
+        QFETCH(int, positions);
+        QFETCH(int, cancelAfterMs);
+        QFETCH(bool, found);
+        const Files files;
+        BoardDialog dialog;
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("large.csv"), LargeBoard(positions))));
+        dialog.TimeLimit().setText(QStringLiteral("60"));
+        QVERIFY(ConsolidateAndWait(dialog));
+        const QString status = dialog.Status().text();
+        const QString values = dialog.NewValues().text();
+
+        dialog.Networks().setChecked(true);
+        QSignalSpy finished(&dialog, &BoardDialog::consolidationFinished);
+        QTest::mouseClick(&dialog.ConsolidateButton(), Qt::LeftButton);
+        QTest::qWait(cancelAfterMs);
+        QVERIFY(dialog.IsConsolidating());
+        QTest::mouseClick(&dialog.CancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.IsConsolidating());
+        QVERIFY(finished.wait(10000));
+
+        if (found) {
+            const QString shown = dialog.Status().text();
+            QVERIFY2(shown.startsWith(QStringLiteral("%1 positions").arg(positions)), qPrintable(shown));
+            // The summary says what Cancel cut short: the proof, or the ties.
+            QVERIFY2(shown.contains(QStringLiteral(" before Cancel")), qPrintable(shown));
+            QVERIFY(!dialog.NewValues().text().isEmpty());
+            QVERIFY(!ShownParts(dialog.Rows()).contains(QString()));
+            QVERIFY(dialog.SaveButton().isEnabled());
+            QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
+        } else {
+            QCOMPARE(dialog.Status().text(), QStringLiteral("Cancelled.\n") + FromEarlierInputs(status));
+            QCOMPARE(dialog.NewValues().text(), values);
+            QVERIFY(!dialog.SaveButton().isEnabled());
+        }
+        QVERIFY(dialog.HoldsUnsavedWork());
     }
 
     // Cancel, and closing the window, stop a long solve: the window is ready for the next
@@ -521,9 +576,11 @@ private slots:
         QVERIFY(dialog->ConsolidateButton().isEnabled());
         QVERIFY(dialog->OpenButton().isEnabled());
         QCOMPARE(dialog->Status().text(), QStringLiteral("Cancelled."));
+        // Cancelled, the solve still hands over what it found; closed, the window takes nothing.
+        if (!close) QVERIFY(finished.wait(10000));
         QCOMPARE(finished.count(), 1);
 
-        // The cancelled solve hands nothing over: the next one's outcome is what is shown.
+        // The next solve's outcome is what is shown.
         dialog->Networks().setChecked(false);
         QVERIFY(ConsolidateAndWait(*dialog));
         QVERIFY2(dialog->Status().text().startsWith(QStringLiteral("60 positions")),

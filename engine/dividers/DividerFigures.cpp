@@ -1,4 +1,4 @@
-#include "engine/dividers/internal/DividerFigures.h"
+#include "engine/dividers/DividerFigures.h"
 
 namespace zorvik {
 
