@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
+#include <stop_token>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -141,6 +145,154 @@ void BM_FirstCalculationE192(benchmark::State& state)
     FirstCalculationWithAllValues(state, SeriesKind::E192);
 }
 BENCHMARK(BM_FirstCalculationE192)->Unit(benchmark::kMillisecond);
+
+// A first calculation of the ten four-resistor shapes, the 1000 best networks for 4K99, against
+// the four three-resistor shapes on the same values: a new calculator and a new table each
+// time, whose pair tables the calculation builds, as a zorvik-calc run or the window's first
+// Calculate with a table pays. peakMB is the process's peak resident memory so far: run one
+// benchmark alone (--benchmark_filter) to read it for that one.
+void FirstFourResistorCalculation(benchmark::State& state, const std::vector<TableValue>& values, uint32_t threeShapes,
+                                  uint32_t fourShapes)
+{
+    size_t found = 0;
+    for (auto _ : state) {
+        {
+            ResistorCalculator calculator;
+            NullStream sink;
+            calculator.SetTimingStream(sink);
+            calculator.SetValueTable(ValueTable::Make(values));
+            for (int i = 0; i < calculator.Values().size(); ++i) {
+                calculator.r1Candidates.push_back(calculator.Values()[i]);
+            }
+            calculator.r2Candidates = calculator.r1Candidates;
+            calculator.r3Candidates = calculator.r1Candidates;
+            calculator.r4Candidates = calculator.r1Candidates;
+            calculator.Calculate(threeShapes, 4990, FourResistorRequest{fourShapes, 1000, {}});
+            found = calculator.Results().size();
+            benchmark::DoNotOptimize(found);
+        }
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+    state.counters["results"] = static_cast<double>(found);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+std::vector<TableValue> SeriesValues(SeriesKind series)
+{
+    const std::shared_ptr<const ValueTable> table = SeriesTable(series);
+    std::vector<TableValue> values;
+    for (int i = 0; i < table->size(); ++i) {
+        values.push_back(TableValue{(*table)[i].value, table->Tolerance(i)});
+    }
+    return values;
+}
+
+// A drawer of 20 values, as a hobbyist's assortment holds them.
+std::vector<TableValue> DrawerOfTwenty()
+{
+    return {{10, 5},   {22, 5},    {47, 5},    {100, 5},   {150, 5},    {220, 5},    {330, 5},
+            {470, 5},  {680, 5},   {1000, 5},  {1500, 5},  {2200, 5},   {3300, 5},   {4700, 5},
+            {6800, 5}, {10000, 5}, {22000, 5}, {47000, 5}, {100000, 5}, {1000000, 5}};
+}
+
+constexpr uint32_t kThreeResistorShapes = NetSeries3 | NetParallel3 | NetSeriesParallel | NetParallelSeries;
+
+void BM_FourResistorsE24(benchmark::State& state)
+{
+    FirstFourResistorCalculation(state, SeriesValues(SeriesKind::E24), 0, kAllFourResistorShapes);
+}
+BENCHMARK(BM_FourResistorsE24)->Unit(benchmark::kMillisecond);
+
+void BM_FourResistorsE96(benchmark::State& state)
+{
+    FirstFourResistorCalculation(state, SeriesValues(SeriesKind::E96), 0, kAllFourResistorShapes);
+}
+BENCHMARK(BM_FourResistorsE96)->Unit(benchmark::kMillisecond);
+
+void BM_FourResistorsE192(benchmark::State& state)
+{
+    FirstFourResistorCalculation(state, SeriesValues(SeriesKind::E192), 0, kAllFourResistorShapes);
+}
+BENCHMARK(BM_FourResistorsE192)->Unit(benchmark::kMillisecond);
+
+void BM_FourResistorsStock20(benchmark::State& state)
+{
+    FirstFourResistorCalculation(state, DrawerOfTwenty(), 0, kAllFourResistorShapes);
+}
+BENCHMARK(BM_FourResistorsStock20)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeResistorsE24(benchmark::State& state)
+{
+    FirstFourResistorCalculation(state, SeriesValues(SeriesKind::E24), kThreeResistorShapes, 0);
+}
+BENCHMARK(BM_ThreeResistorsE24)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeResistorsE96(benchmark::State& state)
+{
+    FirstFourResistorCalculation(state, SeriesValues(SeriesKind::E96), kThreeResistorShapes, 0);
+}
+BENCHMARK(BM_ThreeResistorsE96)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeResistorsE192(benchmark::State& state)
+{
+    FirstFourResistorCalculation(state, SeriesValues(SeriesKind::E192), kThreeResistorShapes, 0);
+}
+BENCHMARK(BM_ThreeResistorsE192)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeResistorsStock20(benchmark::State& state)
+{
+    FirstFourResistorCalculation(state, DrawerOfTwenty(), kThreeResistorShapes, 0);
+}
+BENCHMARK(BM_ThreeResistorsStock20)->Unit(benchmark::kMillisecond);
+
+// How long a stop request takes to end a first four-resistor calculation of E192, N = 100000,
+// made 50 ms after its start (while the pair tables are built) or 200 ms after (while the
+// search runs): the time from the request until Calculate returns. Ten calculations a run: each
+// costs far more time than it measures.
+void StopFourResistorCalculation(benchmark::State& state, std::chrono::milliseconds after)
+{
+    const std::vector<TableValue> values = SeriesValues(SeriesKind::E192);
+    for (auto _ : state) {
+        ResistorCalculator calculator;
+        NullStream sink;
+        calculator.SetTimingStream(sink);
+        calculator.SetValueTable(ValueTable::Make(values));
+        for (int i = 0; i < calculator.Values().size(); ++i) {
+            calculator.r1Candidates.push_back(calculator.Values()[i]);
+        }
+        calculator.r2Candidates = calculator.r1Candidates;
+        calculator.r3Candidates = calculator.r1Candidates;
+        calculator.r4Candidates = calculator.r1Candidates;
+        std::stop_source stop;
+        bool finished = true;
+        std::jthread worker([&] {
+            finished
+                = calculator.Calculate(0, 4990, FourResistorRequest{kAllFourResistorShapes, 100000, stop.get_token()});
+        });
+        std::this_thread::sleep_for(after);
+        const auto requested = std::chrono::steady_clock::now();
+        stop.request_stop();
+        worker.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - requested).count());
+        if (finished) state.SkipWithError("the calculation finished before the stop request");
+    }
+}
+
+void BM_FourResistorsStopDuringTablesE192(benchmark::State& state)
+{
+    StopFourResistorCalculation(state, std::chrono::milliseconds(50));
+}
+BENCHMARK(BM_FourResistorsStopDuringTablesE192)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_FourResistorsStopDuringSearchE192(benchmark::State& state)
+{
+    StopFourResistorCalculation(state, std::chrono::milliseconds(200));
+}
+BENCHMARK(BM_FourResistorsStopDuringSearchE192)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // R1, R2 and R3 the E12 values of the E24 table, as the main window calculates after choosing
 // series 12 with both "= R1" boxes ticked: one list for all, but not every value of the table.

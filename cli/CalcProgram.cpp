@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "cli/CalcSettings.h"
 #include "cli/CandidateSelection.h"
@@ -25,15 +26,18 @@ namespace zorvik {
 
 namespace {
 
-// Reads the three selections; "r1" for R2 or R3 copies R1's list as the "= R1" boxes do.
-std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const CommandLine& line)
+// Reads the four selections; "r1" for R2, R3 or R4 copies R1's list as the "= R1" boxes do. R4's
+// values are read only by the four-resistor shapes; without one they would only widen the table.
+std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const CommandLine& line, bool fourResistors)
 {
-    if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2 and --r3");
+    if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2, --r3 and --r4");
     const PositionValues r1 = ParseCandidateSelection(line.r1, "--r1", LowercaseM::kMega);
     const auto select = [&](const std::string& text, const char* argument) {
         return text == kSameAsR1 ? r1 : ParseCandidateSelection(text, argument, LowercaseM::kMega);
     };
-    return {r1, select(line.r2, "--r2"), select(line.r3, "--r3")};
+    PositionValues r4 = select(line.r4, "--r4");
+    if (!fourResistors) r4.clear();
+    return {r1, select(line.r2, "--r2"), select(line.r3, "--r3"), std::move(r4)};
 }
 
 void FillCandidates(ResistorCalculator& calculator, const PositionCandidates& candidates)
@@ -42,6 +46,7 @@ void FillCandidates(ResistorCalculator& calculator, const PositionCandidates& ca
     calculator.r1Candidates = candidates.List(0);
     calculator.r2Candidates = candidates.List(1);
     calculator.r3Candidates = candidates.List(2);
+    calculator.r4Candidates = candidates.List(3);
 }
 
 void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator,
@@ -49,8 +54,13 @@ void WriteResults(const CalcSettings& settings, const ResistorCalculator& calcul
 {
     const ResistorLabels labels(calculator.Values());
     const ResultSet& results = calculator.Results();
-    const ResultListing listing{results,           labels,        tolerances,
-                                settings.required, settings.mask, ListedCount(results, settings.limit)};
+    const ResultListing listing{results,
+                                labels,
+                                tolerances,
+                                settings.required,
+                                settings.mask,
+                                ListedCount(results, settings.limit),
+                                settings.FourResistors()};
     switch (settings.format) {
     case OutputFormat::Table: WriteTable(listing, out); break;
     case OutputFormat::Csv: WriteCsv(listing, out); break;
@@ -66,13 +76,16 @@ int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std:
     const CommandLine& line = *reading.arguments;
     const CalcSettings settings = ReadCalcSettings(line);
 
-    const PositionCandidates candidates = CandidatesOf(ReadSelections(line), "--r1, --r2 and --r3");
+    const PositionCandidates candidates
+        = CandidatesOf(ReadSelections(line, settings.FourResistors()),
+                       settings.FourResistors() ? "--r1, --r2, --r3 and --r4" : "--r1, --r2 and --r3");
     ResistorCalculator calculator;
     FillCandidates(calculator, candidates);
     std::ostream discard(nullptr);  // no buffer: every timing line is dropped
     calculator.SetTimingStream(settings.timing ? err : discard);
     calculator.Reset();
-    calculator.Calculate(settings.mask, settings.required);
+    calculator.Calculate(settings.mask, settings.required,
+                         FourResistorRequest{settings.mask & kAllFourResistorShapes, settings.limit, {}});
     WriteResults(settings, calculator, candidates.Tolerances(), out);
     return 0;
 }

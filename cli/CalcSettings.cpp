@@ -6,6 +6,7 @@
 
 #include "cli/NetShapes.h"
 #include "cli/UsageError.h"
+#include "engine/networks/FourResistorSearch.h"
 #include "engine/support/PrintableText.h"
 #include "engine/values/ValueReading.h"
 
@@ -39,6 +40,19 @@ double ReadRequired(const std::string& text)
     return required;
 }
 
+// With a four-resistor shape --limit is how many networks the search finds: "all" would be
+// billions of them, and more than the search keeps would only cost time and memory.
+size_t CheckFourResistorLimit(size_t limit)
+{
+    constexpr size_t kMost = FourResistorRequest::kMostNetworks;
+    if (limit == 0 || limit > kMost) {
+        throw UsageError("--limit",
+                         std::to_string(limit) + " networks cannot be listed with a four-resistor shape; give 1 to "
+                             + std::to_string(kMost) + " (the best N are found exactly)");
+    }
+    return limit;
+}
+
 }  // namespace
 
 size_t ReadLimit(const std::string& text)
@@ -67,6 +81,7 @@ CalcSettings ReadCalcSettings(const CommandLine& line)
     settings.required = ReadRequired(line.required);
     settings.mask = ParseNetShapes(line.nets, "--nets");
     settings.limit = ReadLimit(line.limit);
+    if (settings.FourResistors()) settings.limit = CheckFourResistorLimit(settings.limit);
     settings.format = ReadFormat(line.format);
     settings.timing = line.timing;
     return settings;

@@ -33,6 +33,12 @@ std::string Footer()
           "\nEvery two values the R1 and R2 lists allow form one pair, each value in a position whose\n"
           "list holds it; when both ways round are allowed, the larger value is R1.\n"
           "nearest lists every R1 value, best first.\n"
+          "\nThe four-resistor shapes list the N best networks (--limit, 1 to 100000) exactly, each\n"
+          "circuit once: of the orders of its resistors that the lists allow, the one with the largest\n"
+          "R1, then the largest R2, and so on. Their delta is value - required; of equal |delta| they\n"
+          "come after the shapes of fewer resistors, by shape, then by R1 to R4 ascending. With one,\n"
+          "the outputs gain an r4 column. The five best of four from a drawer of ten values:\n"
+          "  zorvik-calc 4k99 -n four --r1 10,22,47,100,220,470,1k,2k2,4k7,10k --limit 5\n"
           "\nVoltage dividers (zorvik-calc divider --help tells more):\n"
         + zorvik::DividerOptionsHelp()
         + "\nBoard consolidation, the fewest distinct values for a whole parts list (zorvik-calc consolidate\n"
@@ -53,7 +59,11 @@ void DeclareArguments(CLI::App& app, CommandLine& line)
     app.add_option("--r1", line.r1, "values R1 may use; default e24 (all 217 values)")->type_name("SEL");
     app.add_option("--r2", line.r2, "values R2 may use; default r1: exactly R1's list")->type_name("SEL|r1");
     app.add_option("--r3", line.r3, "values R3 may use; default r1")->type_name("SEL|r1");
-    app.add_option("--limit", line.limit, "print the first N results, default 1000; 0 prints all")->type_name("N");
+    app.add_option("--r4", line.r4, "values R4 may use (four-resistor shapes); default r1")->type_name("SEL|r1");
+    app.add_option("--limit", line.limit,
+                   "print the first N results, default 1000; 0 prints all; with a\n"
+                   "four-resistor shape, the N best networks, 1 to 100000")
+        ->type_name("N");
     app.add_option("--format", line.format, "table (default; aligned columns), csv or json")->type_name("F");
     // No variable: RefuseFlagValues looks at what was given first.
     const std::string timingHelp = "write the engine's timing lines to standard error";
@@ -85,7 +95,7 @@ void RefuseFlagValues(const CLI::App& app)
     for (const std::string& extra : app.remaining()) extras += (extras.empty() ? "" : " ") + Printable(extra);
     throw UsageError(extras,
                      "not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, "
-                     "--r3, --limit, --format, --timing, -h/--help, --version");
+                     "--r3, --r4, --limit, --format, --timing, -h/--help, --version");
 }
 
 // Every usage error reaches the user in the program's own words, one line with the argument first;
@@ -113,7 +123,7 @@ void RefuseFlagValues(const CLI::App& app)
 CommandLineReading ReadCommandLine(int argc, const char* const* argv, std::ostream& out)
 {
     CommandLine line;
-    CLI::App app("Finds networks of one, two or three standard resistors nearest a required value.", kProgram);
+    CLI::App app("Finds networks of one to four standard resistors nearest a required value.", kProgram);
     DeclareArguments(app, line);
     const auto refuse = [&](const CLI::ParseError& error) { RethrowAsUsageError(error, argc, argv, app); };
     if (const std::optional<int> done = ParseArguments(app, argc, argv, out, refuse)) return {std::nullopt, *done};

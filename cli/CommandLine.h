@@ -13,12 +13,13 @@ struct CommandLine {
     std::string r1 = "e24";
     std::string r2 = "r1";
     std::string r3 = "r1";
+    std::string r4 = "r1";
     std::string limit = "1000";
     std::string format = "table";
     bool timing = false;
 };
 
-// Name of the R2 and R3 selection that copies R1's list, as the ticked "= R1" boxes do.
+// Name of the R2, R3 and R4 selection that copies R1's list, as the ticked "= R1" boxes do.
 inline constexpr const char* kSameAsR1 = "r1";
 
 // The outcome of reading argv: either the arguments, or the exit status of a run that has

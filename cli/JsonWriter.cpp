@@ -33,7 +33,7 @@ template <typename Integer> void AppendInteger(std::string& out, Integer number)
     out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-// The JSON texts of the strings a listing repeats: the table's labels and seven net names, each
+// The JSON texts of the strings a listing repeats: the table's labels and the net names, each
 // made once by nlohmann rather than once per result.
 class JsonStrings {
 public:
@@ -64,21 +64,35 @@ void AppendKey(std::string& out, const char* key)
     out += "\":";
 }
 
+// The keys of each resistor position's label, table index and tolerance, R1 to R4.
+struct PositionKeys {
+    const char* label;
+    const char* index;
+    const char* tolerance;
+};
+constexpr std::array<PositionKeys, ResistorTolerances::kPositions> kPositionKeys{{
+    {"r1", "r1Index", "r1Tolerance"},
+    {"r2", "r2Index", "r2Tolerance"},
+    {"r3", "r3Index", "r3Tolerance"},
+    {"r4", "r4Index", "r4Tolerance"},
+}};
+
+using PositionIndices = std::array<int32_t, ResistorTolerances::kPositions>;
+
 // The network's tolerance as csv writes it ("%.2f", a valid JSON number), then each resistor's
 // exactly, null where the position is unused.
-void AppendTolerances(std::string& out, const NetResult& result, const ResistorTolerances& tolerances)
+void AppendTolerances(std::string& out, const NetResult& result, const PositionIndices& indices,
+                      const ResistorTolerances& tolerances, size_t shown)
 {
     AppendKey(out, "tolerance");
     AppendFixed(out, tolerances.Net(result), kToleranceDecimals);
-    const std::array<std::pair<const char*, int32_t>, ResistorTolerances::kPositions> positions{
-        {{"r1Tolerance", result.r1}, {"r2Tolerance", result.r2}, {"r3Tolerance", result.r3}}};
-    for (int position = 0; position < ResistorTolerances::kPositions; ++position) {
-        const auto& [key, index] = positions[static_cast<size_t>(position)];
-        AppendKey(out, key);
+    for (size_t position = 0; position < shown; ++position) {
+        const int32_t index = indices[position];
+        AppendKey(out, kPositionKeys[position].tolerance);
         if (index < 0) {
             out += "null";
         } else {
-            AppendNumber(out, tolerances.Of(position, index));
+            AppendNumber(out, tolerances.Of(static_cast<int>(position), index));
         }
     }
 }
@@ -92,21 +106,19 @@ void AppendResult(std::string& out, const NetResult& result, size_t rank, const 
     AppendNumber(out, result.value);
     AppendKey(out, "delta");
     AppendNumber(out, result.delta);
-    const std::array<std::pair<const char*, int32_t>, 3> labels{
-        {{"r1", result.r1}, {"r2", result.r2}, {"r3", result.r3}}};
-    for (const auto& [key, index] : labels) {
-        AppendKey(out, key);
-        out += strings.Label(index);
+    const size_t shown = ShownPositions(listing);
+    const PositionIndices indices{result.r1, result.r2, result.r3, result.r4};
+    for (size_t position = 0; position < shown; ++position) {
+        AppendKey(out, kPositionKeys[position].label);
+        out += strings.Label(indices[position]);
     }
-    const std::array<std::pair<const char*, int32_t>, 3> indices{
-        {{"r1Index", result.r1}, {"r2Index", result.r2}, {"r3Index", result.r3}}};
-    for (const auto& [key, index] : indices) {
-        AppendKey(out, key);
-        AppendInteger(out, index);
+    for (size_t position = 0; position < shown; ++position) {
+        AppendKey(out, kPositionKeys[position].index);
+        AppendInteger(out, indices[position]);
     }
     AppendKey(out, "net");
     out += strings.NetName(result.type);
-    AppendTolerances(out, result, listing.tolerances);
+    AppendTolerances(out, result, indices, listing.tolerances, shown);
     out += '}';
 }
 

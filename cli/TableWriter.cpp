@@ -13,9 +13,10 @@ namespace zorvik {
 
 namespace {
 
-constexpr size_t kColumns = 7;
-constexpr std::array<const char*, kColumns> kTitles{"#", "Value", "Delta", "R1", "R2", "R3", "Net"};
-constexpr std::array<bool, kColumns> kRightAligned{true, true, true, false, false, false, false};
+constexpr size_t kColumns = 8;
+constexpr std::array<const char*, kColumns> kTitles{"#", "Value", "Delta", "R1", "R2", "R3", "R4", "Net"};
+constexpr std::array<bool, kColumns> kRightAligned{true, true, true, false, false, false, false, false};
+constexpr size_t kR4Column = 6;  // shown only when a four-resistor shape was asked
 constexpr const char* kGap = "  ";
 
 using Row = std::array<std::string, kColumns>;
@@ -30,13 +31,15 @@ Row CellsOf(const ResultListing& listing, size_t n)
     row[3] = listing.labels.Of(result.r1);
     row[4] = listing.labels.Of(result.r2);
     row[5] = listing.labels.Of(result.r3);
-    row[6] = NetTypeName(result.type);
+    row[kR4Column] = listing.labels.Of(result.r4);
+    row[7] = NetTypeName(result.type);
     return row;
 }
 
-void AppendRow(std::string& line, const Row& row, const std::array<size_t, kColumns>& widths)
+void AppendRow(std::string& line, const Row& row, const std::array<size_t, kColumns>& widths,
+               const std::vector<size_t>& shown)
 {
-    for (size_t column = 0; column < kColumns; ++column) {
+    for (size_t column : shown) {
         const std::string& cell = row[column];
         const std::string padding(widths[column] - cell.size(), ' ');
         if (column > 0) line += kGap;
@@ -65,18 +68,23 @@ void WriteTable(const ResultListing& listing, std::ostream& out)
     std::copy(kTitles.begin(), kTitles.end(), rows.front().begin());
     for (size_t n = 0; n < listing.count; ++n) rows.push_back(CellsOf(listing, n));
 
+    std::vector<size_t> shown;
+    for (size_t column = 0; column < kColumns; ++column) {
+        if (column != kR4Column || listing.fourResistors) shown.push_back(column);
+    }
     std::array<size_t, kColumns> widths{};
     for (const Row& row : rows) {
         for (size_t column = 0; column < kColumns; ++column)
             widths[column] = std::max(widths[column], row[column].size());
     }
     for (const Row& row : rows) {
-        AppendRow(line, row, widths);
+        AppendRow(line, row, widths, shown);
         output.EndLine();
     }
     if (listing.count < listing.results.size()) {
+        // --limit 0 is refused with a four-resistor shape, whose networks it also counts.
         line += "Showing " + std::to_string(listing.count) + " of " + std::to_string(listing.results.size())
-            + " results; --limit 0 prints all.";
+            + (listing.fourResistors ? " results; a larger --limit prints more." : " results; --limit 0 prints all.");
         output.EndLine();
     }
 }

@@ -1,5 +1,7 @@
 #include "listing/CsvWriter.h"
 
+#include <array>
+
 #include "engine/networks/NetResult.h"
 #include "listing/BufferedOutput.h"
 #include "listing/FixedDecimal.h"
@@ -24,7 +26,8 @@ void WriteCsv(const ResultListing& listing, std::ostream& out)
 {
     BufferedOutput output(out);
     std::string& line = output.Text();
-    line += "rank,value,delta,r1,r2,r3,net,tolerance";
+    line += listing.fourResistors ? "rank,value,delta,r1,r2,r3,r4,net,tolerance"
+                                  : "rank,value,delta,r1,r2,r3,net,tolerance";
     output.EndLine();
     for (size_t n = 0; n < listing.count; ++n) {
         const NetResult& result = listing.results[n];
@@ -33,9 +36,10 @@ void WriteCsv(const ResultListing& listing, std::ostream& out)
         AppendFixed9(line, result.value);
         line += ',';
         AppendFixed9(line, result.delta);
-        for (int32_t index : {result.r1, result.r2, result.r3}) {
+        const std::array<int32_t, ResistorTolerances::kPositions> resistors{result.r1, result.r2, result.r3, result.r4};
+        for (size_t position = 0; position < ShownPositions(listing); ++position) {
             line += ',';
-            AppendCsvField(line, listing.labels.Of(index));
+            AppendCsvField(line, listing.labels.Of(resistors[position]));
         }
         line += ',';
         AppendCsvField(line, NetTypeName(result.type));

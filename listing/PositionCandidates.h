@@ -13,7 +13,7 @@ namespace zorvik {
 // table is chosen.
 using PositionValues = std::vector<TableValue>;
 
-// The table one calculation uses, the three candidate lists drawn from it and each position's
+// The table one calculation uses, the four candidate lists drawn from it and each position's
 // tolerances. The table is the E24 table when every value is one of its entries, so that E24
 // runs keep the indices they always had; else the first of the E48, E96 and E192 tables that
 // holds every value; else a table made of all the values. Each list is ascending without
@@ -29,7 +29,7 @@ public:
     PositionCandidates& operator=(const PositionCandidates&) = delete;
 
     const std::shared_ptr<const ValueTable>& Table() const { return table_; }
-    // The list of `position`, 0 for R1 to 2 for R3.
+    // The list of `position`, 0 for R1 to 3 for R4.
     const CandidateList& List(int position) const { return lists_[static_cast<size_t>(position)]; }
     const ResistorTolerances& Tolerances() const { return tolerances_; }
 

@@ -24,7 +24,7 @@ double ResistorTolerances::Of(int position, int32_t index) const
 
 double ResistorTolerances::Net(const NetResult& result) const
 {
-    return NetTolerance(result, values_, Of(0, result.r1), Of(1, result.r2), Of(2, result.r3));
+    return NetTolerance(result, values_, Of(0, result.r1), Of(1, result.r2), Of(2, result.r3), Of(3, result.r4));
 }
 
 }  // namespace zorvik

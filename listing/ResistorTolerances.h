@@ -16,12 +16,12 @@ namespace zorvik {
 // would fit.
 class ResistorTolerances {
 public:
-    static constexpr int kPositions = 3;  // R1, R2, R3
+    static constexpr int kPositions = 4;  // R1 to R4
 
     // Every position starts with the table's own tolerances.
     explicit ResistorTolerances(const ValueTable& values);
 
-    // Gives table entry `index` the tolerance `percent` in `position` (0 for R1 to 2 for R3).
+    // Gives table entry `index` the tolerance `percent` in `position` (0 for R1 to 3 for R4).
     void Set(int position, int32_t index, double percent);
 
     // Tolerance of table entry `index` in `position`; 0 for -1 (position unused).

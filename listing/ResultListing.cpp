@@ -15,6 +15,11 @@ const std::string& ResistorLabels::Of(int32_t index) const
     return index < 0 ? unused_ : labels_[static_cast<size_t>(index)];
 }
 
+size_t ShownPositions(const ResultListing& listing)
+{
+    return listing.fourResistors ? 4 : 3;
+}
+
 size_t ListedCount(const ResultSet& results, size_t limit)
 {
     return limit == 0 ? results.size() : std::min(limit, results.size());

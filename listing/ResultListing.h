@@ -34,7 +34,11 @@ struct ResultListing {
     double required;  // ohms
     uint32_t mask;
     size_t count;  // at most results.size()
+    bool fourResistors = false;  // a four-resistor shape was asked: the listing shows R4 too
 };
+
+// The resistor positions a listing shows: R1 to R3, and R4 when a four-resistor shape was asked.
+size_t ShownPositions(const ResultListing& listing);
 
 // The number of results to print for `limit` (0 means all).
 size_t ListedCount(const ResultSet& results, size_t limit);

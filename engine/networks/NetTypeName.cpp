@@ -12,6 +12,16 @@ const char* NetTypeName(int32_t code)
     case NetParallel3: return "R1 || R2 || R3";
     case NetSeriesParallel: return "(R1 + R2) || R3";
     case NetParallelSeries: return "(R1 || R2) + R3";
+    case NetSeries4: return "R1 + R2 + R3 + R4";
+    case NetParallel4: return "R1 || R2 || R3 || R4";
+    case NetPairsParallel: return "(R1 + R2) || (R3 + R4)";
+    case NetPairsSeries: return "(R1 || R2) + (R3 || R4)";
+    case NetSeries3Parallel: return "(R1 + R2 + R3) || R4";
+    case NetParallel3Series: return "(R1 || R2 || R3) + R4";
+    case NetSeriesParallelSeries: return "((R1 + R2) || R3) + R4";
+    case NetParallelSeriesParallel: return "((R1 || R2) + R3) || R4";
+    case NetSeriesParallel3: return "(R1 + R2) || R3 || R4";
+    case NetParallelSeries3: return "(R1 || R2) + R3 + R4";
     default: return "Unset";
     }
 }

@@ -9,9 +9,11 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <stop_token>
 #include <string_view>
 #include <utility>
 
+#include "engine/networks/FourResistorSearch.h"
 #include "engine/networks/NetResultPool.h"
 #include "engine/networks/PairCandidateSet.h"
 #include "engine/networks/PairTable.h"
@@ -28,6 +30,9 @@ namespace zorvik {
 namespace {
 
 constexpr size_t kShapeCount = 7;
+// The merge's runs: one per shape of up to three resistors, then the four-resistor networks,
+// which their search files in their own order.
+constexpr size_t kRunCount = kShapeCount + 1;
 
 // Room for this many merged results more than a calculation needs is kept for the next one.
 constexpr size_t kSpareEntries = 4096;
@@ -108,12 +113,12 @@ private:
 
 // Appends the records of the runs, each ascending by key, to `out` ascending by key; of equal keys
 // those of an earlier run come first. `out` must have room for all of them.
-void MergeSortedRuns(std::array<RunCursor, kShapeCount>& runs, LargeVector<const NetResult*>& out)
+void MergeSortedRuns(std::array<RunCursor, kRunCount>& runs, LargeVector<const NetResult*>& out)
 {
     // A handful of runs: the smallest head is found by looking at each, dropping emptied runs
     // while keeping the others in order. The heads' keys are kept at hand.
     constexpr double kNoHead = std::numeric_limits<double>::infinity();
-    std::array<double, kShapeCount> heads{};
+    std::array<double, kRunCount> heads{};
     size_t live = 0;
     for (const RunCursor& run : runs) {
         if (!run.Done()) {
@@ -156,6 +161,9 @@ void MergeSortedRuns(std::array<RunCursor, kShapeCount>& runs, LargeVector<const
     }
 }
 
+// Thrown through a pair-table build that a stop request ends.
+struct BuildStopped { };
+
 }  // namespace
 
 struct ResistorCalculator::Impl {
@@ -165,6 +173,8 @@ struct ResistorCalculator::Impl {
     // The pair tables of `values`, once a calculation has needed them.
     std::shared_ptr<const PairTables> pairs;
     std::array<ShapeResultSet, kShapeCount> shapeResults;
+    ShapeResultSet fourResults;  // best first, as the four-resistor search orders them
+    std::vector<NetResult> fourFound;
     TripleKeySet tripleKeys;
     PairCandidateSet pairCandidates;
     // Working space of the sorts before the merge, kept so that repeated calculations reuse it.
@@ -198,6 +208,27 @@ struct ResistorCalculator::Impl {
                 .Run(shape, pairCandidates, request.r3Candidates, request.required, results);
             return;
         }
+    }
+
+    // Files the four-resistor networks of `four`; false when a stop request ended the search.
+    bool RunFourSearch(const FourResistorRequest& four, const CalcRequest& request,
+                       const std::array<const CandidateList*, 4>& lists)
+    {
+        if (!pairs) {
+            try {
+                pairs = request.values.Pairs([&four] {
+                    if (four.stop.stop_requested()) throw BuildStopped{};
+                });
+            } catch (const BuildStopped&) {
+                return false;
+            }
+        }
+        if (!FourResistorSearch(*pairs).Run(four, lists, request.required, fourFound)) return false;
+        for (const NetResult& network : fourFound) {
+            fourResults.Add(pool, network);
+        }
+        fourFound.clear();
+        return true;
     }
 
     // "R1 + R2" and the shapes built on a series pair use the series table, the others the
@@ -235,11 +266,17 @@ void ResistorCalculator::Reset()
     for (ShapeResultSet& results : impl_->shapeResults) {
         results.Clear();
     }
+    impl_->fourResults.Clear();
     impl_->pool.ReleaseAll();
     results_.entries_.clear();
 }
 
 void ResistorCalculator::Calculate(uint32_t mask, double required)
+{
+    Calculate(mask, required, FourResistorRequest{});
+}
+
+bool ResistorCalculator::Calculate(uint32_t mask, double required, const FourResistorRequest& four)
 {
     const CalcRequest request{mask, required, *impl_->values, r1Candidates, r2Candidates, r3Candidates};
     std::ostream& out = *impl_->timing;
@@ -249,10 +286,25 @@ void ResistorCalculator::Calculate(uint32_t mask, double required)
         if ((request.mask & static_cast<uint32_t>(search.shape)) == 0) {
             continue;
         }
+        if (four.stop.stop_requested()) {
+            Reset();
+            return false;
+        }
         stopwatch.Start();
         impl_->RunSearch(search.shape, request);
         stopwatch.Stop();
         stopwatch.WriteTotal(out, search.label);
+    }
+    if ((four.shapes & kAllFourResistorShapes) != 0) {
+        stopwatch.Start();
+        const bool finished
+            = impl_->RunFourSearch(four, request, {&r1Candidates, &r2Candidates, &r3Candidates, &r4Candidates});
+        stopwatch.Stop();
+        if (!finished) {
+            Reset();
+            return false;
+        }
+        stopwatch.WriteTotal(out, "R4 calculation");
     }
     stopwatch.Start();
     MergeResults();
@@ -260,6 +312,7 @@ void ResistorCalculator::Calculate(uint32_t mask, double required)
     stopwatch.WriteTotal(out, "Sort results");
     stopwatch.End(out);
     ReleaseSpareMemory();
+    return true;
 }
 
 void ResistorCalculator::MergeResults()
@@ -268,7 +321,7 @@ void ResistorCalculator::MergeResults()
     // Each shape's results by key, equal keys in production order (results the search filed by
     // key are left as they are); then one stable merge in the shape order, straight into the
     // results, which Reset has emptied.
-    std::array<RunCursor, kShapeCount> runs;
+    std::array<RunCursor, kRunCount> runs;
     size_t total = 0;
     for (size_t i = 0; i < kShapeCount; ++i) {
         ShapeResultSet& shape = engine.ResultsOf(kMergeOrder[i]);
@@ -276,6 +329,8 @@ void ResistorCalculator::MergeResults()
         runs[i] = RunCursor(shape.SortedRun());
         total += shape.size();
     }
+    runs[kShapeCount] = RunCursor(engine.fourResults.SortedRun());
+    total += engine.fourResults.size();
     LargeVector<const NetResult*>& merged = results_.entries_;
     if (merged.capacity() > 2 * total + kSpareEntries) {
         merged = LargeVector<const NetResult*>();  // the room of a far larger calculation
@@ -286,6 +341,7 @@ void ResistorCalculator::MergeResults()
     for (ShapeResultSet& shape : engine.shapeResults) {
         engine.freedMemory = shape.ClearAfterMerge() || engine.freedMemory;
     }
+    engine.freedMemory = engine.fourResults.ClearAfterMerge() || engine.freedMemory;
     if (engine.sortScratch.capacity() > 2 * total + kSpareEntries) {
         engine.sortScratch = LargeVector<KeyedResult>();
         engine.freedMemory = true;

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 
+#include "engine/networks/FourResistorSearch.h"
 #include "engine/networks/NetResult.h"
 #include "engine/networks/ResultSet.h"
 #include "engine/values/BaseValueTable.h"
@@ -12,10 +13,10 @@
 
 namespace zorvik {
 
-// Finds networks of one, two or three resistors whose equivalent resistance (ohms) comes nearest
-// a required value. The candidate lists are drawn from one value table (the BaseValueTable of
-// E24 values unless SetValueTable says otherwise), whose pair tables the searches look pairs up
-// in. Owns the three candidate lists and every result record. Not safe for concurrent use: set
+// Finds networks of one, two, three or four resistors whose equivalent resistance (ohms) comes
+// nearest a required value. The candidate lists are drawn from one value table (the
+// BaseValueTable of E24 values unless SetValueTable says otherwise), whose pair tables the
+// searches look pairs up in. Owns the four candidate lists and every result record. Not safe for concurrent use: set
 // the table, fill the candidate lists, call Reset and Calculate on one thread, read Results()
 // after Calculate has returned.
 class ResistorCalculator {
@@ -43,6 +44,14 @@ public:
     // ready for Reset().
     void Calculate(uint32_t mask, double required);
 
+    // The same, and the best networks of the four-resistor shapes of `four` (FourResistorSearch)
+    // from the R1 to R4 lists, with their own timing line "R4 calculation" after the others'.
+    // They are merged after the other shapes: of equal |delta|, the shapes of up to three
+    // resistors come first, then the four-resistor networks in their search's order. Returns
+    // false, with Results() empty, when a stop was requested through `four.stop` before the
+    // calculation finished; the shapes of up to three resistors are stopped only between them.
+    bool Calculate(uint32_t mask, double required, const FourResistorRequest& four);
+
     // All results of the last calculation, best first; valid until the next Reset(). Their
     // indices refer to the table that was set when Calculate ran.
     const ResultSet& Results() const;
@@ -59,10 +68,12 @@ public:
     const ValueTable& Values() const;
 
     // The values each position may use: copies of entries of Values(), walked in list order.
-    // The R2 list is read by the two- and three-resistor shapes, the R3 list by the latter only.
+    // The R2 list is read by the two-, three- and four-resistor shapes, the R3 list by the
+    // latter two, the R4 list by the four-resistor shapes only.
     CandidateList r1Candidates;
     CandidateList r2Candidates;
     CandidateList r3Candidates;
+    CandidateList r4Candidates;
 
 private:
     struct Impl;

@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"a word for the limit", {"4k7", "--limit", "all"}, "--limit"},
         BadInputCase{"an empty limit", {"4k7", "--limit", ""}, "--limit"},
         BadInputCase{"a limit beyond any count", {"4k7", "--limit", "99999999999999999999999"}, "--limit"},
+        BadInputCase{"a limit of 0 with a four-resistor shape", {"4k7", "--nets", "four", "--limit", "0"}, "--limit"},
+        BadInputCase{"a limit above 100000 with a four-resistor shape",
+                     {"4k7", "--nets", "series,pairs-series", "--limit", "100001"},
+                     "--limit"},
+        BadInputCase{"an unreadable R4 selection", {"4k7", "--nets", "four", "--r4", "e12:1x.."}, "--r4"},
+        BadInputCase{"a four-resistor shape in capitals", {"4k7", "--nets", "Series4"}, "--nets"},
         BadInputCase{"an unknown format", {"4k7", "--format", "xml"}, "--format"}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return CaseName(info.param.what); });
 

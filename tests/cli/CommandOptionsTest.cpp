@@ -90,9 +90,9 @@ TEST_P(ParserError, IsReportedInTheProgramsWords)
     EXPECT_EQ(run.err, "zorvik-calc: " + GetParam().message + "\n");
 }
 
-const char* const kNotExpected
-    = ": not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, --r3, --limit, --format, "
-      "--timing, -h/--help, --version";
+const char* const kNotExpected = ": not expected; accepted: one REQUIRED value and the options -n/--nets, --r1, --r2, "
+                                 "--r3, --r4, --limit, --format, "
+                                 "--timing, -h/--help, --version";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParserError,

@@ -20,6 +20,9 @@ public:
         : EngineResults(mask, required, r1, r1, r1)
     {
     }
+    // The same with R4's list and the four-resistor shapes of `four`; the CSV lines show R4.
+    EngineResults(uint32_t mask, double required, const std::vector<int>& r1, const std::vector<int>& r2,
+                  const std::vector<int>& r3, const std::vector<int>& r4, const FourResistorRequest& four);
 
     const ResultSet& Results() const { return calculator_->Results(); }
 
@@ -29,6 +32,7 @@ public:
 
 private:
     std::ostream discard_{nullptr};  // timing lines are not under test here
+    bool fourResistors_ = false;
     std::unique_ptr<ResistorCalculator> calculator_;
 };
 

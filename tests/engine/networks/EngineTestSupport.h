@@ -78,8 +78,8 @@ inline std::shared_ptr<const ValueTable> StockDrawer()
 // Every field equal, the doubles exactly.
 inline bool SameResult(const NetResult& a, const NetResult& b)
 {
-    return a.type == b.type && a.r1 == b.r1 && a.r2 == b.r2 && a.r3 == b.r3 && a.value == b.value && a.delta == b.delta
-        && a.absDelta == b.absDelta;
+    return a.type == b.type && a.r1 == b.r1 && a.r2 == b.r2 && a.r3 == b.r3 && a.r4 == b.r4 && a.value == b.value
+        && a.delta == b.delta && a.absDelta == b.absDelta;
 }
 
 // A stream that swallows everything without allocating.

@@ -70,16 +70,23 @@ void FillLists(ResistorCalculator& calculator, const CandidateList& values)
     calculator.r1Candidates = values;
     calculator.r2Candidates = values;
     calculator.r3Candidates = values;
+    calculator.r4Candidates = values;
 }
 
 // Fails the calculation at every allocation in turn, on a calculator that has calculated before
 // with `warmUp` (or never, when it is empty), and checks after each failure that no results
-// show and that Reset and Calculate then give the complete results.
-void FailAtEveryAllocation(const CandidateList& warmUp, const CandidateList& values, double required)
+// show and that Reset and Calculate then give the complete results. `four` adds the
+// four-resistor shapes it names to the seven others.
+void FailAtEveryAllocation(const CandidateList& warmUp, const CandidateList& values, double required,
+                           const FourResistorRequest& four = {})
 {
+    const auto run = [&](QuietCalculator& calculator) {
+        calculator.Reset();
+        calculator.Calculate(0x7F, required, four);
+    };
     QuietCalculator reference;
     FillLists(reference, values);
-    reference.Run(0x7F, required);
+    run(reference);
     const std::vector<NetResult> expected = reference.ResultList();
 
     int failures = 0;
@@ -87,14 +94,14 @@ void FailAtEveryAllocation(const CandidateList& warmUp, const CandidateList& val
         QuietCalculator calculator;
         if (!warmUp.empty()) {
             FillLists(calculator, warmUp);
-            calculator.Run(0x7F, required);
+            run(calculator);
         }
         FillLists(calculator, values);
         calculator.Reset();
         bool failed = false;
         try {
             const AllocationLimit limit(allowed);
-            calculator.Calculate(0x7F, required);
+            calculator.Calculate(0x7F, required, four);
         } catch (const std::bad_alloc&) {
             failed = true;
         }
@@ -104,7 +111,7 @@ void FailAtEveryAllocation(const CandidateList& warmUp, const CandidateList& val
         }
         ++failures;
         ASSERT_TRUE(calculator.Results().empty()) << "half-built results after failing at allocation " << allowed;
-        calculator.Run(0x7F, required);
+        run(calculator);
         ASSERT_TRUE(SameResults(calculator.ResultList(), expected))
             << "wrong results after failing at allocation " << allowed;
     }
@@ -114,6 +121,12 @@ void FailAtEveryAllocation(const CandidateList& warmUp, const CandidateList& val
 TEST(OutOfMemory, AFreshCalculatorRecoversFromAFailureAtAnyAllocation)
 {
     FailAtEveryAllocation({}, CandidatesOfIndices({60, 62, 66, 70, 72, 75, 80, 84, 88, 90, 92, 95, 100}), 4700);
+}
+
+TEST(OutOfMemory, AFourResistorCalculationRecoversFromAFailureAtAnyAllocation)
+{
+    FailAtEveryAllocation({}, CandidatesOfIndices({60, 62, 66, 70, 72, 75, 80, 84, 88, 90, 92, 95, 100}), 4700,
+                          FourResistorRequest{kAllFourResistorShapes, 100, {}});
 }
 
 TEST(OutOfMemory, AFullCalculationRecoversFromAFailureAtAnyAllocation)

@@ -19,10 +19,23 @@ using engine_test::QuietCalculator;
 TEST(NetTypeName, NamesSingleShapesOnly)
 {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "Unset"},           {1, "Nearest R"},        {2, "R1 || R2"},
-        {3, "Unset"},           {4, "R1 + R2"},          {8, "R1 + R2 + R3"},
-        {16, "R1 || R2 || R3"}, {32, "(R1 + R2) || R3"}, {64, "(R1 || R2) + R3"},
-        {128, "Unset"},         {-1, "Unset"},
+        {0, "Unset"},
+        {1, "Nearest R"},
+        {2, "R1 || R2"},
+        {3, "Unset"},
+        {4, "R1 + R2"},
+        {8, "R1 + R2 + R3"},
+        {16, "R1 || R2 || R3"},
+        {32, "(R1 + R2) || R3"},
+        {64, "(R1 || R2) + R3"},
+        {128, "Unset"},
+        {-1, "Unset"},
+        {0x100, "R1 + R2 + R3 + R4"},
+        {0x800, "(R1 || R2) + (R3 || R4)"},
+        {0x4000, "((R1 + R2) || R3) + R4"},
+        {0x20000, "(R1 || R2) + R3 + R4"},
+        {0x300, "Unset"},
+        {0x40000, "Unset"},
     };
     for (const auto& [code, name] : cases) {
         EXPECT_STREQ(NetTypeName(code), name) << "code " << code;

@@ -48,8 +48,9 @@ std::optional<std::vector<std::string>> FullMatch(const std::string& text, const
     return groups;
 }
 
-// Runs one calculation on a calculator with a small list and returns what it wrote.
-std::string TimingOutput(uint32_t mask)
+// Runs one calculation on a calculator with a small list and returns what it wrote;
+// `fourShapes` are the four-resistor shapes it also searches.
+std::string TimingOutput(uint32_t mask, uint32_t fourShapes = 0)
 {
     ResistorCalculator calculator;
     std::ostringstream out;
@@ -57,8 +58,9 @@ std::string TimingOutput(uint32_t mask)
     calculator.r1Candidates = AllValues();
     calculator.r2Candidates = calculator.r1Candidates;
     calculator.r3Candidates = calculator.r1Candidates;
+    calculator.r4Candidates = calculator.r1Candidates;
     calculator.Reset();
-    calculator.Calculate(mask, 4700);
+    calculator.Calculate(mask, 4700, FourResistorRequest{fourShapes, 10, {}});
     return out.str();
 }
 
@@ -124,15 +126,20 @@ TEST(TimingLines, SelectedSearchesOnly)
     struct Case {
         uint32_t mask;
         std::vector<std::string> labels;
+        uint32_t fourShapes = 0;
     };
     const Case cases[] = {
         {0, {"Sort results", "Time for Calc resistors"}},
         {NetNearest, {"R1 calculation", "Sort results", "Time for Calc resistors"}},
         {NetSeries | NetParallel3, {"RnR calculation", "RpRpR calculation", "Sort results", "Time for Calc resistors"}},
+        // One line for all the four-resistor shapes, after the others.
+        {NetParallel3,
+         {"RpRpR calculation", "R4 calculation", "Sort results", "Time for Calc resistors"},
+         NetSeries4 | NetParallelSeries3},
     };
     for (const Case& c : cases) {
         std::vector<std::string> labels;
-        for (const std::string& line : Lines(TimingOutput(c.mask))) {
+        for (const std::string& line : Lines(TimingOutput(c.mask, c.fourShapes))) {
             labels.push_back(line.substr(0, line.find(':')));
         }
         EXPECT_EQ(labels, c.labels) << "mask " << c.mask;
