@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/networks/internal/TripleKey.h"
+#include "engine/networks/TripleKey.h"
 
 namespace zorvik {
 
