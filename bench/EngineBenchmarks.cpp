@@ -92,7 +92,7 @@ void CalculateWithAllValues(benchmark::State& state, uint32_t mask, SeriesKind s
 
 void BM_FullCalculation(benchmark::State& state)
 {
-    CalculateWithAllValues(state, kAllWindowShapes);
+    CalculateWithAllValues(state, kAllTwoAndThreeResistorShapes);
 }
 BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMillisecond);
 
@@ -106,13 +106,13 @@ BENCHMARK(BM_TwoResistorCalculation)->Unit(benchmark::kMillisecond);
 // 4K99 required. The table's pair tables are built by the first (unmeasured) calculation.
 void BM_FullCalculationE96(benchmark::State& state)
 {
-    CalculateWithAllValues(state, kAllWindowShapes, SeriesKind::E96, 4990);
+    CalculateWithAllValues(state, kAllTwoAndThreeResistorShapes, SeriesKind::E96, 4990);
 }
 BENCHMARK(BM_FullCalculationE96)->Unit(benchmark::kMillisecond);
 
 void BM_FullCalculationE192(benchmark::State& state)
 {
-    CalculateWithAllValues(state, kAllWindowShapes, SeriesKind::E192, 4990);
+    CalculateWithAllValues(state, kAllTwoAndThreeResistorShapes, SeriesKind::E192, 4990);
 }
 BENCHMARK(BM_FullCalculationE192)->Unit(benchmark::kMillisecond);
 
@@ -125,7 +125,7 @@ void FirstCalculationWithAllValues(benchmark::State& state, SeriesKind series)
     for (auto _ : state) {
         {
             FullListsCalculator calculator(series, FreshTable::kYes);
-            calculator.Calculate(kAllWindowShapes, 4990);
+            calculator.Calculate(kAllTwoAndThreeResistorShapes, 4990);
             benchmark::DoNotOptimize(calculator.Results().size());
         }
         state.PauseTiming();
@@ -307,7 +307,7 @@ void BM_FullCalculationE12(benchmark::State& state)
     }
     calculator.r2Candidates = calculator.r1Candidates;
     calculator.r3Candidates = calculator.r1Candidates;
-    Calculate(state, calculator, kAllWindowShapes, 4700);
+    Calculate(state, calculator, kAllTwoAndThreeResistorShapes, 4700);
 }
 BENCHMARK(BM_FullCalculationE12)->Unit(benchmark::kMillisecond);
 
@@ -327,7 +327,7 @@ void CalculateWithOneDecadeForR1(benchmark::State& state, uint32_t mask)
 
 void BM_OneDecadeForR1Calculation(benchmark::State& state)
 {
-    CalculateWithOneDecadeForR1(state, kAllWindowShapes);
+    CalculateWithOneDecadeForR1(state, kAllTwoAndThreeResistorShapes);
 }
 BENCHMARK(BM_OneDecadeForR1Calculation)->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,7 @@ constexpr std::array kNames{
     NetShapeName{"parallel3", NetParallel3},
     NetShapeName{"series-parallel", NetSeriesParallel},
     NetShapeName{"parallel-series", NetParallelSeries},
-    NetShapeName{"all", kAllWindowShapes},
+    NetShapeName{"all", kAllTwoAndThreeResistorShapes},
     NetShapeName{"series4", NetSeries4},
     NetShapeName{"parallel4", NetParallel4},
     NetShapeName{"pairs-parallel", NetPairsParallel},
@@ -78,7 +78,7 @@ std::string NetShapesHelp()
         const bool four = (shape.code & kAllFourResistorShapes) != 0;
         std::string line = "  " + std::string(shape.name);
         line.resize(four ? 28 : 20, ' ');
-        if (shape.code == kAllWindowShapes) {
+        if (shape.code == kAllTwoAndThreeResistorShapes) {
             line += "the six shapes of the main window (2, 4, 8, 16, 32, 64)";
         } else if (shape.code == kAllFourResistorShapes) {
             line += "the ten four-resistor shapes above (256 to 131072)";

@@ -28,8 +28,8 @@ enum NetType : int32_t {
     NetParallelSeries3 = 0x20000,  // "(R1 || R2) + R3 + R4"
 };
 
-// The six shapes the main window offers (everything but "Nearest R").
-inline constexpr uint32_t kAllWindowShapes = 0x7E;
+// The six shapes of two and three resistors (everything of fewer than four but "Nearest R").
+inline constexpr uint32_t kAllTwoAndThreeResistorShapes = 0x7E;
 
 // The ten four-resistor shapes.
 inline constexpr uint32_t kAllFourResistorShapes = 0x3FF00;

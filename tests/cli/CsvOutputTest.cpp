@@ -14,7 +14,7 @@ TEST(CsvOutput, EveryLineOfTheFullCalculationMatchesTheEngine)
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
 
-    const EngineResults engine(kAllWindowShapes, 4700, AllIndices());
+    const EngineResults engine(kAllTwoAndThreeResistorShapes, 4700, AllIndices());
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), engine.Results().size() + 1);
     EXPECT_EQ(lines[0], "rank,value,delta,r1,r2,r3,net,tolerance");

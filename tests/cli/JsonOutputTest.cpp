@@ -47,7 +47,7 @@ TEST(JsonOutput, FieldsAndTypesMatchTheEngine)
 
     std::vector<int> e12;
     for (int index = 0; index < BaseValueTable::kSize; index += 2) e12.push_back(index);
-    const EngineResults engine(NetNearest | kAllWindowShapes, 4700, e12);
+    const EngineResults engine(NetNearest | kAllTwoAndThreeResistorShapes, 4700, e12);
 
     ASSERT_TRUE(document.is_object());
     EXPECT_EQ(document.size(), 4u);

@@ -29,7 +29,7 @@ TEST(TableOutput, ShowsTheResultsListColumnsWithNumbersRightAligned)
 {
     const CalcRun run = RunCalc({"4k7", "--nets", "nearest,all", "--limit", "25"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    const EngineResults engine(NetNearest | kAllWindowShapes, 4700, AllIndices());
+    const EngineResults engine(NetNearest | kAllTwoAndThreeResistorShapes, 4700, AllIndices());
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 1 + 25 + 1u);
 

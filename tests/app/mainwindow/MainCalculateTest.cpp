@@ -186,8 +186,8 @@ private slots:
         QTest::newRow("4k7, R1 + R2") << "4k7" << QList<int>{1026} << uint32_t(NetSeries) << 4700.0;
         QTest::newRow("1.5M, R1 || R2 and (R1 || R2) + R3")
             << "1.5M" << QList<int>{1028, 1027} << uint32_t(NetParallel | NetParallelSeries) << 1.5e6;
-        QTest::newRow("every shape: 1000 of many rows")
-            << "33k" << QList<int>{1026, 1028, 1029, 1027, 1030, 1031} << uint32_t(kAllWindowShapes) << 33000.0;
+        QTest::newRow("every shape: 1000 of many rows") << "33k" << QList<int>{1026, 1028, 1029, 1027, 1030, 1031}
+                                                        << uint32_t(kAllTwoAndThreeResistorShapes) << 33000.0;
     }
 
     void listShowsTheEnginesResultsInOrder()

@@ -48,7 +48,7 @@ TEST(ResistorCalculator, FullCalculationOfTheMainWindowHoldsEveryResult)
     calculator.r1Candidates = AllValues();
     CopyCandidates(calculator.r1Candidates, calculator.r2Candidates);
     CopyCandidates(calculator.r1Candidates, calculator.r3Candidates);
-    calculator.Run(kAllWindowShapes, 4700);
+    calculator.Run(kAllTwoAndThreeResistorShapes, 4700);
     const ResultSet& results = calculator.Results();
     ASSERT_EQ(results.size(), 126641u);
 
@@ -65,7 +65,7 @@ TEST(ResistorCalculator, FullCalculationOfTheMainWindowHoldsEveryResult)
 
     // The same calculation again, on recycled records, gives the same results.
     const std::vector<NetResult> first = calculator.ResultList();
-    calculator.Run(kAllWindowShapes, 4700);
+    calculator.Run(kAllTwoAndThreeResistorShapes, 4700);
     const std::vector<NetResult> second = calculator.ResultList();
     ASSERT_EQ(second.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) {

@@ -86,7 +86,7 @@ TEST(TwoResistorSearch, ListsOfTheSameValuesPairTheLargerAsR1InEveryShape)
         calculator.r1Candidates = c.r1;
         calculator.r2Candidates = c.r2;
         calculator.r3Candidates = CandidatesOf({1000, 10000});
-        calculator.Run(kAllWindowShapes, 0);
+        calculator.Run(kAllTwoAndThreeResistorShapes, 0);
         ASSERT_FALSE(calculator.Results().empty());
         std::set<std::pair<int, int>> pairs;
         for (const NetResult& result : calculator.Results()) {
