@@ -21,6 +21,8 @@
 #include "app/divider/DividerDialog.h"
 #include "app/mainwindow/CZorvikApp.h"
 #include "app/mainwindow/CZorvikDlg.h"
+#include "app/shared/ToolWindowContext.h"
+#include "app/stock/StockListStore.h"
 
 using namespace zorvik;
 
@@ -85,7 +87,9 @@ int main(int argc, char** argv)
         saved = SaveShot(progress, folder, "progress") && saved;
     }
     {
-        DividerDialog dividers(&mainWindow);
+        StockListStore stockLists(StockListStore::DefaultDirectory());
+        QString csvFolder;
+        DividerDialog dividers(&mainWindow, ToolWindowContext{stockLists, csvFolder});
         saved = SaveShot(dividers, folder, "dividers") && saved;
     }
     return saved ? 0 : 1;

@@ -71,7 +71,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Board");
 // The main window's dialog font size, so the windows read alike.
-constexpr int kDialogPointSize = 8;
 // zorvik-calc consolidate's defaults, so that both answer alike.
 constexpr double kDefaultAllowance = 1.0;
 constexpr double kLargestAllowance = 50.0;
@@ -125,12 +124,14 @@ QString NameBeside(const QString& path, const QString& end, const QString& suffi
 
 }  // namespace
 
-BoardDialog::BoardDialog(QWidget* parent)
+BoardDialog::BoardDialog(QWidget* parent, const ToolWindowContext& context)
     : QDialog(parent, Qt::Window)
+    , stockLists_(context.stockLists)
     , handoff_(std::make_shared<WorkerHandoff<BoardDialog>>(this))
+    , csvFolder_(context.csvFolder)
 {
     setWindowTitle(kTitle);
-    setFont(DialogFont(kDialogPointSize));
+    setFont(DialogFont(kToolWindowPointSize));
     setSizeGripEnabled(true);
 
     auto* columns = new QHBoxLayout(this);
@@ -334,11 +335,6 @@ void BoardDialog::showEvent(QShowEvent* event)
     OfferCandidateSets(*candidates_, stockLists_.Names());
     OnInputsChanged();
     QDialog::showEvent(event);
-}
-
-void BoardDialog::ShareCsvFolder(QString& folder)
-{
-    csvFolder_ = &folder;
 }
 
 void BoardDialog::OnOpen()
@@ -608,7 +604,7 @@ QString BoardDialog::OutcomeText() const
 bool BoardDialog::SaveAsCsv()
 {
     if (!outcome_ || outcomeStale_) return false;
-    const bool saved = SaveCsvAs(this, QStringLiteral("zorvik-board.csv"), *csvFolder_, [this] {
+    const bool saved = SaveCsvAs(this, QStringLiteral("zorvik-board.csv"), csvFolder_, [this] {
         std::ostringstream csv;
         WriteBoardCsv({outcome_->question.board, outcome_->consolidation}, csv);
         return QByteArray::fromStdString(csv.str());

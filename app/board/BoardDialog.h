@@ -7,6 +7,7 @@
 #include <stop_token>
 #include <string>
 
+#include "app/shared/ToolWindowContext.h"
 #include "app/stock/StockListStore.h"
 #include "engine/boards/Board.h"
 
@@ -50,7 +51,9 @@ template <class Window> struct WorkerHandoff;
 class BoardDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit BoardDialog(QWidget* parent = nullptr);
+    // Works on the context's stock lists; Save as CSV starts in its folder and leaves the chosen
+    // folder there.
+    BoardDialog(QWidget* parent, const ToolWindowContext& context);
     // Asks a running solve to stop, without waiting for it: its outcome is dropped.
     ~BoardDialog() override;
 
@@ -93,7 +96,6 @@ public:
     bool IsSweeping() const;
     // Save as CSV starts in `folder` and leaves the chosen folder there; `folder` must outlive
     // the window. Until this is called the window keeps a folder of its own.
-    void ShareCsvFolder(QString& folder);
 
 signals:
     // After a Consolidate's outcome is shown, or its failure reported; a run cancelled, once it
@@ -178,7 +180,7 @@ private:
     QPushButton* saveChanges_;
     QList<QWidget*> inputs_;  // disabled while the solver runs
 
-    StockListStore stockLists_{StockListStore::DefaultDirectory()};
+    StockListStore& stockLists_;
     Board board_;  // as read; the table holds the user's allowances and Keep
     std::string partsText_;  // the parts list's text as read, written back by Save parts list
     bool hasBoard_ = false;
@@ -192,8 +194,7 @@ private:
     std::stop_source stop_;  // the running worker's
     unsigned run_ = 0;  // counts the runs started and dropped, so that only the last one's outcome is taken
     bool consolidating_ = false;
-    QString ownCsvFolder_;
-    QString* csvFolder_ = &ownCsvFolder_;
+    QString& csvFolder_;  // where Save as CSV starts, shared with every window
 };
 
 }  // namespace zorvik

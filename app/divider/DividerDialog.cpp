@@ -35,7 +35,6 @@ const QString kTitle = QStringLiteral("Dividers");
 constexpr int kProgressInterval = 50;
 constexpr int kProgressSteps = 1000;
 // The main window's dialog font size, so both windows read alike.
-constexpr int kDialogPointSize = 8;
 
 QString SignedPercent(double value)
 {
@@ -44,11 +43,11 @@ QString SignedPercent(double value)
 
 }  // namespace
 
-DividerDialog::DividerDialog(QWidget* parent)
+DividerDialog::DividerDialog(QWidget* parent, const ToolWindowContext& context)
     : QDialog(parent, Qt::Window)
 {
     setWindowTitle(kTitle);
-    setFont(DialogFont(kDialogPointSize));
+    setFont(DialogFont(kToolWindowPointSize));
     setSizeGripEnabled(true);
 
     auto* columns = new QHBoxLayout(this);
@@ -58,7 +57,7 @@ DividerDialog::DividerDialog(QWidget* parent)
     inputsArea->setFrameShape(QFrame::NoFrame);
     inputsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputsArea->setWidgetResizable(true);
-    inputs_ = new DividerInputPanel(inputsArea);
+    inputs_ = new DividerInputPanel(context.stockLists, inputsArea);
     inputsArea->setWidget(inputs_);
     inputsArea->setMinimumWidth(inputs_->minimumSizeHint().width()
                                 + inputsArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inputsArea));
@@ -93,12 +92,13 @@ DividerDialog::DividerDialog(QWidget* parent)
     results_->SetEmptyMessage(QStringLiteral("Enter the target and press Calculate."), QColor(0, 0, 160));
     SetUpDividerColumns(*results_);
     // The file holds every divider found, not only the listed ones.
-    resultActions_ = new ResultListActions(*results_, QStringLiteral("zorvik-dividers.csv"), [this] {
+    auto* resultActions = new ResultListActions(*results_, QStringLiteral("zorvik-dividers.csv"), [this] {
         const DividerListing listing{outcome_->request.divider.target, outcome_->rows, true};
         std::ostringstream csv;
         WriteDividerCsv(listing, csv);
         return QByteArray::fromStdString(csv.str());
     });
+    resultActions->ShareCsvFolder(context.csvFolder);
     resultsLayout->addWidget(results_);
     right->addWidget(resultsBox, 1);
 
@@ -312,11 +312,6 @@ void DividerDialog::ShowSelected(int row)
                                                                .arg(divider.figures.bottomPower, 0, 'g', 4)
                                                          : QString()));
     plot_->ShowDivider(std::move(picture));
-}
-
-void DividerDialog::ShareCsvFolder(QString& folder)
-{
-    resultActions_->ShareCsvFolder(folder);
 }
 
 }  // namespace zorvik

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/shared/ToolWindowContext.h"
 #include "controls/ListRowStates.h"
 
 class QLabel;
@@ -22,7 +23,6 @@ class CColorListCtrl;
 class DividerInputPanel;
 class DividerPlot;
 struct DividerOutcome;
-class ResultListActions;
 
 // The Dividers window: finds the two standard values (or two small networks) that divide a
 // voltage, or set a regulator's output, with the output's worst case and Monte Carlo yield.
@@ -34,7 +34,9 @@ class ResultListActions;
 class DividerDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit DividerDialog(QWidget* parent = nullptr);
+    // Works on the context's stock lists; Save as CSV starts in its folder and leaves the chosen
+    // folder there.
+    DividerDialog(QWidget* parent, const ToolWindowContext& context);
     // Cancels a running worker and waits the moment it takes to stop: it writes into nothing the
     // window owns, but its thread must be joined.
     ~DividerDialog() override;
@@ -51,9 +53,6 @@ public:
     // The input panel's state (DividerInputPanel::SaveState), for the session the main window keeps.
     void SaveInputs(QSettings& settings) const;
     void RestoreInputs(const QSettings& settings);
-    // Save as CSV starts in `folder` and leaves the chosen folder there; `folder` must outlive
-    // the window. Until this is called the window keeps a folder of its own.
-    void ShareCsvFolder(QString& folder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,7 +83,6 @@ private:
     QProgressBar* progress_;
     QTimer* progressTimer_;
     CColorListCtrl* results_;
-    ResultListActions* resultActions_;  // the list's menu, copy and save
     QLabel* status_;
     QLabel* worstCase_;
     DividerPlot* plot_;

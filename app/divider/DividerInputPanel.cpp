@@ -107,8 +107,9 @@ const std::array<const char*, 2> kFeedbackLegNames{"Top (Vout\u2013FB)", "Bottom
 
 }  // namespace
 
-DividerInputPanel::DividerInputPanel(QWidget* parent)
+DividerInputPanel::DividerInputPanel(StockListStore& stockLists, QWidget* parent)
     : QWidget(parent)
+    , stockLists_(stockLists)
 {
     DividerInputControls& c = controls_;
     auto* column = new QVBoxLayout(this);

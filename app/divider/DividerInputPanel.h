@@ -59,7 +59,8 @@ struct DividerInputControls {
 class DividerInputPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit DividerInputPanel(QWidget* parent = nullptr);
+    // The legs offer the lists of `stockLists`, which outlives the panel.
+    explicit DividerInputPanel(StockListStore& stockLists, QWidget* parent = nullptr);
 
     const DividerInputControls& Controls() const { return controls_; }
 
@@ -90,7 +91,7 @@ private:
     std::vector<std::pair<QString, QLineEdit*>> NamedFields() const;
 
     // The lists the leg selectors offer, as they were at the last RefreshStockLists.
-    StockListStore stockLists_{StockListStore::DefaultDirectory()};
+    StockListStore& stockLists_;
     DividerInputControls controls_{};
 };
 

@@ -25,6 +25,7 @@
 #include "app/mainwindow/ResultList.h"
 #include "app/mainwindow/SeriesChoices.h"
 #include "app/shared/ResultListActions.h"
+#include "app/shared/ToolWindowContext.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/CPictureButton.h"
 #include "controls/CheckTreeCombo.h"
@@ -285,51 +286,37 @@ void CZorvikDlg::RunStockListCommand(int position, int choice)
     positions_.OfferStockLists(stockLists_.Names());
 }
 
+template <class Window, class RunSignal>
+void CZorvikDlg::OpenToolWindow(QPointer<Window>& window, const QString& group, RunSignal runFinished)
+{
+    if (!window) {
+        window = new Window(this, ToolWindowContext{stockLists_, csvFolder_});
+        RestoreWindowInputs(session_, *window, group);
+        // Its inputs are kept when it closes, and the whole session after each of its runs.
+        connect(window, &QDialog::finished, this,
+                [this, &window, group] { SaveWindowInputs(session_, window.data(), group); });
+        connect(window, runFinished, this, &CZorvikDlg::SaveSession);
+    }
+    ShowOnTop(*window);
+}
+
 void CZorvikDlg::OnDivider()
 {
-    if (!dividerWindow_) {
-        // Closed, the window only hides: it keeps its inputs and results for the next opening.
-        dividerWindow_ = new DividerDialog(this);
-        dividerWindow_->ShareCsvFolder(csvFolder_);
-        RestoreWindowInputs(session_, *dividerWindow_, kDividersGroup);
-        // Its inputs are kept when it closes, and the whole session after each of its calculations.
-        connect(dividerWindow_, &QDialog::finished, this, &CZorvikDlg::SaveDividerInputs);
-        connect(dividerWindow_, &DividerDialog::calculationFinished, this, &CZorvikDlg::SaveSession);
-    }
-    ShowOnTop(*dividerWindow_);
+    OpenToolWindow(dividerWindow_, kDividersGroup, &DividerDialog::calculationFinished);
 }
 
 void CZorvikDlg::OnBoard()
 {
-    if (!boardWindow_) {
-        boardWindow_ = new BoardDialog(this);
-        boardWindow_->ShareCsvFolder(csvFolder_);
-        RestoreWindowInputs(session_, *boardWindow_, kBoardGroup);
-        // As the Dividers window's: its inputs are kept when it closes, the whole session after
-        // each of its consolidations.
-        connect(boardWindow_, &QDialog::finished, this, &CZorvikDlg::SaveBoardInputs);
-        connect(boardWindow_, &BoardDialog::consolidationFinished, this, &CZorvikDlg::SaveSession);
-    }
-    ShowOnTop(*boardWindow_);
+    OpenToolWindow(boardWindow_, kBoardGroup, &BoardDialog::consolidationFinished);
 }
 
 void CZorvikDlg::SaveSession()
 {
     if (!session_) return;
     SaveMainSession(*session_, ui_, positions_, csvFolder_, *this);
-    SaveDividerInputs();
-    SaveBoardInputs();
-    session_->sync();
-}
-
-void CZorvikDlg::SaveBoardInputs()
-{
-    SaveWindowInputs(session_, boardWindow_.data(), kBoardGroup);
-}
-
-void CZorvikDlg::SaveDividerInputs()
-{
     SaveWindowInputs(session_, dividerWindow_.data(), kDividersGroup);
+    SaveWindowInputs(session_, boardWindow_.data(), kBoardGroup);
+    session_->sync();
 }
 
 void CZorvikDlg::RestoreSession()

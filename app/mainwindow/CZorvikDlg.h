@@ -94,16 +94,17 @@ private:
     void RunStockListCommand(int position, int choice);
     void UpdateCalculateState();
 
-    // Opens the Dividers window, or brings the open one to the front.
+    // Opens a tool window, or brings the open one to the front: made the first time with the
+    // context every tool window shares, its inputs restored from the session's `group` and kept
+    // there when it closes, and the whole session kept after each of its runs (`runFinished`).
+    template <class Window, class RunSignal>
+    void OpenToolWindow(QPointer<Window>& window, const QString& group, RunSignal runFinished);
     void OnDivider();
-    // Opens the Board window, or brings the open one to the front.
     void OnBoard();
     // True when the program may end: nothing would be lost, or the user said so.
     bool MayEnd();
     void SaveSession();
     void RestoreSession();
-    void SaveDividerInputs();
-    void SaveBoardInputs();
 
     // Runs the Calculate command, and keeps the session after it.
     void OnCalculate();

@@ -29,6 +29,7 @@
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
+#include "tests/app/ToolWindowSupport.h"
 #include "tests/app/board/BoardDialogSupport.h"
 #include "tests/support/TestClasses.h"
 
@@ -153,7 +154,8 @@ private slots:
                  qPrintable(reason));
         if (arguments.contains(QStringLiteral("@"))) arguments.last() = '@' + store.PathOf(QStringLiteral("drawer"));
 
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         dialog.DefaultAllowance().setText(defaultAllowance);
@@ -206,6 +208,23 @@ private slots:
 
     // A parts list that does not read gives one message naming its row, and the board shown
     // before stays as it was, edits included.
+    // The Board window offers the stock lists of the folder the main window was given, not the
+    // user's own folder.
+    void offersTheMainWindowsStockLists()
+    {
+        const QTemporaryDir stockFolder;
+        QString reason;
+        StockListStore store(stockFolder.path());
+        QVERIFY2(store.Save(QStringLiteral("drawer"), {{1000.0, 1.0}, {2200.0, 1.0}}, reason), qPrintable(reason));
+        CZorvikDlg main(nullptr, stockFolder.path());
+        main.show();
+        QTest::mouseClick(main.Controls().board, Qt::LeftButton);
+        auto* board = main.findChild<BoardDialog*>();
+        QVERIFY(board);
+        QVERIFY(board->Candidates().findText(QStringLiteral("drawer"), Qt::MatchContains) >= 0);
+        board->close();
+    }
+
     void aFileThatDoesNotReadIsNamedAndTheBoardKept_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -225,7 +244,8 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, named);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         TypeAllowance(dialog.Rows(), 1, QStringLiteral("7"));
@@ -273,7 +293,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, named);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         if (field == QLatin1String("allowance")) TypeAllowance(dialog.Rows(), 1, text);
@@ -297,7 +318,8 @@ private slots:
     void rowsNoCandidateServesAreNamed()
     {
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const QString path = files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard));
         QVERIFY(dialog.OpenBoard(path));
@@ -334,7 +356,8 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, unsaved);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(QStringLiteral("E96")));
@@ -388,7 +411,8 @@ private slots:
     {
         QFETCH(QString, input);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         QVERIFY(ConsolidateAndWait(dialog));
@@ -448,7 +472,8 @@ private slots:
     {
         QFETCH(bool, fails);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("large.csv"), LargeBoard(60))));
         dialog.TimeLimit().setText(QStringLiteral("1"));
@@ -506,7 +531,8 @@ private slots:
         QFETCH(int, cancelAfterMs);
         QFETCH(bool, found);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("large.csv"), LargeBoard(positions))));
         dialog.TimeLimit().setText(QStringLiteral("60"));
@@ -556,7 +582,8 @@ private slots:
         constexpr qint64 kLimitMs = 1000;
         QFETCH(bool, close);
         const Files files;
-        auto dialog = std::make_unique<BoardDialog>();
+        TestToolContext tool;
+        auto dialog = std::make_unique<BoardDialog>(nullptr, tool.Context());
         QVERIFY(ShowAndWait(*dialog));
         QVERIFY(dialog->OpenBoard(files.Write(QStringLiteral("large.csv"), LargeBoard(60))));
         dialog->Networks().setChecked(true);
@@ -703,7 +730,8 @@ private slots:
         QFETCH(bool, offersSave);
         QFETCH(bool, savingCancelled);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         const QString asRead = dialog.Rows().item(1, BoardRowTable::kAllowance)->text();
@@ -757,7 +785,8 @@ private slots:
     {
         QFETCH(QMessageBox::StandardButton, answer);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         TypeAllowance(dialog.Rows(), 1, QStringLiteral("7"));

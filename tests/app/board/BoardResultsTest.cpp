@@ -22,6 +22,7 @@
 #include "engine/boards/BoardSweep.h"
 #include "listing/FixedDecimal.h"
 #include "tests/app/ExportSupport.h"
+#include "tests/app/ToolWindowSupport.h"
 #include "tests/app/board/BoardDialogSupport.h"
 #include "tests/support/TestClasses.h"
 
@@ -142,7 +143,8 @@ private slots:
     void rowsShowPackagesAndNewTolerances()
     {
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("export.csv"), kExport)));
         BoardRowTable& rows = dialog.Rows();
@@ -181,7 +183,8 @@ private slots:
     void rowsSetApartAreListedByLine()
     {
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("export.csv"), kExport)));
         SetAsideRows& section = dialog.SetAside();
@@ -234,7 +237,8 @@ private slots:
         QFETCH(bool, networks);
         QFETCH(QStringList, arguments);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const QString path = files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard));
         QVERIFY(OpenAndSweep(dialog, path));
@@ -268,7 +272,8 @@ private slots:
     void allowancesNoCandidateServesAreLeftEmpty()
     {
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const QString path = files.Write(QStringLiteral("plain.csv"),
                                          "Reference,Value\nR1,4k99\nR2,1k02\nR3,10k\n"
@@ -317,7 +322,8 @@ private slots:
         QFETCH(int, point);
         QFETCH(bool, keys);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenAndSweep(dialog, files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard))));
         QVERIFY(ConsolidateAndWait(dialog));
@@ -352,7 +358,8 @@ private slots:
     void provenAndBoundedPointsAreDrawnApart()
     {
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         dialog.TimeLimit().setText(QStringLiteral("0.3"));
         QVERIFY(OpenAndSweep(dialog, files.Write(QStringLiteral("large.csv"), LargeBoard(60))));
@@ -386,7 +393,8 @@ private slots:
     void theSweepRunsAgainWhenCandidatesOrNetworksChange()
     {
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         dialog.TimeLimit().setText(QStringLiteral("60"));
         QVERIFY(OpenAndSweep(dialog, files.Write(QStringLiteral("large.csv"), LargeBoard(60))));
@@ -442,7 +450,8 @@ private slots:
     {
         QFETCH(int, typedColumn);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         BoardRowTable& rows = dialog.Rows();
@@ -495,7 +504,8 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, proposed);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const QString path = files.Write(QStringLiteral("logger.csv"),
                                          ReadWhole(QStringLiteral(ZORVIK_EXAMPLES "/logger-board-bom.csv")));
@@ -568,7 +578,8 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, question);
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const QString input = files.Write(QStringLiteral("probe.csv"), BoardFile(kBoard));
         const QString other = files.Write(QStringLiteral("other.csv"), "kept\n");
@@ -597,7 +608,8 @@ private slots:
     void aFailedSaveSaysWhyAndAsksAgain()
     {
         const Files files;
-        BoardDialog dialog;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         QVERIFY(ConsolidateAndWait(dialog));

@@ -36,6 +36,7 @@
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
 #include "tests/app/ModalRun.h"
+#include "tests/app/ToolWindowSupport.h"
 #include "tests/support/TestClasses.h"
 
 using namespace zorvik;
@@ -159,7 +160,8 @@ private slots:
     void firstRowIsTheEnginesBest()
     {
         QFETCH(bool, pairs);
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         AskTwelveToThreeThree(dialog.Inputs().Controls(), QStringLiteral("E24"), pairs);
         QVERIFY(CalculateAndWait(dialog));
@@ -186,7 +188,8 @@ private slots:
         QString reason;
         QVERIFY2(store.Save(QStringLiteral("drawer"), drawer, reason), qPrintable(reason));
 
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         AskTwelveToThreeThree(c, QStringLiteral("drawer"), true);
@@ -223,7 +226,8 @@ private slots:
         QString reason;
         QVERIFY2(store.Save(QStringLiteral("drawer"), drawer, reason), qPrintable(reason));
 
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         QVERIFY(c.series[0]->findText(QStringLiteral("drawer")) >= 0);
@@ -250,7 +254,8 @@ private slots:
     // the histogram of the selected divider counts every build and says the same yield.
     void feedbackWithToleranceShowsYieldAndHistogram()
     {
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         ClickThroughWindow(c.feedbackMode);
@@ -407,7 +412,8 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, named);
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         ClickThroughWindow(ModeNamed(c, mode));
@@ -436,7 +442,8 @@ private slots:
     // advice to write M, which reads; values written with R and units read as they do anywhere.
     void totalBoundsAsEngineersWriteThem()
     {
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         c.minTotal->setText(QStringLiteral("10 k\u03A9"));
@@ -492,7 +499,8 @@ private slots:
         QFETCH(QString, series);
         QFETCH(bool, pairs);
         QFETCH(QStringList, arguments);
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         ClickThroughWindow(ModeNamed(c, mode));
@@ -544,7 +552,8 @@ private slots:
 #endif
         QFETCH(bool, close);
         QFETCH(bool, inTheSearch);
-        auto dialog = std::make_unique<DividerDialog>();
+        TestToolContext tool;
+        auto dialog = std::make_unique<DividerDialog>(nullptr, tool.Context());
         QVERIFY(ShowAndWait(*dialog));
         const DividerInputControls& c = dialog->Inputs().Controls();
         ClickThroughWindow(c.feedbackMode);
@@ -585,7 +594,8 @@ private slots:
     // The window fits a small screen at scale 1 and shows every input without clipping there.
     void fitsASmallScreen()
     {
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const QSize smallest = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
         QVERIFY2(smallest.width() <= 960 && smallest.height() <= 600,
@@ -600,7 +610,8 @@ private slots:
     // In feedback mode the legs are named by the pins they join.
     void feedbackNamesTheLegsByTheirPins()
     {
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         const DividerInputControls& c = dialog.Inputs().Controls();
         ClickThroughWindow(c.feedbackMode);
@@ -615,7 +626,8 @@ private slots:
     // the rank column keeps each divider's rank.
     void aColumnTitleSortsTheRows()
     {
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(CalculateAndWait(dialog));
         CColorListCtrl& list = dialog.Results();
@@ -648,7 +660,8 @@ private slots:
     // The current and each leg's power are those of the csv: Vin / total and I^2 R.
     void showsCurrentAndLegPower()
     {
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         AskTwelveToThreeThree(dialog.Inputs().Controls(), QStringLiteral("E24"), false);
         QVERIFY(CalculateAndWait(dialog));
@@ -688,7 +701,8 @@ private slots:
 
     void contextMenuCopiesTheSelectedRow()
     {
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(CalculateAndWait(dialog));
         CColorListCtrl& list = dialog.Results();
@@ -703,7 +717,8 @@ private slots:
     // one cell the list would copy by itself, and nothing while no row is selected.
     void ctrlCCopiesTheSelectedRow()
     {
-        DividerDialog dialog;
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(CalculateAndWait(dialog));
         CColorListCtrl& list = dialog.Results();
