@@ -37,12 +37,12 @@ const std::array<BoardColumn, 11> kBoardColumns{{
     {"keep", "keep", Kind::kFlag,
      [](const BoardRow& row, const RowServing&) { return std::string(row.keep ? "yes" : "no"); }},
     {"net", "net", Kind::kLabel,
-     [](const BoardRow&, const RowServing& serving) { return std::string(BoardNetName(serving.net)); }},
+     [](const BoardRow&, const RowServing& serving) { return std::string(CombinationName(serving.net)); }},
     {"r1", "r1", Kind::kLabel,
      [](const BoardRow&, const RowServing& serving) { return ExactResistanceLabel(serving.r1); }},
     {"r2", "r2", Kind::kLabel,
      [](const BoardRow&, const RowServing& serving) {
-         return serving.net == BoardNet::kSingle ? std::string() : ExactResistanceLabel(serving.r2);
+         return serving.net == Combination::kSingle ? std::string() : ExactResistanceLabel(serving.r2);
      }},
     {"result", "result", Kind::kNumber,
      [](const BoardRow&, const RowServing& serving) { return General9(serving.result); }},
@@ -118,9 +118,9 @@ std::string JsonCell(const BoardColumn& column, const BoardRow& row, const RowSe
 std::string BoardParts(const RowServing& serving)
 {
     switch (serving.net) {
-    case BoardNet::kSingle: return ExactResistanceLabel(serving.r1);
-    case BoardNet::kSeries: return ExactResistanceLabel(serving.r1) + " + " + ExactResistanceLabel(serving.r2);
-    case BoardNet::kParallel: break;
+    case Combination::kSingle: return ExactResistanceLabel(serving.r1);
+    case Combination::kSeries: return ExactResistanceLabel(serving.r1) + " + " + ExactResistanceLabel(serving.r2);
+    case Combination::kParallel: break;
     }
     return ExactResistanceLabel(serving.r1) + " || " + ExactResistanceLabel(serving.r2);
 }
@@ -233,7 +233,7 @@ void WriteBoardTable(const BoardListing& listing, std::ostream& out)
     output.EndLine();
     size_t onNetworks = 0;
     for (size_t r = 0; r < listing.board.rows.size(); ++r) {
-        if (listing.consolidation.rows[r].net != BoardNet::kSingle)
+        if (listing.consolidation.rows[r].net != Combination::kSingle)
             onNetworks += listing.board.rows[r].positions.size();
     }
     if (onNetworks > 0) {

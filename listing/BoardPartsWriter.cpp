@@ -125,7 +125,7 @@ std::vector<PartGroup> GroupsOf(const BoardRow& row, const std::vector<RowServin
 std::string NewValueText(const BoardRow& row, const RowServing& serving)
 {
     std::string text = BoardParts(serving);
-    if (serving.net != BoardNet::kSingle) return text;
+    if (serving.net != Combination::kSingle) return text;
     ResistorText cell;
     try {
         cell = ReadResistorCell(row.valueText, row.line);
@@ -192,7 +192,7 @@ PositionServings ServingsByPosition(const Board& board, const Consolidation& con
 
 bool ChangesValue(const BoardRow& row, const RowServing& serving)
 {
-    return serving.net != BoardNet::kSingle || serving.r1 != row.ohms;
+    return serving.net != Combination::kSingle || serving.r1 != row.ohms;
 }
 
 void WriteBoardParts(std::string_view text, const Board& board, const PositionServings& servings, std::ostream& out)

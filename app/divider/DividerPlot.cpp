@@ -39,18 +39,18 @@ void DrawLeg(QPainter& painter, const LegParts& leg, const std::array<QString, 2
              qreal bottom, qreal em)
 {
     const qreal height = bottom - top;
-    const QSizeF body(em * 1.1, std::min(em * 3.0, height * (leg.shape == LegShape::Series ? 0.38 : 0.55)));
+    const QSizeF body(em * 1.1, std::min(em * 3.0, height * (leg.shape == Combination::kSeries ? 0.38 : 0.55)));
     switch (leg.shape) {
-    case LegShape::Single:
+    case Combination::kSingle:
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
         DrawResistor(painter, QPointF(x, (top + bottom) / 2), body, labels[0], false);
         break;
-    case LegShape::Series:
+    case Combination::kSeries:
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
         DrawResistor(painter, QPointF(x, top + height * 0.27), body, labels[0], false);
         DrawResistor(painter, QPointF(x, top + height * 0.73), body, labels[1], false);
         break;
-    case LegShape::Parallel: {
+    case Combination::kParallel: {
         const qreal spread = em * 1.4;
         const qreal split = top + std::min(em * 0.7, height * 0.15);
         const qreal join = bottom - std::min(em * 0.7, height * 0.15);

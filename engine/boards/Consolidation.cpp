@@ -144,8 +144,8 @@ void TightenTolerances(const Board& board, Consolidation& consolidation)
 {
     std::map<std::pair<std::string, double>, double> tightest;
     const auto partsOf = [](const RowServing& serving) {
-        return serving.net == BoardNet::kSingle ? std::vector<double>{serving.r1}
-                                                : std::vector<double>{serving.r1, serving.r2};
+        return serving.net == Combination::kSingle ? std::vector<double>{serving.r1}
+                                                   : std::vector<double>{serving.r1, serving.r2};
     };
     for (size_t r = 0; r < board.rows.size(); ++r) {
         const BoardRow& row = board.rows[r];

@@ -20,7 +20,7 @@ struct ConsolidationRequest {
 
 // How one row of the board is built afterwards.
 struct RowServing {
-    BoardNet net = BoardNet::kSingle;
+    Combination net = Combination::kSingle;
     double r1 = 0.0;
     double r2 = 0.0;  // 0 for a single
     double result = 0.0;  // ohms

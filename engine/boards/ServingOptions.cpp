@@ -37,7 +37,7 @@ public:
     void Singles()
     {
         const auto [first, end] = IndicesBetween(values_, low_, high_);
-        for (size_t i = first; i < end; ++i) Add(BoardNet::kSingle, i, -1, values_[i]);
+        for (size_t i = first; i < end; ++i) Add(Combination::kSingle, i, -1, values_[i]);
     }
 
     // a + b within the window, a <= b: b lies in [low - a, high - a].
@@ -46,7 +46,7 @@ public:
         for (size_t a = 0; a < values_.size() && values_[a] <= high_ / 2; ++a) {
             const auto [first, end]
                 = IndicesBetween(values_, std::max(low_ - values_[a], values_[a]), high_ - values_[a]);
-            for (size_t b = first; b < end; ++b) AddPair(BoardNet::kSeries, a, b, values_[a] + values_[b]);
+            for (size_t b = first; b < end; ++b) AddPair(Combination::kSeries, a, b, values_[a] + values_[b]);
         }
     }
 
@@ -62,7 +62,7 @@ public:
             const double bHigh = ra > high_ ? ra * high_ / (ra - high_) : kInfinity;
             const auto [first, end] = IndicesBetween(values_, bLow, bHigh);
             for (size_t b = first; b < end; ++b) {
-                AddPair(BoardNet::kParallel, a, b, ra * values_[b] / (ra + values_[b]));
+                AddPair(Combination::kParallel, a, b, ra * values_[b] / (ra + values_[b]));
             }
         }
     }
@@ -72,13 +72,13 @@ public:
 private:
     bool Serves(double result) const { return IsWithinAllowance(result, ohms_, allowance_); }
 
-    void AddPair(BoardNet net, size_t a, size_t b, double result)
+    void AddPair(Combination net, size_t a, size_t b, double result)
     {
         if (Serves(values_[a]) || Serves(values_[b])) return;
         Add(net, a, static_cast<int>(b), result);
     }
 
-    void Add(BoardNet net, size_t r1, int r2, double result)
+    void Add(Combination net, size_t r1, int r2, double result)
     {
         if (!Serves(result)) return;
         options_.push_back({net, static_cast<int>(r1), r2, result, ErrorPercent(result, ohms_)});
@@ -93,16 +93,6 @@ private:
 };
 
 }  // namespace
-
-const char* BoardNetName(BoardNet net)
-{
-    switch (net) {
-    case BoardNet::kSingle: return "single";
-    case BoardNet::kSeries: return "series";
-    case BoardNet::kParallel: break;
-    }
-    return "parallel";
-}
 
 bool IsWithinAllowance(double result, double ohms, double allowancePercent)
 {

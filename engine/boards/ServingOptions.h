@@ -3,17 +3,13 @@
 #include <span>
 #include <vector>
 
+#include "engine/support/Combination.h"
+
 namespace zorvik {
-
-// How a position is built: one resistor, or two in series or in parallel.
-enum class BoardNet { kSingle, kSeries, kParallel };
-
-// "single", "series" or "parallel".
-[[nodiscard]] const char* BoardNetName(BoardNet net);
 
 // One way to serve a position from the values of a list: indices into that list.
 struct ServingOption {
-    BoardNet net = BoardNet::kSingle;
+    Combination net = Combination::kSingle;
     int r1 = -1;
     int r2 = -1;  // -1 for a single; else r1 <= r2
     double result = 0.0;  // ohms

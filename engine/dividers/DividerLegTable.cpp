@@ -16,7 +16,7 @@ namespace {
 // pair tables (a single value is a "pair" whose second index is -1).
 class LegWalk {
 public:
-    LegWalk(std::span<const PairCandidate> legs, const std::vector<uint8_t>& usable, LegShape shape)
+    LegWalk(std::span<const PairCandidate> legs, const std::vector<uint8_t>& usable, Combination shape)
         : next_(legs.data())
         , end_(legs.data() + legs.size())
         , usable_(usable)
@@ -44,7 +44,7 @@ private:
     const PairCandidate* next_;
     const PairCandidate* end_;
     const std::vector<uint8_t>& usable_;
-    LegShape shape_;
+    Combination shape_;
 };
 
 // What the pair tables' build is stopped by: it stops only at a throw from its look
@@ -58,9 +58,9 @@ double LegParts::OhmsScaled(double firstFactor, double secondFactor) const
     const double a = resistors[0].ohms * firstFactor;
     const double b = resistors[1].ohms * secondFactor;
     switch (shape) {
-    case LegShape::Single: return a;
-    case LegShape::Series: return a + b;
-    case LegShape::Parallel: break;
+    case Combination::kSingle: return a;
+    case Combination::kSeries: return a + b;
+    case Combination::kParallel: break;
     }
     return (a * b) / (a + b);  // rounded as the pair tables round it
 }
@@ -82,7 +82,7 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
 
     // Merged in one pass; on equal resistance the earlier walk goes first: single, series,
     // parallel, so the simplest leg leads.
-    std::vector<LegWalk> walks{LegWalk(singles, usable, LegShape::Single)};
+    std::vector<LegWalk> walks{LegWalk(singles, usable, Combination::kSingle)};
     std::shared_ptr<const PairTables> pairTables;  // held while the walks read them
     size_t most = singles.size();
     if (pairs) {
@@ -93,8 +93,8 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
         } catch (const PairBuildStopped&) {
             return stopped();
         }
-        walks.emplace_back(pairTables->series.ByValue(), usable, LegShape::Series);
-        walks.emplace_back(pairTables->parallel.ByValue(), usable, LegShape::Parallel);
+        walks.emplace_back(pairTables->series.ByValue(), usable, Combination::kSeries);
+        walks.emplace_back(pairTables->parallel.ByValue(), usable, Combination::kParallel);
         most += pairTables->series.size() + pairTables->parallel.size();
     }
     LegTable legTable(table, std::move(byIndex));
@@ -132,9 +132,9 @@ std::string LegTable::Label(size_t position) const
 {
     const Leg& leg = legs_[position];
     switch (leg.shape) {
-    case LegShape::Single: return table_->Label(leg.first);
-    case LegShape::Series: return table_->Label(leg.first) + " + " + table_->Label(leg.second);
-    case LegShape::Parallel: break;
+    case Combination::kSingle: return table_->Label(leg.first);
+    case Combination::kSeries: return table_->Label(leg.first) + " + " + table_->Label(leg.second);
+    case Combination::kParallel: break;
     }
     return table_->Label(leg.first) + " || " + table_->Label(leg.second);
 }

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/support/Combination.h"
 #include "engine/values/BaseValueTable.h"
 #include "engine/values/ValueTable.h"
 
 namespace zorvik {
-
-// How the resistors of one divider leg are connected.
-enum class LegShape : uint8_t { Single, Series, Parallel };
 
 // One resistor of a leg: ohms and tolerance in percent.
 struct LegResistor {
@@ -24,7 +22,7 @@ struct LegResistor {
 
 // The resistors of one leg as built: one, or two in series or in parallel.
 struct LegParts {
-    LegShape shape = LegShape::Single;
+    Combination shape = Combination::kSingle;
     int count = 1;  // 1 for Single, else 2
     std::array<LegResistor, 2> resistors{};
 
@@ -46,7 +44,7 @@ public:
     struct Leg {
         int32_t first;
         int32_t second;
-        LegShape shape;
+        Combination shape;
     };
 
     // `values` are entries of `table` (any order, repeats allowed), `tolerances` the percent of
@@ -69,7 +67,7 @@ public:
     bool empty() const { return ohms_.empty(); }
 
     const Leg& operator[](size_t position) const { return legs_[position]; }
-    int ResistorCount(size_t position) const { return legs_[position].shape == LegShape::Single ? 1 : 2; }
+    int ResistorCount(size_t position) const { return legs_[position].shape == Combination::kSingle ? 1 : 2; }
     [[nodiscard]] LegParts Parts(size_t position) const;
     // "4K7", "10K + 2K2", "47K || 47K": the table's labels, the larger value first.
     [[nodiscard]] std::string Label(size_t position) const;

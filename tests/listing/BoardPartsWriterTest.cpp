@@ -40,7 +40,7 @@ const StyleCase kStyles[] = {
 
 RowServing Single(double ohms, double was)
 {
-    return {BoardNet::kSingle, ohms, 0.0, ohms, (ohms - was) / was * 100.0};
+    return {Combination::kSingle, ohms, 0.0, ohms, (ohms - was) / was * 100.0};
 }
 
 // Every other row takes a new value; the rest keep theirs.
@@ -125,7 +125,7 @@ TEST(BoardPartsWriter, ListsEveryChangedPosition)
         = ReadBoardText("Ref,Value,Footprint\n\"R1,R2\",4k7,R_0603\nR3,10k,R_0402\nR4,22k,\n", kDefaultAllowance);
     const PositionServings servings{{Single(4750, 4700), Single(4750, 4700)},
                                     {Single(10000, 10000)},
-                                    {{BoardNet::kSeries, 10000, 12000, 22000, 0.0}}};
+                                    {{Combination::kSeries, 10000, 12000, 22000, 0.0}}};
     std::ostringstream out;
     WriteBoardChanges(board, servings, out);
     EXPECT_EQ(out.str(),

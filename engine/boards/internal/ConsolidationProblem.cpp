@@ -38,9 +38,9 @@ int IndexOf(const std::vector<double>& values, double ohms)
 
 // What serving a demand by `net` of resistance `result` costs in the ties: a network outweighs
 // every error, since a position's |error| / allowance is at most 1.
-double TieCost(const PositionDemand& demand, BoardNet net, double result, double networkWeight)
+double TieCost(const PositionDemand& demand, Combination net, double result, double networkWeight)
 {
-    const double network = net == BoardNet::kSingle ? 0.0 : networkWeight;
+    const double network = net == Combination::kSingle ? 0.0 : networkWeight;
     const double error = demand.allowancePercent > 0
         ? std::abs((result - demand.ohms) / demand.ohms * 100.0) / demand.allowancePercent
         : 0.0;
@@ -89,7 +89,7 @@ ConsolidationProblem::ConsolidationProblem(const Board& board, const Consolidati
         if (stop.stop_requested()) throw ConsolidationCancelled();
         if (demand.keep) {
             const int index = IndexOf(values_, demand.ohms);
-            demand.options.push_back({BoardNet::kSingle, index, -1, values_[index], 0.0});
+            demand.options.push_back({Combination::kSingle, index, -1, values_[index], 0.0});
             continue;
         }
         // Singles are an interval of the values each: only networks can grow past the search.
@@ -193,7 +193,7 @@ std::optional<std::vector<IntervalDemand>> ConsolidationProblem::IntervalDemands
     std::vector<IntervalDemand> intervals;
     for (const PositionDemand& demand : demands_) {
         const auto singlesEnd = std::find_if(demand.options.begin(), demand.options.end(),
-                                             [](const ServingOption& o) { return o.net != BoardNet::kSingle; });
+                                             [](const ServingOption& o) { return o.net != Combination::kSingle; });
         if (singlesEnd == demand.options.begin()) return std::nullopt;
         intervals.push_back({demand.ohms, static_cast<size_t>(demand.options.front().r1),
                              static_cast<size_t>(std::prev(singlesEnd)->r1)});
@@ -203,7 +203,7 @@ std::optional<std::vector<IntervalDemand>> ConsolidationProblem::IntervalDemands
 
 double ConsolidationProblem::SingleCost(size_t demand, size_t value) const
 {
-    return TieCost(demands_[demand], BoardNet::kSingle, values_[value], networkWeight_);
+    return TieCost(demands_[demand], Combination::kSingle, values_[value], networkWeight_);
 }
 
 ValueSet ConsolidationProblem::SetOf(const std::vector<size_t>& indices) const

@@ -122,7 +122,7 @@ CoverSearch::Ties CoverSearch::SettleTies(ValueSet start, size_t size,
         const int single = solver_.NewVariable();
         std::vector<int> bySingle{-single};
         for (const ServingOption& option : demand.options) {
-            if (option.net == BoardNet::kSingle) bySingle.push_back(valueVariable_[option.r1]);
+            if (option.net == Combination::kSingle) bySingle.push_back(valueVariable_[option.r1]);
         }
         solver_.AddClause(bySingle);
         onNetwork.push_back({-single, demand.positions});
@@ -182,7 +182,7 @@ size_t CoverSearch::NetworkPositions(const ValueSet& set) const
     size_t positions = 0;
     for (const CoverDemand& demand : demands_) {
         const bool bySingle = std::any_of(demand.options.begin(), demand.options.end(), [&](const ServingOption& o) {
-            return o.net == BoardNet::kSingle && set[o.r1];
+            return o.net == Combination::kSingle && set[o.r1];
         });
         if (!bySingle) positions += demand.positions;
     }

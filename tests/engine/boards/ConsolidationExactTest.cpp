@@ -155,7 +155,7 @@ double TieCostOf(const Board& board, const Consolidation& consolidation)
     double cost = 0;
     for (size_t r = 0; r < board.rows.size(); ++r) {
         const RowServing& serving = consolidation.rows[r];
-        cost += Cost(board.rows[r], serving.result, serving.net != BoardNet::kSingle, board.rows.size());
+        cost += Cost(board.rows[r], serving.result, serving.net != Combination::kSingle, board.rows.size());
     }
     return cost;
 }

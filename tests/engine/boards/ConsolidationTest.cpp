@@ -54,16 +54,16 @@ void ExpectRowsServed(const Board& board, const Consolidation& consolidation, bo
         const std::string where = what + ", row " + std::to_string(r);
         EXPECT_TRUE(inSet(serving.r1)) << where;
         double made = serving.r1;
-        if (serving.net != BoardNet::kSingle) {
+        if (serving.net != Combination::kSingle) {
             EXPECT_TRUE(networks) << where << ": a network without --networks";
             EXPECT_TRUE(inSet(serving.r2)) << where;
-            made = serving.net == BoardNet::kSeries ? serving.r1 + serving.r2
-                                                    : serving.r1 * serving.r2 / (serving.r1 + serving.r2);
+            made = serving.net == Combination::kSeries ? serving.r1 + serving.r2
+                                                       : serving.r1 * serving.r2 / (serving.r1 + serving.r2);
         }
         EXPECT_NEAR(serving.result, made, made * 1e-12) << where;
         EXPECT_NEAR(serving.errorPercent, (made - row.ohms) / row.ohms * 100, 1e-9) << where;
         if (row.keep) {
-            EXPECT_EQ(serving.net, BoardNet::kSingle) << where;
+            EXPECT_EQ(serving.net, Combination::kSingle) << where;
             EXPECT_NEAR(serving.r1, row.ohms, row.ohms * 1e-12) << where << ": a kept value changed";
         } else {
             EXPECT_TRUE(Within(made, row.ohms, row.allowancePercent)) << where << ": " << made << " for " << row.ohms;
@@ -272,7 +272,7 @@ TEST(ConsolidationTest, FindsTheFewestValuesAnExhaustiveSearchFinds)
                 double cost = 0;
                 for (size_t r = 0; r < board.rows.size(); ++r) {
                     const RowServing& serving = consolidation.rows[r];
-                    cost += TieCost(serving.net != BoardNet::kSingle, serving.errorPercent,
+                    cost += TieCost(serving.net != Combination::kSingle, serving.errorPercent,
                                     board.rows[r].allowancePercent, board.rows.size());
                 }
                 EXPECT_NEAR(cost, exhaustive.LowestTieCost(fewest), 1e-9) << what;

@@ -62,7 +62,7 @@ TEST(DividerLegTable, WithoutPairsHoldsTheValuesAloneEachOnce)
 
 struct LabelCase {
     const char* label;
-    LegShape shape;
+    Combination shape;
     double ohms;
 };
 
@@ -70,10 +70,10 @@ TEST(DividerLegTable, LabelsNameTheLargerValueFirst)
 {
     const LegTable legs = LegTable::Build(E24(), engine_test::CandidatesOf({2200, 10000, 47000}), {5, 5, 5}, true);
     const LabelCase cases[] = {
-        {"10K + 2K2", LegShape::Series, 12200},
-        {"47K || 47K", LegShape::Parallel, 23500},
-        {"47K || 10K", LegShape::Parallel, 47000.0 * 10000 / 57000},
-        {"2K2", LegShape::Single, 2200},
+        {"10K + 2K2", Combination::kSeries, 12200},
+        {"47K || 47K", Combination::kParallel, 23500},
+        {"47K || 10K", Combination::kParallel, 47000.0 * 10000 / 57000},
+        {"2K2", Combination::kSingle, 2200},
     };
     for (const LabelCase& c : cases) {
         const size_t position = PositionOf(legs, c.label);

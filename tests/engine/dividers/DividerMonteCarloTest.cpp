@@ -29,8 +29,8 @@ double BinomialBound(double p, size_t n)
 TEST(DividerMonteCarlo, YieldMeetsTheTruncatedNormalsShareWithinABinomialBound)
 {
     const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.2);  // 30k over 10k exactly
-    const LegParts top = Parts(LegShape::Single, 30000, 0);
-    const LegParts bottom = Parts(LegShape::Single, 10000, 0);
+    const LegParts top = Parts(Combination::kSingle, 30000, 0);
+    const LegParts bottom = Parts(Combination::kSingle, 10000, 0);
     const double sigmaRoot2 = std::sqrt(2.0) / 3;
     struct Case {
         double referenceTolerance;
@@ -51,8 +51,8 @@ TEST(DividerMonteCarlo, YieldMeetsTheTruncatedNormalsShareWithinABinomialBound)
 // the worst case yields 100 %.
 TEST(DividerMonteCarlo, EveryBuildLiesWithinTheWorstCase)
 {
-    const LegParts legs[] = {Parts(LegShape::Single, 8200, 5), Parts(LegShape::Series, 2200, 1, 1000, 5),
-                             Parts(LegShape::Parallel, 6800, 2, 4700, 1)};
+    const LegParts legs[] = {Parts(Combination::kSingle, 8200, 5), Parts(Combination::kSeries, 2200, 1, 1000, 5),
+                             Parts(Combination::kParallel, 6800, 2, 4700, 1)};
     const DividerTarget targets[]
         = {DividerTarget::FromVinVout(12, 5), DividerTarget::FromFeedback(1.25, 2.5), DividerTarget::FromRatio(0.5)};
     MonteCarloSettings settings;
@@ -111,8 +111,8 @@ TEST(DividerYield, WilsonIntervalMeetsTheKnownBounds)
 TEST(DividerYield, CountedYieldsIntervalHoldsTheKnownShare)
 {
     const DividerTarget target = DividerTarget::FromFeedback(0.8, 3.2);
-    const LegParts top = Parts(LegShape::Single, 30000, 0);
-    const LegParts bottom = Parts(LegShape::Single, 10000, 0);
+    const LegParts top = Parts(Combination::kSingle, 30000, 0);
+    const LegParts bottom = Parts(Combination::kSingle, 10000, 0);
     YieldRequest request;
     request.settings.builds = 20000;
     request.settings.feedback = FeedbackSpread::OfTolerance(1);
@@ -129,8 +129,8 @@ TEST(DividerYield, CountedYieldsIntervalHoldsTheKnownShare)
 TEST(DividerMonteCarlo, TheSeedDecidesTheBuilds)
 {
     const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
-    const LegParts top = Parts(LegShape::Series, 8200, 1, 470, 1);
-    const LegParts bottom = Parts(LegShape::Single, 3300, 1);
+    const LegParts top = Parts(Combination::kSeries, 8200, 1, 470, 1);
+    const LegParts bottom = Parts(Combination::kSingle, 3300, 1);
     MonteCarloSettings settings;
     settings.builds = 100;
     const std::vector<double> first = SimulateOutputs(target, top, bottom, settings);

@@ -7,11 +7,11 @@ namespace zorvik {
 
 // A leg of one resistor (a, tolerance ta) or of two in series or in parallel (a, ta and b, tb);
 // tolerances in percent.
-inline LegParts Parts(LegShape shape, double a, double ta, double b = 0, double tb = 0)
+inline LegParts Parts(Combination shape, double a, double ta, double b = 0, double tb = 0)
 {
     LegParts parts;
     parts.shape = shape;
-    parts.count = shape == LegShape::Single ? 1 : 2;
+    parts.count = shape == Combination::kSingle ? 1 : 2;
     parts.resistors = {{{a, ta}, {b, tb}}};
     return parts;
 }

@@ -27,9 +27,9 @@ std::vector<LegForm> LegForms()
     const double a = 10000;
     const double b = 4700;
     return {
-        {"single", Parts(LegShape::Single, 6800, 2), 6800 * 0.98, 6800 * 1.02},
-        {"series", Parts(LegShape::Series, a, 1, b, 5), a * 0.99 + b * 0.95, a * 1.01 + b * 1.05},
-        {"parallel", Parts(LegShape::Parallel, a, 1, b, 5), 1 / (1 / (a * 0.99) + 1 / (b * 0.95)),
+        {"single", Parts(Combination::kSingle, 6800, 2), 6800 * 0.98, 6800 * 1.02},
+        {"series", Parts(Combination::kSeries, a, 1, b, 5), a * 0.99 + b * 0.95, a * 1.01 + b * 1.05},
+        {"parallel", Parts(Combination::kParallel, a, 1, b, 5), 1 / (1 / (a * 0.99) + 1 / (b * 0.95)),
          1 / (1 / (a * 1.01) + 1 / (b * 1.05))},
     };
 }
@@ -116,8 +116,8 @@ TEST(DividerWorstCase, MeetsTheClosedFormWithAReferenceRangeAndPinCurrent)
 
 TEST(DividerWorstCase, IgnoresTheReferenceAndPinCurrentWithoutAReference)
 {
-    const LegParts top = Parts(LegShape::Single, 8200, 5);
-    const LegParts bottom = Parts(LegShape::Single, 3300, 5);
+    const LegParts top = Parts(Combination::kSingle, 8200, 5);
+    const LegParts bottom = Parts(Combination::kSingle, 3300, 5);
     const DividerTarget target = DividerTarget::FromVinVout(12, 3.3);
     const OutputRange plain = WorstCaseOutput(target, top, bottom, {});
     const OutputRange given = WorstCaseOutput(target, top, bottom, {0.98, 1.02, 1e-3});
