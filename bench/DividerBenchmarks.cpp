@@ -7,6 +7,7 @@
 #include "engine/dividers/DividerMonteCarlo.h"
 #include "engine/dividers/DividerSearch.h"
 #include "engine/dividers/DividerTarget.h"
+#include "engine/networks/PairTable.h"
 #include "engine/values/SeriesTables.h"
 
 using namespace zorvik;
@@ -25,7 +26,7 @@ public:
             values_.push_back((*table_)[i]);
             tolerances_.push_back(table_->Tolerance(i));
         }
-        table_->Pairs();  // built once per process, as the first calculation with the table does
+        (void)PairsOf(*table_);  // built once per process, as the first calculation with the table does
     }
 
     LegTable Legs() const { return LegTable::Build(*table_, values_, tolerances_, true); }

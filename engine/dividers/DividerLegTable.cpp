@@ -87,7 +87,7 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
     size_t most = singles.size();
     if (pairs) {
         try {
-            pairTables = table.Pairs([&stop] {
+            pairTables = PairsOf(table, [&stop] {
                 if (stop.stop_requested()) throw PairBuildStopped();
             });
         } catch (const PairBuildStopped&) {

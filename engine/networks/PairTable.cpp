@@ -1,5 +1,7 @@
 #include "engine/networks/PairTable.h"
 
+#include <mutex>
+
 #include "engine/support/StableRadixSort.h"
 
 namespace zorvik {
@@ -31,6 +33,22 @@ SeriesPairTable::SeriesPairTable(const ValueTable& values, const BuildLook& look
 ParallelPairTable::ParallelPairTable(const ValueTable& values, const BuildLook& look)
     : PairTable(values, NetParallel, look)
 {
+}
+
+std::shared_ptr<const PairTables> PairsOf(const ValueTable& table, const BuildLook& look)
+{
+    TableCache& cache = table.Cache();
+    const std::lock_guard<std::mutex> lock(cache.mutex);
+    if (!cache.held) cache.held = std::make_shared<const PairTables>(table, look);
+    return std::static_pointer_cast<const PairTables>(cache.held);
+}
+
+void ReleasePairsOf(const ValueTable& table)
+{
+    // New holders only come through PairsOf, under the same lock, so a count of one is final.
+    TableCache& cache = table.Cache();
+    const std::lock_guard<std::mutex> lock(cache.mutex);
+    if (cache.held.use_count() == 1) cache.held.reset();
 }
 
 }  // namespace zorvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -108,5 +110,16 @@ public:
     const SeriesPairTable series;
     const ParallelPairTable parallel;
 };
+
+// The pair tables of every pair of `table`'s values: built by the first call, then kept in the
+// table's cache. A build stopped by what `look` throws, or by std::bad_alloc, leaves nothing
+// built, so the next call builds them whole. They live at least as long as the pointer returned
+// and are read only while the table lives. Safe to call from several threads.
+[[nodiscard]] std::shared_ptr<const PairTables> PairsOf(
+    const ValueTable& table, const BuildLook& look = [] {});
+
+// Frees `table`'s pair tables (tens of megabytes for the largest tables) unless someone else
+// holds them; the next PairsOf builds them again. For a user that moves on to another table.
+void ReleasePairsOf(const ValueTable& table);
 
 }  // namespace zorvik

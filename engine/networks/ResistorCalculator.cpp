@@ -216,7 +216,7 @@ struct ResistorCalculator::Impl {
     {
         if (!pairs) {
             try {
-                pairs = request.values.Pairs([&four] {
+                pairs = PairsOf(request.values, [&four] {
                     if (four.stop.stop_requested()) throw BuildStopped{};
                 });
             } catch (const BuildStopped&) {
@@ -236,7 +236,7 @@ struct ResistorCalculator::Impl {
     const PairTable& PairsFor(NetType shape, const ValueTable& table)
     {
         if (!pairs) {
-            pairs = table.Pairs();
+            pairs = PairsOf(table);
         }
         switch (shape) {
         case NetSeries:
@@ -250,7 +250,7 @@ struct ResistorCalculator::Impl {
 ResistorCalculator::ResistorCalculator()
     : impl_(std::make_unique<Impl>())
 {
-    impl_->pairs = impl_->baseValues->Pairs();
+    impl_->pairs = PairsOf(*impl_->baseValues);
 }
 
 ResistorCalculator::~ResistorCalculator() = default;
@@ -377,7 +377,7 @@ void ResistorCalculator::SetValueTable(std::shared_ptr<const ValueTable> values)
     }
     // The pair tables of a table no longer chosen would keep tens of megabytes for nothing.
     impl_->pairs.reset();
-    impl_->values->ReleasePairs();
+    ReleasePairsOf(*impl_->values);
     impl_->freedMemory = true;
     impl_->values = std::move(values);
 }

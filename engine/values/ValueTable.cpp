@@ -5,7 +5,6 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "engine/networks/PairTable.h"
 #include "engine/values/ValueText.h"
 
 namespace zorvik {
@@ -79,24 +78,6 @@ int ValueTable::IndexOf(double ohms) const
         return entry.value < o && !Agree(entry.value, o);
     });
     return found != entries_.end() && Agree(found->value, ohms) ? found->index : -1;
-}
-
-std::shared_ptr<const PairTables> ValueTable::Pairs(const BuildLook& look) const
-{
-    const std::lock_guard<std::mutex> lock(pairsMutex_);
-    if (!pairs_) {
-        pairs_ = std::make_shared<const PairTables>(*this, look);
-    }
-    return pairs_;
-}
-
-void ValueTable::ReleasePairs() const
-{
-    // New holders only come through Pairs(), under the same lock, so a count of one is final.
-    const std::lock_guard<std::mutex> lock(pairsMutex_);
-    if (pairs_.use_count() == 1) {
-        pairs_.reset();
-    }
 }
 
 }  // namespace zorvik

@@ -30,17 +30,22 @@ struct TableValue {
     double tolerance = 1.0;
 };
 
-class PairTables;
-
 // What a long build calls every few milliseconds of its work: a caller stops the build by
 // throwing from it.
 using BuildLook = std::function<void()>;
 
+// What another part of the engine builds once for a table and keeps as long as the table lives
+// (the networks keep its pair tables here: PairsOf, engine/networks/PairTable.h). The table knows
+// nothing of what it holds, so that values need nothing of the folders built on them.
+struct TableCache {
+    std::mutex mutex;
+    std::shared_ptr<const void> held;
+};
+
 // The resistor values one calculation draws its candidate lists from, strictly ascending, entry i
 // having index i; each value with its own tolerance. Networks name their resistors by these
 // indices, so results are read with the table they were calculated with. A table never changes
-// once made. Its pair tables are built on the first call of Pairs() and kept until the table dies
-// or ReleasePairs frees them, so later calculations with the same table only look pairs up.
+// once made. What is built once for a table stays in its Cache() until the table dies.
 class ValueTable {
 public:
     // Values a table may hold (a stock list's range), and how many at most: pair and triple keys
@@ -74,16 +79,8 @@ public:
     // there is none.
     int IndexOf(double ohms) const;
 
-    // The series and parallel pair tables of every pair of this table's values: built by the
-    // first call, then kept. A build stopped by what `look` throws, or by std::bad_alloc, leaves
-    // nothing built, so the next call builds them whole. They live at least as long as the
-    // pointer returned and are read only while this table lives. Safe to call from several
-    // threads.
-    std::shared_ptr<const PairTables> Pairs(const BuildLook& look = [] {}) const;
-
-    // Frees the pair tables (tens of megabytes for the largest tables) unless someone else holds
-    // them; the next Pairs() builds them again. For a user that moves on to another table.
-    void ReleasePairs() const;
+    // Where what is built once for this table is kept (TableCache).
+    TableCache& Cache() const { return cache_; }
 
 protected:
     // `entries` strictly ascending with entry i at index i; `tolerances` of the same length.
@@ -92,8 +89,7 @@ protected:
 private:
     std::vector<BaseValue> entries_;
     std::vector<double> tolerances_;
-    mutable std::mutex pairsMutex_;
-    mutable std::shared_ptr<const PairTables> pairs_;
+    mutable TableCache cache_;
 };
 
 }  // namespace zorvik

@@ -11,6 +11,7 @@
 
 #include "engine/dividers/DividerLegTable.h"
 #include "engine/dividers/DividerSearch.h"
+#include "engine/networks/PairTable.h"
 #include "engine/values/SeriesTables.h"
 #include "tests/engine/networks/EngineTestSupport.h"
 
@@ -170,7 +171,7 @@ TEST_P(CancelledLegBuild, StopsAndTheNextBuildIsWhole)
         });
         break;
     case CancelWhen::AfterThePairTablesAreBuilt:
-        table->Pairs();
+        (void)PairsOf(*table);
         stop.request_stop();
         break;
     }

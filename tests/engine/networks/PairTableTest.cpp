@@ -120,7 +120,7 @@ struct WholeBuild {
         const SeriesPairTable alone(*table, CountingLook(calls, 0));
         seriesLooks = calls;
         calls = 0;
-        table->Pairs(CountingLook(calls, 0));
+        (void)PairsOf(*table, CountingLook(calls, 0));
         allLooks = calls;
     }
 };
@@ -141,7 +141,7 @@ TEST(PairTableBuild, LooksAllAlongItsSort)
 {
     const WholeBuild& whole = Whole();
     const int rows = whole.table->size();
-    const int leastSortLooks = 5 * static_cast<int>(whole.table->Pairs()->series.size() / kEntriesBetweenLooks);
+    const int leastSortLooks = 5 * static_cast<int>(PairsOf(*whole.table)->series.size() / kEntriesBetweenLooks);
     EXPECT_GE(whole.seriesLooks - rows, leastSortLooks);
     EXPECT_GE(whole.allLooks - whole.seriesLooks - rows, leastSortLooks);
 }
@@ -170,11 +170,11 @@ TEST_P(StoppedPairBuild, KeepsNothingAndTheNextBuildIsWhole)
     const std::shared_ptr<const ValueTable> table = ValueTable::Make(E96Values());
     int calls = 0;
     const int stopAt = StopAt(GetParam());
-    EXPECT_THROW(table->Pairs(CountingLook(calls, stopAt)), BuildStopped);
+    EXPECT_THROW((void)PairsOf(*table, CountingLook(calls, stopAt)), BuildStopped);
     EXPECT_EQ(calls, stopAt);
-    const std::shared_ptr<const PairTables> pairs = table->Pairs();
-    EXPECT_TRUE(SamePairs(pairs->series, whole.table->Pairs()->series));
-    EXPECT_TRUE(SamePairs(pairs->parallel, whole.table->Pairs()->parallel));
+    const std::shared_ptr<const PairTables> pairs = PairsOf(*table);
+    EXPECT_TRUE(SamePairs(pairs->series, PairsOf(*whole.table)->series));
+    EXPECT_TRUE(SamePairs(pairs->parallel, PairsOf(*whole.table)->parallel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, StoppedPairBuild,

@@ -162,7 +162,7 @@ TEST(ResistorCalculator, PairTablesOfATableNoLongerChosenAreFreedUnlessHeld)
         calculator.r2Candidates = calculator.r1Candidates;
         calculator.Run(NetSeries, 320);
         ASSERT_FALSE(calculator.Results().empty());
-        std::shared_ptr<const PairTables> holder = table->Pairs();
+        std::shared_ptr<const PairTables> holder = PairsOf(*table);
         const std::weak_ptr<const PairTables> pairs = holder;
         if (!held) {
             holder.reset();
