@@ -17,9 +17,9 @@
 #include "cli/JsonWriter.h"
 #include "cli/TableWriter.h"
 #include "cli/UsageError.h"
+#include "engine/networks/NetworkRequest.h"
 #include "engine/networks/ResistorCalculator.h"
 #include "listing/CsvWriter.h"
-#include "listing/PositionCandidates.h"
 #include "listing/ResultListing.h"
 
 namespace zorvik {
@@ -28,7 +28,7 @@ namespace {
 
 // Reads the four selections; "r1" for R2, R3 or R4 copies R1's list as the "= R1" boxes do. R4's
 // values are read only by the four-resistor shapes; without one they would only widen the table.
-std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const CommandLine& line, bool fourResistors)
+std::array<PositionValues, NetworkRequest::kPositions> ReadSelections(const CommandLine& line, bool fourResistors)
 {
     if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2, --r3 and --r4");
     const PositionValues r1 = ParseCandidateSelection(line.r1, "--r1", LowercaseM::kMega);
@@ -38,15 +38,6 @@ std::array<PositionValues, PositionCandidates::kPositions> ReadSelections(const 
     PositionValues r4 = select(line.r4, "--r4");
     if (!fourResistors) r4.clear();
     return {r1, select(line.r2, "--r2"), select(line.r3, "--r3"), std::move(r4)};
-}
-
-void FillCandidates(ResistorCalculator& calculator, const PositionCandidates& candidates)
-{
-    calculator.SetValueTable(candidates.Table());
-    calculator.r1Candidates = candidates.List(0);
-    calculator.r2Candidates = candidates.List(1);
-    calculator.r3Candidates = candidates.List(2);
-    calculator.r4Candidates = candidates.List(3);
 }
 
 void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator,
@@ -76,11 +67,11 @@ int CalculateAndWrite(int argc, const char* const* argv, std::ostream& out, std:
     const CommandLine& line = *reading.arguments;
     const CalcSettings settings = ReadCalcSettings(line);
 
-    const PositionCandidates candidates
+    const NetworkRequest candidates
         = CandidatesOf(ReadSelections(line, settings.FourResistors()),
                        settings.FourResistors() ? "--r1, --r2, --r3 and --r4" : "--r1, --r2 and --r3");
     ResistorCalculator calculator;
-    FillCandidates(calculator, candidates);
+    calculator.Use(candidates);
     std::ostream discard(nullptr);  // no buffer: every timing line is dropped
     calculator.SetTimingStream(settings.timing ? err : discard);
     calculator.Reset();

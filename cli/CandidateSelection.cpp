@@ -161,11 +161,11 @@ PositionValues ParseCandidateSelection(std::string_view text, const std::string&
     return SelectionReader(text, argument, lowercaseM).Read();
 }
 
-PositionCandidates CandidatesOf(const std::array<PositionValues, PositionCandidates::kPositions>& positions,
-                                const std::string& arguments)
+NetworkRequest CandidatesOf(const std::array<PositionValues, NetworkRequest::kPositions>& positions,
+                            const std::string& arguments)
 {
     try {
-        return PositionCandidates(positions);
+        return NetworkRequest(positions);
     } catch (const std::length_error& error) {
         throw UsageError(arguments, error.what());
     }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/networks/NetworkRequest.h"
 #include "engine/values/ResistanceText.h"
-#include "listing/PositionCandidates.h"
 
 namespace zorvik {
 
@@ -28,7 +28,7 @@ PositionValues ParseCandidateSelection(std::string_view text, const std::string&
 
 // The table and lists of the positions' values; throws UsageError naming `arguments` when the
 // values together are more than one table holds.
-PositionCandidates CandidatesOf(const std::array<PositionValues, PositionCandidates::kPositions>& positions,
-                                const std::string& arguments);
+NetworkRequest CandidatesOf(const std::array<PositionValues, NetworkRequest::kPositions>& positions,
+                            const std::string& arguments);
 
 }  // namespace zorvik

@@ -23,7 +23,7 @@ constexpr size_t kMostDividersForLimitZero = 1000000;
 constexpr int kTop = 0;
 constexpr int kBottom = 1;
 
-LegTable LegsOf(const PositionCandidates& candidates, int position, bool pairs)
+LegTable LegsOf(const NetworkRequest& candidates, int position, bool pairs)
 {
     const CandidateList& values = candidates.List(position);
     std::vector<double> tolerances;
@@ -64,7 +64,7 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out)
     const bool sameLists = !reading.arguments->bottom;
     const PositionValues bottomValues
         = sameLists ? topValues : ParseCandidateSelection(settings.bottom, "--bottom", LowercaseM::kRefused);
-    const PositionCandidates candidates = CandidatesOf({topValues, bottomValues, {}}, "--top and --bottom");
+    const NetworkRequest candidates = CandidatesOf({topValues, bottomValues, {}}, "--top and --bottom");
     const LegTable top = LegsOf(candidates, kTop, settings.pairs);
     // One leg table serves both legs when they share their list, as they do by default.
     const std::optional<LegTable> ownBottom

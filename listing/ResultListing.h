@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/networks/ResistorTolerances.h"
 #include "engine/networks/ResultSet.h"
 #include "engine/values/ValueTable.h"
-#include "listing/ResistorTolerances.h"
 
 namespace zorvik {
 

@@ -178,7 +178,7 @@ void CalculateCommand::Show()
 
 void CalculateCommand::CollectCandidates()
 {
-    std::array<PositionValues, PositionCandidates::kPositions> positions;
+    std::array<PositionValues, NetworkRequest::kPositions> positions;
     positions[0] = positions_.CheckedValues(0);
     positions[1] = positions_[1].TiedToR1() ? positions[0] : positions_.CheckedValues(1);
     // R3's values would only widen the table of a calculation that never reads them.
@@ -186,11 +186,8 @@ void CalculateCommand::CollectCandidates()
         positions[2] = positions_[2].TiedToR1() ? positions[0] : positions_.CheckedValues(2);
     // The same choice of table as zorvik-calc's: E24 runs keep the indices they always had, and
     // positions drawn from different series share one table.
-    auto candidates = std::make_unique<PositionCandidates>(positions);
-    calculator_.SetValueTable(candidates->Table());
-    calculator_.r1Candidates = candidates->List(0);
-    calculator_.r2Candidates = candidates->List(1);
-    calculator_.r3Candidates = candidates->List(2);
+    auto candidates = std::make_unique<NetworkRequest>(positions);
+    calculator_.Use(*candidates);
     candidates_ = std::move(candidates);
 }
 

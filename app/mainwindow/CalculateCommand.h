@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <memory>
 
-#include "listing/PositionCandidates.h"
+#include "engine/networks/NetworkRequest.h"
 
 class QWidget;
 
@@ -65,7 +65,7 @@ public:
     // calculator or the results list ignore them meanwhile.
     [[nodiscard]] bool Running() const { return running_; }
     // The table, lists and tolerances of the last calculation; null before the first.
-    [[nodiscard]] const PositionCandidates* Candidates() const { return candidates_.get(); }
+    [[nodiscard]] const NetworkRequest* Candidates() const { return candidates_.get(); }
 
 private:
     void CollectCandidates();
@@ -76,7 +76,7 @@ private:
     ResistorCalculator& calculator_;
     CMsgBox& notice_;
     Worker& worker_;
-    std::unique_ptr<PositionCandidates> candidates_;
+    std::unique_ptr<NetworkRequest> candidates_;
     uint32_t netTypeMask_ = 0;
     double requiredValue_ = 0.0;
     std::ostream* timingStream_;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/mainwindow/ValueGroups.h"
+#include "engine/networks/NetworkRequest.h"
 #include "engine/values/BaseValueTable.h"
-#include "listing/PositionCandidates.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "engine/networks/NetResult.h"
+#include "engine/networks/ResistorTolerances.h"
 #include "engine/values/ValueTable.h"
-#include "listing/ResistorTolerances.h"
 #include "resources/dialogs/DialogTemplates.h"
 
 namespace zorvik {

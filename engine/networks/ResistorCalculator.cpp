@@ -370,6 +370,15 @@ const BaseValueTable& ResistorCalculator::BaseValues() const
     return *impl_->baseValues;
 }
 
+void ResistorCalculator::Use(const NetworkRequest& request)
+{
+    SetValueTable(request.Table());
+    r1Candidates = request.List(0);
+    r2Candidates = request.List(1);
+    r3Candidates = request.List(2);
+    r4Candidates = request.List(3);
+}
+
 void ResistorCalculator::SetValueTable(std::shared_ptr<const ValueTable> values)
 {
     if (values == impl_->values) {

@@ -7,6 +7,7 @@
 
 #include "engine/networks/FourResistorSearch.h"
 #include "engine/networks/NetResult.h"
+#include "engine/networks/NetworkRequest.h"
 #include "engine/networks/ResultSet.h"
 #include "engine/values/BaseValueTable.h"
 #include "engine/values/ValueTable.h"
@@ -66,6 +67,10 @@ public:
     // Change it only together with the lists, and read results with the table they came from.
     void SetValueTable(std::shared_ptr<const ValueTable> values);
     const ValueTable& Values() const;
+
+    // The table of `request` and its four lists, as SetValueTable and the four lists would set
+    // them; `request` keeps the tolerances the results are read with.
+    void Use(const NetworkRequest& request);
 
     // The values each position may use: copies of entries of Values(), walked in list order.
     // The R2 list is read by the two-, three- and four-resistor shapes, the R3 list by the

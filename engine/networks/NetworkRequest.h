@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/networks/ResistorTolerances.h"
 #include "engine/values/ValueTable.h"
-#include "listing/ResistorTolerances.h"
 
 namespace zorvik {
 
@@ -19,14 +19,14 @@ using PositionValues = std::vector<TableValue>;
 // holds every value; else a table made of all the values. Each list is ascending without
 // repeats; each position keeps the tolerances its own values came with, a value given twice for
 // one position counting with the wider of its two, so that the net tolerance stays a worst case.
-class PositionCandidates {
+class NetworkRequest {
 public:
     static constexpr int kPositions = ResistorTolerances::kPositions;
 
     // Throws std::length_error when the values together are more than a table holds.
-    explicit PositionCandidates(const std::array<PositionValues, kPositions>& positions);
-    PositionCandidates(const PositionCandidates&) = delete;
-    PositionCandidates& operator=(const PositionCandidates&) = delete;
+    explicit NetworkRequest(const std::array<PositionValues, kPositions>& positions);
+    NetworkRequest(const NetworkRequest&) = delete;
+    NetworkRequest& operator=(const NetworkRequest&) = delete;
 
     const std::shared_ptr<const ValueTable>& Table() const { return table_; }
     // The list of `position`, 0 for R1 to 3 for R4.

@@ -1,4 +1,4 @@
-#include "listing/ResistorTolerances.h"
+#include "engine/networks/ResistorTolerances.h"
 
 #include "engine/networks/NetTolerance.h"
 

@@ -1,4 +1,4 @@
-#include "listing/PositionCandidates.h"
+#include "engine/networks/NetworkRequest.h"
 
 #include <algorithm>
 #include <map>
@@ -10,7 +10,7 @@ namespace zorvik {
 
 namespace {
 
-using Positions = std::array<PositionValues, PositionCandidates::kPositions>;
+using Positions = std::array<PositionValues, NetworkRequest::kPositions>;
 
 bool HoldsEvery(const ValueTable& table, const Positions& positions)
 {
@@ -39,7 +39,7 @@ std::shared_ptr<const ValueTable> TableFor(const Positions& positions)
 
 }  // namespace
 
-PositionCandidates::PositionCandidates(const Positions& positions)
+NetworkRequest::NetworkRequest(const Positions& positions)
     : table_(TableFor(positions))
     , tolerances_(*table_)
 {
