@@ -16,7 +16,7 @@ namespace zorvik {
 
 namespace {
 const QStringList kColumnTitles{
-    QStringLiteral("#"),  QStringLiteral("Vaule"), QStringLiteral("Delta"), QStringLiteral("R1"),
+    QStringLiteral("#"),  QStringLiteral("Value"), QStringLiteral("Delta"), QStringLiteral("R1"),
     QStringLiteral("R2"), QStringLiteral("R3"),    QStringLiteral("Net"),
 };
 // Shares of the usable width in 64ths for every column but the last, which takes the rest.

@@ -15,7 +15,7 @@ class ValueTable;
 // The list shows at most this many results, the best ones.
 inline constexpr size_t kMaxListedResults = 1000;
 
-// Inserts the seven columns ("#", "Vaule", "Delta", "R1", "R2", "R3", "Net"), centred, with
+// Inserts the seven columns ("#", "Value", "Delta", "R1", "R2", "R3", "Net"), centred, with
 // widths in 64ths of the list's usable width, and colours the captions.
 void SetUpResultColumns(CColorListCtrl& list);
 

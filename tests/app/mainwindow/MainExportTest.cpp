@@ -60,7 +60,7 @@ private slots:
         ChooseFromContextMenu(list, 4, "Copy all rows");
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
         QCOMPARE(lines.size(), list.GetItemCount() + 2);  // titles, rows, and the empty rest after the last break
-        QCOMPARE(lines.first(), QStringLiteral("#\tVaule\tDelta\tR1\tR2\tR3\tNet"));
+        QCOMPARE(lines.first(), QStringLiteral("#\tValue\tDelta\tR1\tR2\tR3\tNet"));
         QCOMPARE(lines[1] + '\n', RowText(list, 0));
         QCOMPARE(lines[list.GetItemCount()] + '\n', RowText(list, list.GetItemCount() - 1));
     }

@@ -126,7 +126,7 @@ private slots:
         QList<int> actual;
         for (int column = 0; column < list.GetColumnCount(); ++column) actual << list.columnWidth(column);
         QCOMPARE(actual, widths);
-        const QStringList titles{"#", "Vaule", "Delta", "R1", "R2", "R3", "Net"};
+        const QStringList titles{"#", "Value", "Delta", "R1", "R2", "R3", "Net"};
         for (int column = 0; column < 7; ++column)
             QCOMPARE(list.model()->headerData(column, Qt::Horizontal).toString(), titles[column]);
     }
