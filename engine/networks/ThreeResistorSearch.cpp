@@ -64,7 +64,7 @@ void ThreeResistorSearch::Run(NetType shape, const PairCandidateSet& pairs, cons
                 return;
             }
             const double value = r3InSeries ? c.value + pair.value : (pair.value * c.value) / (pair.value + c.value);
-            const double delta = required - value;
+            const double delta = value - required;
             results.Add(pool_, NetResult{shape, pair.r1, pair.r2, c.index, value, delta, std::fabs(delta)});
         };
 

@@ -229,7 +229,7 @@ protected:
                     = Join(shape.r3InSeries, Pair(shape.seriesPair, ValueOf(result.r2), ValueOf(result.r1)),
                            ValueOf(result.r3));
                 EXPECT_EQ(result.value, value) << NetTypeName(shape.type);
-                EXPECT_EQ(result.delta, required - value) << NetTypeName(shape.type);
+                EXPECT_EQ(result.delta, value - required) << NetTypeName(shape.type);
                 results.push_back(&result);
             }
         }

@@ -150,7 +150,9 @@ private:
                 }
                 const double value
                     = r3InSeries ? c.value + pair.value : (pair.value * c.value) / (pair.value + c.value);
-                const double delta = required - value;
+                // Value minus required, as every other shape: the literal algorithm's required minus
+                // value gave the three-resistor shapes the other sign.
+                const double delta = value - required;
                 out.emplace(std::fabs(delta),
                             NetResult{shape, pair.r1, pair.r2, c.index, value, delta, std::fabs(delta)});
             };

@@ -216,13 +216,13 @@ struct DeltaCase {
     double expectedDelta;
 };
 
-TEST(ThreeResistorShapes, DeltaIsRequiredMinusValue)
+TEST(ThreeResistorShapes, DeltaIsValueMinusRequired)
 {
     QuietCalculator calculator;
     calculator.r1Candidates = CandidatesOf({1000});
     calculator.r2Candidates = calculator.r1Candidates;
     calculator.r3Candidates = CandidatesOf({4300});
-    for (const DeltaCase& c : {DeltaCase{4800, 0}, DeltaCase{4900, 100}, DeltaCase{4700, -100}}) {
+    for (const DeltaCase& c : {DeltaCase{4800, 0}, DeltaCase{4900, -100}, DeltaCase{4700, 100}}) {
         calculator.Run(NetParallelSeries, c.required);
         ASSERT_EQ(calculator.Results().size(), 1u);
         const NetResult& result = calculator.Results()[0];
