@@ -26,18 +26,38 @@ namespace zorvik {
 
 namespace {
 
-// Reads the four selections; "r1" for R2, R3 or R4 copies R1's list as the "= R1" boxes do. R4's
-// values are read only by the four-resistor shapes; without one they would only widen the table.
+// The position, from 0, that "r1" to "r4" names, in lowercase as an earlier position's list is
+// named; nullopt for any other text (R2, in capitals, is 0.2 ohm).
+std::optional<int> NamedPosition(const std::string& text)
+{
+    if (text.size() != 2 || text[0] != 'r' || text[1] < '1' || text[1] > '4') return std::nullopt;
+    return text[1] - '1';
+}
+
+// Reads the four selections; "r1" for R2, R3 or R4 copies R1's list as the "= R1" boxes do, and
+// "r2" or "r3" a later position's copies that earlier one's. R4's values are read only by the
+// four-resistor shapes; without one they would only widen the table.
 std::array<PositionValues, NetworkRequest::kPositions> ReadSelections(const CommandLine& line, bool fourResistors)
 {
-    if (line.r1 == kSameAsR1) throw UsageError("--r1", "r1 names R1's own list and fits only --r2, --r3 and --r4");
-    const PositionValues r1 = ParseCandidateSelection(line.r1, "--r1", LowercaseM::kMega);
-    const auto select = [&](const std::string& text, const char* argument) {
-        return text == kSameAsR1 ? r1 : ParseCandidateSelection(text, argument, LowercaseM::kMega);
-    };
-    PositionValues r4 = select(line.r4, "--r4");
-    if (!fourResistors) r4.clear();
-    return {r1, select(line.r2, "--r2"), select(line.r3, "--r3"), std::move(r4)};
+    const std::array<const std::string*, NetworkRequest::kPositions> texts{&line.r1, &line.r2, &line.r3, &line.r4};
+    std::array<PositionValues, NetworkRequest::kPositions> positions;
+    for (int p = 0; p < NetworkRequest::kPositions; ++p) {
+        const std::string& text = *texts[static_cast<size_t>(p)];
+        const std::string argument = "--r" + std::to_string(p + 1);
+        if (const std::optional<int> named = NamedPosition(text)) {
+            if (*named >= p) {
+                throw UsageError(argument,
+                                 text + " names R" + std::to_string(*named + 1)
+                                     + "'s list, which is not an earlier position's; write 0." + text.substr(1)
+                                     + " ohm as R" + text.substr(1) + " or 0." + text.substr(1));
+            }
+            positions[static_cast<size_t>(p)] = positions[static_cast<size_t>(*named)];
+        } else {
+            positions[static_cast<size_t>(p)] = ParseCandidateSelection(text, argument.c_str(), LowercaseM::kMega);
+        }
+    }
+    if (!fourResistors) positions[3].clear();
+    return positions;
 }
 
 void WriteResults(const CalcSettings& settings, const ResistorCalculator& calculator,

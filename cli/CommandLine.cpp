@@ -58,8 +58,9 @@ void DeclareArguments(CLI::App& app, CommandLine& line)
     app.add_option("-n,--nets", line.nets, "comma-separated shapes, default all (listed below)")->type_name("LIST");
     app.add_option("--r1", line.r1, "values R1 may use; default e24 (all 217 values)")->type_name("SEL");
     app.add_option("--r2", line.r2, "values R2 may use; default r1: exactly R1's list")->type_name("SEL|r1");
-    app.add_option("--r3", line.r3, "values R3 may use; default r1")->type_name("SEL|r1");
-    app.add_option("--r4", line.r4, "values R4 may use (four-resistor shapes); default r1")->type_name("SEL|r1");
+    app.add_option("--r3", line.r3, "values R3 may use; default r1, r2: R2's list")->type_name("SEL|r1|r2");
+    app.add_option("--r4", line.r4, "values R4 may use (four-resistor shapes); default r1, r2, r3 too")
+        ->type_name("SEL|r1..r3");
     app.add_option("--limit", line.limit,
                    "print the first N results, default 1000; 0 prints all; with a\n"
                    "four-resistor shape, the N best networks, 1 to 100000")

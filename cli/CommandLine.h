@@ -19,9 +19,6 @@ struct CommandLine {
     bool timing = false;
 };
 
-// Name of the R2, R3 and R4 selection that copies R1's list, as the ticked "= R1" boxes do.
-inline constexpr const char* kSameAsR1 = "r1";
-
 // The outcome of reading argv: either the arguments, or the exit status of a run that has
 // already done its whole job (--help or --version printed to `out`).
 struct CommandLineReading {

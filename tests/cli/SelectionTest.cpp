@@ -105,6 +105,20 @@ TEST(R2AndR3Selection, DefaultToExactlyR1sList)
               byDefault.out);
 }
 
+// "--r3 r2" takes R2's list, which differs from R1's; "R2" in capitals is 0.2 ohm.
+TEST(R2AndR3Selection, R3MayTakeR2sList)
+{
+    const std::vector<std::string> request{"4k7", "--r2", "e12:1k..10k", "-n", "series3", "--format", "csv"};
+    std::vector<std::string> named = request;
+    named.insert(named.end(), {"--r3", "r2"});
+    std::vector<std::string> written = request;
+    written.insert(written.end(), {"--r3", "e12:1k..10k"});
+    const CalcRun byName = RunCalc(named);
+    ASSERT_EQ(byName.exitStatus, 0) << byName.err;
+    EXPECT_EQ(byName.out, RunCalc(written).out);
+    EXPECT_EQ(IndicesAt({"4k7", "--nets", "parallel-series", "--r3", "R2"}, "r3Index").size(), 1u);
+}
+
 TEST(R2AndR3Selection, TakeTheirOwnLists)
 {
     // R1 holds everything up to 1G, so every R2 candidate finds a partner not below it.
