@@ -24,8 +24,8 @@ std::shared_ptr<const FourOutcome> CalculateFour(const FourQuestion& question, s
     calculator.r3Candidates = candidates.List(2);
     calculator.r4Candidates = candidates.List(3);
     calculator.Reset();
-    const FourResistorRequest request{question.shapes & kAllFourResistorShapes,
-                                      FourResistorRequest::kDefaultNetworks, std::move(stop)};
+    const FourResistorRequest request{question.shapes & kAllFourResistorShapes, FourResistorRequest::kDefaultNetworks,
+                                      std::move(stop)};
     if (!calculator.Calculate(0, question.required, request)) return nullptr;
     return outcome;
 }
@@ -34,13 +34,9 @@ void WriteFourCsv(const FourOutcome& outcome, std::ostream& out)
 {
     const ResistorLabels labels(outcome.Values());
     const ResultSet& networks = outcome.Networks();
-    const ResultListing listing{networks,
-                                labels,
-                                outcome.Tolerances(),
-                                outcome.question.required,
-                                outcome.question.shapes,
-                                networks.size(),
-                                true};
+    const ResultListing listing{
+        networks,        labels, outcome.Tolerances(), outcome.question.required, outcome.question.shapes,
+        networks.size(), true};
     WriteCsv(listing, out);
 }
 

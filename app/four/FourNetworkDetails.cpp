@@ -64,8 +64,7 @@ void FourNetworkDetails::ShowNetwork(const FourOutcome& outcome, const NetResult
     const std::array<int32_t, 4> indices{network.r1, network.r2, network.r3, network.r4};
     for (size_t position = 0; position < indices.size(); ++position) {
         resistors_[position]->setText(QString::fromStdString(outcome.Values().Label(indices[position])));
-        tolerances_[position]->setText(
-            Percent(outcome.Tolerances().Of(static_cast<int>(position), indices[position])));
+        tolerances_[position]->setText(Percent(outcome.Tolerances().Of(static_cast<int>(position), indices[position])));
     }
     net_->setText(QString::fromLatin1(NetTypeName(network.type)));
     value_->setText(QString::asprintf("%.9f", network.value));

@@ -143,7 +143,7 @@ FourResistorDialog::FourResistorDialog(QWidget* parent, const StockListStore& st
     inputs_ = {requiredBox, valuesBox, shapesBox};
     ShowValueRows();
     ShowRunning(false);
-    resize(1180, 640);
+    resize(1340, 660);
     ConnectReactions();
 }
 
@@ -180,10 +180,9 @@ FourQuestion FourResistorDialog::AskedQuestion() const
     FourQuestion question;
     const QString text = required_->text().trimmed();
     if (text.isEmpty() || !ReadRequiredField(text.toStdString(), question.required)) {
-        throw FourInputError(
-            QStringLiteral("Required: \u201c%1\u201d is no resistance; write it like %2")
-                .arg(required_->text(), QString::fromLatin1(kValueExamples))
-                .toStdString());
+        throw FourInputError(QStringLiteral("Required: \u201c%1\u201d is no resistance; write it like %2")
+                                 .arg(required_->text(), QString::fromLatin1(kValueExamples))
+                                 .toStdString());
     }
     for (int n = 0; n < kShapes; ++n)
         if (shapes_[static_cast<size_t>(n)]->isChecked()) question.shapes |= static_cast<uint32_t>(ShapeCode(n));

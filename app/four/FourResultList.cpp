@@ -42,7 +42,7 @@ int NaturalWidth(const CColorListCtrl& list, const ListColumn& column)
     const QFontMetrics metrics(list.font());
     return std::max(metrics.horizontalAdvance(QString::fromUtf8(column.widest)),
                     metrics.horizontalAdvance(QString::fromUtf8(column.title)))
-        + metrics.horizontalAdvance(QStringLiteral("MM"));
+        + metrics.horizontalAdvance(QStringLiteral("M"));
 }
 
 }  // namespace

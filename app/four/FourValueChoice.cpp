@@ -102,7 +102,6 @@ void FourValueChoice::EnableRange()
     for (QWidget* control : std::initializer_list<QWidget*>{from_, dots_, to_}) control->setEnabled(series);
 }
 
-
 double FourValueChoice::Bound(const QLineEdit& field, const QString& fieldName, double missing) const
 {
     const QString text = field.text().trimmed();

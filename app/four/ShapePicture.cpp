@@ -208,13 +208,14 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // `size` counts device pixels: the drawing keeps its logical size, drawn `scale` times as fine.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        QPixmap pixmap(size * scale);
+        QPixmap pixmap(size);
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        paint(&painter, QRect(QPoint(0, 0), (QSizeF(size) / scale).toSize()), mode, state);
         return pixmap;
     }
 
@@ -257,8 +258,8 @@ void PaintShape(QPainter& painter, const ShapeLayout& layout, const QRect& area)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const double scale
-        = std::min({1.0, area.width() / static_cast<double>(size.width()), area.height() / static_cast<double>(size.height())});
+    const double scale = std::min(
+        {1.0, area.width() / static_cast<double>(size.width()), area.height() / static_cast<double>(size.height())});
     // Whole-pixel offsets at its own scale, so that the edges stay on the pixel grid.
     painter.translate(area.x() + (area.width() - static_cast<int>(size.width() * scale)) / 2,
                       area.y() + (area.height() - static_cast<int>(size.height() * scale)) / 2);

@@ -29,16 +29,16 @@ namespace {
 
 // zorvik-calc's names of the ten shapes, in the order of the window's boxes.
 const std::array<const char*, FourResistorDialog::kShapes> kShapeNames{
-    "series4",          "parallel4",          "pairs-parallel",         "pairs-series",
-    "series3-parallel", "parallel3-series",   "series-parallel-series", "parallel-series-parallel",
+    "series4",          "parallel4",        "pairs-parallel",         "pairs-series",
+    "series3-parallel", "parallel3-series", "series-parallel-series", "parallel-series-parallel",
     "series-parallel3", "parallel-series3"};
 
 constexpr int kR1Column = 3;
 constexpr int kR4Column = 6;
 
 // A drawer of twelve parts, at the tolerances a stock file gives them.
-const std::vector<TableValue> kDrawer{{10, 1},    {22, 5},    {47, 1},     {100, 1},   {220, 1},    {330, 2},
-                                      {470, 1},   {1000, 0.5}, {2200, 1},  {4700, 1},  {10000, 1},  {47000, 5}};
+const std::vector<TableValue> kDrawer{{10, 1},  {22, 5},     {47, 1},   {100, 1},  {220, 1},   {330, 2},
+                                      {470, 1}, {1000, 0.5}, {2200, 1}, {4700, 1}, {10000, 1}, {47000, 5}};
 
 // The window on a folder of stock lists of its own holding the drawer.
 struct FourWindow {
@@ -125,8 +125,7 @@ private slots:
         QTest::newRow("E12 from 1k to 10k, every shape, 4k99") << "4k99" << 0x3FFU << QStringList{"E12:1k..10k"};
         QTest::newRow("the whole E6, every shape, 123.4") << "123.4" << 0x3FFU << QStringList{"E6:.."};
         QTest::newRow("a drawer of twelve parts, every shape, 3k") << "3k" << 0x3FFU << QStringList{"@drawer"};
-        QTest::newRow("a drawer of twelve parts, the pairs of pairs, 777")
-            << "777" << 0x0CU << QStringList{"@drawer"};
+        QTest::newRow("a drawer of twelve parts, the pairs of pairs, 777") << "777" << 0x0CU << QStringList{"@drawer"};
         QTest::newRow("each position its own values, every shape, 1k5")
             << "1k5" << 0x3FFU << QStringList{"E6:100..10k", "@drawer", "E12:1k..", "E24:..470"};
         QTest::newRow("each position its own values, the chains, 47k")
@@ -232,10 +231,8 @@ private slots:
         dialog.RestoreInputs(settings);
         QCOMPARE(dialog.Required().text(), QStringLiteral("4,99k"));
         QVERIFY(dialog.OwnValuesEach().isChecked());
-        const std::array<std::array<const char*, 3>, 4> kept{{{"E96", "1k", "100k"},
-                                                              {"drawer", "", ""},
-                                                              {"E6", "", "2M2"},
-                                                              {"E192", "10", ""}}};
+        const std::array<std::array<const char*, 3>, 4> kept{
+            {{"E96", "1k", "100k"}, {"drawer", "", ""}, {"E6", "", "2M2"}, {"E192", "10", ""}}};
         for (int row = 0; row < 4; ++row) {
             const FourValueChoice& choice = dialog.ValueChoice(row);
             QCOMPARE(choice.Values().currentText(), QString::fromLatin1(kept[static_cast<size_t>(row)][0]));
@@ -263,14 +260,25 @@ private slots:
         QTest::addColumn<unsigned>("shapes");
         QTest::addColumn<QString>("message");
         QTest::newRow("a required value that is no resistance")
-            << "4k7x" << "" << "" << 0x3FFU << QStringLiteral("Required: \u201c4k7x\u201d is no resistance");
-        QTest::newRow("no required value") << "" << "" << "" << 0x3FFU << QStringLiteral("Required: \u201c\u201d");
-        QTest::newRow("a negative required value") << "-100" << "" << "" << 0x3FFU << QStringLiteral("Required:");
+            << "4k7x"
+            << ""
+            << "" << 0x3FFU << QStringLiteral("Required: \u201c4k7x\u201d is no resistance");
+        QTest::newRow("no required value") << ""
+                                           << ""
+                                           << "" << 0x3FFU << QStringLiteral("Required: \u201c\u201d");
+        QTest::newRow("a negative required value") << "-100"
+                                                   << ""
+                                                   << "" << 0x3FFU << QStringLiteral("Required:");
         QTest::newRow("a bound that is no resistance")
-            << "1k" << "1q" << "" << 0x3FFU << QStringLiteral("R1\u2013R4, From: \u201c1q\u201d is no resistance");
-        QTest::newRow("From above To") << "1k" << "10k" << "1k" << 0x3FFU
-                                       << QStringLiteral("R1\u2013R4: From 10k lies above To 1k");
-        QTest::newRow("no shape ticked") << "1k" << "" << "" << 0U << QStringLiteral("Shapes: tick at least one");
+            << "1k"
+            << "1q"
+            << "" << 0x3FFU << QStringLiteral("R1\u2013R4, From: \u201c1q\u201d is no resistance");
+        QTest::newRow("From above To") << "1k"
+                                       << "10k"
+                                       << "1k" << 0x3FFU << QStringLiteral("R1\u2013R4: From 10k lies above To 1k");
+        QTest::newRow("no shape ticked") << "1k"
+                                         << ""
+                                         << "" << 0U << QStringLiteral("Shapes: tick at least one");
     }
 
     void unusableInputsAreRefused()
