@@ -18,6 +18,7 @@
 #include "app/dialogs/BusyCursor.h"
 #include "app/dialogs/KbdDilaog.h"
 #include "app/divider/DividerDialog.h"
+#include "app/four/FourResistorDialog.h"
 #include "app/mainwindow/MainDialogControls.h"
 #include "app/mainwindow/MainSession.h"
 #include "app/mainwindow/ResultDetails.h"
@@ -42,6 +43,8 @@ namespace {
 const QString kDividersGroup = QStringLiteral("Dividers");
 // The session's group of the Board window's inputs.
 const QString kBoardGroup = QStringLiteral("Board");
+// The session's group of the Networks of four window's inputs.
+const QString kFourGroup = QStringLiteral("Four");
 
 // A tool window keeps its inputs in a group of the session of its own.
 template <class Window> void SaveWindowInputs(QSettings* session, const Window* window, const QString& group)
@@ -107,6 +110,7 @@ void CZorvikDlg::ConnectReactions()
     connect(ui_.requiredValue, &QLineEdit::textChanged, this, &CZorvikDlg::UpdateCalculateState);
     connect(ui_.divider, &QPushButton::clicked, this, &CZorvikDlg::OnDivider);
     connect(ui_.board, &QPushButton::clicked, this, &CZorvikDlg::OnBoard);
+    connect(ui_.four, &QPushButton::clicked, this, &CZorvikDlg::OnFour);
     connect(ui_.about, &QPushButton::clicked, this, [this] { ShowAboutBox(this, AboutOpener::AboutButton); });
     connect(ui_.results, &CColorListCtrl::columnClicked, this, &CZorvikDlg::OnResultsColumnClick);
     connect(ui_.results, &CColorListCtrl::itemChanged, this,
@@ -310,12 +314,20 @@ void CZorvikDlg::OnBoard()
     OpenToolWindow(boardWindow_, kBoardGroup, &BoardDialog::consolidationFinished);
 }
 
+void CZorvikDlg::OnFour()
+{
+    OpenToolWindow(fourWindow_, kFourGroup, &FourResistorDialog::calculationFinished);
+    // The value it is opened for, as long as the main window holds one.
+    if (!ui_.requiredValue->text().trimmed().isEmpty()) fourWindow_->SetRequiredValue(ui_.requiredValue->text());
+}
+
 void CZorvikDlg::SaveSession()
 {
     if (!session_) return;
     SaveMainSession(*session_, ui_, positions_, csvFolder_, *this);
     SaveWindowInputs(session_, dividerWindow_.data(), kDividersGroup);
     SaveWindowInputs(session_, boardWindow_.data(), kBoardGroup);
+    SaveWindowInputs(session_, fourWindow_.data(), kFourGroup);
     session_->sync();
 }
 

@@ -26,6 +26,7 @@ namespace zorvik {
 
 class BoardDialog;
 class DividerDialog;
+class FourResistorDialog;
 
 // The main window (template 102): the required value, R1, R2 and R3 (ResistorPositions), the
 // net-type buttons, the results list and the details of the selected result. Owns the
@@ -101,6 +102,8 @@ private:
     void OpenToolWindow(QPointer<Window>& window, const QString& group, RunSignal runFinished);
     void OnDivider();
     void OnBoard();
+    // Opens the Networks of four window for the Required value, if the field holds one.
+    void OnFour();
     // True when the program may end: nothing would be lost, or the user said so.
     bool MayEnd();
     void SaveSession();
@@ -122,6 +125,8 @@ private:
     QPointer<DividerDialog> dividerWindow_;
     // The Board window once opened; closed, it only hides.
     QPointer<BoardDialog> boardWindow_;
+    // The Networks of four window once opened; closed, it only hides.
+    QPointer<FourResistorDialog> fourWindow_;
     QSettings* session_ = nullptr;
     // Where Save as CSV opens, in both windows; empty for the working folder.
     QString csvFolder_;

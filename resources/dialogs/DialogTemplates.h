@@ -43,6 +43,7 @@ struct MainDialogUi {
     QLabel* error;
     QLabel* netType;
     QLabel* netTolerance;
+    QPushButton* four;  // opens the Networks of four window
     QPushButton* board;  // opens the Board window
     QPushButton* divider;  // opens the Dividers window
     QPushButton* about;

@@ -88,7 +88,8 @@ const DialogTemplate<MainDialogUi>& MainDialogTemplate()
             {-1, ControlKind::Static, QStringLiteral("Tolerance"), QRect(142, 317, 37, 8), kFollowsBottom},
             {1038, ControlKind::Static, QStringLiteral("R3 tolerance %"), QRect(180, 317, 44, 10), kSunken | kFollowsBottom, Bind<&Ui::netTolerance>()},
 
-            {1041, ControlKind::PushButton, QStringLiteral("Board..."), QRect(321, 313, 56, 18), kGroupStart | kFollowsBottom | kFollowsRight, Bind<&Ui::board>()},
+            {1042, ControlKind::PushButton, QStringLiteral("Four..."), QRect(321, 293, 56, 18), kGroupStart | kFollowsBottom | kFollowsRight, Bind<&Ui::four>()},
+            {1041, ControlKind::PushButton, QStringLiteral("Board..."), QRect(321, 313, 56, 18), kFollowsBottom | kFollowsRight, Bind<&Ui::board>()},
             {1040, ControlKind::PushButton, QStringLiteral("Divider..."), QRect(379, 313, 56, 18), kFollowsBottom | kFollowsRight, Bind<&Ui::divider>()},
             {1016, ControlKind::PushButton, QStringLiteral("About"), QRect(437, 313, 56, 18), kGroupStart | kFollowsBottom | kFollowsRight, Bind<&Ui::about>()},
             {2, ControlKind::PushButton, QStringLiteral("Quit"), QRect(495, 313, 56, 18), kFollowsBottom | kFollowsRight, Bind<&Ui::quit>()},

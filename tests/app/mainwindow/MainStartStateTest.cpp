@@ -147,7 +147,7 @@ private slots:
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         const QList<int> expected{1039, 1026, 1028, 1029, 1027, 1030, 1031, 1009, 1001,
-                                  1036, 1037, 1017, 1041, 1040, 1016, 2,    1000};
+                                  1036, 1037, 1017, 1042, 1041, 1040, 1016, 2,    1000};
         QWidget* start = dialog->Controls().requiredValue;
         start->setFocus();
         for (int id : expected) {
