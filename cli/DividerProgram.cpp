@@ -78,7 +78,8 @@ int RunDividerCommand(int argc, const char* const* argv, std::ostream& out)
     } catch (const DividerRequestError& error) {
         ThrowAsUsageError(error);
     }
-    Write(settings, {request.target, std::move(findings.rows), request.yield.has_value()}, out);
+    const bool defaultTotal = !reading.arguments->total && !reading.arguments->current;
+    Write(settings, {request.target, std::move(findings.rows), request.yield.has_value(), defaultTotal}, out);
     return 0;
 }
 

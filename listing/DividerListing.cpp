@@ -121,7 +121,10 @@ void WriteDividerTable(const DividerListing& listing, std::ostream& out)
     BufferedOutput output(out);
     std::string& line = output.Text();
     if (listing.rows.empty()) {
-        line += "No divider matches: the legs' values and the bounds give no divider.";
+        line += listing.defaultTotal
+            ? "No divider matches with a total of 1k to 1M, the default without --total or --current; "
+              "--total any lifts it."
+            : "No divider matches: the legs' values and the bounds give no divider.";
         output.EndLine();
         return;
     }

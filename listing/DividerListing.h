@@ -15,6 +15,9 @@ struct DividerListing {
     const DividerTarget& target;
     std::vector<DividerRow> rows;
     bool hasYield = false;  // a Monte Carlo run was asked for
+    // The total was bounded to kDefaultMinTotal..kDefaultMaxTotal because the request gave neither
+    // a total nor a current bound: an empty listing says so, and how to lift it.
+    bool defaultTotal = false;
 };
 
 // The csv header, exactly:

@@ -286,6 +286,21 @@ TEST(DividerDefaults, TotalAnyLiftsTheDefaultBounds)
     EXPECT_EQ(any[0]["errorPct"], bounded[0]["errorPct"]);
 }
 
+// A datasheet's 3M6 over 1M18 feedback pair lies above the default total: the empty table says
+// that the default bounds it, and how to lift them.
+TEST(DividerDefaults, AnEmptyListingNamesTheDefaultTotal)
+{
+    const Arguments feedback{"--vref", "0.8", "--vout", "3.24", "--top", "3M6", "--bottom", "1M18"};
+    EXPECT_EQ(RunDivider(feedback).out,
+              "No divider matches with a total of 1k to 1M, the default without --total or "
+              "--current; --total any lifts it.\n");
+    Arguments any = feedback;
+    for (const char* extra : {"--total", "any", "--format", "json"}) any.emplace_back(extra);
+    const CalcRun lifted = RunDivider(any);
+    ASSERT_EQ(lifted.exitStatus, 0) << lifted.err;
+    EXPECT_EQ(Json::parse(lifted.out)["results"].size(), 1u);
+}
+
 // By default a ratio stands once for all its decades; --all-decades lists each of them.
 TEST(DividerDefaults, AllDecadesListsTheOtherDecadesOfARatio)
 {
