@@ -35,8 +35,11 @@ void ResultListActions::OpenMenu(const QPoint& position)
 {
     if (busy_ && busy_()) return;
     QMenu menu(list_.window());
-    menu.addAction(QStringLiteral("Copy row"), this, &ResultListActions::CopyRow)
-        ->setEnabled(list_.GetSelectedItem() >= 0);
+    QAction* copyRow = menu.addAction(QStringLiteral("Copy row"), this, &ResultListActions::CopyRow);
+    copyRow->setEnabled(list_.GetSelectedItem() >= 0);
+    // Shown beside the entry only: the list's own key filter copies the row.
+    copyRow->setShortcut(QKeySequence::Copy);
+    copyRow->setShortcutVisibleInContextMenu(true);
     const bool hasRows = list_.GetItemCount() > 0;
     menu.addAction(QStringLiteral("Copy all rows"), this, &ResultListActions::CopyAllRows)->setEnabled(hasRows);
     menu.addAction(QStringLiteral("Save as CSV..."), this, &ResultListActions::SaveAsCsv)->setEnabled(hasRows);

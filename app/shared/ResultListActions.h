@@ -16,7 +16,8 @@ class CColorListCtrl;
 // What a results list offers besides its rows, alike in every window that shows one: a context
 // menu with "Copy row", "Copy all rows" and "Save as CSV...", opened by the mouse, the Menu key
 // or Shift+F10 (the list turns both keys into a menu request, and keeps Home and End to itself),
-// and Ctrl+C, which copies the selected row in place of the list's own copy of one cell. Copies
+// and Ctrl+C, which copies the selected row in place of the list's own copy of one cell and
+// stands beside "Copy row" in the menu. Copies
 // are tab-separated for spreadsheets (ResultRowText). Lives as long as the list.
 class ResultListActions : public QObject {
     Q_OBJECT

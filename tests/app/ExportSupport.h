@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -46,7 +47,9 @@ private:
 
 // Opens the list's context menu with a right click on row `row` and chooses `entry`; when the
 // entry opens a file dialog, `fileName` is typed into it and accepted.
-inline void ChooseFromContextMenu(CColorListCtrl& list, int row, const QString& entry, const QString& fileName = {})
+// `shortcut`, when given, receives the key the menu shows beside the entry.
+inline void ChooseFromContextMenu(CColorListCtrl& list, int row, const QString& entry, const QString& fileName = {},
+                                  QKeySequence* shortcut = nullptr)
 {
     const QPoint inList = list.visualRect(list.model()->index(row, 1)).center();
     QMenu* menu = nullptr;
@@ -58,6 +61,7 @@ inline void ChooseFromContextMenu(CColorListCtrl& list, int row, const QString& 
             for (QAction* action : popup->actions())
                 if (action->text() == entry) {
                     QVERIFY2(action->isEnabled(), qPrintable(entry));
+                    if (shortcut && action->isShortcutVisibleInContextMenu()) *shortcut = action->shortcut();
                     // Later, not from inside this look: the entry may run a dialog of its own,
                     // and a timer does not fire again while its own handler runs.
                     const QPoint where = popup->actionGeometry(action).center();

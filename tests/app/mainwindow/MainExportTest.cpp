@@ -54,8 +54,10 @@ private slots:
         Calculate(*dialog, "4k7", {1027});
         CColorListCtrl& list = ResultsOf(*dialog);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(4, 1)).center());
-        ChooseFromContextMenu(list, 4, "Copy row");
+        QKeySequence shown;
+        ChooseFromContextMenu(list, 4, "Copy row", {}, &shown);
         QCOMPARE(QGuiApplication::clipboard()->text(), RowText(list, 4));
+        QCOMPARE(shown, QKeySequence(QKeySequence::Copy));  // Ctrl+C stands beside the entry
 
         ChooseFromContextMenu(list, 4, "Copy all rows");
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
