@@ -1,10 +1,12 @@
 #include "app/mainwindow/CZorvikDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -32,6 +34,7 @@
 #include "controls/CheckTreeCombo.h"
 #include "controls/ComboUserSelection.h"
 #include "engine/values/ValueReading.h"
+#include "engine/values/ValueText.h"
 #include "platform/SystemMenu.h"
 #include "resources/Icons.h"
 #include "resources/dialogs/StringTable.h"
@@ -236,6 +239,28 @@ void CZorvikDlg::UpdateCalculateState()
     const bool anyNetType = std::any_of(ui_.netTypes.begin(), ui_.netTypes.end(),
                                         [](const CPictureButton* button) { return button->isChecked(); });
     ui_.calculate->setEnabled(accepted && anyNetType);
+    ShowWhyNotCalculable(accepted, anyNetType);
+}
+
+void CZorvikDlg::ShowWhyNotCalculable(bool accepted, bool anyNetType)
+{
+    const QString text = ui_.requiredValue->text();
+    const bool rejected = !accepted && !text.trimmed().isEmpty();
+    const QString decimal(QChar::fromLatin1(UserDecimalSeparator()));
+    ui_.requiredValue->setToolTip(rejected ? QStringLiteral("\u2018") + text + QStringLiteral("\u2019: write 4k7, 4")
+                                          + decimal + QStringLiteral("7k or 4700")
+                                           : QString());
+    // Marked as a rejected input is: its text in the palette's colour for what is wrong.
+    QPalette palette = ui_.requiredValue->palette();
+    palette.setColor(QPalette::Text,
+                     rejected ? QColor(Qt::red) : QApplication::palette(ui_.requiredValue).color(QPalette::Text));
+    ui_.requiredValue->setPalette(palette);
+    QString why;
+    if (!anyNetType)
+        why = QStringLiteral("Choose at least one net type.");
+    else if (!accepted)
+        why = QStringLiteral("Type the required value first.");
+    ui_.calculate->setToolTip(why);
 }
 
 void CZorvikDlg::OnSeriesChanged(int position)

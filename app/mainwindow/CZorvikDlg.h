@@ -94,6 +94,9 @@ private:
     // showing the list in its tree (or, after a delete, what it showed before, or "24").
     void RunStockListCommand(int position, int choice);
     void UpdateCalculateState();
+    // While Calculate is unavailable, why: in the Required field's tooltip a text it does not
+    // accept, the text marked as wrong; in Calculate's a missing net type or value.
+    void ShowWhyNotCalculable(bool accepted, bool anyNetType);
 
     // Opens a tool window, or brings the open one to the front: made the first time with the
     // context every tool window shares, its inputs restored from the session's `group` and kept

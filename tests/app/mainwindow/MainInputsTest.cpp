@@ -82,6 +82,43 @@ private slots:
         QCOMPARE(other->Controls().calculate->isEnabled(), enabled);
     }
 
+    // While Calculate is unavailable, the field and the button say why.
+    void unavailableCalculateSaysWhy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("buttonsClicked");
+        QTest::addColumn<QString>("fieldTip");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("calculateTip");
+        const QString noNetType = QStringLiteral("Choose at least one net type.");
+        const QString noValue = QStringLiteral("Type the required value first.");
+        QTest::newRow("accepted, a net type") << "4k7" << QList<int>{1026} << "" << false << "";
+        QTest::newRow("accepted, no net type") << "4k7" << QList<int>{} << "" << false << noNetType;
+        QTest::newRow("empty, which reads as 0") << "" << QList<int>{1026} << "" << false << "";
+        QTest::newRow("a comma under a full-stop locale")
+            << "4,7k" << QList<int>{1026} << QStringLiteral("\u20184,7k\u2019: write 4k7, 4.7k or 4700") << true
+            << noValue;
+        QTest::newRow("two multipliers, no net type")
+            << "4k7k" << QList<int>{} << QStringLiteral("\u20184k7k\u2019: write 4k7, 4.7k or 4700") << true
+            << noNetType;
+    }
+
+    void unavailableCalculateSaysWhy()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, buttonsClicked);
+        QFETCH(QString, fieldTip);
+        QFETCH(bool, marked);
+        QFETCH(QString, calculateTip);
+        const auto dialog = ShowMainDialog();
+        TypeRequired(*dialog, text);
+        for (int id : buttonsClicked) ClickButton(*dialog, id);
+        const QLineEdit& field = *dialog->Controls().requiredValue;
+        QCOMPARE(field.toolTip(), fieldTip);
+        QCOMPARE(field.palette().color(QPalette::Text) == QColor(Qt::red), marked);
+        QCOMPARE(dialog->Controls().calculate->toolTip(), calculateTip);
+    }
+
     void aClickTogglesTheButtonBeforeTheRuleReadsIt()
     {
         const auto dialog = ShowMainDialog();
