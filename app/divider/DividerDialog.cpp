@@ -116,11 +116,7 @@ DividerDialog::DividerDialog(QWidget* parent, const ToolWindowContext& context)
     ConnectReactions();
 }
 
-DividerDialog::~DividerDialog()
-{
-    stop_.request_stop();
-    if (worker_.joinable()) worker_.join();
-}
+DividerDialog::~DividerDialog() = default;
 
 void DividerDialog::closeEvent(QCloseEvent* event)
 {
@@ -144,8 +140,7 @@ void DividerDialog::ShowRunning(bool running)
 void DividerDialog::OnCancel()
 {
     if (!calculating_) return;
-    stop_.request_stop();
-    ++run_;  // what the worker still hands over belongs to no run
+    worker_.Cancel();
     ShowRunning(false);
     status_->setText(QStringLiteral("Cancelled."));
     emit calculationFinished();
@@ -188,48 +183,25 @@ void DividerDialog::OnCalculate()
         ShowMessageBox(this, QString::fromUtf8(error.what()), kTitle, QMessageBox::Critical);
         return;
     }
-    // A cancelled worker stops within milliseconds.
-    if (worker_.joinable()) worker_.join();
-    stop_ = std::stop_source();
     workerProgress_ = 0;
     ShowRunning(true);
     status_->setText(QStringLiteral("Calculating\u2026"));
-    // The worker touches no widget: it hands its outcome to the window's thread by a queued call,
-    // which Qt drops if the window is gone by then.
-    const auto work = [this, request = *request, stop = stop_.get_token(), run = ++run_] {
-        const auto follow = [this](double done) {
-            workerProgress_.store(static_cast<int>(done * kProgressSteps), std::memory_order_relaxed);
-        };
-        std::shared_ptr<const DividerOutcome> outcome;
-        QString failure;
-        try {
+    worker_.Start(
+        [this, request = *request](std::stop_token stop) -> std::shared_ptr<const DividerOutcome> {
+            const auto follow = [this](double done) {
+                workerProgress_.store(static_cast<int>(done * kProgressSteps), std::memory_order_relaxed);
+            };
             std::optional<DividerOutcome> found
-                = CalculateDividers(request, static_cast<size_t>(kDividersListedInWindow), stop, follow);
-            if (found)
-                outcome = std::make_shared<const DividerOutcome>(std::move(*found));
-            else
-                failure = QStringLiteral("Cancelled.");
-        } catch (const std::bad_alloc&) {
-            failure
-                = QStringLiteral("Not enough memory for these legs; choose a coarser series or one resistor a leg.");
-        } catch (const std::exception& error) {
-            failure = QString::fromUtf8(error.what());
-        }
-        QMetaObject::invokeMethod(
-            this, [this, run, outcome, failure] { OnCalculationDone(run, outcome, failure); }, Qt::QueuedConnection);
-    };
-    try {
-        worker_ = std::thread(work);
-    } catch (const std::system_error& error) {
-        OnCalculationDone(run_, nullptr, QStringLiteral("Could not start the calculation: %1").arg(error.what()));
-    }
+                = CalculateDividers(request, static_cast<size_t>(kDividersListedInWindow), std::move(stop), follow);
+            return found ? std::make_shared<const DividerOutcome>(std::move(*found)) : nullptr;
+        },
+        [this](std::shared_ptr<const DividerOutcome> outcome, const QString& failure) {
+            OnCalculationDone(std::move(outcome), failure);
+        });
 }
 
-void DividerDialog::OnCalculationDone(unsigned run, std::shared_ptr<const DividerOutcome> outcome,
-                                      const QString& failure)
+void DividerDialog::OnCalculationDone(std::shared_ptr<const DividerOutcome> outcome, const QString& failure)
 {
-    if (worker_.joinable()) worker_.join();
-    if (run != run_) return;  // cancelled: the window has moved on
     ShowRunning(false);
     if (!outcome) {
         status_->clear();

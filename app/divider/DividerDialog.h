@@ -4,11 +4,10 @@
 
 #include <atomic>
 #include <memory>
-#include <stop_token>
-#include <thread>
 #include <vector>
 
 #include "app/shared/ToolWindowContext.h"
+#include "app/shared/WindowWorker.h"
 #include "controls/ListRowStates.h"
 
 class QLabel;
@@ -71,7 +70,7 @@ private:
     void ShowRunning(bool running);
     // On the user-interface thread, with what run `run` found or the reason it failed; a run
     // cancelled meanwhile is dropped.
-    void OnCalculationDone(unsigned run, std::shared_ptr<const DividerOutcome> outcome, const QString& failure);
+    void OnCalculationDone(std::shared_ptr<const DividerOutcome> outcome, const QString& failure);
     void OnResultsItemChanged(int row, ItemStates newState);
     void ShowSelected(int row);
     // Sorts the list by `column`; a second click on it turns the order round.
@@ -91,11 +90,11 @@ private:
     std::vector<size_t> order_;  // the list's rows as positions in outcome_->rows
     int sortColumn_ = -1;
     bool sortAscending_ = true;
-    std::thread worker_;
-    std::stop_source stop_;  // the running worker's
     std::atomic<int> workerProgress_{0};  // how far the running worker has come, in steps of progress_
-    unsigned run_ = 0;  // counts the Calculates, so that a cancelled run's result is known
     bool calculating_ = false;
+    // Last: it joins the worker, which writes workerProgress_, before the rest goes.
+    WindowWorker<DividerOutcome> worker_{
+        *this, QStringLiteral("Not enough memory for these legs; choose a coarser series or one resistor a leg.")};
 };
 
 }  // namespace zorvik

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "app/dialogs/MsgBox.h"
 #include "app/four/FourCalculation.h"
@@ -146,11 +148,7 @@ FourResistorDialog::FourResistorDialog(QWidget* parent, const ToolWindowContext&
     ConnectReactions();
 }
 
-FourResistorDialog::~FourResistorDialog()
-{
-    stop_.request_stop();
-    if (worker_.joinable()) worker_.join();
-}
+FourResistorDialog::~FourResistorDialog() = default;
 
 void FourResistorDialog::ConnectReactions()
 {
@@ -203,38 +201,25 @@ void FourResistorDialog::OnCalculate()
         ShowMessageBox(this, QString::fromUtf8(error.what()), kTitle, QMessageBox::Critical);
         return;
     }
-    // A cancelled worker stops within milliseconds.
-    if (worker_.joinable()) worker_.join();
-    stop_ = std::stop_source();
     ShowRunning(true);
     status_->setText(QStringLiteral("Calculating\u2026"));
-    // The worker touches no widget: it hands its outcome to the window's thread by a queued call,
-    // which Qt drops if the window is gone by then.
-    const auto work = [this, question = std::move(question), stop = stop_.get_token(), run = ++run_] {
-        std::shared_ptr<const FourOutcome> outcome;
-        QString failure;
-        try {
-            outcome = CalculateFour(question, stop);
-        } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("Not enough memory for these values; choose fewer values or shapes.");
-        } catch (const std::exception& error) {
-            failure = QStringLiteral("The values of R1 to R4 %1.").arg(QString::fromUtf8(error.what()));
-        }
-        QMetaObject::invokeMethod(
-            this, [this, run, outcome, failure] { OnCalculationDone(run, outcome, failure); }, Qt::QueuedConnection);
-    };
-    try {
-        worker_ = std::thread(work);
-    } catch (const std::system_error& error) {
-        OnCalculationDone(run_, nullptr, QStringLiteral("Could not start the calculation: %1").arg(error.what()));
-    }
+    worker_.Start(
+        [question = std::move(question)](std::stop_token stop) {
+            try {
+                return CalculateFour(question, std::move(stop));
+            } catch (const std::length_error& error) {
+                throw std::length_error(std::string("The values of R1 to R4 ") + error.what() + ".");
+            }
+        },
+        [this](std::shared_ptr<const FourOutcome> outcome, const QString& failure) {
+            OnCalculationDone(std::move(outcome), failure);
+        });
 }
 
 void FourResistorDialog::OnCancel()
 {
     if (!calculating_) return;
-    stop_.request_stop();
-    ++run_;  // what the worker still hands over belongs to no run
+    worker_.Cancel();
     ShowRunning(false);
     status_->setText(QStringLiteral("Cancelled."));
     emit calculationFinished();
@@ -249,11 +234,8 @@ void FourResistorDialog::ShowRunning(bool running)
     progress_->setVisible(running);
 }
 
-void FourResistorDialog::OnCalculationDone(unsigned run, std::shared_ptr<const FourOutcome> outcome,
-                                           const QString& failure)
+void FourResistorDialog::OnCalculationDone(std::shared_ptr<const FourOutcome> outcome, const QString& failure)
 {
-    if (worker_.joinable()) worker_.join();
-    if (run != run_) return;  // cancelled: the window has moved on
     ShowRunning(false);
     if (!outcome) {
         // A stop reaches only a run the window has already dropped, so no outcome means a failure.

@@ -4,11 +4,10 @@
 
 #include <array>
 #include <memory>
-#include <stop_token>
-#include <thread>
 #include <vector>
 
 #include "app/shared/ToolWindowContext.h"
+#include "app/shared/WindowWorker.h"
 #include "controls/ListRowStates.h"
 
 class QCheckBox;
@@ -90,7 +89,7 @@ private:
     void ShowRunning(bool running);
     // On the user-interface thread, with what run `run` found or why it failed; a run cancelled
     // meanwhile is dropped.
-    void OnCalculationDone(unsigned run, std::shared_ptr<const FourOutcome> outcome, const QString& failure);
+    void OnCalculationDone(std::shared_ptr<const FourOutcome> outcome, const QString& failure);
     void OnResultsItemChanged(int row, ItemStates newState);
 
     const StockListStore& stockLists_;
@@ -108,10 +107,10 @@ private:
     QList<QWidget*> inputs_;  // disabled while the search runs
 
     std::shared_ptr<const FourOutcome> outcome_;
-    std::thread worker_;
-    std::stop_source stop_;  // the running worker's
-    unsigned run_ = 0;  // counts the Calculates, so that a cancelled run's outcome is known
     bool calculating_ = false;
+    // Last: it joins the worker before the rest goes.
+    WindowWorker<FourOutcome> worker_{
+        *this, QStringLiteral("Not enough memory for these values; choose fewer values or shapes.")};
 };
 
 }  // namespace zorvik
