@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/divider/DividerCalculation.h"
+#include "app/shared/ListColumns.h"
 #include "controls/CColorListCtrl.h"
 
 namespace zorvik {
@@ -51,7 +52,6 @@ const std::array<ListColumn, 14> kColumns{{
     {"P bottom W", "0.0001234", kNumber, [](const DividerRow& row) { return row.figures.bottomPower; }},
 }};
 
-const QColor kHeaderTextColor(0, 20, 250);
 const QColor kRankBackgroundColor(250, 250, 250);
 
 QString Figure(double value)
@@ -65,42 +65,22 @@ int YieldDecimals(int builds)
     return std::clamp(static_cast<int>(std::floor(std::log10(std::max(builds, 1) / 100.0))), 0, 3);
 }
 
-// The width a column needs for its usual content and its title in the list's font.
-int NaturalWidth(const CColorListCtrl& list, const ListColumn& column)
+ListColumns<ListColumn> Columns()
 {
-    const QFontMetrics metrics(list.font());
-    return std::max(metrics.horizontalAdvance(QString::fromUtf8(column.widest)),
-                    metrics.horizontalAdvance(QString::fromUtf8(column.title)))
-        + metrics.horizontalAdvance(QStringLiteral("MM"));
+    return {kColumns, QStringLiteral("MM")};
 }
 
 }  // namespace
 
 void SetUpDividerColumns(CColorListCtrl& list)
 {
-    for (size_t column = 0; column < kColumns.size(); ++column) {
-        const ListColumn& shown = kColumns[column];
-        list.InsertColumn(static_cast<int>(column), QString::fromUtf8(shown.title), NaturalWidth(list, shown),
-                          shown.alignment);
-    }
-    list.SetHeaderTextColor(-1, kHeaderTextColor);
+    Columns().SetUp(list);
     list.horizontalHeader()->setSectionsClickable(true);
 }
 
 void StretchDividerColumns(CColorListCtrl& list)
 {
-    int natural = 0;
-    for (const ListColumn& column : kColumns) natural += NaturalWidth(list, column);
-    const double stretch = std::max(1.0, list.viewport()->width() / static_cast<double>(natural));
-    int used = 0;
-    for (size_t column = 0; column < kColumns.size(); ++column) {
-        // The last column takes what rounding left over, so the columns end at the list's edge.
-        const int width = column + 1 < kColumns.size()
-            ? static_cast<int>(NaturalWidth(list, kColumns[column]) * stretch)
-            : std::max(NaturalWidth(list, kColumns[column]), list.viewport()->width() - used);
-        list.horizontalHeader()->resizeSection(static_cast<int>(column), width);
-        used += width;
-    }
+    Columns().Stretch(list);
 }
 
 void FillDividerList(CColorListCtrl& list, const DividerOutcome& outcome, const std::vector<size_t>& order)

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/four/FourCalculation.h"
+#include "app/shared/ListColumns.h"
 #include "controls/CColorListCtrl.h"
 #include "engine/networks/NetResult.h"
 
@@ -33,44 +34,24 @@ const std::array<ListColumn, 9> kColumns{{
     {"Tol %", "0.50", kNumber},
 }};
 
-const QColor kHeaderTextColor(0, 20, 250);
 const QColor kRankTextColor(0, 0, 0);
 const QColor kRankBackgroundColor(250, 250, 250);
 
-int NaturalWidth(const CColorListCtrl& list, const ListColumn& column)
+ListColumns<ListColumn> Columns()
 {
-    const QFontMetrics metrics(list.font());
-    return std::max(metrics.horizontalAdvance(QString::fromUtf8(column.widest)),
-                    metrics.horizontalAdvance(QString::fromUtf8(column.title)))
-        + metrics.horizontalAdvance(QStringLiteral("M"));
+    return {kColumns, QStringLiteral("M")};
 }
 
 }  // namespace
 
 void SetUpFourColumns(CColorListCtrl& list)
 {
-    for (size_t column = 0; column < kColumns.size(); ++column) {
-        const ListColumn& shown = kColumns[column];
-        list.InsertColumn(static_cast<int>(column), QString::fromUtf8(shown.title), NaturalWidth(list, shown),
-                          shown.alignment);
-    }
-    list.SetHeaderTextColor(-1, kHeaderTextColor);
+    Columns().SetUp(list);
 }
 
 void StretchFourColumns(CColorListCtrl& list)
 {
-    int natural = 0;
-    for (const ListColumn& column : kColumns) natural += NaturalWidth(list, column);
-    const double stretch = std::max(1.0, list.viewport()->width() / static_cast<double>(natural));
-    int used = 0;
-    for (size_t column = 0; column < kColumns.size(); ++column) {
-        // The last column takes what rounding left over, so the columns end at the list's edge.
-        const int width = column + 1 < kColumns.size()
-            ? static_cast<int>(NaturalWidth(list, kColumns[column]) * stretch)
-            : std::max(NaturalWidth(list, kColumns[column]), list.viewport()->width() - used);
-        list.horizontalHeader()->resizeSection(static_cast<int>(column), width);
-        used += width;
-    }
+    Columns().Stretch(list);
 }
 
 void FillFourList(CColorListCtrl& list, const FourOutcome& outcome)
