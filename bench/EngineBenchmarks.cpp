@@ -146,6 +146,16 @@ void BM_FirstCalculationE192(benchmark::State& state)
 }
 BENCHMARK(BM_FirstCalculationE192)->Unit(benchmark::kMillisecond);
 
+// A new table of `values` for the calculator, every one of them in each of R1 to R4's lists.
+void GiveEveryPositionAll(ResistorCalculator& calculator, const std::vector<TableValue>& values)
+{
+    calculator.SetValueTable(ValueTable::Make(values));
+    for (int i = 0; i < calculator.Values().size(); ++i) calculator.r1Candidates.push_back(calculator.Values()[i]);
+    calculator.r2Candidates = calculator.r1Candidates;
+    calculator.r3Candidates = calculator.r1Candidates;
+    calculator.r4Candidates = calculator.r1Candidates;
+}
+
 // A first calculation of the ten four-resistor shapes, the 1000 best networks for 4K99, against
 // the four three-resistor shapes on the same values: a new calculator and a new table each
 // time, whose pair tables the calculation builds, as a zorvik-calc run or the window's first
@@ -160,13 +170,7 @@ void FirstFourResistorCalculation(benchmark::State& state, const std::vector<Tab
             ResistorCalculator calculator;
             NullStream sink;
             calculator.SetTimingStream(sink);
-            calculator.SetValueTable(ValueTable::Make(values));
-            for (int i = 0; i < calculator.Values().size(); ++i) {
-                calculator.r1Candidates.push_back(calculator.Values()[i]);
-            }
-            calculator.r2Candidates = calculator.r1Candidates;
-            calculator.r3Candidates = calculator.r1Candidates;
-            calculator.r4Candidates = calculator.r1Candidates;
+            GiveEveryPositionAll(calculator, values);
             calculator.Calculate(threeShapes, 4990, FourResistorRequest{fourShapes, 1000, {}});
             found = calculator.Results().size();
             benchmark::DoNotOptimize(found);
@@ -260,13 +264,7 @@ void StopFourResistorCalculation(benchmark::State& state, std::chrono::milliseco
         ResistorCalculator calculator;
         NullStream sink;
         calculator.SetTimingStream(sink);
-        calculator.SetValueTable(ValueTable::Make(values));
-        for (int i = 0; i < calculator.Values().size(); ++i) {
-            calculator.r1Candidates.push_back(calculator.Values()[i]);
-        }
-        calculator.r2Candidates = calculator.r1Candidates;
-        calculator.r3Candidates = calculator.r1Candidates;
-        calculator.r4Candidates = calculator.r1Candidates;
+        GiveEveryPositionAll(calculator, values);
         std::stop_source stop;
         bool finished = true;
         std::jthread worker([&] {
