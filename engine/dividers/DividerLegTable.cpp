@@ -47,10 +47,6 @@ private:
     Combination shape_;
 };
 
-// What the pair tables' build is stopped by: it stops only at a throw from its look
-// (ValueTable::Pairs), so the leg build throws this there and catches it.
-struct PairBuildStopped { };
-
 }  // namespace
 
 double LegParts::OhmsScaled(double firstFactor, double secondFactor) const
@@ -86,13 +82,8 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
     std::shared_ptr<const PairTables> pairTables;  // held while the walks read them
     size_t most = singles.size();
     if (pairs) {
-        try {
-            pairTables = PairsOf(table, [&stop] {
-                if (stop.stop_requested()) throw PairBuildStopped();
-            });
-        } catch (const PairBuildStopped&) {
-            return stopped();
-        }
+        pairTables = PairsOf(table, stop);
+        if (!pairTables) return stopped();
         walks.emplace_back(pairTables->series.ByValue(), usable, Combination::kSeries);
         walks.emplace_back(pairTables->parallel.ByValue(), usable, Combination::kParallel);
         most += pairTables->series.size() + pairTables->parallel.size();
@@ -101,7 +92,7 @@ LegTable LegTable::Build(const ValueTable& table, const CandidateList& values, c
     legTable.ohms_.reserve(most);
     legTable.legs_.reserve(most);
     for (;;) {
-        if (legTable.ohms_.size() % kEntriesBetweenLooks == 0 && stop.stop_requested()) return stopped();
+        if (legTable.ohms_.size() % kEntriesBetweenStopChecks == 0 && stop.stop_requested()) return stopped();
         LegWalk* lowest = nullptr;
         for (LegWalk& walk : walks) {
             if (!walk.Done() && (lowest == nullptr || walk.Ohms() < lowest->Ohms())) lowest = &walk;

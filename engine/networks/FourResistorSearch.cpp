@@ -219,17 +219,9 @@ private:
     // nearest network lies beyond the bound. False when stopped.
     bool SortTargets()
     {
-        struct Stopped { };
-        try {
-            StableRadixSort(
-                targets_, targetScratch_, [](const Target& target) { return target.nearest; },
-                [this] {
-                    if (stop_.stop_requested()) throw Stopped{};
-                });
-        } catch (const Stopped&) {
-            return false;
-        }
-        return true;
+        return StableRadixSort(
+            targets_, targetScratch_, [](const Target& target) { return target.nearest; },
+            [this] { return stop_.stop_requested(); });
     }
 
     // Which networks a walk looks at: all those within the bound, or a few about each target,

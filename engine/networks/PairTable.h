@@ -1,10 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "engine/networks/NetResult.h"
 #include "engine/support/LargeBlocks.h"
@@ -33,6 +34,11 @@ inline constexpr PairKey MakePairKey(int32_t first, int32_t second)
     return static_cast<PairKey>(first) << 16 | static_cast<PairKey>(second);
 }
 
+// What a pair-table build asks, at each of the points PairsOf names, whether to stop now. PairsOf
+// asks its stop token; a test asks a counter, to stop a build at a chosen point and to count the
+// points.
+using PairBuildStop = std::function<bool()>;
+
 // Two-resistor networks of every pair of a value table's values, computed once so that a
 // calculation only looks them up. A pair exists only with the larger (or equal) value first: key
 // (i, j) has j <= i, n * (n + 1) / 2 pairs for n values (23,653 for the 217 E24 values). The
@@ -51,7 +57,7 @@ public:
             return std::nullopt;
         }
         const double value
-            = NetworkValue(values_[static_cast<int>(second)].value, values_[static_cast<int>(first)].value);
+            = NetworkValue(type_, values_[static_cast<int>(second)].value, values_[static_cast<int>(first)].value);
         return NetResult{type_, static_cast<int32_t>(first), static_cast<int32_t>(second), -1, value, 0.0, 0.0};
     }
 
@@ -64,17 +70,22 @@ public:
     // from candidate lists in ascending index order has, so it can be filtered from this one.
     const LargeVector<PairCandidate>& ByValue() const { return byValue_; }
 
+    // What a table of `type` (NetSeries or NetParallel) holds of `values`, in ByValue's order;
+    // none when `stop` answered true. Asked once before each value's row of pairs is formed,
+    // then all along the sort (StableRadixSort).
+    [[nodiscard]] static std::optional<LargeVector<PairCandidate>> FormPairs(const ValueTable& values, NetType type,
+                                                                             const PairBuildStop& stop);
+
 protected:
-    // `type` is NetSeries or NetParallel. `values` must outlive the table. `look` is called for
-    // every value's row of pairs formed and every kEntriesBetweenLooks pairs sorted.
-    PairTable(const ValueTable& values, NetType type, const BuildLook& look);
+    // `byValue` what FormPairs formed of `values` for `type`. `values` must outlive the table.
+    PairTable(const ValueTable& values, NetType type, LargeVector<PairCandidate> byValue);
 
 private:
     // "R1 + R2": smaller + larger; "R1 || R2": (smaller * larger) / (smaller + larger), product
     // and sum each rounded first.
-    double NetworkValue(double smaller, double larger) const
+    static double NetworkValue(NetType type, double smaller, double larger)
     {
-        return type_ == NetSeries ? smaller + larger : (smaller * larger) / (smaller + larger);
+        return type == NetSeries ? smaller + larger : (smaller * larger) / (smaller + larger);
     }
 
     NetType type_;
@@ -85,41 +96,57 @@ private:
 // "R1 + R2": value(j) + value(i).
 class SeriesPairTable : public PairTable {
 public:
-    explicit SeriesPairTable(
-        const ValueTable& values, const BuildLook& look = [] {});
+    explicit SeriesPairTable(const ValueTable& values);
+
+private:
+    friend class PairTables;
+    SeriesPairTable(const ValueTable& values, LargeVector<PairCandidate> byValue);
 };
 
 // "R1 || R2": (value(j) * value(i)) / (value(j) + value(i)), product and sum each rounded first.
 class ParallelPairTable : public PairTable {
 public:
-    explicit ParallelPairTable(
-        const ValueTable& values, const BuildLook& look = [] {});
+    explicit ParallelPairTable(const ValueTable& values);
+
+private:
+    friend class PairTables;
+    ParallelPairTable(const ValueTable& values, LargeVector<PairCandidate> byValue);
 };
 
-// Both pair tables of one value table, the series one built first; `look` is called all along
-// (PairTable).
+// Both pair tables of one value table, the series one built first.
 class PairTables {
 public:
-    explicit PairTables(
-        const ValueTable& values, const BuildLook& look = [] {})
-        : series(values, look)
-        , parallel(values, look)
-    {
-    }
+    explicit PairTables(const ValueTable& values);
+
+    // Both tables of `values`, built now and kept by no one else; nullptr when `stop` answered
+    // true (PairTable::FormPairs).
+    [[nodiscard]] static std::shared_ptr<const PairTables> Build(const ValueTable& values, const PairBuildStop& stop);
 
     const SeriesPairTable series;
     const ParallelPairTable parallel;
+
+private:
+    PairTables(const ValueTable& values, LargeVector<PairCandidate> series, LargeVector<PairCandidate> parallel);
 };
 
 // The pair tables of every pair of `table`'s values: built by the first call, then kept in the
-// table's cache. A build stopped by what `look` throws, or by std::bad_alloc, leaves nothing
-// built, so the next call builds them whole. They live at least as long as the pointer returned
-// and are read only while the table lives. Safe to call from several threads.
-[[nodiscard]] std::shared_ptr<const PairTables> PairsOf(
-    const ValueTable& table, const BuildLook& look = [] {});
+// table's cache. The build looks at `stop` once for every value's row of pairs formed and every
+// kEntriesBetweenStopChecks pairs of each sort pass, a few milliseconds of work at most. A build
+// that a stop request ends returns nullptr; it keeps nothing, as one that std::bad_alloc ends
+// (which is thrown) does, so the next call builds them whole. Tables built before stand: a stop
+// requested then changes nothing. They live at least as long as the pointer returned and are
+// read only while the table lives. Safe to call from several threads.
+[[nodiscard]] std::shared_ptr<const PairTables> PairsOf(const ValueTable& table, std::stop_token stop = {});
 
 // Frees `table`'s pair tables (tens of megabytes for the largest tables) unless someone else
 // holds them; the next PairsOf builds them again. For a user that moves on to another table.
 void ReleasePairsOf(const ValueTable& table);
+
+namespace detail {
+
+// PairsOf, asking `stop` at the same points instead of a stop token.
+[[nodiscard]] std::shared_ptr<const PairTables> PairsOf(const ValueTable& table, const PairBuildStop& stop);
+
+}  // namespace detail
 
 }  // namespace zorvik

@@ -161,9 +161,6 @@ void MergeSortedRuns(std::array<RunCursor, kRunCount>& runs, LargeVector<const N
     }
 }
 
-// Thrown through a pair-table build that a stop request ends.
-struct BuildStopped { };
-
 }  // namespace
 
 struct ResistorCalculator::Impl {
@@ -215,13 +212,8 @@ struct ResistorCalculator::Impl {
                        const std::array<const CandidateList*, 4>& lists)
     {
         if (!pairs) {
-            try {
-                pairs = PairsOf(request.values, [&four] {
-                    if (four.stop.stop_requested()) throw BuildStopped{};
-                });
-            } catch (const BuildStopped&) {
-                return false;
-            }
+            pairs = PairsOf(request.values, four.stop);
+            if (!pairs) return false;
         }
         if (!FourResistorSearch(*pairs).Run(four, lists, request.required, fourFound)) return false;
         for (const NetResult& network : fourFound) {

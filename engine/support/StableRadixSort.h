@@ -10,23 +10,25 @@
 
 namespace zorvik {
 
-// Entries a long pass over a table handles between two calls of its caller's look: a few
-// milliseconds of work at most, so that a cancel is seen within them.
-inline constexpr size_t kEntriesBetweenLooks = 65536;
+// Entries a long pass over a table handles between two questions whether to stop: a few
+// milliseconds of work at most, so that a stop request is seen within them.
+inline constexpr size_t kEntriesBetweenStopChecks = 65536;
 
-// The look of a sort that nobody stops.
-struct NoLook {
-    void operator()() const { }
+// The stop of a sort that nobody stops.
+struct NeverStop {
+    bool operator()() const { return false; }
 };
 
-// `handle(begin, end)` for the blocks of kEntriesBetweenLooks entries that make up `count`, in
-// order, each after a `look()`: the look stays out of the loop over each block's entries.
-template <class Look, class Handle> void HandleInLookedBlocks(size_t count, Look& look, Handle handle)
+// `handle(begin, end)` for the blocks of kEntriesBetweenStopChecks entries that make up `count`,
+// in order, each after `stop()` answered false; false, handling no more blocks, once it answered
+// true. The question stays out of the loop over each block's entries.
+template <class Stop, class Handle> bool HandleInCheckedBlocks(size_t count, Stop& stop, Handle handle)
 {
-    for (size_t begin = 0; begin < count; begin += kEntriesBetweenLooks) {
-        look();
-        handle(begin, std::min(count, begin + kEntriesBetweenLooks));
+    for (size_t begin = 0; begin < count; begin += kEntriesBetweenStopChecks) {
+        if (stop()) return false;
+        handle(begin, std::min(count, begin + kEntriesBetweenStopChecks));
     }
+    return true;
 }
 
 // Sorts `entries` by a double key, ascending; entries with equal keys keep their order. This is
@@ -36,12 +38,13 @@ template <class Look, class Handle> void HandleInLookedBlocks(size_t count, Look
 // The keys must not be negative: for doubles with a clear sign bit (including +infinity) the
 // order of the bit patterns is the order of the values, so a least-significant-digit radix sort
 // on the 64 bits is exact. `scratch` is working space, kept by the caller to reuse its memory.
-// `look` is called every kEntriesBetweenLooks entries of each pass, so that a caller can stop a
-// long sort by throwing from it, which leaves `entries` of no use.
+// `stop()` is asked every kEntriesBetweenStopChecks entries of each pass (a caller with a
+// std::stop_token asks its stop_requested()); once it answers true the sort returns false at
+// once, leaving `entries` of no use. True when the entries are sorted.
 // Throws std::bad_alloc before changing `entries` when working space cannot be obtained.
-template <class Entry, class Allocator, class KeyOf, class Look = NoLook>
-void StableRadixSort(std::vector<Entry, Allocator>& entries, std::vector<Entry, Allocator>& scratch, KeyOf keyOf,
-                     Look look = {})
+template <class Entry, class Allocator, class KeyOf, class Stop = NeverStop>
+bool StableRadixSort(std::vector<Entry, Allocator>& entries, std::vector<Entry, Allocator>& scratch, KeyOf keyOf,
+                     Stop stop = {})
 {
     // 11-bit digits: six passes over 64 bits, with counters that fit the first-level cache.
     constexpr int kDigitBits = 11;
@@ -53,16 +56,17 @@ void StableRadixSort(std::vector<Entry, Allocator>& entries, std::vector<Entry, 
     const auto byKey
         = [&](const Entry& a, const Entry& b) { return static_cast<double>(keyOf(a)) < static_cast<double>(keyOf(b)); };
     if (std::is_sorted(entries.begin(), entries.end(), byKey)) {
-        return;  // already in order, as results that a search files by key are
+        return true;  // already in order, as results that a search files by key are
     }
     // Grown a block at a time: the first touch of the memory of millions of entries takes tens
     // of milliseconds.
     scratch.reserve(count);
-    HandleInLookedBlocks(count, look, [&](size_t, size_t end) {
+    const bool grown = HandleInCheckedBlocks(count, stop, [&](size_t, size_t end) {
         if (scratch.size() < end) scratch.resize(end);
     });
+    if (!grown) return false;
     std::vector<std::array<size_t, kBuckets>> counters(kPasses);
-    HandleInLookedBlocks(count, look, [&](size_t begin, size_t end) {
+    const bool counted = HandleInCheckedBlocks(count, stop, [&](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(entries[i])));
             for (int pass = 0; pass < kPasses; ++pass) {
@@ -70,6 +74,7 @@ void StableRadixSort(std::vector<Entry, Allocator>& entries, std::vector<Entry, 
             }
         }
     });
+    if (!counted) return false;
 
     Entry* from = entries.data();
     Entry* to = scratch.data();
@@ -84,18 +89,20 @@ void StableRadixSort(std::vector<Entry, Allocator>& entries, std::vector<Entry, 
         for (size_t& bucket : starts) {
             start += std::exchange(bucket, start);
         }
-        HandleInLookedBlocks(count, look, [&](size_t begin, size_t end) {
+        const bool moved = HandleInCheckedBlocks(count, stop, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i) {
                 const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(keyOf(from[i])));
                 to[starts[(bits >> shift) & kDigitMask]++] = from[i];
             }
         });
+        if (!moved) return false;
         std::swap(from, to);
     }
     if (from != entries.data()) {
         scratch.resize(count);  // working space kept from a longer sort is longer than the entries
         entries.swap(scratch);
     }
+    return true;
 }
 
 }  // namespace zorvik

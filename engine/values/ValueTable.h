@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,10 +28,6 @@ struct TableValue {
     double ohms;
     double tolerance = 1.0;
 };
-
-// What a long build calls every few milliseconds of its work: a caller stops the build by
-// throwing from it.
-using BuildLook = std::function<void()>;
 
 // What another part of the engine builds once for a table and keeps as long as the table lives
 // (the networks keep its pair tables here: PairsOf, engine/networks/PairTable.h). The table knows

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -79,15 +80,10 @@ TEST_F(PairTableTest, KeysOutsideTheTableAreAbsent)
     EXPECT_FALSE(series.Find(MakePairKey(0, 1)).has_value());
 }
 
-// What a look throws to stop a build.
-struct BuildStopped { };
-
-// A look that counts its calls and throws BuildStopped at call `stopAt` (never when 0).
-BuildLook CountingLook(int& calls, int stopAt)
+// A stop that counts the questions and answers true at question `stopAt` (never when 0).
+PairBuildStop CountingStop(int& calls, int stopAt)
 {
-    return [&calls, stopAt] {
-        if (++calls == stopAt) throw BuildStopped();
-    };
+    return [&calls, stopAt] { return ++calls == stopAt; };
 }
 
 bool SamePairs(const PairTable& a, const PairTable& b)
@@ -108,20 +104,20 @@ std::vector<TableValue> E96Values()
 }
 
 // A table of E96Values whose pair tables were built without a stop, and how often their build
-// looked: the series table first, then both.
+// asked whether to stop: the series table first, then both.
 struct WholeBuild {
     std::shared_ptr<const ValueTable> table = ValueTable::Make(E96Values());
-    int seriesLooks = 0;
-    int allLooks = 0;
+    int seriesChecks = 0;
+    int allChecks = 0;
 
     WholeBuild()
     {
         int calls = 0;
-        const SeriesPairTable alone(*table, CountingLook(calls, 0));
-        seriesLooks = calls;
+        EXPECT_TRUE(PairTable::FormPairs(*table, NetSeries, CountingStop(calls, 0)).has_value());
+        seriesChecks = calls;
         calls = 0;
-        (void)PairsOf(*table, CountingLook(calls, 0));
-        allLooks = calls;
+        EXPECT_NE(detail::PairsOf(*table, CountingStop(calls, 0)), nullptr);
+        allChecks = calls;
     }
 };
 
@@ -131,36 +127,35 @@ const WholeBuild& Whole()
     return whole;
 }
 
-// The series table looks once a row while it forms its pairs, then all along its sort; the
-// parallel table does the same after it. The sort
-// counts its keys in one pass, then moves the pairs in a pass for each 11-bit digit that is not
-// the same in all keys (at least four of the six here), each pass looking every
-// kEntriesBetweenLooks pairs. A pass that did not look would keep a cancel waiting for tens of
-// milliseconds.
-TEST(PairTableBuild, LooksAllAlongItsSort)
+// The series table asks once a row while it forms its pairs, then all along its sort; the
+// parallel table does the same after it. The sort counts its keys in one pass, then moves the
+// pairs in a pass for each 11-bit digit that is not the same in all keys (at least four of the
+// six here), each pass asking every kEntriesBetweenStopChecks pairs. A pass that did not ask
+// would keep a stop request waiting for tens of milliseconds.
+TEST(PairTableBuild, AsksWhetherToStopAllAlongItsSort)
 {
     const WholeBuild& whole = Whole();
     const int rows = whole.table->size();
-    const int leastSortLooks = 5 * static_cast<int>(PairsOf(*whole.table)->series.size() / kEntriesBetweenLooks);
-    EXPECT_GE(whole.seriesLooks - rows, leastSortLooks);
-    EXPECT_GE(whole.allLooks - whole.seriesLooks - rows, leastSortLooks);
+    const int leastSortChecks = 5 * static_cast<int>(PairsOf(*whole.table)->series.size() / kEntriesBetweenStopChecks);
+    EXPECT_GE(whole.seriesChecks - rows, leastSortChecks);
+    EXPECT_GE(whole.allChecks - whole.seriesChecks - rows, leastSortChecks);
 }
 
-// A build of a table's pair tables stopped anywhere keeps nothing: the next call builds both
-// whole, as a table never stopped has them.
+// A build of a table's pair tables stopped anywhere returns none and keeps nothing: the next
+// call builds both whole, as a table never stopped has them.
 class StoppedPairBuild : public ::testing::TestWithParam<const char*> {
 protected:
-    // The look at which the row's build stops.
+    // The question at which the row's build stops.
     static int StopAt(const std::string& where)
     {
         const WholeBuild& whole = Whole();
         const int rows = whole.table->size();
-        if (where == "at the first look") return 1;
+        if (where == "at the first question") return 1;
         if (where == "forming the series pairs") return rows / 2;
-        if (where == "sorting the series pairs") return rows + (whole.seriesLooks - rows) / 2;
-        if (where == "forming the parallel pairs") return whole.seriesLooks + rows / 2;
-        if (where == "sorting the parallel pairs") return (whole.seriesLooks + rows + whole.allLooks) / 2;
-        return whole.allLooks;  // at the last look
+        if (where == "sorting the series pairs") return rows + (whole.seriesChecks - rows) / 2;
+        if (where == "forming the parallel pairs") return whole.seriesChecks + rows / 2;
+        if (where == "sorting the parallel pairs") return (whole.seriesChecks + rows + whole.allChecks) / 2;
+        return whole.allChecks;  // at the last question
     }
 };
 
@@ -170,7 +165,7 @@ TEST_P(StoppedPairBuild, KeepsNothingAndTheNextBuildIsWhole)
     const std::shared_ptr<const ValueTable> table = ValueTable::Make(E96Values());
     int calls = 0;
     const int stopAt = StopAt(GetParam());
-    EXPECT_THROW((void)PairsOf(*table, CountingLook(calls, stopAt)), BuildStopped);
+    EXPECT_EQ(detail::PairsOf(*table, CountingStop(calls, stopAt)), nullptr);
     EXPECT_EQ(calls, stopAt);
     const std::shared_ptr<const PairTables> pairs = PairsOf(*table);
     EXPECT_TRUE(SamePairs(pairs->series, PairsOf(*whole.table)->series));
@@ -178,9 +173,9 @@ TEST_P(StoppedPairBuild, KeepsNothingAndTheNextBuildIsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, StoppedPairBuild,
-                         ::testing::Values("at the first look", "forming the series pairs", "sorting the series pairs",
-                                           "forming the parallel pairs", "sorting the parallel pairs",
-                                           "at the last look"),
+                         ::testing::Values("at the first question", "forming the series pairs",
+                                           "sorting the series pairs", "forming the parallel pairs",
+                                           "sorting the parallel pairs", "at the last question"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name;
                              bool wordStarts = true;
@@ -190,5 +185,27 @@ INSTANTIATE_TEST_SUITE_P(Stops, StoppedPairBuild,
                              }
                              return name;
                          });
+
+// The stop token PairsOf takes answers the build's questions: one requested before the build
+// builds nothing and keeps nothing; one requested once the tables stand changes nothing.
+TEST(PairsOfStopToken, AStopRequestedBeforeTheBuildKeepsNothing)
+{
+    const std::shared_ptr<const ValueTable> table = ValueTable::Make(E96Values());
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(PairsOf(*table, stop.get_token()), nullptr);
+    const std::shared_ptr<const PairTables> pairs = PairsOf(*table);
+    EXPECT_TRUE(SamePairs(pairs->series, PairsOf(*Whole().table)->series));
+    EXPECT_TRUE(SamePairs(pairs->parallel, PairsOf(*Whole().table)->parallel));
+}
+
+TEST(PairsOfStopToken, AStopRequestedAfterTheBuildReturnsTheTablesBuilt)
+{
+    const std::shared_ptr<const ValueTable> table = ValueTable::Make(E96Values());
+    const std::shared_ptr<const PairTables> built = PairsOf(*table);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(PairsOf(*table, stop.get_token()), built);
+}
 
 }  // namespace

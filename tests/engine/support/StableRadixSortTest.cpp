@@ -31,7 +31,7 @@ void ExpectSortedLikeStableSort(std::vector<Item> items)
     std::vector<Item> expected = items;
     std::stable_sort(expected.begin(), expected.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
     std::vector<Item> scratch;
-    StableRadixSort(items, scratch, [](const Item& item) { return item.key; });
+    EXPECT_TRUE(StableRadixSort(items, scratch, [](const Item& item) { return item.key; }));
     ASSERT_EQ(items.size(), expected.size());
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].order, expected[i].order) << "position " << i << ", key " << items[i].key;
@@ -89,6 +89,28 @@ TEST(StableRadixSort, WorkingSpaceLeftLongerByAnEarlierSortKeepsTheCount)
     EXPECT_EQ(shorter[0].order, 1);
     EXPECT_EQ(shorter[1].order, 2);
     EXPECT_EQ(shorter[2].order, 0);
+}
+
+// A sort asks whether to stop before every block of each pass, and ends at the first true answer:
+// a sort that went on asking, or went on sorting, would keep a stop request waiting. Four blocks
+// of keys that differ in every digit: four questions while the working space grows, four while
+// the keys are counted, four in each of the six passes that move them.
+TEST(StableRadixSort, AStopEndsTheSortAtTheQuestionAnsweredTrue)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> keys(0.0, 1e6);
+    std::vector<double> unsorted(3 * kEntriesBetweenStopChecks + 1);
+    for (double& key : unsorted) key = keys(random);
+    const int stops[] = {1, 4, 5, 8, 9, 20, 32};
+    for (const int stopAt : stops) {
+        std::vector<Item> items = Numbered(unsorted);
+        std::vector<Item> scratch;
+        int calls = 0;
+        EXPECT_FALSE(StableRadixSort(
+            items, scratch, [](const Item& item) { return item.key; }, [&] { return ++calls == stopAt; }))
+            << stopAt;
+        EXPECT_EQ(calls, stopAt);
+    }
 }
 
 }  // namespace
