@@ -165,6 +165,48 @@ size_t TrailingToleranceStart(std::string_view field)
     RefuseValue(field, ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms), line);
 }
 
+// One field of a list without header: a value, optionally followed by its tolerance after
+// blanks or a ± ("4k7 1%", "4.7 kΩ ± 0.5 %"). `content` is what a refusal quotes.
+TableValue ReadListField(const std::string& field, std::string_view content, int line)
+{
+    const size_t toleranceStart = TrailingToleranceStart(field);
+    if (toleranceStart != std::string_view::npos) {
+        const std::string_view fieldView = field;
+        return ListEntry(WithoutSurroundingBlanks(fieldView.substr(0, toleranceStart)),
+                         WithoutSurroundingBlanks(fieldView.substr(toleranceStart)), content, line);
+    }
+    double ohms = 0.0;
+    if (ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms) != ResistanceTextFault::kNone) {
+        RefuseField(field, content, line);
+    }
+    return CheckedTableValue(ohms, TableValue{}.tolerance, field, "", line);
+}
+
+// Digits with at most a full stop among them, as a field is written before a decimal comma.
+bool IsBareNumber(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+// Whether the fields of a line list values ("4k7, 10k, 22k 1%") rather than a value and its
+// tolerance ("10k2,0.5%", "1k;0.1"). Of two fields, the second is a tolerance when it reads as
+// one, % sign or not, as it has always been read; from three on, only a second field with its %
+// sign makes a value and tolerance line (then one too many). A comma right between a bare number
+// and a digit may be a decimal mark ("4,7k", "100,220"), so such a line lists nothing.
+bool ListsValues(std::string_view content, const std::vector<std::string_view>& fields)
+{
+    if (fields.size() < 2) return false;
+    const ToleranceText second = ReadTolerance(CellText(fields[1]), kListDecimalMarks);
+    if (second.readable && (fields.size() == 2 || second.percentSign)) return false;
+    for (size_t i = 0; i + 1 < fields.size(); ++i) {
+        const size_t separator = static_cast<size_t>(fields[i].data() - content.data()) + fields[i].size();
+        if (content[separator] == ',' && IsBareNumber(fields[i]) && !fields[i + 1].empty()
+            && IsDigit(fields[i + 1].front()))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TableValue CheckedTableValue(double ohms, double tolerance, std::string_view valueText, std::string_view toleranceText,
@@ -190,29 +232,31 @@ std::string_view ListContent(std::string_view line)
     return WithoutSurroundingBlanks(line.substr(0, line.find('#')));
 }
 
-TableValue ReadListLine(std::string_view content, int line)
+std::vector<TableValue> ReadListLine(std::string_view content, int line)
 {
     std::vector<std::string_view> fields = SplitCells(content, kListSeparators);
     // A spreadsheet saves a one-column list with an empty cell after each value ("4k7,").
     while (fields.size() > 1 && CellText(fields.back()).empty()) fields.pop_back();
-    if (fields.size() > 2) throw StockListError(line, Quoted(content) + " holds more than a value and a tolerance");
-    if (fields.size() == 2) return ListEntry(CellText(fields[0]), CellText(fields[1]), content, line);
-
-    const std::string field = CellText(fields[0]);
-    const size_t toleranceStart = TrailingToleranceStart(field);
-    if (toleranceStart != std::string_view::npos) {
-        const std::string_view fieldView = field;
-        return ListEntry(WithoutSurroundingBlanks(fieldView.substr(0, toleranceStart)),
-                         WithoutSurroundingBlanks(fieldView.substr(toleranceStart)), content, line);
+    if (ListsValues(content, fields)) {
+        std::vector<TableValue> values;
+        values.reserve(fields.size());
+        for (std::string_view field : fields) {
+            const std::string text = CellText(field);
+            values.push_back(ReadListField(text, text, line));
+        }
+        return values;
     }
-    double ohms = 0.0;
-    if (ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms) != ResistanceTextFault::kNone) {
-        RefuseField(field, content, line);
+    if (fields.size() > 2) {
+        throw StockListError(line,
+                             Quoted(content)
+                                 + " holds more than a value and a tolerance; several values on a line are "
+                                   "parted by a comma and a blank: 4k7, 10k, 22k 1%");
     }
-    return CheckedTableValue(ohms, TableValue{}.tolerance, field, "", line);
+    if (fields.size() == 2) return {ListEntry(CellText(fields[0]), CellText(fields[1]), content, line)};
+    return {ReadListField(CellText(fields[0]), content, line)};
 }
 
-std::optional<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line)
+std::vector<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line)
 {
     const std::vector<std::string_view> cells = SplitCells(content, std::string_view(&columns.separator, 1));
     const auto cell = [&](std::optional<size_t> column) {
@@ -223,7 +267,7 @@ std::optional<TableValue> ReadColumnLine(std::string_view content, const StockCo
         RefuseThousandsOrDecimal(text, line);
         double ohms = 0.0;
         if (ReadResistanceText(text, kCellDecimalMarks, LowercaseM::kRefused, ohms) == ResistanceTextFault::kNone) {
-            return CheckedTableValue(ohms, TableValue{}.tolerance, text, "", line);
+            return {CheckedTableValue(ohms, TableValue{}.tolerance, text, "", line)};
         }
         return ReadListLine(ListContent(content), line);
     }
@@ -237,10 +281,10 @@ std::optional<TableValue> ReadColumnLine(std::string_view content, const StockCo
     if (!columns.value) {
         const std::string descriptionText = cell(columns.description);
         const std::optional<ResistorDescription> description = ReadResistorDescription(descriptionText);
-        if (!description || !description->ohms) return std::nullopt;  // a capacitor's, a connector's
-        return CheckedTableValue(*description->ohms,
-                                 percent.value_or(description->tolerancePercent.value_or(TableValue{}.tolerance)),
-                                 descriptionText, toleranceText, line);
+        if (!description || !description->ohms) return {};  // a capacitor's, a connector's
+        return {CheckedTableValue(*description->ohms,
+                                  percent.value_or(description->tolerancePercent.value_or(TableValue{}.tolerance)),
+                                  descriptionText, toleranceText, line)};
     }
     if (*columns.value >= cells.size()) {
         throw StockListError(line,
@@ -248,8 +292,8 @@ std::optional<TableValue> ReadColumnLine(std::string_view content, const StockCo
                                  + ", the column the header names for values");
     }
     const std::string valueText = cell(columns.value);
-    return CheckedTableValue(ReadCellResistance(valueText, line), percent.value_or(TableValue{}.tolerance), valueText,
-                             toleranceText, line);
+    return {CheckedTableValue(ReadCellResistance(valueText, line), percent.value_or(TableValue{}.tolerance), valueText,
+                              toleranceText, line)};
 }
 
 bool ReadPercentCell(std::string_view text, double& percent)
