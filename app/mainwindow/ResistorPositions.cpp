@@ -72,6 +72,7 @@ void FillSeriesBox(QComboBox& selector, const QStringList& stockLists, const QSt
     for (const QString& name : stockLists) selector.addItem(name, kStockListChoice);
     selector.insertSeparator(selector.count());
     selector.addItem(StockListCommandText(kImportChoice), kImportChoice);
+    selector.addItem(StockListCommandText(kNewListChoice), kNewListChoice);
     if (!stockLists.isEmpty()) {
         selector.addItem(StockListCommandText(kRenameChoice), kRenameChoice);
         selector.addItem(StockListCommandText(kDeleteChoice), kDeleteChoice);
@@ -183,8 +184,8 @@ void ResistorPositions::ShowChoiceInTip(int position) const
     const QString shown = choice > 0 ? QStringLiteral("Series E%1").arg(choice)
                                      : QStringLiteral("Stock list \u201c%1\u201d").arg(selector.currentText());
     selector.setToolTip(shown
-                        + QStringLiteral("\nOpen the list for the other series and to import, rename or delete "
-                                         "stock lists of your own."));
+                        + QStringLiteral("\nOpen the list for the other series and to import, type in, rename or "
+                                         "delete stock lists of your own."));
 }
 
 PositionValues ResistorPositions::CheckedValues(int position) const

@@ -97,8 +97,8 @@ private slots:
         for (size_t position : kResistorPositions) {
             QCOMPARE(ItemsOf(*ui.series[position]),
                      kSeriesItems
-                         + (QStringList{"", "drawer", "", "Import stock list...", "Rename stock list...",
-                                        "Delete stock list..."}));
+                         + (QStringList{"", "drawer", "", "Import stock list...", "New list from values...",
+                                        "Rename stock list...", "Delete stock list..."}));
             // The other boxes keep what they showed.
             if (position != 0) QCOMPARE(CensusOf(*ui.values[position]).values, 217);
         }
