@@ -35,10 +35,11 @@ TypedStockListDialog::TypedStockListDialog(QWidget* parent, StockListStore& stor
     name_->selectAll();
     values_->setTabChangesFocus(true);
     values_->setPlaceholderText(QStringLiteral("4k7, 10k, 22k 1%"));
-    auto* hint = new QLabel(QStringLiteral("One value a line, or several parted by a comma and a blank. A value "
-                                           "without its tolerance is a 1 % part; write others after it: 10k 0.1%. "
-                                           "A # starts a comment."),
-                            this);
+    auto* hint
+        = new QLabel(QStringLiteral("One value a line, or several parted by a comma and a blank. A value "
+                                    "without its tolerance is a 1\u00A0% part; write others after it: 10k\u00A00.1%. "
+                                    "A # starts a comment."),
+                     this);
     hint->setWordWrap(true);
 
     auto* fields = new QFormLayout;
@@ -52,7 +53,7 @@ TypedStockListDialog::TypedStockListDialog(QWidget* parent, StockListStore& stor
     layout->addLayout(fields);
     layout->addWidget(buttons);
     // Wide enough for a line of values and a distributor's name, tall enough for a drawer's list.
-    resize(fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 18);
+    resize(fontMetrics().averageCharWidth() * 72, fontMetrics().height() * 20);
 }
 
 void TypedStockListDialog::accept()
@@ -61,9 +62,8 @@ void TypedStockListDialog::accept()
     std::vector<TableValue> values;
     QString fault;
     int faultLine = 0;
-    const auto read = [&text] {
-        return ReadStockListText(std::string_view(text.constData(), static_cast<size_t>(text.size())));
-    };
+    const auto read
+        = [&text] { return ReadStockListText(std::string_view(text.constData(), static_cast<size_t>(text.size()))); };
     if (!ReadStockTable(kValuesField, read, values, fault, &faultLine)) {
         Refuse(QStringLiteral("Nothing was saved.\n\n%1").arg(fault));
         SelectValuesLine(faultLine);

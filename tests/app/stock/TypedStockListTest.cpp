@@ -49,8 +49,7 @@ struct AfterRefusal {
 
 // Types `name` and `values` in the next "New list" dialog and presses Save; when the dialog is
 // still open after that, notes what it shows in `after` and cancels it.
-void TypeAndSave(const QString& name, const QString& values, AfterRefusal* after = nullptr,
-                 QString* proposed = nullptr)
+void TypeAndSave(const QString& name, const QString& values, AfterRefusal* after = nullptr, QString* proposed = nullptr)
 {
     WhenShown<TypedStockListDialog>([=](TypedStockListDialog& dialog) {
         const TypedListFields fields(dialog);
@@ -115,17 +114,24 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::newRow("an unreadable value in a line of values")
             << "4k7, 10k\n1k, 4q7, 22k"
-            << "Values, line 2: cannot read the value '4q7'; write a resistance such as 4k7" << "1k, 4q7, 22k";
-        QTest::newRow("a comma decimal") << "4,7\n10k" << "Values, line 1: '4,7': write 4.7 for a decimal value"
+            << "Values, line 2: cannot read the value '4q7'; write a resistance such as 4k7"
+            << "1k, 4q7, 22k";
+        QTest::newRow("a comma decimal") << "4,7\n10k"
+                                         << "Values, line 1: '4,7': write 4.7 for a decimal value"
                                          << "4,7";
         QTest::newRow("a tolerance without its % sign")
-            << "100\n4k7 0.5" << "Values, line 2: '4k7 0.5': write 4.7 for a decimal value, or 4k7; a tolerance needs %"
+            << "100\n4k7 0.5"
+            << "Values, line 2: '4k7 0.5': write 4.7 for a decimal value, or 4k7; a tolerance needs %"
             << "4k7 0.5";
-        QTest::newRow("a lowercase m") << "2m2" << "Values, line 1: the value '2m2' holds a lowercase m: write M"
+        QTest::newRow("a lowercase m") << "2m2"
+                                       << "Values, line 1: the value '2m2' holds a lowercase m: write M"
                                        << "2m2";
-        QTest::newRow("a value out of range") << "1k\n\n2G 1%" << "Values, line 3: the value '2G' lies outside"
+        QTest::newRow("a value out of range") << "1k\n\n2G 1%"
+                                              << "Values, line 3: the value '2G' lies outside"
                                               << "2G 1%";
-        QTest::newRow("nothing typed") << "# later\n" << "Values: holds no value" << "";
+        QTest::newRow("nothing typed") << "# later\n"
+                                       << "Values: holds no value"
+                                       << "";
     }
 
     void badValuesAreRefusedWithTheTextKept()
@@ -156,11 +162,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "  " << "The name is empty.";
-        QTest::newRow("taken, letter case aside")
-            << "new LIST" << "There is a stock list named \u201cNew list\u201d already.";
-        QTest::newRow("a series' name") << "E96" << "E96 is the name of a series.";
-        QTest::newRow("with a slash") << "drawer 3/4" << "The name holds a slash";
+        QTest::newRow("empty") << "  "
+                               << "The name is empty.";
+        QTest::newRow("taken, letter case aside") << "new LIST"
+                                                  << "There is a stock list named \u201cNew list\u201d already.";
+        QTest::newRow("a series' name") << "E96"
+                                        << "E96 is the name of a series.";
+        QTest::newRow("with a slash") << "drawer 3/4"
+                                      << "The name holds a slash";
     }
 
     void refusedNameIsAskedAgain()
@@ -180,8 +189,8 @@ private slots:
             proposed = fields.name->text();
             fields.Type(name, values);
             fields.Save();
-            after = {dialog.isVisible(), fields.name->text(), fields.values->toPlainText(),
-                     fields.name->selectedText(), dialog.focusWidget() == fields.name};
+            after = {dialog.isVisible(), fields.name->text(), fields.values->toPlainText(), fields.name->selectedText(),
+                     dialog.focusWidget() == fields.name};
             fields.name->setText("bench");
             fields.Save();
             if (dialog.isVisible()) dialog.reject();
