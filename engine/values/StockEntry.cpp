@@ -200,8 +200,10 @@ bool ListsValues(std::string_view content, const std::vector<std::string_view>& 
     if (second.readable && (fields.size() == 2 || second.percentSign)) return false;
     for (size_t i = 0; i + 1 < fields.size(); ++i) {
         const size_t separator = static_cast<size_t>(fields[i].data() - content.data()) + fields[i].size();
-        if (content[separator] == ',' && IsBareNumber(fields[i]) && !fields[i + 1].empty()
-            && IsDigit(fields[i + 1].front()))
+        const std::string_view before = fields[i];
+        const std::string_view after = fields[i + 1];
+        if (content[separator] == ',' && !before.empty() && IsDigit(before.back())
+            && IsBareNumber(WithoutSurroundingBlanks(before)) && !after.empty() && IsDigit(after.front()))
             return false;
     }
     return true;

@@ -205,6 +205,8 @@ TEST_F(StockListTest, RefusesTheWholeListAtTheFirstLineThatDoesNotRead)
          "'10k 0.5': write 4.7 for a decimal value"},
         {"a comma between bare numbers may be a decimal mark", "100,220,470\n", 1,
          "several values on a line are parted by a comma and a blank"},
+        {"a comma between bare numbers later in a line of values", "4k7, 100,220\n", 1,
+         "'4k7, 100,220' holds more than a value and a tolerance"},
         {"control characters are shown escaped", "1k\x1b[31m\n", 1, "cannot read the value '1k\\x1b[31m'"},
         {"a comma is no decimal mark in a list", "4,7\n", 1, kBareNumber},
         {"a tolerance without its % sign", "1k 0.5\n", 1, kBareNumber},
