@@ -36,7 +36,8 @@ TypedStockListDialog::TypedStockListDialog(QWidget* parent, StockListStore& stor
     values_->setTabChangesFocus(true);
     values_->setPlaceholderText(QStringLiteral("4k7, 10k, 22k 1%"));
     auto* hint
-        = new QLabel(QStringLiteral("One value a line, or several parted by a comma and a blank. A value "
+        = new QLabel(QStringLiteral("One value a line, or several parted by a comma and a blank (by a blank "
+                                    "alone when each has its letter: 4k7 10k). A value "
                                     "without its tolerance is a 1\u00A0% part; write others after it: 10k\u00A00.1%. "
                                     "A # starts a comment."),
                      this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,27 +166,61 @@ size_t TrailingToleranceStart(std::string_view field)
     RefuseValue(field, ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms), line);
 }
 
-// One field of a list without header: a value, optionally followed by its tolerance after
-// blanks or a ± ("4k7 1%", "4.7 kΩ ± 0.5 %"). `content` is what a refusal quotes.
-TableValue ReadListField(const std::string& field, std::string_view content, int line)
+// Digits with at most a full stop among them, as a field is written before a decimal comma.
+bool IsBareNumber(std::string_view text)
 {
+    return !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+// The values of a field of values parted by blanks, each written with its letter and optionally
+// followed by its tolerance with its % sign ("4k7 10k 22k 1%"); nothing when the field is not
+// written so. A bare number is no such value: after a value it is a tolerance without its % sign
+// ("1k 0.5"), and "100 220" may be a mistyped line as well as two values.
+std::optional<std::vector<TableValue>> BlankPartedValues(std::string_view field, int line)
+{
+    std::vector<std::string_view> tokens;
+    for (size_t start = 0; start < field.size();) {
+        size_t end = start;
+        while (end < field.size() && !IsBlank(field[end])) ++end;
+        if (end > start) tokens.push_back(field.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<TableValue> values;
+    bool toleranceGiven = false;
+    for (std::string_view token : tokens) {
+        double ohms = 0.0;
+        if (!IsBareNumber(token)
+            && ReadResistanceText(token, kListDecimalMarks, LowercaseM::kRefused, ohms) == ResistanceTextFault::kNone) {
+            values.push_back(CheckedTableValue(ohms, TableValue{}.tolerance, token, "", line));
+            toleranceGiven = false;
+            continue;
+        }
+        const ToleranceText tolerance = ReadTolerance(token, kListDecimalMarks);
+        if (values.empty() || toleranceGiven || !tolerance.readable || !tolerance.percentSign) return std::nullopt;
+        values.back() = CheckedTableValue(values.back().ohms, tolerance.percent, token, token, line);
+        toleranceGiven = true;
+    }
+    if (values.size() < 2) return std::nullopt;
+    return values;
+}
+
+// The values of one field of a list without header: a value, optionally followed by its
+// tolerance after blanks or a ± ("4k7 1%", "4.7 kΩ ± 0.5 %"), or values parted by blanks
+// (BlankPartedValues). `content` is what a refusal quotes.
+std::vector<TableValue> ReadListField(const std::string& field, std::string_view content, int line)
+{
+    if (std::optional<std::vector<TableValue>> values = BlankPartedValues(field, line)) return *values;
     const size_t toleranceStart = TrailingToleranceStart(field);
     if (toleranceStart != std::string_view::npos) {
         const std::string_view fieldView = field;
-        return ListEntry(WithoutSurroundingBlanks(fieldView.substr(0, toleranceStart)),
-                         WithoutSurroundingBlanks(fieldView.substr(toleranceStart)), content, line);
+        return {ListEntry(WithoutSurroundingBlanks(fieldView.substr(0, toleranceStart)),
+                          WithoutSurroundingBlanks(fieldView.substr(toleranceStart)), content, line)};
     }
     double ohms = 0.0;
     if (ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms) != ResistanceTextFault::kNone) {
         RefuseField(field, content, line);
     }
-    return CheckedTableValue(ohms, TableValue{}.tolerance, field, "", line);
-}
-
-// Digits with at most a full stop among them, as a field is written before a decimal comma.
-bool IsBareNumber(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos;
+    return {CheckedTableValue(ohms, TableValue{}.tolerance, field, "", line)};
 }
 
 // Whether the fields of a line list values ("4k7, 10k, 22k 1%") rather than a value and its
@@ -244,7 +279,8 @@ std::vector<TableValue> ReadListLine(std::string_view content, int line)
         values.reserve(fields.size());
         for (std::string_view field : fields) {
             const std::string text = CellText(field);
-            values.push_back(ReadListField(text, text, line));
+            const std::vector<TableValue> read = ReadListField(text, text, line);
+            values.insert(values.end(), read.begin(), read.end());
         }
         return values;
     }
@@ -255,7 +291,7 @@ std::vector<TableValue> ReadListLine(std::string_view content, int line)
                                    "parted by a comma and a blank: 4k7, 10k, 22k 1%");
     }
     if (fields.size() == 2) return {ListEntry(CellText(fields[0]), CellText(fields[1]), content, line)};
-    return {ReadListField(CellText(fields[0]), content, line)};
+    return ReadListField(CellText(fields[0]), content, line);
 }
 
 std::vector<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line)

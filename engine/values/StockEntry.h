@@ -24,7 +24,9 @@ struct StockColumns {
 // value (ReadResistanceText with the full stop, a lowercase m refused), then optionally a
 // tolerance with its % sign (1%, ± 0.5 %, ±1%), parted by blanks, a comma, a semicolon or a tab;
 // or several values parted by commas, semicolons or tabs, each optionally followed by its
-// tolerance after blanks (4k7, 10k, 22k 1%). Each part may be quoted. A comma is never a decimal
+// tolerance after blanks (4k7, 10k, 22k 1%), or by blanks when each is written with its letter
+// (4k7 10k 22k 1%; "100 220" is refused, a bare number after a value being a tolerance without
+// its % sign). Each part may be quoted. A comma is never a decimal
 // mark here, so that a file means the same in every locale: "4,7" is refused, and so is a line
 // where a comma stands right between a bare number and a digit (100,220). Throws StockListError
 // naming `line` and, in a line of several values, the value when the line does not read.
