@@ -290,8 +290,9 @@ void CZorvikDlg::RunStockListCommand(int position, int choice)
 {
     const QString shown = positions_[position].shownChoice;
     switch (choice) {
-    case kImportChoice: {
-        const QString name = stockCommands_.Import();
+    case kImportChoice:
+    case kNewListChoice: {
+        const QString name = choice == kImportChoice ? stockCommands_.Import() : stockCommands_.NewFromValues();
         if (name.isEmpty()) return;
         // Shown as read back from the store, so the user sees at once what the next start will load.
         ShowStockList(position, name);

@@ -31,8 +31,8 @@ class FourResistorDialog;
 // The main window (template 102): the required value, R1, R2 and R3 (ResistorPositions), the
 // net-type buttons, the results list and the details of the selected result. Owns the
 // calculator, whose tables are built once, when the dialog is constructed. The Series boxes also
-// offer the user's stock lists, kept in a StockListStore, and the commands that import, rename
-// and delete them (StockListCommands).
+// offer the user's stock lists, kept in a StockListStore, and the commands that import, type in,
+// rename and delete them (StockListCommands).
 class CZorvikDlg : public TemplateDialog<MainDialogUi>, private CalculateCommand::Worker {
     Q_OBJECT
 public:

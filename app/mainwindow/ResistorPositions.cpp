@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -33,12 +35,30 @@ void MakeChecked(CheckTreeCombo& tree, CheckTreeCombo::Item item)
 }
 
 // The box itself is as narrow as the design made it; its list opens wide enough for every name.
+// The width is measured from the names: the style draws the list's items as menu items, and the
+// size hint of such an item leaves its text out (120 pixels for "24" and for a long name alike).
 void WidenPopupToFit(QComboBox& selector)
 {
     QAbstractItemView* popup = selector.view();
-    const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
-    popup->setMinimumWidth(
-        std::max(selector.width(), popup->sizeHintForColumn(0) + scrollBar + 2 * popup->frameWidth()));
+    popup->ensurePolished();
+    const QFontMetrics metrics = popup->fontMetrics();
+    QStyleOptionMenuItem widest;
+    widest.initFrom(popup);
+    widest.menuItemType = QStyleOptionMenuItem::Normal;
+    widest.font = popup->font();
+    int textWidth = 0;
+    for (int row = 0; row < selector.count(); ++row) {
+        const int width = metrics.horizontalAdvance(selector.itemText(row));
+        if (width > textWidth) {
+            textWidth = width;
+            widest.text = selector.itemText(row);
+        }
+    }
+    QStyle* style = popup->style();
+    const int itemWidth
+        = style->sizeFromContents(QStyle::CT_MenuItem, &widest, QSize(textWidth, metrics.height()), &selector).width();
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
+    popup->setMinimumWidth(std::max(selector.width(), itemWidth + scrollBar + 2 * popup->frameWidth()));
 }
 
 void FillSeriesBox(QComboBox& selector, const QStringList& stockLists, const QString& shown)
@@ -52,6 +72,7 @@ void FillSeriesBox(QComboBox& selector, const QStringList& stockLists, const QSt
     for (const QString& name : stockLists) selector.addItem(name, kStockListChoice);
     selector.insertSeparator(selector.count());
     selector.addItem(StockListCommandText(kImportChoice), kImportChoice);
+    selector.addItem(StockListCommandText(kNewListChoice), kNewListChoice);
     if (!stockLists.isEmpty()) {
         selector.addItem(StockListCommandText(kRenameChoice), kRenameChoice);
         selector.addItem(StockListCommandText(kDeleteChoice), kDeleteChoice);
@@ -163,8 +184,8 @@ void ResistorPositions::ShowChoiceInTip(int position) const
     const QString shown = choice > 0 ? QStringLiteral("Series E%1").arg(choice)
                                      : QStringLiteral("Stock list \u201c%1\u201d").arg(selector.currentText());
     selector.setToolTip(shown
-                        + QStringLiteral("\nOpen the list for the other series and to import, rename or delete "
-                                         "stock lists of your own."));
+                        + QStringLiteral("\nOpen the list for the other series and to import, type in, rename or "
+                                         "delete stock lists of your own."));
 }
 
 PositionValues ResistorPositions::CheckedValues(int position) const

@@ -8,11 +8,10 @@
 #include <QFileInfo>
 #include <QInputDialog>
 
-#include <stdexcept>
-
 #include "app/dialogs/MsgBox.h"
 #include "app/stock/StockListFault.h"
 #include "app/stock/StockListStore.h"
+#include "app/stock/TypedStockListDialog.h"
 #include "engine/values/StockList.h"
 
 namespace zorvik {
@@ -26,26 +25,11 @@ QString TitleOf(int choice)
     return StockListCommandText(choice).remove(QStringLiteral("..."));
 }
 
-QString TooManyValuesText(const QString& path)
+// The values of the stock list file at `path`, as ReadStockTable (StockListFault.h) gives them.
+std::shared_ptr<const ValueTable> ReadStockFile(const QString& path, std::vector<TableValue>& values, QString& fault)
 {
-    return QStringLiteral("%1 holds more than %2 different values, more than one calculation takes.")
-        .arg(QDir::toNativeSeparators(path))
-        .arg(ValueTable::kMaxSize);
-}
-
-// The values of the stock list file at `path`, in a table of their own; null, with why in
-// `fault`, for a file that does not read as a stock list or holds too many values.
-std::shared_ptr<const ValueTable> ReadStockTable(const QString& path, std::vector<TableValue>& values, QString& fault)
-{
-    try {
-        values = ReadStockListFile(QFile::encodeName(path).toStdString());
-        return ValueTable::Make(values);
-    } catch (const StockListError& error) {
-        fault = StockListFaultText(path, error);
-    } catch (const std::invalid_argument&) {
-        fault = TooManyValuesText(path);
-    }
-    return nullptr;
+    return ReadStockTable(
+        path, [&path] { return ReadStockListFile(QFile::encodeName(path).toStdString()); }, values, fault);
 }
 }  // namespace
 
@@ -53,6 +37,7 @@ QString StockListCommandText(int choice)
 {
     switch (choice) {
     case kImportChoice: return QStringLiteral("Import stock list...");
+    case kNewListChoice: return QStringLiteral("New list from values...");
     case kRenameChoice: return QStringLiteral("Rename stock list...");
     case kDeleteChoice: return QStringLiteral("Delete stock list...");
     default: return {};
@@ -69,7 +54,7 @@ std::shared_ptr<const ValueTable> StockListCommands::Table(const QString& name) 
 {
     std::vector<TableValue> values;
     QString fault;
-    std::shared_ptr<const ValueTable> table = ReadStockTable(store_.PathOf(name), values, fault);
+    std::shared_ptr<const ValueTable> table = ReadStockFile(store_.PathOf(name), values, fault);
     if (!table)
         ShowMessageBox(parent_, QStringLiteral("The stock list \u201c%1\u201d cannot be shown.\n\n%2").arg(name, fault),
                        QStringLiteral("Stock list"), QMessageBox::Critical);
@@ -83,7 +68,7 @@ QString StockListCommands::Import() const
     if (path.isEmpty()) return {};
     std::vector<TableValue> values;
     QString fault;
-    if (!ReadStockTable(path, values, fault)) {
+    if (!ReadStockFile(path, values, fault)) {
         ShowMessageBox(parent_, QStringLiteral("Nothing was imported.\n\n%1").arg(fault), title, QMessageBox::Critical);
         return {};
     }
@@ -99,6 +84,12 @@ QString StockListCommands::Import() const
         return {};
     }
     return name;
+}
+
+QString StockListCommands::NewFromValues() const
+{
+    TypedStockListDialog dialog(parent_, store_, TitleOf(kNewListChoice));
+    return dialog.exec() == QDialog::Accepted ? dialog.SavedName() : QString();
 }
 
 std::optional<StockListCommands::Renamed> StockListCommands::Rename(const QString& shown) const

@@ -17,12 +17,13 @@ class ValueTable;
 inline constexpr int kImportChoice = -1;
 inline constexpr int kRenameChoice = -2;
 inline constexpr int kDeleteChoice = -3;
+inline constexpr int kNewListChoice = -4;
 
 // The box's text of a stock-list command; also the title of the dialogs it opens, without the dots.
 [[nodiscard]] QString StockListCommandText(int choice);
 
 // The user's side of a StockListStore: reading a stock list for a value tree, and the import,
-// rename and delete commands with their dialogs. Every refusal and failure is told to the user
+// new list, rename and delete commands with their dialogs. Every refusal and failure is told to the user
 // in a message box over `parent`, and leaves the store as it was.
 class StockListCommands {
 public:
@@ -35,6 +36,9 @@ public:
     // Asks for a file and a name, and saves the file's values as a new stock list. The new
     // list's name; empty when nothing was imported.
     [[nodiscard]] QString Import() const;
+    // Asks for a name and the values, typed as a stock list file holds them, and saves them as a
+    // new stock list (TypedStockListDialog). The new list's name; empty when nothing was saved.
+    [[nodiscard]] QString NewFromValues() const;
     struct Renamed {
         QString from;
         QString to;

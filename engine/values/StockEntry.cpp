@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,84 @@ size_t TrailingToleranceStart(std::string_view field)
     RefuseValue(field, ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms), line);
 }
 
+// Digits with at most a full stop among them, as a field is written before a decimal comma.
+bool IsBareNumber(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+// The values of a field of values parted by blanks, each written with its letter and optionally
+// followed by its tolerance with its % sign ("4k7 10k 22k 1%"); nothing when the field is not
+// written so. A bare number is no such value: after a value it is a tolerance without its % sign
+// ("1k 0.5"), and "100 220" may be a mistyped line as well as two values.
+std::optional<std::vector<TableValue>> BlankPartedValues(std::string_view field, int line)
+{
+    std::vector<std::string_view> tokens;
+    for (size_t start = 0; start < field.size();) {
+        size_t end = start;
+        while (end < field.size() && !IsBlank(field[end])) ++end;
+        if (end > start) tokens.push_back(field.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<TableValue> values;
+    bool toleranceGiven = false;
+    for (std::string_view token : tokens) {
+        double ohms = 0.0;
+        if (!IsBareNumber(token)
+            && ReadResistanceText(token, kListDecimalMarks, LowercaseM::kRefused, ohms) == ResistanceTextFault::kNone) {
+            values.push_back(CheckedTableValue(ohms, TableValue{}.tolerance, token, "", line));
+            toleranceGiven = false;
+            continue;
+        }
+        const ToleranceText tolerance = ReadTolerance(token, kListDecimalMarks);
+        if (values.empty() || toleranceGiven || !tolerance.readable || !tolerance.percentSign) return std::nullopt;
+        values.back() = CheckedTableValue(values.back().ohms, tolerance.percent, token, token, line);
+        toleranceGiven = true;
+    }
+    if (values.size() < 2) return std::nullopt;
+    return values;
+}
+
+// The values of one field of a list without header: a value, optionally followed by its
+// tolerance after blanks or a ± ("4k7 1%", "4.7 kΩ ± 0.5 %"), or values parted by blanks
+// (BlankPartedValues). `content` is what a refusal quotes.
+std::vector<TableValue> ReadListField(const std::string& field, std::string_view content, int line)
+{
+    if (std::optional<std::vector<TableValue>> values = BlankPartedValues(field, line)) return *values;
+    const size_t toleranceStart = TrailingToleranceStart(field);
+    if (toleranceStart != std::string_view::npos) {
+        const std::string_view fieldView = field;
+        return {ListEntry(WithoutSurroundingBlanks(fieldView.substr(0, toleranceStart)),
+                          WithoutSurroundingBlanks(fieldView.substr(toleranceStart)), content, line)};
+    }
+    double ohms = 0.0;
+    if (ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms) != ResistanceTextFault::kNone) {
+        RefuseField(field, content, line);
+    }
+    return {CheckedTableValue(ohms, TableValue{}.tolerance, field, "", line)};
+}
+
+// Whether the fields of a line list values ("4k7, 10k, 22k 1%") rather than a value and its
+// tolerance ("10k2,0.5%", "1k;0.1"). Of two fields, the second is a tolerance when it reads as
+// one, % sign or not, as it has always been read; from three on, only a second field with its %
+// sign makes a value and tolerance line (then one too many). A comma right between a bare number
+// and a digit may be a decimal mark ("4,7k", "100,220"), so such a line lists nothing.
+bool ListsValues(std::string_view content, const std::vector<std::string_view>& fields)
+{
+    if (fields.size() < 2) return false;
+    const ToleranceText second = ReadTolerance(CellText(fields[1]), kListDecimalMarks);
+    if (second.readable && (fields.size() == 2 || second.percentSign)) return false;
+    for (size_t i = 0; i + 1 < fields.size(); ++i) {
+        const size_t separator = static_cast<size_t>(fields[i].data() - content.data()) + fields[i].size();
+        const std::string_view before = fields[i];
+        const std::string_view after = fields[i + 1];
+        if (content[separator] == ',' && !before.empty() && IsDigit(before.back())
+            && IsBareNumber(WithoutSurroundingBlanks(before)) && !after.empty() && IsDigit(after.front()))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TableValue CheckedTableValue(double ohms, double tolerance, std::string_view valueText, std::string_view toleranceText,
@@ -190,29 +269,32 @@ std::string_view ListContent(std::string_view line)
     return WithoutSurroundingBlanks(line.substr(0, line.find('#')));
 }
 
-TableValue ReadListLine(std::string_view content, int line)
+std::vector<TableValue> ReadListLine(std::string_view content, int line)
 {
     std::vector<std::string_view> fields = SplitCells(content, kListSeparators);
     // A spreadsheet saves a one-column list with an empty cell after each value ("4k7,").
     while (fields.size() > 1 && CellText(fields.back()).empty()) fields.pop_back();
-    if (fields.size() > 2) throw StockListError(line, Quoted(content) + " holds more than a value and a tolerance");
-    if (fields.size() == 2) return ListEntry(CellText(fields[0]), CellText(fields[1]), content, line);
-
-    const std::string field = CellText(fields[0]);
-    const size_t toleranceStart = TrailingToleranceStart(field);
-    if (toleranceStart != std::string_view::npos) {
-        const std::string_view fieldView = field;
-        return ListEntry(WithoutSurroundingBlanks(fieldView.substr(0, toleranceStart)),
-                         WithoutSurroundingBlanks(fieldView.substr(toleranceStart)), content, line);
+    if (ListsValues(content, fields)) {
+        std::vector<TableValue> values;
+        values.reserve(fields.size());
+        for (std::string_view field : fields) {
+            const std::string text = CellText(field);
+            const std::vector<TableValue> read = ReadListField(text, text, line);
+            values.insert(values.end(), read.begin(), read.end());
+        }
+        return values;
     }
-    double ohms = 0.0;
-    if (ReadResistanceText(field, kListDecimalMarks, LowercaseM::kRefused, ohms) != ResistanceTextFault::kNone) {
-        RefuseField(field, content, line);
+    if (fields.size() > 2) {
+        throw StockListError(line,
+                             Quoted(content)
+                                 + " holds more than a value and a tolerance; several values on a line are "
+                                   "parted by a comma and a blank: 4k7, 10k, 22k 1%");
     }
-    return CheckedTableValue(ohms, TableValue{}.tolerance, field, "", line);
+    if (fields.size() == 2) return {ListEntry(CellText(fields[0]), CellText(fields[1]), content, line)};
+    return ReadListField(CellText(fields[0]), content, line);
 }
 
-std::optional<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line)
+std::vector<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line)
 {
     const std::vector<std::string_view> cells = SplitCells(content, std::string_view(&columns.separator, 1));
     const auto cell = [&](std::optional<size_t> column) {
@@ -223,7 +305,7 @@ std::optional<TableValue> ReadColumnLine(std::string_view content, const StockCo
         RefuseThousandsOrDecimal(text, line);
         double ohms = 0.0;
         if (ReadResistanceText(text, kCellDecimalMarks, LowercaseM::kRefused, ohms) == ResistanceTextFault::kNone) {
-            return CheckedTableValue(ohms, TableValue{}.tolerance, text, "", line);
+            return {CheckedTableValue(ohms, TableValue{}.tolerance, text, "", line)};
         }
         return ReadListLine(ListContent(content), line);
     }
@@ -237,10 +319,10 @@ std::optional<TableValue> ReadColumnLine(std::string_view content, const StockCo
     if (!columns.value) {
         const std::string descriptionText = cell(columns.description);
         const std::optional<ResistorDescription> description = ReadResistorDescription(descriptionText);
-        if (!description || !description->ohms) return std::nullopt;  // a capacitor's, a connector's
-        return CheckedTableValue(*description->ohms,
-                                 percent.value_or(description->tolerancePercent.value_or(TableValue{}.tolerance)),
-                                 descriptionText, toleranceText, line);
+        if (!description || !description->ohms) return {};  // a capacitor's, a connector's
+        return {CheckedTableValue(*description->ohms,
+                                  percent.value_or(description->tolerancePercent.value_or(TableValue{}.tolerance)),
+                                  descriptionText, toleranceText, line)};
     }
     if (*columns.value >= cells.size()) {
         throw StockListError(line,
@@ -248,8 +330,8 @@ std::optional<TableValue> ReadColumnLine(std::string_view content, const StockCo
                                  + ", the column the header names for values");
     }
     const std::string valueText = cell(columns.value);
-    return CheckedTableValue(ReadCellResistance(valueText, line), percent.value_or(TableValue{}.tolerance), valueText,
-                             toleranceText, line);
+    return {CheckedTableValue(ReadCellResistance(valueText, line), percent.value_or(TableValue{}.tolerance), valueText,
+                              toleranceText, line)};
 }
 
 bool ReadPercentCell(std::string_view text, double& percent)

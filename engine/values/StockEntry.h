@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/values/ValueTable.h"
 
@@ -19,22 +20,27 @@ struct StockColumns {
 // A line of a list without header without its comment (from # on) and the blanks around.
 [[nodiscard]] std::string_view ListContent(std::string_view line);
 
-// One line of a stock list without header, without its comment and not empty: a value
-// (ReadResistanceText with the full stop, a lowercase m refused), then optionally a tolerance
-// with its % sign (1%, ± 0.5 %, ±1%), parted by blanks, a comma, a semicolon or a tab; each part
-// may be quoted. A comma is never a decimal mark here, so that a file means the same in every
-// locale: "4,7" is refused. Throws StockListError naming `line` when the line does not read.
-[[nodiscard]] TableValue ReadListLine(std::string_view content, int line);
+// The values of one line of a stock list without header, without its comment and not empty: a
+// value (ReadResistanceText with the full stop, a lowercase m refused), then optionally a
+// tolerance with its % sign (1%, ± 0.5 %, ±1%), parted by blanks, a comma, a semicolon or a tab;
+// or several values parted by commas, semicolons or tabs, each optionally followed by its
+// tolerance after blanks (4k7, 10k, 22k 1%), or by blanks when each is written with its letter
+// (4k7 10k 22k 1%; "100 220" is refused, a bare number after a value being a tolerance without
+// its % sign). Each part may be quoted. A comma is never a decimal
+// mark here, so that a file means the same in every locale: "4,7" is refused, and so is a line
+// where a comma stands right between a bare number and a digit (100,220). Throws StockListError
+// naming `line` and, in a line of several values, the value when the line does not read.
+[[nodiscard]] std::vector<TableValue> ReadListLine(std::string_view content, int line);
 
 // One line of a column file: the value from the value cell, which holds one value and may have a
 // comma for its decimal mark (ReadCellResistance), and the tolerance from the tolerance cell, the
 // % sign optional, when that cell is there and not empty. Without a value column, a distributor's
 // export, the value and, failing the tolerance cell, the tolerance come from the Description
-// (ReadResistorDescription, PartText.h); a line that describes no resistor's value is
-// std::nullopt, to be skipped. A line without the separator reads as a line without header, when
+// (ReadResistorDescription, PartText.h); a line that describes no resistor's value gives no value,
+// to be skipped. A line without the separator reads as a line without header (ReadListLine), when
 // the value is the first column (a hand-written line below a header such as "value,tolerance").
 // Throws StockListError naming `line` when the line does not read.
-[[nodiscard]] std::optional<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line);
+[[nodiscard]] std::vector<TableValue> ReadColumnLine(std::string_view content, const StockColumns& columns, int line);
 
 // The resistance of a column file's value cell (ReadResistanceText with a full stop or a comma
 // for its decimal mark, a lowercase m refused), not checked against a stock list's range: 0 reads

@@ -37,13 +37,14 @@ StockTable ReadStockTable(std::string_view text)
         }
         if (!columns) {
             const std::string_view content = ListContent(line);
-            if (!content.empty()) values.push_back(ReadListLine(content, lines.Number()));
-        } else if (!WithoutSurroundingBlanks(line).starts_with('#') && !HoldsOnlyEmptyCells(line, columns->separator)) {
-            if (std::optional<TableValue> value = ReadColumnLine(line, *columns, lines.Number())) {
-                values.push_back(*value);
-            } else {
-                ++table.skippedLines;
+            if (!content.empty()) {
+                const std::vector<TableValue> read = ReadListLine(content, lines.Number());
+                values.insert(values.end(), read.begin(), read.end());
             }
+        } else if (!WithoutSurroundingBlanks(line).starts_with('#') && !HoldsOnlyEmptyCells(line, columns->separator)) {
+            const std::vector<TableValue> read = ReadColumnLine(line, *columns, lines.Number());
+            if (read.empty()) ++table.skippedLines;
+            values.insert(values.end(), read.begin(), read.end());
         }
     }
     if (values.empty()) throw StockListError(0, "holds no value; write one value a line, such as 4k99 or 10k2 0.5%");

@@ -11,10 +11,12 @@
 namespace zorvik {
 
 // A stock list is a text or CSV file of the resistor values a user has, in one of two shapes.
-// Without a header, one value a line (ReadListLine):
+// Without a header, one value a line or several (ReadListLine):
 //   4k99          a value as engineers write it (4R7, 4.7k, 10 kΩ), a 1 % part
 //   10k2 0.5%     optionally followed by its tolerance with its % sign (1%, ± 0.5 %, ±1%),
 //   10k2,0.5%     parted by blanks, a comma, a semicolon or a tab
+//   4k7, 10k, 22k 1%   values parted by commas, semicolons or tabs, each with its tolerance,
+//   4k7 10k 22k 1%     or by blanks when each is written with its letter
 // A # starts a comment that runs to the end of the line; blank lines are skipped, and so are
 // lines before the first value whose first cell holds no digit (titles such as "value tolerance").
 // With a header that names columns (ReadLeadingLine), as a parts-list export or a distributor's

@@ -32,7 +32,9 @@ private slots:
             // The series, then the stock-list command; the tests' configuration holds no stock lists.
             QStringList items;
             for (int n = 0; n < selector->count(); ++n) items << selector->itemText(n);
-            QCOMPARE(items, (QStringList{"24", "12", "6", "48", "96", "192", "", "Import stock list..."}));
+            QCOMPARE(items,
+                     (QStringList{"24", "12", "6", "48", "96", "192", "", "Import stock list...",
+                                  "New list from values..."}));
             QCOMPARE(selector->currentText(), QStringLiteral("24"));
             for (int n = 0; n < 3; ++n) QCOMPARE(selector->itemData(n).toInt(), selector->itemText(n).toInt());
         }

@@ -47,6 +47,19 @@ void Import(StockListWindow& window, size_t position, const QString& file, const
     ChooseItem(*window.dialog, position, "Import stock list...");
 }
 
+// Where the text of item `row` of an opened list begins: the first column of its row, left to
+// right, whose pixels differ from the row's first.
+int TextLeftOf(QAbstractItemView& list, int row)
+{
+    const QRect item = list.visualRect(list.model()->index(row, 0)).intersected(list.viewport()->rect());
+    const QImage picture = list.viewport()->grab(item).toImage();
+    const QRgb background = picture.pixel(0, picture.height() / 2);
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixel(x, y) != background) return item.left() + x * item.width() / picture.width();
+    return item.right();
+}
+
 QStringList ValueLabelsOf(const CheckTreeCombo& tree)
 {
     QStringList labels;
@@ -84,8 +97,8 @@ private slots:
         for (size_t position : kResistorPositions) {
             QCOMPARE(ItemsOf(*ui.series[position]),
                      kSeriesItems
-                         + (QStringList{"", "drawer", "", "Import stock list...", "Rename stock list...",
-                                        "Delete stock list..."}));
+                         + (QStringList{"", "drawer", "", "Import stock list...", "New list from values...",
+                                        "Rename stock list...", "Delete stock list..."}));
             // The other boxes keep what they showed.
             if (position != 0) QCOMPARE(CensusOf(*ui.values[position]).values, 217);
         }
@@ -237,6 +250,51 @@ private slots:
         QCOMPARE(dialogsOpened, 0);
         QCOMPARE(selector->currentText(), QStringLiteral("drawer"));
         QCOMPARE(CensusOf(*window.dialog->Controls().values[0]).headerTexts, kDrawerHeaders);
+    }
+
+    // The box keeps the narrow size of the design; its opened list is as wide as its longest name,
+    // for lists there at the start as for one imported while the window is open, and with so many
+    // lists that the opened list needs a scroll bar.
+    void openedListShowsLongNamesWhole_data()
+    {
+        QTest::addColumn<int>("shortLists");
+        QTest::newRow("a few lists") << 1;
+        QTest::newRow("a list longer than the screen") << 40;
+    }
+
+    void openedListShowsLongNamesWhole()
+    {
+        QFETCH(int, shortLists);
+        StockListWindow window;
+        StockListStore store(window.ListFolder());
+        QString reason;
+        QVERIFY(store.Save(QStringLiteral("DigiKey reel 0603 1%"), {{4700, 1}}, reason));
+        for (int n = 0; n < shortLists; ++n) QVERIFY(store.Save(QStringLiteral("L%1").arg(n), {{4700, 1}}, reason));
+        window.Reopen();
+        const QString imported = QStringLiteral("Drawer under the bench, left of the scope");
+        Import(window, 1, window.WriteFile("shelf.txt", "100\n220\n"), imported);
+        const MainDialogUi& ui = window.dialog->Controls();
+        for (size_t position : kResistorPositions) {
+            QComboBox& selector = *ui.series[position];
+            const QSize closed = selector.size();
+            selector.showPopup();
+            QAbstractItemView& list = *selector.view();
+            QTRY_VERIFY(list.isVisible());
+            for (const QString& name : {QStringLiteral("DigiKey reel 0603 1%"), imported}) {
+                const int row = selector.findText(name, Qt::MatchExactly);
+                list.scrollTo(selector.model()->index(row, 0));
+                const int textWidth = list.fontMetrics().horizontalAdvance(name);
+                const int textLeft = TextLeftOf(list, row);
+                QVERIFY2(textLeft + textWidth <= list.viewport()->width(),
+                         qPrintable(QStringLiteral("%1 needs %2 + %3 px, the list shows %4")
+                                        .arg(name)
+                                        .arg(textLeft)
+                                        .arg(textWidth)
+                                        .arg(list.viewport()->width())));
+            }
+            selector.hidePopup();
+            QCOMPARE(selector.size(), closed);
+        }
     }
 
     void listsAreThereAtTheNextStart()
