@@ -216,8 +216,27 @@ void DividerInputPanel::RefreshStockLists()
 
 void DividerInputPanel::ConnectReactions()
 {
-    for (QRadioButton* mode : {controls_.ratioMode, controls_.vinVoutMode, controls_.feedbackMode})
+    for (QRadioButton* mode : {controls_.ratioMode, controls_.vinVoutMode, controls_.feedbackMode}) {
         connect(mode, &QRadioButton::toggled, this, &DividerInputPanel::EnableFieldsOfMode);
+        connect(mode, &QRadioButton::toggled, this, &DividerInputPanel::edited);
+    }
+    for (const auto& [name, field] : NamedFields())
+        connect(field, &QLineEdit::textChanged, this, &DividerInputPanel::edited);
+    for (size_t leg = 0; leg < 2; ++leg) {
+        connect(controls_.series[leg], &QComboBox::currentIndexChanged, this, &DividerInputPanel::edited);
+        connect(controls_.twoPerLeg[leg], &QCheckBox::toggled, this, &DividerInputPanel::edited);
+    }
+    connect(controls_.allDecades, &QCheckBox::toggled, this, &DividerInputPanel::edited);
+}
+
+QStringList DividerInputPanel::Snapshot() const
+{
+    QStringList held{QString::number(static_cast<int>(Mode()))};
+    for (const auto& [name, field] : NamedFields()) held << field->text();
+    for (size_t leg = 0; leg < 2; ++leg)
+        held << controls_.series[leg]->currentText() << QString::number(controls_.twoPerLeg[leg]->isChecked());
+    held << QString::number(controls_.allDecades->isChecked());
+    return held;
 }
 
 DividerMode DividerInputPanel::Mode() const

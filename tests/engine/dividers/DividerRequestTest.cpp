@@ -21,7 +21,7 @@ struct VoltagesCase {
     double ratio = 0.0;  // of the target read
 };
 
-class DividerVoltages : public testing::TestWithParam<VoltagesCase> {};
+class DividerVoltages : public testing::TestWithParam<VoltagesCase> { };
 
 TEST_P(DividerVoltages, ReadTheirUnitsOrNameTheFieldAtFault)
 {
@@ -49,23 +49,22 @@ constexpr DividerMode kFeedback = DividerMode::Feedback;
 
 INSTANTIATE_TEST_SUITE_P(
     Units, DividerVoltages,
-    testing::Values(
-        VoltagesCase{"plain numbers", kDivider, "12", "3", std::nullopt, 0.25},
-        VoltagesCase{"volts with a blank", kDivider, "12 V", "3 V", std::nullopt, 0.25},
-        VoltagesCase{"volts without a blank", kDivider, "12V", "3.3V", std::nullopt, 3.3 / 12},
-        VoltagesCase{"millivolts", kDivider, "1.2 kV", "300 mV", std::nullopt, 0.3 / 1200},
-        VoltagesCase{"a reference in millivolts", kFeedback, "800m", "3.2 V", std::nullopt, 0.25},
-        VoltagesCase{"Vin's symbol twice", kDivider, "12 VV", "3.3", DividerField::Vin},
-        VoltagesCase{"Vout a prefix alone", kDivider, "12", "m", DividerField::Vout},
-        VoltagesCase{"Vin empty", kDivider, "", "3.3", DividerField::Vin},
-        VoltagesCase{"Vin negative", kDivider, "-12 V", "3.3", DividerField::Vin},
-        VoltagesCase{"Vref in amperes", kFeedback, "800 mA", "3.3", DividerField::Vref},
-        VoltagesCase{"Vin beyond what figures hold", kDivider, "1e200", "3.3", DividerField::Vin},
-        VoltagesCase{"Vin far too high for Vout", kDivider, "1e99", "3.3", DividerField::Vin},
-        VoltagesCase{"Vout far too low for Vin", kDivider, "12", "1 pV", DividerField::Vout},
-        VoltagesCase{"Vout next to Vin", kDivider, "12", "11.99999999999", DividerField::Vout},
-        VoltagesCase{"Vref far too low for Vout", kFeedback, "1e-12", "3.3", DividerField::Vref},
-        VoltagesCase{"Vout far too high for Vref", kFeedback, "800m", "1e12 V", DividerField::Vout}),
+    testing::Values(VoltagesCase{"plain numbers", kDivider, "12", "3", std::nullopt, 0.25},
+                    VoltagesCase{"volts with a blank", kDivider, "12 V", "3 V", std::nullopt, 0.25},
+                    VoltagesCase{"volts without a blank", kDivider, "12V", "3.3V", std::nullopt, 3.3 / 12},
+                    VoltagesCase{"millivolts", kDivider, "1.2 kV", "300 mV", std::nullopt, 0.3 / 1200},
+                    VoltagesCase{"a reference in millivolts", kFeedback, "800m", "3.2 V", std::nullopt, 0.25},
+                    VoltagesCase{"Vin's symbol twice", kDivider, "12 VV", "3.3", DividerField::Vin},
+                    VoltagesCase{"Vout a prefix alone", kDivider, "12", "m", DividerField::Vout},
+                    VoltagesCase{"Vin empty", kDivider, "", "3.3", DividerField::Vin},
+                    VoltagesCase{"Vin negative", kDivider, "-12 V", "3.3", DividerField::Vin},
+                    VoltagesCase{"Vref in amperes", kFeedback, "800 mA", "3.3", DividerField::Vref},
+                    VoltagesCase{"Vin beyond what figures hold", kDivider, "1e200", "3.3", DividerField::Vin},
+                    VoltagesCase{"Vin far too high for Vout", kDivider, "1e99", "3.3", DividerField::Vin},
+                    VoltagesCase{"Vout far too low for Vin", kDivider, "12", "1 pV", DividerField::Vout},
+                    VoltagesCase{"Vout next to Vin", kDivider, "12", "11.99999999999", DividerField::Vout},
+                    VoltagesCase{"Vref far too low for Vout", kFeedback, "1e-12", "3.3", DividerField::Vref},
+                    VoltagesCase{"Vout far too high for Vref", kFeedback, "800m", "1e12 V", DividerField::Vout}),
     [](const testing::TestParamInfo<VoltagesCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace
