@@ -320,7 +320,10 @@ bool DividerDialog::eventFilter(QObject* watched, QEvent* event)
 
 void DividerDialog::showEvent(QShowEvent* event)
 {
+    // Lists imported, renamed or deleted in the main window since: the results are greyed only
+    // when a leg's list is gone or has been written again.
     inputs_->RefreshStockLists();
+    OnInputsChanged();
     QDialog::showEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -233,8 +235,15 @@ QStringList DividerInputPanel::Snapshot() const
 {
     QStringList held{QString::number(static_cast<int>(Mode()))};
     for (const auto& [name, field] : NamedFields()) held << field->text();
-    for (size_t leg = 0; leg < 2; ++leg)
-        held << controls_.series[leg]->currentText() << QString::number(controls_.twoPerLeg[leg]->isChecked());
+    for (size_t leg = 0; leg < 2; ++leg) {
+        const QComboBox& series = *controls_.series[leg];
+        held << series.currentText() << QString::number(controls_.twoPerLeg[leg]->isChecked());
+        // A stock list imported again under its name holds other values: its file tells.
+        if (series.currentData().toInt() == kStockListItem) {
+            const QFileInfo file(stockLists_.PathOf(series.currentText()));
+            held << file.lastModified().toString(Qt::ISODateWithMs) << QString::number(file.size());
+        }
+    }
     held << QString::number(controls_.allDecades->isChecked());
     return held;
 }

@@ -80,8 +80,9 @@ public:
     void SaveState(QSettings& settings) const;
     void RestoreState(const QSettings& settings);
 
-    // Everything the panel holds (the mode, every field's text, each leg's choice, the check
-    // boxes), as one piece that compares equal while nothing of it has changed.
+    // Everything the panel holds (the mode, every field's text, each leg's choice and its stock
+    // list's file as it is now, the check boxes), as one piece that compares equal while nothing
+    // of it has changed.
     [[nodiscard]] QStringList Snapshot() const;
 
 signals:

@@ -238,6 +238,11 @@ private slots:
         QVERIFY(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
         spoilt.write("4k7\nfour\n");
         spoilt.close();
+        // Shown again, the window sees the list written anew: its results are from earlier inputs.
+        QVERIFY(!dialog.ShowsEarlierInputs());
+        dialog.hide();
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.ShowsEarlierInputs());
         QString message;
         WhenModalWindowOpens([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
@@ -947,6 +952,18 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        // Nor does the list's menu open to copy or save them.
+        bool menuOpened = false;
+        QTimer::singleShot(50, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuOpened = true;
+                popup->close();
+            }
+        });
+        QTest::mouseClick(list.window()->windowHandle(), Qt::RightButton, {},
+                          list.viewport()->mapTo(list.window(), list.visualRect(list.model()->index(1, 1)).center()));
+        QTest::qWait(100);
+        QVERIFY(!menuOpened);
     }
 
     // A run started replaces the results only when it ends: while it runs, and after a Cancel,
