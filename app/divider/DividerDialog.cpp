@@ -38,6 +38,7 @@ const QString kTitle = QStringLiteral("Dividers");
 // How often the progress bar follows the worker, in milliseconds, and in how many steps.
 constexpr int kProgressInterval = 50;
 constexpr int kProgressSteps = 1000;
+
 QString SignedPercent(double value)
 {
     return QString::asprintf("%+.3g %%", value);
@@ -196,7 +197,7 @@ void DividerDialog::ConnectReactions()
     connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);
     connect(inputs_, &DividerInputPanel::edited, this, &DividerDialog::OnInputsChanged);
     results_->viewport()->installEventFilter(this);
-    // After ResultListActions' filter, so that this one sees the keys first.
+    // Installed after ResultListActions' filter, so that it sees the list's keys first.
     results_->installEventFilter(this);
 }
 

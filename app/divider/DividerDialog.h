@@ -14,8 +14,8 @@
 class QLabel;
 class QLayout;
 class QProgressBar;
-class QScrollArea;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class QSettings;
 
