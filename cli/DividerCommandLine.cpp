@@ -18,7 +18,7 @@ using DividerOption = CommandOption<DividerCommandLine>;
 // Every option, in the order both helps list them.
 constexpr std::array kDividerOptions{
     DividerOption{"--ratio", "K", "the ratio Vout / Vin, between 0 and 1", &DividerCommandLine::ratio},
-    DividerOption{"--vin", "V", "the input voltage (3.3, 800m, 100u); needs --vout", &DividerCommandLine::vin},
+    DividerOption{"--vin", "V", "the input voltage (12, 3.3V, 800mV, 1.2kV); needs --vout", &DividerCommandLine::vin},
     DividerOption{"--vout", "V", "the output voltage", &DividerCommandLine::vout},
     DividerOption{"--vref", "V", "a regulator's reference: Vout = Vref * (1 + Rtop / Rbottom)",
                   &DividerCommandLine::vref},

@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -21,9 +23,11 @@
 #include "app/divider/DividerPlot.h"
 #include "app/divider/DividerResultList.h"
 #include "app/shared/ResultListActions.h"
+#include "app/shared/WindowPlace.h"
 #include "controls/CColorListCtrl.h"
 #include "controls/EtchedGroupBox.h"
 #include "listing/DividerListing.h"
+#include "listing/SiFigure.h"
 #include "platform/DialogUnits.h"
 
 namespace zorvik {
@@ -34,11 +38,15 @@ const QString kTitle = QStringLiteral("Dividers");
 // How often the progress bar follows the worker, in milliseconds, and in how many steps.
 constexpr int kProgressInterval = 50;
 constexpr int kProgressSteps = 1000;
-// The main window's dialog font size, so both windows read alike.
 
 QString SignedPercent(double value)
 {
     return QString::asprintf("%+.3g %%", value);
+}
+
+QString SiText(double value, const char* unit)
+{
+    return QString::fromStdString(SiFigure(value, unit));
 }
 
 }  // namespace
@@ -52,8 +60,10 @@ DividerDialog::DividerDialog(QWidget* parent, const ToolWindowContext& context)
 
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
+    inputsColumn_ = left;
     // On a small screen the inputs scroll rather than push the window past it.
     auto* inputsArea = new QScrollArea(this);
+    inputsArea_ = inputsArea;
     inputsArea->setFrameShape(QFrame::NoFrame);
     inputsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputsArea->setWidgetResizable(true);
@@ -99,6 +109,7 @@ DividerDialog::DividerDialog(QWidget* parent, const ToolWindowContext& context)
         return QByteArray::fromStdString(csv.str());
     });
     resultActions->ShareCsvFolder(context.csvFolder);
+    resultActions->NoMenuWhile([this] { return stale_; });
     resultsLayout->addWidget(results_);
     right->addWidget(resultsBox, 1);
 
@@ -114,6 +125,18 @@ DividerDialog::DividerDialog(QWidget* parent, const ToolWindowContext& context)
     columns->addLayout(right, 1);
 
     ConnectReactions();
+    const QScreen* screen = this->screen();
+    resize(screen ? OpeningSize().boundedTo(screen->availableGeometry().size()) : OpeningSize());
+}
+
+QSize DividerDialog::OpeningSize() const
+{
+    // The scroll area asks for little height of its own: the inputs' column asks for the whole
+    // panel's instead, so that every input shows without scrolling.
+    const QMargins margins = layout()->contentsMargins();
+    const int inputsHeight = inputsColumn_->sizeHint().height() - inputsArea_->sizeHint().height()
+        + inputs_->sizeHint().height() + margins.top() + margins.bottom();
+    return {sizeHint().width(), std::max(sizeHint().height(), inputsHeight)};
 }
 
 DividerDialog::~DividerDialog() = default;
@@ -142,7 +165,7 @@ void DividerDialog::OnCancel()
     if (!calculating_) return;
     worker_.Cancel();
     ShowRunning(false);
-    status_->setText(QStringLiteral("Cancelled."));
+    ShowStatus(QStringLiteral("Cancelled."));
     emit calculationFinished();
 }
 
@@ -154,11 +177,13 @@ bool DividerDialog::HoldsResults() const
 void DividerDialog::SaveInputs(QSettings& settings) const
 {
     inputs_->SaveState(settings);
+    SaveWindowPlace(settings, *this);
 }
 
 void DividerDialog::RestoreInputs(const QSettings& settings)
 {
     inputs_->RestoreState(settings);
+    RestoreWindowPlace(settings, *this);
 }
 
 void DividerDialog::ConnectReactions()
@@ -170,7 +195,10 @@ void DividerDialog::ConnectReactions()
     connect(results_, &CColorListCtrl::itemChanged, this,
             [this](int row, ItemStates newState) { OnResultsItemChanged(row, newState); });
     connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);
+    connect(inputs_, &DividerInputPanel::edited, this, &DividerDialog::OnInputsChanged);
     results_->viewport()->installEventFilter(this);
+    // Installed after ResultListActions' filter, so that it sees the list's keys first.
+    results_->installEventFilter(this);
 }
 
 void DividerDialog::OnCalculate()
@@ -184,8 +212,9 @@ void DividerDialog::OnCalculate()
         return;
     }
     workerProgress_ = 0;
+    runInputs_ = inputs_->Snapshot();
     ShowRunning(true);
-    status_->setText(QStringLiteral("Calculating\u2026"));
+    ShowStatus(QStringLiteral("Calculating\u2026"));
     worker_.Start(
         [this, request = *request](std::stop_token stop) -> std::shared_ptr<const DividerOutcome> {
             const auto follow = [this](double done) {
@@ -204,12 +233,15 @@ void DividerDialog::OnCalculationDone(std::shared_ptr<const DividerOutcome> outc
 {
     ShowRunning(false);
     if (!outcome) {
-        status_->clear();
+        ShowStatus();
         ShowMessageBox(this, failure, kTitle, QMessageBox::Critical);
         emit calculationFinished();
         return;
     }
     outcome_ = std::move(outcome);
+    outcomeInputs_ = runInputs_;
+    // The inputs may have changed while it ran.
+    stale_ = inputs_->Snapshot() != outcomeInputs_;
     plot_->Clear();
     worstCase_->clear();
     results_->SetEmptyMessage(QStringLiteral("No divider matches: the legs' values and the constraints give none."),
@@ -217,15 +249,46 @@ void DividerDialog::OnCalculationDone(std::shared_ptr<const DividerOutcome> outc
     order_.resize(outcome_->rows.size());
     std::iota(order_.begin(), order_.end(), size_t{0});
     sortColumn_ = -1;
-    FillDividerList(*results_, *outcome_, order_);
-    status_->setText(QStringLiteral("%1 dividers, best first; yield of 10,000 random builds each, with its 95 % "
-                                    "interval. A click on a column's title sorts by it.")
-                         .arg(results_->GetItemCount()));
+    FillDividerList(*results_, *outcome_, order_, stale_);
     if (results_->GetItemCount() > 0) {
         results_->selectRow(0);
         ShowSelected(0);
     }
+    ShowFreshness();
     emit calculationFinished();
+}
+
+void DividerDialog::OnInputsChanged()
+{
+    if (!outcome_) return;
+    const bool stale = inputs_->Snapshot() != outcomeInputs_;
+    if (stale == stale_) return;
+    stale_ = stale;
+    ShowFreshness();
+}
+
+void DividerDialog::ShowFreshness()
+{
+    GreyDividerList(*results_, stale_);
+    plot_->SetGreyed(stale_);
+    worstCase_->setEnabled(!stale_);
+    ShowStatus(calculating_ ? QStringLiteral("Calculating\u2026") : QString());
+}
+
+void DividerDialog::ShowStatus(const QString& lead)
+{
+    QStringList lines;
+    if (!lead.isEmpty()) lines << lead;
+    if (outcome_ && stale_) {
+        lines << QStringLiteral("%1 dividers from earlier inputs: Calculate lists them for the inputs as they are, "
+                                "and only then can they be copied or saved.")
+                     .arg(results_->GetItemCount());
+    } else if (outcome_) {
+        lines << QStringLiteral("%1 dividers, best first; yield of 10,000 random builds each, with its 95 % "
+                                "interval. A click on a column's title sorts by it.")
+                     .arg(results_->GetItemCount());
+    }
+    status_->setText(lines.join(QLatin1Char(' ')));
 }
 
 void DividerDialog::OnResultsItemChanged(int row, ItemStates newState)
@@ -242,7 +305,7 @@ void DividerDialog::OnSortBy(int column)
     SortDividerOrder(*outcome_, column, sortAscending_, order_);
     results_->horizontalHeader()->setSortIndicatorShown(true);
     results_->horizontalHeader()->setSortIndicator(column, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
-    FillDividerList(*results_, *outcome_, order_);
+    FillDividerList(*results_, *outcome_, order_, stale_);
     results_->selectRow(0);
     ShowSelected(0);
 }
@@ -250,12 +313,18 @@ void DividerDialog::OnSortBy(int column)
 bool DividerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == results_->viewport() && event->type() == QEvent::Resize) StretchDividerColumns(*results_);
+    if (watched == results_ && stale_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
 void DividerDialog::showEvent(QShowEvent* event)
 {
+    // Lists imported, renamed or deleted in the main window since: the results are greyed only
+    // when a leg's list is gone or has been written again.
     inputs_->RefreshStockLists();
+    OnInputsChanged();
     QDialog::showEvent(event);
 }
 
@@ -267,22 +336,23 @@ void DividerDialog::ShowSelected(int row)
     DividerPicture picture = PictureOf(*outcome_, index);
     const double target = picture.target;
     const OutputRange& worst = divider.figures.worstCase;
-    worstCase_->setText(
-        QStringLiteral("Top %1, bottom %2: %3 nominal (%4). Worst case %5 to %6 (%7 to %8).")
-            .arg(QString::fromStdString(divider.top), QString::fromStdString(divider.bottom),
-                 OutputText(divider.figures.output, picture.unit), SignedPercent(divider.figures.errorPercent),
-                 OutputText(worst.low, picture.unit), OutputText(worst.high, picture.unit),
-                 SignedPercent(100 * (worst.low / target - 1)), SignedPercent(100 * (worst.high / target - 1)))
-        + (divider.yield ? QStringLiteral(" Yield %1 % (95 %: %2 to %3 %).")
-                               .arg(100 * divider.yield->share, 0, 'f', 2)
-                               .arg(100 * divider.yield->low, 0, 'f', 2)
-                               .arg(100 * divider.yield->high, 0, 'f', 2)
-                         : QString())
-        + (outcome_->request.divider.target.HasVoltage() ? QStringLiteral(" Current %1 A; top %2 W, bottom %3 W.")
-                                                               .arg(divider.figures.current, 0, 'g', 4)
-                                                               .arg(divider.figures.topPower, 0, 'g', 4)
-                                                               .arg(divider.figures.bottomPower, 0, 'g', 4)
-                                                         : QString()));
+    worstCase_->setText(QStringLiteral("Top %1, bottom %2, %3 in all: %4 nominal (%5). Worst case %6 to %7 (%8 to %9).")
+                            .arg(QString::fromStdString(divider.top), QString::fromStdString(divider.bottom),
+                                 SiText(divider.figures.total, "\u03A9"),
+                                 OutputText(divider.figures.output, picture.unit),
+                                 SignedPercent(divider.figures.errorPercent), OutputText(worst.low, picture.unit),
+                                 OutputText(worst.high, picture.unit), SignedPercent(100 * (worst.low / target - 1)),
+                                 SignedPercent(100 * (worst.high / target - 1)))
+                        + (divider.yield ? QStringLiteral(" Yield %1 % (95 %: %2 to %3 %).")
+                                               .arg(100 * divider.yield->share, 0, 'f', 2)
+                                               .arg(100 * divider.yield->low, 0, 'f', 2)
+                                               .arg(100 * divider.yield->high, 0, 'f', 2)
+                                         : QString())
+                        + (outcome_->request.divider.target.HasVoltage()
+                               ? QStringLiteral(" Current %1; top %2, bottom %3.")
+                                     .arg(SiText(divider.figures.current, "A"), SiText(divider.figures.topPower, "W"),
+                                          SiText(divider.figures.bottomPower, "W"))
+                               : QString()));
     plot_->ShowDivider(std::move(picture));
 }
 

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -216,8 +218,34 @@ void DividerInputPanel::RefreshStockLists()
 
 void DividerInputPanel::ConnectReactions()
 {
-    for (QRadioButton* mode : {controls_.ratioMode, controls_.vinVoutMode, controls_.feedbackMode})
+    for (QRadioButton* mode : {controls_.ratioMode, controls_.vinVoutMode, controls_.feedbackMode}) {
         connect(mode, &QRadioButton::toggled, this, &DividerInputPanel::EnableFieldsOfMode);
+        connect(mode, &QRadioButton::toggled, this, &DividerInputPanel::edited);
+    }
+    for (const auto& [name, field] : NamedFields())
+        connect(field, &QLineEdit::textChanged, this, &DividerInputPanel::edited);
+    for (size_t leg = 0; leg < 2; ++leg) {
+        connect(controls_.series[leg], &QComboBox::currentIndexChanged, this, &DividerInputPanel::edited);
+        connect(controls_.twoPerLeg[leg], &QCheckBox::toggled, this, &DividerInputPanel::edited);
+    }
+    connect(controls_.allDecades, &QCheckBox::toggled, this, &DividerInputPanel::edited);
+}
+
+QStringList DividerInputPanel::Snapshot() const
+{
+    QStringList held{QString::number(static_cast<int>(Mode()))};
+    for (const auto& [name, field] : NamedFields()) held << field->text();
+    for (size_t leg = 0; leg < 2; ++leg) {
+        const QComboBox& series = *controls_.series[leg];
+        held << series.currentText() << QString::number(controls_.twoPerLeg[leg]->isChecked());
+        // A stock list imported again under its name holds other values: its file tells.
+        if (series.currentData().toInt() == kStockListItem) {
+            const QFileInfo file(stockLists_.PathOf(series.currentText()));
+            held << file.lastModified().toString(Qt::ISODateWithMs) << QString::number(file.size());
+        }
+    }
+    held << QString::number(controls_.allDecades->isChecked());
+    return held;
 }
 
 DividerMode DividerInputPanel::Mode() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -78,6 +79,15 @@ public:
     // longer exists leaves that leg on its first series.
     void SaveState(QSettings& settings) const;
     void RestoreState(const QSettings& settings);
+
+    // Everything the panel holds (the mode, every field's text, each leg's choice and its stock
+    // list's file as it is now, the check boxes), as one piece that compares equal while nothing
+    // of it has changed.
+    [[nodiscard]] QStringList Snapshot() const;
+
+signals:
+    // After any change of what the panel holds, typed or set.
+    void edited();
 
 private:
     void ConnectReactions();

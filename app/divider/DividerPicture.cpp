@@ -4,6 +4,7 @@
 
 #include "app/divider/DividerCalculation.h"
 #include "engine/values/ValueText.h"
+#include "listing/SiFigure.h"
 
 namespace zorvik {
 
@@ -21,8 +22,7 @@ QString ResistorLabel(const LegResistor& resistor)
 
 QString OutputText(double output, const QString& unit)
 {
-    const QString number = QString::number(output, 'g', 6);
-    return unit.isEmpty() ? number : QStringLiteral("%1 %2").arg(number, unit);
+    return QString::fromStdString(unit.isEmpty() ? SignificantFigure(output) : SiFigure(output, unit.toStdString()));
 }
 
 DividerPicture PictureOf(const DividerOutcome& outcome, size_t index)

@@ -41,7 +41,7 @@ inline constexpr int kHistogramBins = 60;
 // over a range that shows the limits and the worst case with a margin.
 [[nodiscard]] DividerPicture PictureOf(const DividerOutcome& outcome, size_t index);
 
-// "3.3 V" or "0.275": a figure of an output for the window's texts.
+// "3.300 V", "800.0 mV" or "0.2750": a figure of an output for the window's texts, four digits.
 [[nodiscard]] QString OutputText(double output, const QString& unit);
 
 }  // namespace zorvik

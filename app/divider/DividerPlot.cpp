@@ -140,6 +140,12 @@ void DividerPlot::Clear()
     update();
 }
 
+void DividerPlot::SetGreyed(bool greyed)
+{
+    greyed_ = greyed;
+    update();
+}
+
 void DividerPlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -153,9 +159,22 @@ void DividerPlot::paintEvent(QPaintEvent*)
         return;
     }
     const int em = fontMetrics().height();
+    // Greyed, the picture moves down for a line above it that says what it shows.
+    const int banner = greyed_ ? em * 3 / 2 : 0;
+    const QRect drawing = rect().adjusted(0, banner, 0, 0);
     const int schematicWidth = std::max(em * 13, fontMetrics().horizontalAdvance(kWidestResistorLabel) * 2 + em * 6);
-    DrawSchematic(painter, QRect(rect().left(), rect().top(), schematicWidth, height()));
-    DrawHistogram(painter, rect().adjusted(schematicWidth, 0, 0, 0));
+    DrawSchematic(painter, QRect(drawing.left(), drawing.top(), schematicWidth, drawing.height()));
+    DrawHistogram(painter, drawing.adjusted(schematicWidth, 0, 0, 0));
+    if (!greyed_) return;
+    QColor wash = palette().color(QPalette::Base);
+    wash.setAlphaF(0.6);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), wash);
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+    painter.drawText(QRect(em / 2, 0, width() - em, banner), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("From earlier inputs: Calculate answers the inputs as they are now."));
 }
 
 void DividerPlot::DrawSchematic(QPainter& painter, const QRect& area) const

@@ -15,7 +15,8 @@ namespace zorvik {
 // input node, the top leg, the tap, the bottom leg and ground, each leg as one resistor or two in
 // series or in parallel, every resistor labelled), on the right the histogram of its random
 // builds' outputs with the output limits, the target and the worst case marked and the yield
-// written above. Empty until a divider is shown.
+// written above. Empty until a divider is shown. Greyed, it is washed out under a line saying it
+// is from earlier inputs.
 class DividerPlot : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
 
     void ShowDivider(DividerPicture picture);
     void Clear();
+    // Washes the picture out and marks it as answering earlier inputs, or shows it as current.
+    void SetGreyed(bool greyed);
+    bool Greyed() const { return greyed_; }
     const std::optional<DividerPicture>& Picture() const { return picture_; }
 
     QSize sizeHint() const override;
@@ -36,6 +40,7 @@ private:
     void DrawHistogram(QPainter& painter, const QRect& area) const;
 
     std::optional<DividerPicture> picture_;
+    bool greyed_ = false;
 };
 
 }  // namespace zorvik

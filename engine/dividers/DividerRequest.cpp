@@ -38,6 +38,26 @@ double ReadNumber(std::string_view text, DividerField field, const char* unit)
     return value;
 }
 
+// Volts written as engineers write them, with or without the V: 12, 3.3V, 800 mV, 1.2 kV.
+double ReadVolts(std::string_view text, DividerField field)
+{
+    constexpr const char* kVoltExamples = "12, 3.3 V, 800 mV, 800m, 1.2 kV";
+    double volts = 0.0;
+    if (text.empty()) Refuse(field, std::string("empty; enter volts, such as ") + kVoltExamples);
+    if (!HasDigit(text)) Refuse(field, Quoted(text) + " has no digit; enter volts, such as " + kVoltExamples);
+    if (!ReadSiQuantity(text, "V", volts) || !std::isfinite(volts)) {
+        Refuse(field,
+               "cannot read " + Quoted(text) + "; write volts with an optional prefix p, n, u, m, k or M and V ("
+                   + kVoltExamples + ")");
+    }
+    if (!(volts > 0)) Refuse(field, Quoted(text) + " is not above 0 volts");
+    // Beyond these no divider's figures (current, power, worst case) stay finite.
+    if (volts > kLargestVolts || volts < 1 / kLargestVolts) {
+        Refuse(field, Quoted(text) + " lies beyond the volts a divider's figures can be worked out for");
+    }
+    return volts;
+}
+
 double ReadNonNegative(std::string_view text, DividerField field, const char* unit)
 {
     const double value = ReadNumber(text, field, unit);
@@ -50,16 +70,6 @@ double ReadPositive(std::string_view text, DividerField field, const char* unit)
     const double value = ReadNumber(text, field, unit);
     if (!(value > 0)) Refuse(field, Quoted(text) + " is not above 0 " + unit);
     return value;
-}
-
-// Volts that keep every figure finite.
-double ReadVolts(std::string_view text, DividerField field)
-{
-    const double volts = ReadPositive(text, field, "volts");
-    if (volts > kLargestVolts || volts < 1 / kLargestVolts) {
-        Refuse(field, Quoted(text) + " lies beyond the volts a divider's figures can be worked out for");
-    }
-    return volts;
 }
 
 double ReadResistance(std::string_view text, DividerField field)
@@ -149,12 +159,23 @@ DividerTarget ReadTarget(const DividerRequestText& text)
     }
 }
 
+// Of the two voltages of a target whose ratio no values make, the one to correct: for a ratio
+// near 0 the one more decades away from a volt (Vin = 1e99 with Vout = 3.3 is Vin's fault, Vout
+// = 1e-12 from 12 V is Vout's), for a ratio near 1 Vout, which then nearly equals the other.
+DividerField UnreachableField(const DividerTarget& target)
+{
+    const DividerField other = target.Mode() == DividerMode::Feedback ? DividerField::Vref : DividerField::Vin;
+    const double otherVolts = target.Mode() == DividerMode::Feedback ? target.Vref() : target.Vin();
+    if (target.Ratio() > 0.5) return DividerField::Vout;
+    return std::abs(std::log10(otherVolts)) > std::abs(std::log10(target.Output())) ? other : DividerField::Vout;
+}
+
 // The target, refused where no values of 1 ohm to 1 gigaohm come near its ratio.
 DividerTarget ReadReachableTarget(const DividerRequestText& text)
 {
     const DividerTarget target = ReadTarget(text);
     if (target.Ratio() < kSmallestRatio || target.Ratio() > 1 - kSmallestRatio) {
-        Refuse(target.Mode() == DividerMode::Ratio ? DividerField::Ratio : DividerField::Vout,
+        Refuse(target.Mode() == DividerMode::Ratio ? DividerField::Ratio : UnreachableField(target),
                "asks for a ratio Vout/Vin nearer 0 or 1 than 1e-9, which no values of 1 ohm to 1 gigaohm make");
     }
     return target;

@@ -1,6 +1,7 @@
 #include "engine/values/SiQuantity.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -25,18 +26,26 @@ constexpr std::array<Prefix, 7> kPrefixes{{
     {"M", 1e6},
 }};
 
-}  // namespace
-
-bool ReadSiQuantity(std::string_view text, double& value)
+// `text` without `ending` when it ends with it and holds more.
+bool RemoveEnding(std::string_view& text, std::string_view ending)
 {
-    double factor = 1.0;
+    if (ending.empty() || text.size() <= ending.size() || !text.ends_with(ending)) return false;
+    text.remove_suffix(ending.size());
+    return true;
+}
+
+// The factor of the prefix `text` ends with, which is then removed; 1 without one.
+double RemovePrefix(std::string_view& text)
+{
     for (const Prefix& prefix : kPrefixes) {
-        if (text.size() > prefix.text.size() && text.ends_with(prefix.text)) {
-            factor = prefix.factor;
-            text.remove_suffix(prefix.text.size());
-            break;
-        }
+        if (RemoveEnding(text, prefix.text)) return prefix.factor;
     }
+    return 1.0;
+}
+
+// A decimal number in the full stop or the user's own separator, and nothing else.
+bool ReadDecimal(std::string_view text, double& value)
+{
     std::string number(text);
     const char own = UserDecimalSeparator();
     if (own != '.' && number.find('.') == std::string::npos) {
@@ -48,6 +57,30 @@ bool ReadSiQuantity(std::string_view text, double& value)
     const char* end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, read);
     if (number.empty() || error != std::errc() || stop != end) return false;
+    value = read;
+    return true;
+}
+
+}  // namespace
+
+bool ReadSiQuantity(std::string_view text, double& value)
+{
+    const double factor = RemovePrefix(text);
+    double read = 0.0;
+    if (!ReadDecimal(text, read)) return false;
+    value = read * factor;
+    return true;
+}
+
+bool ReadSiQuantity(std::string_view text, std::string_view symbol, double& value)
+{
+    std::string lower(symbol);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!RemoveEnding(text, symbol)) RemoveEnding(text, lower);
+    const double factor = RemovePrefix(text);
+    RemoveEnding(text, " ");
+    double read = 0.0;
+    if (!ReadDecimal(text, read)) return false;
     value = read * factor;
     return true;
 }

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDividerCase{"a voltage of 0", {"--vin", "0", "--vout", "1"}, "--vin"},
         BadDividerCase{"a negative voltage", {"--vref", "-0.8", "--vout", "3.3"}, "--vref"},
         BadDividerCase{"an infinite voltage", {"--vin", "inf", "--vout", "3.3"}, "--vin"},
-        BadDividerCase{"a voltage with a unit", {"--vin", "12V", "--vout", "3.3"}, "--vin"},
+        BadDividerCase{"a voltage with its unit twice", {"--vin", "12VV", "--vout", "3.3"}, "--vin"},
         BadDividerCase{"a voltage with two prefixes", {"--vin", "12mm", "--vout", "3.3"}, "--vin"},
         BadDividerCase{"a prefix alone", {"--vin", "m", "--vout", "3.3"}, "--vin"},
         BadDividerCase{"an empty voltage", {"--vin", "", "--vout", "3.3"}, "--vin"},
@@ -331,7 +331,7 @@ TEST(DividerLegs, TwoResistorsALegComeInSeriesAndInParallel)
     EXPECT_TRUE(parallel);
 }
 
-// Numbers written in different forms must ask for the same dividers.
+// Numbers written in different forms must ask for the same dividers; volts may carry their V.
 struct SameRequestCase {
     Arguments first;
     Arguments second;
@@ -342,6 +342,8 @@ TEST(DividerQuantities, SiPrefixesAndExponentsMeanTheSame)
     const SameRequestCase cases[] = {
         {{"--vin", "12", "--vout", "3.3"}, {"--vin", "12000m", "--vout", "3300m"}},
         {{"--vref", "0.8", "--vout", "3.3"}, {"--vref", "800m", "--vout", "3.3"}},
+        {{"--vin", "12", "--vout", "3.3"}, {"--vin", "12 V", "--vout", "3.3V"}},
+        {{"--vref", "0.8", "--vout", "1200"}, {"--vref", "800 mV", "--vout", "1.2 kV"}},
         {{"--vin", "5", "--vout", "1", "--current", "100u..1m"},
          {"--vin", "5", "--vout", "1", "--current", "1e-4..1e-3"}},
         {{"--ratio", "0.25", "--total", "10k..100k"}, {"--ratio", "250m", "--total", "10000..0.1M"}},

@@ -14,11 +14,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "app/dialogs/SystemDecimalSeparator.h"
@@ -32,6 +36,7 @@
 #include "engine/dividers/DividerSearch.h"
 #include "engine/values/BaseValueTable.h"
 #include "engine/values/SeriesTables.h"
+#include "listing/SiFigure.h"
 #include "tests/app/ConfigurationHome.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
@@ -46,8 +51,36 @@ namespace {
 // The list's columns this test reads.
 constexpr int kTopColumn = 1;
 constexpr int kBottomColumn = 2;
+constexpr int kRatioColumn = 3;
+constexpr int kVoutColumn = 4;
 constexpr int kTotalColumn = 6;
+constexpr int kWorstMinColumn = 7;
+constexpr int kWorstMaxColumn = 8;
 constexpr int kYieldColumn = 9;
+constexpr int kCurrentColumn = 11;
+constexpr int kTopPowerColumn = 12;
+constexpr int kBottomPowerColumn = 13;
+
+// A figure as the list writes it, "33.10 k\u03A9", "362.5 \u00B5A" or "0.2750", as a number;
+// NaN for any other text.
+double CellFigure(const QString& text)
+{
+    const QString number = text.section(QLatin1Char(' '), 0, 0);
+    const QString unit = text.section(QLatin1Char(' '), 1);
+    bool read = false;
+    const double value = number.toDouble(&read);
+    if (!read || unit.size() > 2) return std::nan("");
+    if (unit.size() < 2) return value;
+    const QString prefixes = QStringLiteral("pn\u00B5m kMGT");
+    const qsizetype power = prefixes.indexOf(unit.front());
+    return power < 0 ? std::nan("") : value * std::pow(1000.0, static_cast<double>(power - 4));
+}
+
+// Row `row` of a CSV file, split at its commas.
+QStringList CsvRow(const QByteArray& csv, int row)
+{
+    return QString::fromUtf8(csv).split(QLatin1Char('\n')).value(row).split(QLatin1Char(','));
+}
 
 // A click as the window system delivers it, to whatever widget lies there, so that a control
 // covered by another or cut off from the mouse does not take it. It falls near the left end,
@@ -205,6 +238,11 @@ private slots:
         QVERIFY(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
         spoilt.write("4k7\nfour\n");
         spoilt.close();
+        // Shown again, the window sees the list written anew: its results are from earlier inputs.
+        QVERIFY(!dialog.ShowsEarlierInputs());
+        dialog.hide();
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.ShowsEarlierInputs());
         QString message;
         WhenModalWindowOpens([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
@@ -402,6 +440,22 @@ private slots:
                                                       << "vin"
                                                       << "1e200"
                                                       << "Vin";
+        QTest::newRow("Vin far above any Vout") << "vinVout"
+                                                << "vin"
+                                                << "1e99"
+                                                << "Vin";
+        QTest::newRow("Vin with its unit twice") << "vinVout"
+                                                 << "vin"
+                                                 << "12 VV"
+                                                 << "Vin";
+        QTest::newRow("Vout a prefix alone") << "vinVout"
+                                             << "vout"
+                                             << "m"
+                                             << "Vout";
+        QTest::newRow("Vref in amperes") << "feedback"
+                                         << "vref"
+                                         << "800 mA"
+                                         << "Vref";
     }
 
     // Each refusal comes as a message that starts with the field's name; nothing is calculated
@@ -460,7 +514,7 @@ private slots:
         QVERIFY(CalculateAndWait(dialog));
         QVERIFY(dialog.Results().GetItemCount() > 0);
         for (int row = 0; row < dialog.Results().GetItemCount(); ++row) {
-            const double total = dialog.Results().GetItemText(row, kTotalColumn).toDouble();
+            const double total = CellFigure(dialog.Results().GetItemText(row, kTotalColumn));
             QVERIFY2(total >= 9999.99 && total <= 2.20001e6,
                      qPrintable(dialog.Results().GetItemText(row, kTotalColumn)));
         }
@@ -623,32 +677,49 @@ private slots:
     }
 
     // A click on a column's title sorts the rows by it, a second click turns the order round;
-    // the rank column keeps each divider's rank.
+    // the rank column keeps each divider's rank. Figures sort by their number, whatever prefix
+    // they are written with (9.100 k\u03A9 before 10.00 k\u03A9, 900.0 \u00B5A before 1.000 mA).
+    void aColumnTitleSortsTheRows_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("total") << kTotalColumn;
+        QTest::newRow("current") << kCurrentColumn;
+    }
+
     void aColumnTitleSortsTheRows()
     {
+        QFETCH(int, column);
         TestToolContext tool;
         DividerDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
+        // Dividers of every decade from 1k to 1M, whose figures take different prefixes.
+        dialog.Inputs().Controls().allDecades->setChecked(true);
         QVERIFY(CalculateAndWait(dialog));
         CColorListCtrl& list = dialog.Results();
         QHeaderView& header = *list.horizontalHeader();
-        const auto totals = [&] {
+        const auto figures = [&] {
             std::vector<double> shown;
-            for (int row = 0; row < list.GetItemCount(); ++row)
-                shown.push_back(list.GetItemText(row, kTotalColumn).toDouble());
+            for (int row = 0; row < list.GetItemCount(); ++row) {
+                shown.push_back(CellFigure(list.GetItemText(row, column)));
+                if (std::isnan(shown.back())) qWarning() << "not a figure:" << list.GetItemText(row, column);
+            }
             return shown;
         };
         const int rows = list.GetItemCount();
         QVERIFY(rows > 10);
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
-                          QPoint(header.sectionViewportPosition(kTotalColumn) + 5, header.height() / 2));
-        std::vector<double> ascending = totals();
+                          QPoint(header.sectionViewportPosition(column) + 5, header.height() / 2));
+        std::vector<double> ascending = figures();
         QCOMPARE(static_cast<int>(ascending.size()), rows);
+        QVERIFY(std::none_of(ascending.begin(), ascending.end(), [](double figure) { return std::isnan(figure); }));
         QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));
-        QVERIFY(ascending.front() < ascending.back());
+        // A sort by the text would have put them in another order.
+        QStringList texts;
+        for (int row = 0; row < rows; ++row) texts << list.GetItemText(row, column);
+        QVERIFY(!std::is_sorted(texts.begin(), texts.end()));
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
-                          QPoint(header.sectionViewportPosition(kTotalColumn) + 5, header.height() / 2));
-        std::vector<double> descending = totals();
+                          QPoint(header.sectionViewportPosition(column) + 5, header.height() / 2));
+        std::vector<double> descending = figures();
         QVERIFY(std::is_sorted(descending.rbegin(), descending.rend()));
         QStringList ranks;
         for (int row = 0; row < rows; ++row) ranks << list.GetItemText(row, 0);
@@ -657,7 +728,9 @@ private slots:
         QCOMPARE(ranks.size(), rows);
     }
 
-    // The current and each leg's power are those of the csv: Vin / total and I^2 R.
+    // The current and each leg's power are those of the csv: Vin / total and I^2 R. The list
+    // writes them, the output, the worst case and the total with four digits and their prefix
+    // (12 V over 24K + 9K1 = 33.10 k\u03A9 draws 362.5 \u00B5A), the file in full.
     void showsCurrentAndLegPower()
     {
         TestToolContext tool;
@@ -665,16 +738,70 @@ private slots:
         QVERIFY(ShowAndWait(dialog));
         AskTwelveToThreeThree(dialog.Inputs().Controls(), QStringLiteral("E24"), false);
         QVERIFY(CalculateAndWait(dialog));
-        const CColorListCtrl& list = dialog.Results();
+        CColorListCtrl& list = dialog.Results();
         QVERIFY(list.GetItemCount() > 0);
-        const double total = list.GetItemText(0, 6).toDouble();
-        const double current = list.GetItemText(0, 11).toDouble();
-        const double topPower = list.GetItemText(0, 12).toDouble();
-        const double bottomPower = list.GetItemText(0, 13).toDouble();
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("dividers.csv"));
+        ChooseFromContextMenu(list, 0, QStringLiteral("Save as CSV..."), path);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QStringList first = CsvRow(saved.readAll(), 1);
+        QCOMPARE(first.value(0), QStringLiteral("1"));
+        const double total = first.value(5).toDouble();
+        const double current = first.value(9).toDouble();
+        const double topPower = first.value(10).toDouble();
+        const double bottomPower = first.value(11).toDouble();
         QVERIFY(std::abs(current / (12.0 / total) - 1) < 1e-6);
         // The legs' powers add up to the divider's: Vin * I.
         QVERIFY(std::abs((topPower + bottomPower) / (12.0 * current) - 1) < 1e-5);
         QVERIFY(topPower > bottomPower);  // the top leg drops 8.7 V of the 12
+
+        const std::array<std::pair<int, const char*>, 7> shown{{{kVoutColumn, "3.299 V"},
+                                                                {kTotalColumn, "33.10 k\u03A9"},
+                                                                {kWorstMinColumn, "3.065 V"},
+                                                                {kWorstMaxColumn, "3.544 V"},
+                                                                {kCurrentColumn, "362.5 \u00B5A"},
+                                                                {kTopPowerColumn, "3.154 mW"},
+                                                                {kBottomPowerColumn, "1.196 mW"}}};
+        const std::array<const char*, 7> units{"V", "\u03A9", "V", "V", "A", "W", "W"};
+        const std::array<int, 7> fileColumns{6, 5, 7, 8, 9, 10, 11};
+        for (size_t n = 0; n < shown.size(); ++n) {
+            const auto& [column, text] = shown[n];
+            QCOMPARE(list.GetItemText(0, column), QString::fromUtf8(text));
+            QCOMPARE(list.GetItemText(0, column),
+                     QString::fromStdString(SiFigure(first.value(fileColumns[n]).toDouble(), units[n])));
+        }
+        // The cells carry their units, so the titles do not.
+        for (const auto& [column, title] :
+             std::array<std::pair<int, const char*>, 4>{{{kTotalColumn, "Total"},
+                                                         {kCurrentColumn, "Current"},
+                                                         {kTopPowerColumn, "P top"},
+                                                         {kBottomPowerColumn, "P bottom"}}})
+            QCOMPARE(list.model()->headerData(column, Qt::Horizontal).toString(), QString::fromUtf8(title));
+        const QString selected = dialog.SelectedText().text();
+        for (const char* figure : {"33.10 k\u03A9", "3.299 V", "362.5 \u00B5A", "3.154 mW", "1.196 mW"})
+            QVERIFY2(selected.contains(QString::fromUtf8(figure)), qPrintable(selected));
+    }
+
+    // A ratio has no volts, current or power: the worst case is a plain figure, those cells empty.
+    void aRatioShowsNoVolts()
+    {
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        ClickThroughWindow(c.ratioMode);
+        c.ratio->setText(QStringLiteral("0.275"));
+        QVERIFY(CalculateAndWait(dialog));
+        const CColorListCtrl& list = dialog.Results();
+        QVERIFY(list.GetItemCount() > 0);
+        for (int column : {kVoutColumn, kCurrentColumn, kTopPowerColumn, kBottomPowerColumn})
+            QCOMPARE(list.GetItemText(0, column), QString());
+        bool read = false;
+        const double low = list.GetItemText(0, kWorstMinColumn).toDouble(&read);
+        QVERIFY2(read, qPrintable(list.GetItemText(0, kWorstMinColumn)));
+        QVERIFY(low < list.GetItemText(0, kRatioColumn).toDouble());
+        QCOMPARE(dialog.Plot().Picture()->inputNode, QStringLiteral("In"));
     }
 
     // Closed and opened again from the main window, the window still holds what was typed and
@@ -754,6 +881,225 @@ private slots:
         QTest::mouseClick(main->Controls().divider, Qt::LeftButton);
         QCOMPARE(openWindows(), QList<DividerDialog*>{first});
         QCOMPARE(first->windowTitle(), QStringLiteral("Dividers"));
+    }
+
+    // Any change of what the input panel holds greys the list, the picture and the selected
+    // divider's text and says they are from earlier inputs, and they cannot be copied; the
+    // change undone, they answer the inputs again. The picture keeps the mode of its result.
+    void resultsFromEarlierInputsAreGreyed()
+    {
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        AskTwelveToThreeThree(c, QStringLiteral("E24"), false);
+        QVERIFY(CalculateAndWait(dialog));
+        CColorListCtrl& list = dialog.Results();
+        QVERIFY(list.GetItemCount() > 1);
+        const QString firstTop = list.GetItemText(0, kTopColumn);
+        const QVariant greyText = list.palette().color(QPalette::Disabled, QPalette::Text);
+        const auto shownAsEarlier = [&](bool earlier, const char* change) {
+            const QString status = dialog.Status().text();
+            const QVariant cellText = list.model()->data(list.model()->index(1, kVoutColumn), Qt::ForegroundRole);
+            QVERIFY2(dialog.ShowsEarlierInputs() == earlier, change);
+            QVERIFY2(dialog.Plot().Greyed() == earlier, change);
+            QVERIFY2(dialog.SelectedText().isEnabled() != earlier, change);
+            QVERIFY2(status.contains(QStringLiteral("from earlier inputs")) == earlier, qPrintable(status));
+            QVERIFY2((cellText == greyText) == earlier, change);
+            QCOMPARE(list.GetItemText(0, kTopColumn), firstTop);
+        };
+        // Each change, made and undone.
+        const std::vector<std::pair<const char*, std::function<void(bool)>>> changes{
+            {"the mode", [&](bool made) { ClickThroughWindow(made ? c.feedbackMode : c.vinVoutMode); }},
+            {"Vin", [&](bool made) { c.vin->setText(made ? QStringLiteral("15") : QStringLiteral("12")); }},
+            {"Vout", [&](bool made) { c.vout->setText(made ? QStringLiteral("3.30") : QStringLiteral("3.3")); }},
+            {"a field of another mode",
+             [&](bool made) { c.ratio->setText(made ? QStringLiteral("0.4") : QStringLiteral("0.5")); }},
+            {"a leg's series",
+             [&](bool made) {
+                 c.series[1]->setCurrentIndex(
+                     c.series[1]->findText(made ? QStringLiteral("E12") : QStringLiteral("E24")));
+             }},
+            {"two resistors a leg", [&](bool made) { c.twoPerLeg[0]->setChecked(made); }},
+            {"a total bound",
+             [&](bool made) { c.minTotal->setText(made ? QStringLiteral("10k") : QStringLiteral("1k")); }},
+            {"a current bound", [&](bool made) { c.maxCurrent->setText(made ? QStringLiteral("1m") : QString()); }},
+            {"a parallel bound", [&](bool made) { c.minParallel->setText(made ? QStringLiteral("5k") : QString()); }},
+            {"every decade", [&](bool made) { c.allDecades->setChecked(made); }},
+            {"the output limits",
+             [&](bool made) { c.withinPercent->setText(made ? QStringLiteral("1") : QStringLiteral("2")); }},
+            {"the Vref tolerance",
+             [&](bool made) { c.vrefTolerance->setText(made ? QStringLiteral("1") : QStringLiteral("0")); }},
+            {"the pin current", [&](bool made) { c.pinCurrent->setText(made ? QStringLiteral("100n") : QString()); }},
+        };
+        for (const auto& [change, make] : changes) {
+            make(true);
+            shownAsEarlier(true, change);
+            if (QTest::currentTestFailed()) return;
+            make(false);
+            shownAsEarlier(false, change);
+            if (QTest::currentTestFailed()) return;
+        }
+
+        ClickThroughWindow(c.feedbackMode);
+        QCOMPARE(dialog.Plot().Picture()->inputNode, QStringLiteral("Vin"));
+        QCOMPARE(dialog.Plot().Picture()->tapNode, QStringLiteral("Vout"));
+        // Another row shown keeps the result's mode and its greying.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 1)).center());
+        QCOMPARE(dialog.Plot().Picture()->inputNode, QStringLiteral("Vin"));
+        QVERIFY(dialog.Plot().Greyed());
+        list.setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        // Nor does the list's menu open to copy or save them.
+        bool menuOpened = false;
+        QTimer::singleShot(50, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuOpened = true;
+                popup->close();
+            }
+        });
+        QTest::mouseClick(list.window()->windowHandle(), Qt::RightButton, {},
+                          list.viewport()->mapTo(list.window(), list.visualRect(list.model()->index(1, 1)).center()));
+        QTest::qWait(100);
+        QVERIFY(!menuOpened);
+    }
+
+    // A run started replaces the results only when it ends: while it runs, and after a Cancel,
+    // the results from earlier inputs stay, greyed. One ending after the inputs changed again
+    // comes greyed itself.
+    void aNewRunReplacesTheResultsWhenItEnds()
+    {
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        AskTwelveToThreeThree(c, QStringLiteral("E24"), false);
+        QVERIFY(CalculateAndWait(dialog));
+        const int rows = dialog.Results().GetItemCount();
+        const QString firstTop = dialog.Results().GetItemText(0, kTopColumn);
+        // Long enough to cancel: two E192 resistors a leg without bounds.
+        ChooseLegs(c, QStringLiteral("E192"), true);
+        c.minTotal->clear();
+        c.maxTotal->clear();
+        QVERIFY(dialog.ShowsEarlierInputs());
+        ClickThroughWindow(&dialog.CalculateButton());
+        QVERIFY(dialog.IsCalculating());
+        QCOMPARE(dialog.Results().GetItemCount(), rows);
+        QVERIFY(dialog.ShowsEarlierInputs());
+        QTest::mouseClick(&dialog.CancelButton(), Qt::LeftButton);
+        QCOMPARE(dialog.Results().GetItemCount(), rows);
+        QCOMPARE(dialog.Results().GetItemText(0, kTopColumn), firstTop);
+        QVERIFY(dialog.ShowsEarlierInputs());
+        QVERIFY2(dialog.Status().text().startsWith(QStringLiteral("Cancelled.")), qPrintable(dialog.Status().text()));
+        QVERIFY(dialog.Status().text().contains(QStringLiteral("from earlier inputs")));
+
+        ChooseLegs(c, QStringLiteral("E12"), false);
+        QSignalSpy finished(&dialog, &DividerDialog::calculationFinished);
+        ClickThroughWindow(&dialog.CalculateButton());
+        c.vin->setText(QStringLiteral("15"));
+        QVERIFY(finished.count() > 0 || finished.wait(60000));
+        QVERIFY(dialog.ShowsEarlierInputs());
+        c.vin->setText(QStringLiteral("12"));
+        QVERIFY(!dialog.ShowsEarlierInputs());
+        QVERIFY(!dialog.Plot().Greyed());
+    }
+
+    // Volts read with their unit and prefix as the calculator reads them: the same dividers as
+    // plain numbers give, in every form.
+    void voltageFieldsTakeTheirUnits_data()
+    {
+        QTest::addColumn<QString>("vin");
+        QTest::addColumn<QString>("vout");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("volts with a blank") << "12 V"
+                                            << "3.3 V" << '.';
+        QTest::newRow("volts without one") << "12V"
+                                           << "3.3V" << '.';
+        QTest::newRow("millivolts") << "12000 mV"
+                                    << "3300m" << '.';
+        QTest::newRow("kilovolts") << "0.012 kV"
+                                   << "3300 mV" << '.';
+        QTest::newRow("the system's decimal comma") << "12 V"
+                                                    << "3,3 V" << ',';
+    }
+
+    void voltageFieldsTakeTheirUnits()
+    {
+        QFETCH(QString, vin);
+        QFETCH(QString, vout);
+        QFETCH(char, separator);
+        OverrideSystemDecimalSeparator(separator);
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
+        QVERIFY(ShowAndWait(dialog));
+        const DividerInputControls& c = dialog.Inputs().Controls();
+        AskTwelveToThreeThree(c, QStringLiteral("E24"), false);
+        c.vin->setText(vin);
+        c.vout->setText(vout);
+        QString message;
+        WhenModalWindowOpens([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+        });
+        const bool listed = CalculateAndWait(dialog);
+        OverrideSystemDecimalSeparator('.');
+        QVERIFY2(listed && message.isEmpty(), qPrintable(message));
+        const LegTable legs = LegTable::OfTable(*SeriesTable(SeriesKind::E24), false);
+        std::vector<DividerResult> best;
+        CompareWithEnginesBest(dialog.Results(), legs, best);
+        QCOMPARE(dialog.Results().GetItemText(0, kVoutColumn), QStringLiteral("3.299 V"));
+    }
+
+    // The window opens showing every input without scrolling, within a 1366 x 768 screen less
+    // its task bar and the window's title bar.
+    void opensShowingEveryInput()
+    {
+        TestToolContext tool;
+        DividerDialog dialog(nullptr, tool.Context());
+        const QSize opening = dialog.OpeningSize();
+        QVERIFY2(opening.width() <= 1366 && opening.height() <= 728 - 32,
+                 qPrintable(QStringLiteral("%1 x %2").arg(opening.width()).arg(opening.height())));
+        // It opens so, unless the screen is smaller (the test's may be).
+        QCOMPARE(dialog.size(), opening.boundedTo(dialog.screen()->availableGeometry().size()));
+        dialog.resize(opening);
+        QVERIFY(ShowAndWait(dialog));
+        QTest::qWait(20);
+        const QWidget& inputs = dialog.Inputs();
+        QVERIFY2(inputs.height() >= inputs.sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(inputs.height()).arg(inputs.sizeHint().height())));
+    }
+
+    // Made larger and moved, the window reopens there in the next session.
+    void reopensAtTheSizeItWasLeftAt()
+    {
+        const QTemporaryDir folder;
+        const QString session = folder.filePath(QStringLiteral("session.ini"));
+        const QRect place(40, 30, 1200, 700);
+        const auto openDividers = [](CZorvikDlg& main) {
+            QTest::mouseClick(main.Controls().divider, Qt::LeftButton);
+            return main.findChild<DividerDialog*>();
+        };
+        {
+            QSettings settings(session, QSettings::IniFormat);
+            CZorvikDlg main;
+            main.KeepSessionIn(&settings);
+            main.show();
+            DividerDialog* dividers = openDividers(main);
+            QVERIFY(dividers);
+            QVERIFY(QTest::qWaitForWindowExposed(dividers));
+            QVERIFY(dividers->size() != place.size());
+            dividers->setGeometry(place);
+            QTest::mouseClick(main.Controls().quit, Qt::LeftButton);
+        }
+        QSettings settings(session, QSettings::IniFormat);
+        CZorvikDlg main;
+        main.KeepSessionIn(&settings);
+        main.show();
+        DividerDialog* dividers = openDividers(main);
+        QVERIFY(dividers);
+        QVERIFY(QTest::qWaitForWindowExposed(dividers));
+        QCOMPARE(dividers->geometry(), place);
     }
 };
 
