@@ -17,13 +17,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <mutex>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/board/BoardCandidates.h"
 #include "app/board/BoardFileSave.h"
 #include "app/board/BoardRowTable.h"
-#include "app/board/BoardWorker.h"
 #include "app/board/SetAsideRows.h"
 #include "app/board/SweepPanel.h"
 #include "app/board/SweepPlot.h"
@@ -127,8 +126,8 @@ QString NameBeside(const QString& path, const QString& end, const QString& suffi
 BoardDialog::BoardDialog(QWidget* parent, const ToolWindowContext& context)
     : QDialog(parent, Qt::Window)
     , stockLists_(context.stockLists)
-    , handoff_(std::make_shared<WorkerHandoff<BoardDialog>>(this))
     , csvFolder_(context.csvFolder)
+    , worker_(*this, QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks."))
 {
     setWindowTitle(kTitle);
     setFont(DialogFont(kToolWindowPointSize));
@@ -217,12 +216,7 @@ BoardDialog::BoardDialog(QWidget* parent, const ToolWindowContext& context)
     ShowChosenAllowance();
 }
 
-BoardDialog::~BoardDialog()
-{
-    stop_.request_stop();
-    const std::lock_guard lock(handoff_->mutex);
-    handoff_->window = nullptr;
-}
+BoardDialog::~BoardDialog() = default;
 
 void BoardDialog::ConnectReactions()
 {
@@ -504,21 +498,23 @@ void BoardDialog::OnConsolidate()
         ShowMessageBox(this, Text(error.what()), kTitle, QMessageBox::Critical);
         return;
     }
-    stop_ = std::stop_source();
     ShowRunning(true);
     // The outcome shown stays until this run ends with another.
     ShowStatus(QStringLiteral("Consolidating\u2026"));
-    StartWorker<BoardOutcome>(
-        handoff_, ++run_,
-        [question = std::move(question), stop = stop_.get_token()] {
+    worker_.Start(
+        [question = std::move(question)](std::stop_token stop) -> std::shared_ptr<const BoardOutcome> {
             try {
                 return std::make_shared<const BoardOutcome>(
-                    BoardOutcome{question, Consolidate(question.board, question.request, stop)});
+                    BoardOutcome{question, Consolidate(question.board, question.request, std::move(stop))});
             } catch (const UnservableBoard& unservable) {
-                throw SolveFailure(UnservedText(unservable, question.board).toStdString());
+                throw std::runtime_error(UnservedText(unservable, question.board).toStdString());
+            } catch (const ConsolidationCancelled&) {
+                return nullptr;  // stopped before it found a serving set: nothing to hand over
             }
         },
-        &BoardDialog::OnConsolidationDone);
+        [this](std::shared_ptr<const BoardOutcome> outcome, const QString& failure) {
+            OnConsolidationDone(std::move(outcome), failure);
+        });
 }
 
 void BoardDialog::OnCancel()
@@ -527,24 +523,22 @@ void BoardDialog::OnCancel()
     // meanwhile.
     sweep_->Cancel();
     if (!consolidating_) return;
-    stop_.request_stop();
+    worker_.Stop();
     ShowRunning(false);
     ShowStatus(QStringLiteral("Cancelled."));
 }
 
 void BoardDialog::DropRun()
 {
-    stop_.request_stop();
-    ++run_;
+    worker_.Cancel();
     if (!consolidating_) return;
     ShowRunning(false);
     ShowStatus(QStringLiteral("Cancelled."));
     emit consolidationFinished();
 }
 
-void BoardDialog::OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure)
+void BoardDialog::OnConsolidationDone(std::shared_ptr<const BoardOutcome> outcome, const QString& failure)
 {
-    if (run != run_) return;  // dropped: the window has moved on
     ShowRunning(false);
     if (outcome) {
         outcome_ = std::move(outcome);
