@@ -25,6 +25,7 @@
 #include "app/stock/StockListStore.h"
 #include "engine/values/SeriesTables.h"
 #include "engine/values/ValueText.h"
+#include "listing/SiFigure.h"
 #include "tests/app/ConfigurationHome.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
@@ -192,13 +193,16 @@ private slots:
         const QByteArray csv = CalculatorCsv(QStringList{"consolidate", board, "--format", "csv"} + arguments);
         QVERIFY(!csv.isEmpty());
         QCOMPARE(ReadWhole(saved), csv);
-        // Each row shows the result the csv gives it.
+        // Each row shows the result and error the csv gives it, in four significant digits.
         const QList<QByteArray> lines = csv.trimmed().split('\n');
         QCOMPARE(dialog.Rows().rowCount(), lines.size() - 1);
         for (int r = 0; r < dialog.Rows().rowCount(); ++r) {
             // From the end (result, error, package, tolerance last): the references may hold commas.
             const QList<QByteArray> cells = lines[r + 1].split(',');
-            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(cells[cells.size() - 4]));
+            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(),
+                     QString::fromStdString(SiFigure(cells[cells.size() - 4].toDouble(), "\u03A9")));
+            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kError)->text(),
+                     QString::fromStdString(SignificantFigure(cells[cells.size() - 3].toDouble())));
             QVERIFY(dialog.Rows()
                         .item(r, BoardRowTable::kParts)
                         ->text()

@@ -177,6 +177,44 @@ private slots:
         QVERIFY(rows.isColumnHidden(BoardRowTable::kTolerance));
     }
 
+    // Each row's result shows with its SI prefix and four significant digits, its error in percent
+    // with four significant digits and its sign (the new value's deviation), trailing zeros kept;
+    // the values stay as the parts list writes them. A 15k that may be 40 % off takes the 10k that
+    // must stay: -33.33 %, not -33.3333333.
+    void figuresShowFourDigitsAndTheirPrefix()
+    {
+        struct Expected {
+            const char* value;
+            const char* result;
+            const char* error;
+        };
+        const std::vector<Expected> expected{
+            {"10K", "10.00 k\u03A9", "0"}, {"15K", "10.00 k\u03A9", "-33.33"}, {"1M", "1.000 M\u03A9", "0"},
+            {"4R7", "4.700 \u03A9", "0"},  {"0.1", "100.0 m\u03A9", "0"},      {"9K9", "10.00 k\u03A9", "1.010"},
+        };
+        const Files files;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("figures.csv"),
+                                             BoardFile({{"R1", "10k", "0"},
+                                                        {"R2", "15k", "40"},
+                                                        {"R3", "1M", "0"},
+                                                        {"R4", "4R7", "0"},
+                                                        {"R5", "0R1", "0"},
+                                                        {"R6", "9k9", "2"}}))));
+        QVERIFY(ConsolidateAndWait(dialog));
+        const BoardRowTable& rows = dialog.Rows();
+        QCOMPARE(rows.rowCount(), static_cast<int>(expected.size()));
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            const Expected& row = expected[static_cast<size_t>(r)];
+            QCOMPARE(rows.item(r, BoardRowTable::kValue)->text(), QString::fromUtf8(row.value));
+            QCOMPARE(rows.item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(row.result));
+            QCOMPARE(rows.item(r, BoardRowTable::kError)->text(), QString::fromUtf8(row.error));
+        }
+        QCOMPARE(rows.model()->headerData(BoardRowTable::kResult, Qt::Horizontal).toString(), QStringLiteral("Result"));
+    }
+
     // Every row set apart is listed with its line, references and why, in the file's order, in a
     // section closed at first whose title counts them; it opens by its title. A board that sets
     // nothing apart shows no section.
