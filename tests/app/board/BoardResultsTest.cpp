@@ -641,30 +641,52 @@ private slots:
         QCOMPARE(dialog.HoldsUnsavedWork(), !replaced);
     }
 
-    // A save that cannot be written says why and opens the file dialog again at the same folder
-    // and name; the next choice is written.
+    // A save that cannot be written, its folder gone or one no file can be made in, says why and
+    // opens the file dialog again at the same folder and name; the next choice is written.
+    void aFailedSaveSaysWhyAndAsksAgain_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("linkedTo");  // the unwritable path the chosen file is a link to
+        QTest::addColumn<QByteArray>("written");  // how the file written at last begins
+        const std::map<QString, QByteArray> saves{{"Save as CSV...", "references,value,allow_pct"},
+                                                  {"Save parts list...", "\"Source:\""},
+                                                  {"Save changes...", "reference,old,new,package,error_pct"}};
+        for (const auto& [save, written] : saves) {
+            QTest::addRow("%s, a folder that is gone", qPrintable(save)) << save << "gone/saved.csv" << written;
+            // Not even root makes files there.
+            QTest::addRow("%s, a read-only folder", qPrintable(save)) << save << "/proc/zorvik-saved.csv" << written;
+        }
+    }
+
     void aFailedSaveSaysWhyAndAsksAgain()
     {
+        QFETCH(QString, save);
+        QFETCH(QString, linkedTo);
+        QFETCH(QByteArray, written);
         const Files files;
         TestToolContext tool;
         BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         QVERIFY(ConsolidateAndWait(dialog));
-        // A link into a folder that is gone: its folder is there, the file cannot be written.
-        const QString link = files.Path(QStringLiteral("changes.csv"));
-        QVERIFY(QFile::link(files.Path(QStringLiteral("gone/changes.csv")), link));
+        // A link to where the file cannot be written: the dialog sees a new file in a folder that is there.
+        const QString link = files.Path(QStringLiteral("saved.csv"));
+        QVERIFY(QFile::link(QDir::isAbsolutePath(linkedTo) ? linkedTo : files.Path(linkedTo), link));
         const QString next = files.Path(QStringLiteral("next.csv"));
+        QPushButton* button = nullptr;
+        for (QPushButton* saveButton : {&dialog.SaveButton(), &dialog.SavePartsButton(), &dialog.SaveChangesButton()})
+            if (saveButton->text() == save) button = saveButton;
+        QVERIFY(button);
         {
             const ModalAnswers answers({link, QString(), next});
-            QTest::mouseClick(&dialog.SaveChangesButton(), Qt::LeftButton);
+            QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(answers.boxTexts.size(), 1);
-            QVERIFY2(answers.boxTexts[0].startsWith(QStringLiteral("Could not save ")),
+            QVERIFY2(answers.boxTexts[0].startsWith(QStringLiteral("Could not save %1: ").arg(link)),
                      qPrintable(answers.boxTexts[0]));
             QCOMPARE(answers.dialogsOpenedAt.size(), 2);
             QCOMPARE(answers.dialogsOpenedAt[1], link);
         }
-        QVERIFY(ReadWhole(next).startsWith("reference,old,new,package,error_pct"));
+        QVERIFY2(ReadWhole(next).startsWith(written), ReadWhole(next).left(80).constData());
         QVERIFY(!dialog.HoldsUnsavedWork());
     }
 };
