@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -159,17 +158,7 @@ BoardDialog::BoardDialog(QWidget* parent, const ToolWindowContext& context)
     candidates->addRow(QStringLiteral("Time limit (s):"), timeLimit_);
     left->addWidget(candidatesBox);
 
-    auto* run = new QHBoxLayout;
-    consolidate_ = new QPushButton(QStringLiteral("Consolidate"), this);
-    consolidate_->setDefault(true);
-    run->addWidget(consolidate_);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    run->addWidget(cancel_);
-    left->addLayout(run);
-    busy_ = new QProgressBar(this);
-    busy_->setRange(0, 0);  // the solver tells no progress
-    busy_->setTextVisible(false);
-    left->addWidget(busy_);
+    run_ = new RunControls(*this, *left, QStringLiteral("Consolidate"));
     status_ = new QLabel(QStringLiteral("Open a parts list (CSV) to begin."), this);
     status_->setWordWrap(true);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -221,8 +210,8 @@ BoardDialog::~BoardDialog() = default;
 void BoardDialog::ConnectReactions()
 {
     connect(open_, &QPushButton::clicked, this, &BoardDialog::OnOpen);
-    connect(consolidate_, &QPushButton::clicked, this, &BoardDialog::OnConsolidate);
-    connect(cancel_, &QPushButton::clicked, this, &BoardDialog::OnCancel);
+    connect(&run_->RunButton(), &QPushButton::clicked, this, &BoardDialog::OnConsolidate);
+    connect(&run_->CancelButton(), &QPushButton::clicked, this, &BoardDialog::OnCancel);
     connect(save_, &QPushButton::clicked, this, &BoardDialog::SaveAsCsv);
     connect(saveParts_, &QPushButton::clicked, this, &BoardDialog::SaveParts);
     connect(saveChanges_, &QPushButton::clicked, this, &BoardDialog::SaveChanges);
@@ -454,8 +443,7 @@ void BoardDialog::ShowRunning(bool running)
 {
     consolidating_ = running;
     for (QWidget* input : inputs_) input->setEnabled(!running);
-    consolidate_->setEnabled(!running);
-    busy_->setVisible(running);
+    run_->ShowRunning(running);
     for (QPushButton* save : {save_, saveParts_, saveChanges_})
         save->setEnabled(!running && outcome_ && !outcomeStale_);
     ShowCancellable();
@@ -463,7 +451,7 @@ void BoardDialog::ShowRunning(bool running)
 
 void BoardDialog::ShowCancellable()
 {
-    cancel_->setEnabled(consolidating_ || sweep_->IsCancellable());
+    run_->ShowCancellable(consolidating_ || sweep_->IsCancellable());
 }
 
 bool BoardDialog::OutcomeAnswersInputs() const

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/shared/RunControls.h"
 #include "app/shared/ToolWindowContext.h"
 #include "app/shared/WindowWorker.h"
 #include "app/stock/StockListStore.h"
@@ -15,7 +16,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QSettings;
 
@@ -81,8 +81,8 @@ public:
     QCheckBox& Networks() const { return *networks_; }
     QLineEdit& TimeLimit() const { return *timeLimit_; }
     QPushButton& OpenButton() const { return *open_; }
-    QPushButton& ConsolidateButton() const { return *consolidate_; }
-    QPushButton& CancelButton() const { return *cancel_; }
+    QPushButton& ConsolidateButton() const { return run_->RunButton(); }
+    QPushButton& CancelButton() const { return run_->CancelButton(); }
     QPushButton& SaveButton() const { return *save_; }
     QPushButton& SavePartsButton() const { return *saveParts_; }
     QPushButton& SaveChangesButton() const { return *saveChanges_; }
@@ -166,9 +166,7 @@ private:
     QComboBox* candidates_;
     QCheckBox* networks_;
     QLineEdit* timeLimit_;
-    QPushButton* consolidate_;
-    QPushButton* cancel_;
-    QProgressBar* busy_;
+    RunControls* run_;  // the solver tells no progress: its bar only shows it runs
     QLabel* status_;
     BoardRowTable* rows_;
     SetAsideRows* setAside_;
