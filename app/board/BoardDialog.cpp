@@ -126,7 +126,7 @@ BoardDialog::BoardDialog(QWidget* parent, const ToolWindowContext& context)
     : QDialog(parent, Qt::Window)
     , stockLists_(context.stockLists)
     , csvFolder_(context.csvFolder)
-    , worker_(*this, QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks."))
+    , worker_(*this, kBoardOutOfMemory)
 {
     setWindowTitle(kTitle);
     setFont(DialogFont(kToolWindowPointSize));

@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "app/board/BoardCandidates.h"
 #include "app/board/SweepPlot.h"
 #include "engine/boards/BoardSweep.h"
 
@@ -20,7 +21,7 @@ SweepPanel::SweepPanel(QWidget* parent)
     : QWidget(parent)
     , plot_(new SweepPlot(this))
     , status_(new QLabel(QStringLiteral("Shown once a parts list is open."), this))
-    , worker_(*this, QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks."))
+    , worker_(*this, kBoardOutOfMemory)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
