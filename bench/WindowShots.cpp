@@ -3,22 +3,29 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1200x24" env QT_SCALE_FACTOR=2 zorvik-window-shots FOLDER
 //
-// writes main.png, about.png, keypad.png, progress.png and dividers.png into FOLDER. The
-// pictures hold nothing that changes from run to run: no settings are read or written, the
-// caret does not blink and the pointer stays off the windows, so no control shows hover.
+// writes main.png, about.png, keypad.png, progress.png, dividers.png, four.png and board.png (a
+// small parts list consolidated) into FOLDER. The pictures hold nothing that changes from run to
+// run: no settings are read or written, the caret does not blink and the pointer stays off the
+// windows, so no control shows hover.
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
+#include "app/board/BoardDialog.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/KbdDilaog.h"
 #include "app/dialogs/SplashDlg.h"
 #include "app/divider/DividerDialog.h"
+#include "app/four/FourResistorDialog.h"
 #include "app/mainwindow/CZorvikApp.h"
 #include "app/mainwindow/CZorvikDlg.h"
 #include "app/shared/ToolWindowContext.h"
@@ -45,6 +52,32 @@ bool SaveShot(QWidget& window, const QDir& folder, const char* name)
     }
     std::printf("%s %dx%d\n", qPrintable(path), shot.width(), shot.height());
     return true;
+}
+
+// A parts list with rows a consolidation merges, a tolerance column and a row set apart.
+const QByteArray kBoardShotParts = "Reference,Value,Tolerance\n"
+                                   "\"R1,R2\",10k,1%\n"
+                                   "R3,9k76,1%\n"
+                                   "R4,4k7,5%\n"
+                                   "R5,4k64,1%\n"
+                                   "R6,1k,1%\n"
+                                   "R7,0R,\n";
+
+// The Board window with `kBoardShotParts` opened at an allowance of 3 %, swept and consolidated;
+// false when a run did not end within a minute.
+bool ConsolidateShotBoard(BoardDialog& board, const QTemporaryDir& files)
+{
+    const QString path = files.filePath(QStringLiteral("board.csv"));
+    QFile parts(path);
+    if (!parts.open(QIODevice::WriteOnly) || parts.write(kBoardShotParts) != kBoardShotParts.size()) return false;
+    parts.close();
+    board.DefaultAllowance().setText(QStringLiteral("3"));
+    QSignalSpy swept(&board, &BoardDialog::sweepFinished);
+    if (!board.OpenBoard(path)) return false;
+    if (board.IsSweeping() && !swept.wait(60000)) return false;
+    QSignalSpy consolidated(&board, &BoardDialog::consolidationFinished);
+    board.ConsolidateButton().click();
+    return consolidated.count() > 0 || consolidated.wait(60000);
 }
 
 }  // namespace
@@ -91,6 +124,24 @@ int main(int argc, char** argv)
         QString csvFolder;
         DividerDialog dividers(&mainWindow, ToolWindowContext{stockLists, csvFolder});
         saved = SaveShot(dividers, folder, "dividers") && saved;
+    }
+    {
+        StockListStore stockLists(StockListStore::DefaultDirectory());
+        QString csvFolder;
+        FourResistorDialog four(&mainWindow, ToolWindowContext{stockLists, csvFolder});
+        saved = SaveShot(four, folder, "four") && saved;
+    }
+    {
+        StockListStore stockLists(StockListStore::DefaultDirectory());
+        QString csvFolder;
+        BoardDialog board(&mainWindow, ToolWindowContext{stockLists, csvFolder});
+        const QTemporaryDir files;
+        board.show();
+        if (!ConsolidateShotBoard(board, files)) {
+            std::fprintf(stderr, "zorvik-window-shots: the board did not consolidate\n");
+            saved = false;
+        }
+        saved = SaveShot(board, folder, "board") && saved;
     }
     return saved ? 0 : 1;
 }

@@ -19,6 +19,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the window's solves, the consolidation's and the sweep's, tell when they run out of memory:
+// fewer candidates or no networks make a smaller problem.
+inline const QString kBoardOutOfMemory
+    = QStringLiteral("Not enough memory for this board; choose fewer candidates or no networks.");
+
 // The first choice of a candidates box: what zorvik-calc consolidate takes without --values.
 inline const QString kBoardValuesAndE96 = QStringLiteral("Board's values + E96");
 

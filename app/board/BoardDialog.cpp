@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -17,13 +16,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <mutex>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/board/BoardCandidates.h"
 #include "app/board/BoardFileSave.h"
 #include "app/board/BoardRowTable.h"
-#include "app/board/BoardWorker.h"
 #include "app/board/SetAsideRows.h"
 #include "app/board/SweepPanel.h"
 #include "app/board/SweepPlot.h"
@@ -127,8 +125,8 @@ QString NameBeside(const QString& path, const QString& end, const QString& suffi
 BoardDialog::BoardDialog(QWidget* parent, const ToolWindowContext& context)
     : QDialog(parent, Qt::Window)
     , stockLists_(context.stockLists)
-    , handoff_(std::make_shared<WorkerHandoff<BoardDialog>>(this))
     , csvFolder_(context.csvFolder)
+    , worker_(*this, kBoardOutOfMemory)
 {
     setWindowTitle(kTitle);
     setFont(DialogFont(kToolWindowPointSize));
@@ -160,17 +158,7 @@ BoardDialog::BoardDialog(QWidget* parent, const ToolWindowContext& context)
     candidates->addRow(QStringLiteral("Time limit (s):"), timeLimit_);
     left->addWidget(candidatesBox);
 
-    auto* run = new QHBoxLayout;
-    consolidate_ = new QPushButton(QStringLiteral("Consolidate"), this);
-    consolidate_->setDefault(true);
-    run->addWidget(consolidate_);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    run->addWidget(cancel_);
-    left->addLayout(run);
-    busy_ = new QProgressBar(this);
-    busy_->setRange(0, 0);  // the solver tells no progress
-    busy_->setTextVisible(false);
-    left->addWidget(busy_);
+    run_ = new RunControls(*this, *left, QStringLiteral("Consolidate"));
     status_ = new QLabel(QStringLiteral("Open a parts list (CSV) to begin."), this);
     status_->setWordWrap(true);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -217,18 +205,13 @@ BoardDialog::BoardDialog(QWidget* parent, const ToolWindowContext& context)
     ShowChosenAllowance();
 }
 
-BoardDialog::~BoardDialog()
-{
-    stop_.request_stop();
-    const std::lock_guard lock(handoff_->mutex);
-    handoff_->window = nullptr;
-}
+BoardDialog::~BoardDialog() = default;
 
 void BoardDialog::ConnectReactions()
 {
     connect(open_, &QPushButton::clicked, this, &BoardDialog::OnOpen);
-    connect(consolidate_, &QPushButton::clicked, this, &BoardDialog::OnConsolidate);
-    connect(cancel_, &QPushButton::clicked, this, &BoardDialog::OnCancel);
+    connect(&run_->RunButton(), &QPushButton::clicked, this, &BoardDialog::OnConsolidate);
+    connect(&run_->CancelButton(), &QPushButton::clicked, this, &BoardDialog::OnCancel);
     connect(save_, &QPushButton::clicked, this, &BoardDialog::SaveAsCsv);
     connect(saveParts_, &QPushButton::clicked, this, &BoardDialog::SaveParts);
     connect(saveChanges_, &QPushButton::clicked, this, &BoardDialog::SaveChanges);
@@ -460,8 +443,7 @@ void BoardDialog::ShowRunning(bool running)
 {
     consolidating_ = running;
     for (QWidget* input : inputs_) input->setEnabled(!running);
-    consolidate_->setEnabled(!running);
-    busy_->setVisible(running);
+    run_->ShowRunning(running);
     for (QPushButton* save : {save_, saveParts_, saveChanges_})
         save->setEnabled(!running && outcome_ && !outcomeStale_);
     ShowCancellable();
@@ -469,7 +451,7 @@ void BoardDialog::ShowRunning(bool running)
 
 void BoardDialog::ShowCancellable()
 {
-    cancel_->setEnabled(consolidating_ || sweep_->IsCancellable());
+    run_->ShowCancellable(consolidating_ || sweep_->IsCancellable());
 }
 
 bool BoardDialog::OutcomeAnswersInputs() const
@@ -504,21 +486,23 @@ void BoardDialog::OnConsolidate()
         ShowMessageBox(this, Text(error.what()), kTitle, QMessageBox::Critical);
         return;
     }
-    stop_ = std::stop_source();
     ShowRunning(true);
     // The outcome shown stays until this run ends with another.
     ShowStatus(QStringLiteral("Consolidating\u2026"));
-    StartWorker<BoardOutcome>(
-        handoff_, ++run_,
-        [question = std::move(question), stop = stop_.get_token()] {
+    worker_.Start(
+        [question = std::move(question)](std::stop_token stop) -> std::shared_ptr<const BoardOutcome> {
             try {
                 return std::make_shared<const BoardOutcome>(
-                    BoardOutcome{question, Consolidate(question.board, question.request, stop)});
+                    BoardOutcome{question, Consolidate(question.board, question.request, std::move(stop))});
             } catch (const UnservableBoard& unservable) {
-                throw SolveFailure(UnservedText(unservable, question.board).toStdString());
+                throw std::runtime_error(UnservedText(unservable, question.board).toStdString());
+            } catch (const ConsolidationCancelled&) {
+                return nullptr;  // stopped before it found a serving set: nothing to hand over
             }
         },
-        &BoardDialog::OnConsolidationDone);
+        [this](std::shared_ptr<const BoardOutcome> outcome, const QString& failure) {
+            OnConsolidationDone(std::move(outcome), failure);
+        });
 }
 
 void BoardDialog::OnCancel()
@@ -527,24 +511,22 @@ void BoardDialog::OnCancel()
     // meanwhile.
     sweep_->Cancel();
     if (!consolidating_) return;
-    stop_.request_stop();
+    worker_.Stop();
     ShowRunning(false);
     ShowStatus(QStringLiteral("Cancelled."));
 }
 
 void BoardDialog::DropRun()
 {
-    stop_.request_stop();
-    ++run_;
+    worker_.Cancel();
     if (!consolidating_) return;
     ShowRunning(false);
     ShowStatus(QStringLiteral("Cancelled."));
     emit consolidationFinished();
 }
 
-void BoardDialog::OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure)
+void BoardDialog::OnConsolidationDone(std::shared_ptr<const BoardOutcome> outcome, const QString& failure)
 {
-    if (run != run_) return;  // dropped: the window has moved on
     ShowRunning(false);
     if (outcome) {
         outcome_ = std::move(outcome);

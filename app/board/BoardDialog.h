@@ -4,10 +4,11 @@
 
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
 
+#include "app/shared/RunControls.h"
 #include "app/shared/ToolWindowContext.h"
+#include "app/shared/WindowWorker.h"
 #include "app/stock/StockListStore.h"
 #include "engine/boards/Board.h"
 
@@ -15,7 +16,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QSettings;
 
@@ -28,7 +28,6 @@ class SweepPlot;
 struct BoardOutcome;
 struct BoardQuestion;
 struct SweepQuestion;
-template <class Window> struct WorkerHandoff;
 
 // The Board window: reads a board's parts list, lets the user set each row's allowance and Keep,
 // and finds the smallest set of values that serves every position (Consolidate). The rows the
@@ -54,7 +53,7 @@ public:
     // Works on the context's stock lists; Save as CSV starts in its folder and leaves the chosen
     // folder there.
     BoardDialog(QWidget* parent, const ToolWindowContext& context);
-    // Asks a running solve to stop, without waiting for it: its outcome is dropped.
+    // Stops a running solve and waits the moment it takes to stop: its outcome is dropped.
     ~BoardDialog() override;
 
     // Reads the parts list at `path` into the table. A file that does not read is reported in a
@@ -82,8 +81,8 @@ public:
     QCheckBox& Networks() const { return *networks_; }
     QLineEdit& TimeLimit() const { return *timeLimit_; }
     QPushButton& OpenButton() const { return *open_; }
-    QPushButton& ConsolidateButton() const { return *consolidate_; }
-    QPushButton& CancelButton() const { return *cancel_; }
+    QPushButton& ConsolidateButton() const { return run_->RunButton(); }
+    QPushButton& CancelButton() const { return run_->CancelButton(); }
     QPushButton& SaveButton() const { return *save_; }
     QPushButton& SavePartsButton() const { return *saveParts_; }
     QPushButton& SaveChangesButton() const { return *saveChanges_; }
@@ -139,9 +138,9 @@ private:
     void SaveChanges();
     void SaveBoard(const QString& title, const QString& nameEnd, const QString& filter, const QString& question,
                    const QByteArray& data);
-    // On the user-interface thread, with what run `run` found or the reason it failed; neither
-    // when it was stopped before it found a serving set. A run dropped meanwhile is ignored.
-    void OnConsolidationDone(unsigned run, std::shared_ptr<const BoardOutcome> outcome, const QString& failure);
+    // On the user-interface thread, with what the run found or the reason it failed; neither
+    // when it was stopped before it found a serving set.
+    void OnConsolidationDone(std::shared_ptr<const BoardOutcome> outcome, const QString& failure);
     void ShowRunning(bool running);
     // Cancel answers while a consolidation or a sweep runs.
     void ShowCancellable();
@@ -167,9 +166,7 @@ private:
     QComboBox* candidates_;
     QCheckBox* networks_;
     QLineEdit* timeLimit_;
-    QPushButton* consolidate_;
-    QPushButton* cancel_;
-    QProgressBar* busy_;
+    RunControls* run_;  // the solver tells no progress: its bar only shows it runs
     QLabel* status_;
     BoardRowTable* rows_;
     SetAsideRows* setAside_;
@@ -190,11 +187,9 @@ private:
     QString openFolder_;
     std::shared_ptr<const BoardOutcome> outcome_;
     bool outcomeStale_ = false;  // the inputs no longer ask the question the outcome answers
-    std::shared_ptr<WorkerHandoff<BoardDialog>> handoff_;  // shared with the workers
-    std::stop_source stop_;  // the running worker's
-    unsigned run_ = 0;  // counts the runs started and dropped, so that only the last one's outcome is taken
     bool consolidating_ = false;
     QString& csvFolder_;  // where Save as CSV starts, shared with every window
+    WindowWorker<BoardOutcome> worker_;
 };
 
 }  // namespace zorvik

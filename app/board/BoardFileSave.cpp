@@ -1,6 +1,5 @@
 #include "app/board/BoardFileSave.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -34,20 +33,12 @@ bool MayWrite(QWidget* parent, const BoardFileSave& save, const QString& path)
 
 QString SaveBoardFile(QWidget* parent, const BoardFileSave& save)
 {
-    QString start = save.startPath;
-    for (;;) {
-        // The questions about replacing a file are this window's own, so that the parts list read
-        // gets its own question.
-        const QString path = QFileDialog::getSaveFileName(parent, save.title, start, save.filter, nullptr,
-                                                          QFileDialog::DontConfirmOverwrite);
-        if (path.isEmpty()) return {};
-        start = path;
-        if (!MayWrite(parent, save, path)) continue;
-        QString reason;
-        if (WriteWholeFile(path, save.data, reason)) return path;
-        ShowMessageBox(parent, QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason),
-                       save.title, QMessageBox::Critical);
-    }
+    QString path = save.startPath;
+    // The questions about replacing a file are this window's own, so that the parts list read
+    // gets its own question.
+    const FileSave fileSave{save.title, save.filter, QFileDialog::DontConfirmOverwrite,
+                            [parent, &save](const QString& chosen) { return MayWrite(parent, save, chosen); }};
+    return SaveFileAs(parent, fileSave, path, [&save] { return save.data; }) ? path : QString();
 }
 
 }  // namespace zorvik

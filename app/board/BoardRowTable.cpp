@@ -16,6 +16,7 @@
 #include "engine/values/ValueText.h"
 #include "listing/BoardListing.h"
 #include "listing/FixedDecimal.h"
+#include "listing/SiFigure.h"
 
 namespace zorvik {
 
@@ -30,8 +31,8 @@ constexpr int kOwnAllowanceRole = Qt::UserRole;
 // A tolerance cell's text for the row's tolerance as read, shown while there is no outcome.
 constexpr int kReadToleranceRole = Qt::UserRole + 1;
 
-const std::array<const char*, BoardRowTable::kColumnCount> kTitles{
-    "References", "Value", "Package", "Allow %", "Keep", "New part(s)", "Tol %", "Result (\u03A9)", "Error %"};
+const std::array<const char*, BoardRowTable::kColumnCount> kTitles{"References",  "Value", "Package", "Allow %", "Keep",
+                                                                   "New part(s)", "Tol %", "Result",  "Error %"};
 
 QString Text(const std::string& text)
 {
@@ -167,8 +168,9 @@ void BoardRowTable::ShowServing(const Consolidation& consolidation)
         SetCellText(r, kTolerance,
                     read.isEmpty() || read == tolerance ? tolerance
                                                         : QStringLiteral("%1 (was %2)").arg(tolerance, read));
-        SetCellText(r, kResult, Text(General9(serving.result)));
-        SetCellText(r, kError, Text(General9(serving.errorPercent)));
+        // Figures as an engineer reads them; the saved files keep every digit.
+        SetCellText(r, kResult, Text(SiFigure(serving.result, "\u03A9")));
+        SetCellText(r, kError, Text(SignificantFigure(serving.errorPercent)));
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-#include "app/board/BoardWorker.h"
+#include "app/board/BoardCandidates.h"
 #include "app/board/SweepPlot.h"
 #include "engine/boards/BoardSweep.h"
 
@@ -21,7 +21,7 @@ SweepPanel::SweepPanel(QWidget* parent)
     : QWidget(parent)
     , plot_(new SweepPlot(this))
     , status_(new QLabel(QStringLiteral("Shown once a parts list is open."), this))
-    , handoff_(std::make_shared<WorkerHandoff<SweepPanel>>(this))
+    , worker_(*this, kBoardOutOfMemory)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,12 +31,7 @@ SweepPanel::SweepPanel(QWidget* parent)
     layout->addWidget(status_);
 }
 
-SweepPanel::~SweepPanel()
-{
-    stop_.request_stop();
-    const std::lock_guard lock(handoff_->mutex);
-    handoff_->window = nullptr;
-}
+SweepPanel::~SweepPanel() = default;
 
 void SweepPanel::Ask(SweepQuestion question)
 {
@@ -72,15 +67,14 @@ void SweepPanel::Cancel()
 {
     if (!IsCancellable()) return;
     // The solver answers within milliseconds with what it has done.
-    stop_.request_stop();
+    worker_.Stop();
     status_->setText(QStringLiteral("Cancelled."));
     emit cancellableChanged();
 }
 
 void SweepPanel::DropRun()
 {
-    stop_.request_stop();
-    ++run_;
+    worker_.Cancel();
     if (!sweeping_) return;
     sweeping_ = false;
     emit cancellableChanged();
@@ -90,24 +84,29 @@ void SweepPanel::DropRun()
 void SweepPanel::Start(SweepQuestion question)
 {
     DropRun();
-    stop_ = std::stop_source();
     sweeping_ = true;
     running_ = question;
     ShowFreshness();
     status_->setText(QStringLiteral("Consolidating at allowances from 0 to 20 %\u2026"));
-    emit cancellableChanged();
-    StartWorker<Outcome>(
-        handoff_, ++run_,
-        [question = std::move(question), stop = stop_.get_token()] {
-            auto sweep = std::make_shared<const BoardSweep>(SweepBoard(question.board, question.request, stop));
-            return std::make_shared<const Outcome>(Outcome{question, std::move(sweep)});
+    worker_.Start(
+        [question = std::move(question)](std::stop_token stop) -> std::shared_ptr<const Outcome> {
+            try {
+                auto sweep
+                    = std::make_shared<const BoardSweep>(SweepBoard(question.board, question.request, std::move(stop)));
+                return std::make_shared<const Outcome>(Outcome{question, std::move(sweep)});
+            } catch (const ConsolidationCancelled&) {
+                return nullptr;  // stopped before its first allowance: nothing to hand over
+            }
         },
-        &SweepPanel::OnSweepDone);
+        [this](std::shared_ptr<const Outcome> outcome, const QString& failure) {
+            OnSweepDone(std::move(outcome), failure);
+        });
+    // Only now: the stop asked of the run dropped belongs to that run.
+    emit cancellableChanged();
 }
 
-void SweepPanel::OnSweepDone(unsigned run, std::shared_ptr<const Outcome> outcome, const QString& failure)
+void SweepPanel::OnSweepDone(std::shared_ptr<const Outcome> outcome, const QString& failure)
 {
-    if (run != run_) return;  // dropped: the panel has moved on
     sweeping_ = false;
     ended_ = running_;
     emit cancellableChanged();

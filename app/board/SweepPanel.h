@@ -4,8 +4,8 @@
 
 #include <memory>
 #include <optional>
-#include <stop_token>
 
+#include "app/shared/WindowWorker.h"
 #include "engine/boards/Board.h"
 #include "engine/boards/Consolidation.h"
 
@@ -15,7 +15,6 @@ namespace zorvik {
 
 class SweepPlot;
 struct BoardSweep;
-template <class Window> struct WorkerHandoff;
 
 // What one sweep asks: the board as read, its rows without an allowance of their own taking each
 // of the sweep's allowances in turn, with the candidates and networks; the time limit is shared
@@ -39,7 +38,7 @@ class SweepPanel : public QWidget {
     Q_OBJECT
 public:
     explicit SweepPanel(QWidget* parent = nullptr);
-    // Asks a running sweep to stop, without waiting for it: its outcome is dropped.
+    // Stops a running sweep and waits the moment it takes to stop: its outcome is dropped.
     ~SweepPanel() override;
 
     // The inputs now ask `question`: a sweep of it runs unless the plot shown or the sweep
@@ -56,7 +55,7 @@ public:
     void DropRun();
 
     [[nodiscard]] bool IsSweeping() const { return sweeping_; }
-    [[nodiscard]] bool IsCancellable() const { return sweeping_ && !stop_.stop_requested(); }
+    [[nodiscard]] bool IsCancellable() const { return sweeping_ && !worker_.StopRequested(); }
     SweepPlot& Plot() const { return *plot_; }
     const QLabel& Status() const { return *status_; }
 
@@ -69,14 +68,13 @@ signals:
 private:
     struct Outcome;
     void Start(SweepQuestion question);
-    void OnSweepDone(unsigned run, std::shared_ptr<const Outcome> outcome, const QString& failure);
+    void OnSweepDone(std::shared_ptr<const Outcome> outcome, const QString& failure);
     // Greys the plot while it answers another question than the one last asked; `lead` before
     // what the line under it says.
     void ShowFreshness(const QString& lead = QString());
 
     SweepPlot* plot_;
     QLabel* status_;
-    std::shared_ptr<WorkerHandoff<SweepPanel>> handoff_;  // shared with the workers
     std::shared_ptr<const Outcome> shown_;
     std::optional<SweepQuestion> asked_;  // the question last asked; none while refused
     bool sweeping_ = false;
@@ -84,8 +82,7 @@ private:
     // The question of the last sweep that ended, so that one that failed or was cancelled does not
     // run again until the inputs ask another.
     std::optional<SweepQuestion> ended_;
-    std::stop_source stop_;  // the running worker's
-    unsigned run_ = 0;  // counts the runs started and dropped, so that only the last one's outcome is taken
+    WindowWorker<Outcome> worker_;
 };
 
 }  // namespace zorvik

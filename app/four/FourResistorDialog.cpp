@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -99,17 +98,7 @@ FourResistorDialog::FourResistorDialog(QWidget* parent, const ToolWindowContext&
     }
     left->addWidget(shapesBox);
 
-    auto* run = new QHBoxLayout;
-    calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
-    calculate_->setDefault(true);
-    run->addWidget(calculate_);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    run->addWidget(cancel_);
-    left->addLayout(run);
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, 0);  // the search tells no progress: the bar only shows it runs
-    progress_->setTextVisible(false);
-    left->addWidget(progress_);
+    run_ = new RunControls(*this, *left, QStringLiteral("Calculate"));
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
@@ -152,8 +141,8 @@ FourResistorDialog::~FourResistorDialog() = default;
 
 void FourResistorDialog::ConnectReactions()
 {
-    connect(calculate_, &QPushButton::clicked, this, &FourResistorDialog::OnCalculate);
-    connect(cancel_, &QPushButton::clicked, this, &FourResistorDialog::OnCancel);
+    connect(&run_->RunButton(), &QPushButton::clicked, this, &FourResistorDialog::OnCalculate);
+    connect(&run_->CancelButton(), &QPushButton::clicked, this, &FourResistorDialog::OnCancel);
     connect(ownValues_, &QCheckBox::toggled, this, &FourResistorDialog::ShowValueRows);
     connect(results_, &CColorListCtrl::itemChanged, this,
             [this](int row, ItemStates newState) { OnResultsItemChanged(row, newState); });
@@ -229,9 +218,7 @@ void FourResistorDialog::ShowRunning(bool running)
 {
     calculating_ = running;
     for (QWidget* input : inputs_) input->setEnabled(!running);
-    calculate_->setEnabled(!running);
-    cancel_->setEnabled(running);
-    progress_->setVisible(running);
+    run_->ShowRunning(running);
 }
 
 void FourResistorDialog::OnCalculationDone(std::shared_ptr<const FourOutcome> outcome, const QString& failure)

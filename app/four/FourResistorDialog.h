@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/shared/RunControls.h"
 #include "app/shared/ToolWindowContext.h"
 #include "app/shared/WindowWorker.h"
 #include "controls/ListRowStates.h"
@@ -61,9 +62,9 @@ public:
     // The box of the n-th four-resistor shape, in NetType order (R1 + R2 + R3 + R4 first).
     QCheckBox& Shape(int n) const { return *shapes_[static_cast<size_t>(n)]; }
     static constexpr int kShapes = 10;
-    QPushButton& CalculateButton() const { return *calculate_; }
-    QPushButton& CancelButton() const { return *cancel_; }
-    const QProgressBar& Progress() const { return *progress_; }
+    QPushButton& CalculateButton() const { return run_->RunButton(); }
+    QPushButton& CancelButton() const { return run_->CancelButton(); }
+    const QProgressBar& Progress() const { return run_->Bar(); }
     const QLabel& Status() const { return *status_; }
     CColorListCtrl& Results() const { return *results_; }
     const FourNetworkDetails& Details() const { return *details_; }
@@ -97,9 +98,7 @@ private:
     QCheckBox* ownValues_;
     std::array<std::unique_ptr<FourValueChoice>, 4> choices_;
     std::array<QCheckBox*, kShapes> shapes_{};
-    QPushButton* calculate_;
-    QPushButton* cancel_;
-    QProgressBar* progress_;
+    RunControls* run_;  // the search tells no progress: its bar only shows it runs
     QLabel* status_;
     CColorListCtrl* results_;
     ResultListActions* resultActions_;

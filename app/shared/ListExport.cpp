@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <optional>
+
 #include "app/dialogs/MsgBox.h"
 #include "controls/CColorListCtrl.h"
 
@@ -47,18 +49,31 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason
     return true;
 }
 
+bool SaveFileAs(QWidget* parent, const FileSave& save, QString& path, const std::function<QByteArray()>& data)
+{
+    std::optional<QByteArray> made;  // made once the first file is chosen
+    for (;;) {
+        const QString chosen
+            = QFileDialog::getSaveFileName(parent, save.title, path, save.filter, nullptr, save.options);
+        if (chosen.isEmpty()) return false;
+        path = chosen;
+        if (save.mayWrite && !save.mayWrite(chosen)) continue;
+        if (!made) made = data();
+        QString reason;
+        if (WriteWholeFile(chosen, *made, reason)) return true;
+        ShowMessageBox(parent, QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(chosen), reason),
+                       save.title, QMessageBox::Critical);
+    }
+}
+
 bool SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const std::function<QByteArray()>& csv)
 {
-    const QString title = QStringLiteral("Save as CSV");
-    const QString path
-        = QFileDialog::getSaveFileName(parent, title, folder.isEmpty() ? fileName : QDir(folder).filePath(fileName),
-                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty()) return false;
-    folder = QFileInfo(path).absolutePath();
-    QString reason;
-    if (WriteWholeFile(path, csv(), reason)) return true;
-    ShowMessageBox(parent, QStringLiteral("Could not save %1: %2").arg(path, reason), title, QMessageBox::Critical);
-    return false;
+    const QString proposed = folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
+    QString path = proposed;
+    const bool saved = SaveFileAs(
+        parent, {QStringLiteral("Save as CSV"), QStringLiteral("CSV files (*.csv);;All files (*)"), {}, {}}, path, csv);
+    if (path != proposed) folder = QFileInfo(path).absolutePath();
+    return saved;
 }
 
 }  // namespace zorvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDialog>
 #include <QString>
 
 #include <functional>
@@ -23,10 +24,24 @@ QString ResultTableText(const CColorListCtrl& list);
 // system's reason in `reason`.
 bool WriteWholeFile(const QString& path, const QByteArray& data, QString& reason);
 
-// "Save as CSV" of a results list: asks for a file, proposing `fileName` in `folder` (the folder
-// of the last save, shared by every window's list; empty for the working folder), remembers the
-// chosen file's folder there, then writes what `csv` makes and reports a failure in a message
-// box. Does nothing when the user cancels. True only when the file was written.
+// One save through the file dialog: its title (also the messages'), filter and options, and what
+// is asked of the file chosen before it is written (none: nothing; false goes back to the dialog).
+struct FileSave {
+    QString title;
+    QString filter;
+    QFileDialog::Options options;
+    std::function<bool(const QString& path)> mayWrite;
+};
+
+// Asks for a file, the dialog opening at `path`, and writes what `data` makes to it whole. A write
+// that fails says why in a message box and opens the dialog again at the same folder and name.
+// `path` is left at the last file chosen. True only when the file was written; false when the
+// user cancelled.
+bool SaveFileAs(QWidget* parent, const FileSave& save, QString& path, const std::function<QByteArray()>& data);
+
+// "Save as CSV" of a results list: SaveFileAs, proposing `fileName` in `folder` (the folder of
+// the last save, shared by every window's list; empty for the working folder), and remembering
+// there the folder of the last file chosen. True only when the file was written.
 bool SaveCsvAs(QWidget* parent, const QString& fileName, QString& folder, const std::function<QByteArray()>& csv);
 
 }  // namespace zorvik

@@ -82,6 +82,13 @@ public:
         ++run_;
     }
 
+    // Asks the running work to stop and still takes what it hands over: work that answers a stop
+    // with what it has found so far.
+    void Stop() { stop_.request_stop(); }
+
+    // Whether the run last started was asked to stop, by Stop or Cancel.
+    [[nodiscard]] bool StopRequested() const { return stop_.stop_requested(); }
+
 private:
     void Join()
     {

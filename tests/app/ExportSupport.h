@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -17,8 +18,9 @@
 
 namespace zorvik {
 
-// While it lives, types `fileName` into each file dialog that opens and accepts it; with an empty
-// `fileName` it cancels the dialog.
+// While it lives, types `fileName` into the first file dialog that opens and accepts it; with an
+// empty `fileName` it cancels the dialog. Any file dialog after it is cancelled: a save that fails
+// opens the dialog again.
 class FileDialogAnswer {
 public:
     explicit FileDialogAnswer(const QString& fileName)
@@ -26,8 +28,10 @@ public:
         QObject::connect(&look_, &QTimer::timeout, [this, fileName] {
             auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!files || files == answered_) return;
+            const bool first = !answeredOne_;
             answered_ = files;
-            if (fileName.isEmpty()) {
+            answeredOne_ = true;
+            if (fileName.isEmpty() || !first) {
                 QTimer::singleShot(0, files, [files] { files->reject(); });
                 return;
             }
@@ -42,7 +46,8 @@ public:
 
 private:
     QTimer look_;
-    QFileDialog* answered_ = nullptr;
+    QPointer<QFileDialog> answered_;  // null again once that dialog is gone, as another may take its place
+    bool answeredOne_ = false;
 };
 
 // Opens the list's context menu with a right click on row `row` and chooses `entry`; when the

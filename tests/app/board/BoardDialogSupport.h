@@ -20,6 +20,7 @@
 #include "app/board/BoardCandidates.h"
 #include "app/board/BoardDialog.h"
 #include "app/board/BoardRowTable.h"
+#include "app/board/SweepPlot.h"
 #include "engine/values/SeriesTables.h"
 #include "engine/values/ValueText.h"
 
@@ -160,6 +161,31 @@ inline void TypeInto(QLineEdit& field, const QString& text)
 inline void ChangeInput(BoardDialog& dialog, const QString& input, bool back)
 {
     if (input == QLatin1String("a row's allowance")) TypeAllowance(dialog.Rows(), 0, back ? kBoard[0].allow : "2");
+    if (input == QLatin1String("the allowance of selected rows")) {
+        if (back) {
+            TypeAllowance(dialog.Rows(), 1, kBoard[1].allow);
+            TypeAllowance(dialog.Rows(), 2, QStringLiteral("1"));  // the default it showed
+        } else {
+            // R3 and R4-R6 selected, 8 typed into R3's allowance
+            BoardRowTable& rows = dialog.Rows();
+            rows.setCurrentCell(1, BoardRowTable::kAllowance);
+            rows.selectionModel()->select(rows.model()->index(2, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            rows.editItem(rows.item(1, BoardRowTable::kAllowance));
+            QLineEdit* editor = nullptr;
+            QTRY_VERIFY((editor = rows.viewport()->findChild<QLineEdit*>()) != nullptr && editor->isVisible());
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("8"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(rows.item(2, BoardRowTable::kAllowance)->text(), QStringLiteral("8"));
+        }
+    }
+    if (input == QLatin1String("a point of the plot")) {
+        // 5 %, back to 1 %, the default allowance the probe board is read with
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsSweeping(), 60000);
+        QTest::mouseClick(&dialog.Plot(), Qt::LeftButton, {}, dialog.Plot().PointCenter(back ? 1 : 3).toPoint());
+        QCOMPARE(dialog.DefaultAllowance().text(), back ? QStringLiteral("1") : QStringLiteral("5"));
+    }
     if (input == QLatin1String("a row's Keep")) ClickKeep(dialog.Rows(), 0);
     if (input == QLatin1String("the default allowance")) TypeInto(dialog.DefaultAllowance(), back ? "1" : "3");
     if (input == QLatin1String("the candidates"))

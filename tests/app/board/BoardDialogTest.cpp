@@ -25,6 +25,7 @@
 #include "app/stock/StockListStore.h"
 #include "engine/values/SeriesTables.h"
 #include "engine/values/ValueText.h"
+#include "listing/SiFigure.h"
 #include "tests/app/ConfigurationHome.h"
 #include "tests/app/ExportSupport.h"
 #include "tests/app/MainDialogSupport.h"
@@ -192,13 +193,16 @@ private slots:
         const QByteArray csv = CalculatorCsv(QStringList{"consolidate", board, "--format", "csv"} + arguments);
         QVERIFY(!csv.isEmpty());
         QCOMPARE(ReadWhole(saved), csv);
-        // Each row shows the result the csv gives it.
+        // Each row shows the result and error the csv gives it, in four significant digits.
         const QList<QByteArray> lines = csv.trimmed().split('\n');
         QCOMPARE(dialog.Rows().rowCount(), lines.size() - 1);
         for (int r = 0; r < dialog.Rows().rowCount(); ++r) {
             // From the end (result, error, package, tolerance last): the references may hold commas.
             const QList<QByteArray> cells = lines[r + 1].split(',');
-            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(cells[cells.size() - 4]));
+            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kResult)->text(),
+                     QString::fromStdString(SiFigure(cells[cells.size() - 4].toDouble(), "\u03A9")));
+            QCOMPARE(dialog.Rows().item(r, BoardRowTable::kError)->text(),
+                     QString::fromStdString(SignificantFigure(cells[cells.size() - 3].toDouble())));
             QVERIFY(dialog.Rows()
                         .item(r, BoardRowTable::kParts)
                         ->text()
@@ -395,6 +399,65 @@ private slots:
         QCOMPARE(GreyedServingCells(dialog.Rows()), 0);
     }
 
+    // A stock list changed in the main window while the Board window is away is an input changed
+    // when it is the candidates of the outcome shown: shown again, the window greys the outcome
+    // when its list holds other values or is gone under its name, and keeps it current when
+    // another list came.
+    void aStockListChangedGreysTheOutcomeItGave_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("saved again with other values") << "values" << true;
+        QTest::newRow("the list removed") << "remove" << true;
+        QTest::newRow("the list renamed") << "rename" << true;
+        QTest::newRow("another list saved") << "other" << false;
+    }
+
+    void aStockListChangedGreysTheOutcomeItGave()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, stale);
+        const ConfigurationHome home;
+        const Files files;
+        QVERIFY(home.IsValid() && files.IsValid());
+        TestToolContext tool;
+        StockListStore& store = tool.Context().stockLists;
+        const std::vector<TableValue> drawer{{22, 5},   {100, 1},  {1000, 1},  {2200, 1},
+                                             {4700, 1}, {4990, 1}, {10000, 1}, {12100, 0.1}};
+        QString reason;
+        QVERIFY2(store.Save(QStringLiteral("drawer"), drawer, reason), qPrintable(reason));
+        BoardDialog dialog(nullptr, tool.Context());
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(OpenProbeBoard(dialog, files));
+        dialog.Candidates().setCurrentIndex(dialog.Candidates().findText(QStringLiteral("drawer")));
+        QCOMPARE(dialog.Candidates().currentText(), QStringLiteral("drawer"));
+        dialog.Networks().setChecked(true);
+        QVERIFY(ConsolidateAndWait(dialog));
+        const QString status = dialog.Status().text();
+        QVERIFY(dialog.SaveButton().isEnabled());
+
+        dialog.hide();
+        if (change == QLatin1String("values")) {
+            std::vector<TableValue> more = drawer;
+            more.push_back({47000, 1});
+            QVERIFY2(store.Remove(QStringLiteral("drawer"), reason), qPrintable(reason));
+            QVERIFY2(store.Save(QStringLiteral("drawer"), more, reason), qPrintable(reason));
+        }
+        if (change == QLatin1String("rename"))
+            QVERIFY2(store.Rename(QStringLiteral("drawer"), QStringLiteral("bench drawer"), reason),
+                     qPrintable(reason));
+        if (change == QLatin1String("remove"))
+            QVERIFY2(store.Remove(QStringLiteral("drawer"), reason), qPrintable(reason));
+        if (change == QLatin1String("other"))
+            QVERIFY2(store.Save(QStringLiteral("spares"), {{330, 5}}, reason), qPrintable(reason));
+        QVERIFY(ShowAndWait(dialog));
+
+        QCOMPARE(dialog.Status().text(), stale ? FromEarlierInputs(status) : status);
+        QCOMPARE(GreyedServingCells(dialog.Rows()), stale ? ServingCells(dialog.Rows()) : 0);
+        QCOMPARE(dialog.SaveButton().isEnabled(), !stale);
+        QCOMPARE(dialog.NewValues().isEnabled(), !stale);
+    }
+
     // Any input changed after a Consolidate asks another question: the outcome stays on screen,
     // greyed and marked as from earlier inputs, and cannot be saved, neither by Save nor from the
     // question before it goes; given back its earlier value, the input asks the outcome's
@@ -402,8 +465,9 @@ private slots:
     void anInputChangedGreysTheOutcome_data()
     {
         QTest::addColumn<QString>("input");
-        for (const char* input : {"a row's allowance", "a row's Keep", "the default allowance", "the candidates",
-                                  "networks", "the time limit"})
+        for (const char* input :
+             {"a row's allowance", "the allowance of selected rows", "a row's Keep", "the default allowance",
+              "a point of the plot", "the candidates", "networks", "the time limit"})
             QTest::newRow(input) << QString::fromLatin1(input);
     }
 

@@ -177,6 +177,44 @@ private slots:
         QVERIFY(rows.isColumnHidden(BoardRowTable::kTolerance));
     }
 
+    // Each row's result shows with its SI prefix and four significant digits, its error in percent
+    // with four significant digits and its sign (the new value's deviation), trailing zeros kept;
+    // the values stay as the parts list writes them. A 15k that may be 40 % off takes the 10k that
+    // must stay: -33.33 %, not -33.3333333.
+    void figuresShowFourDigitsAndTheirPrefix()
+    {
+        struct Expected {
+            const char* value;
+            const char* result;
+            const char* error;
+        };
+        const std::vector<Expected> expected{
+            {"10K", "10.00 k\u03A9", "0"}, {"15K", "10.00 k\u03A9", "-33.33"}, {"1M", "1.000 M\u03A9", "0"},
+            {"4R7", "4.700 \u03A9", "0"},  {"0.1", "100.0 m\u03A9", "0"},      {"9K9", "10.00 k\u03A9", "1.010"},
+        };
+        const Files files;
+        TestToolContext tool;
+        BoardDialog dialog(nullptr, tool.Context());
+        QVERIFY(ShowAndWait(dialog));
+        QVERIFY(dialog.OpenBoard(files.Write(QStringLiteral("figures.csv"),
+                                             BoardFile({{"R1", "10k", "0"},
+                                                        {"R2", "15k", "40"},
+                                                        {"R3", "1M", "0"},
+                                                        {"R4", "4R7", "0"},
+                                                        {"R5", "0R1", "0"},
+                                                        {"R6", "9k9", "2"}}))));
+        QVERIFY(ConsolidateAndWait(dialog));
+        const BoardRowTable& rows = dialog.Rows();
+        QCOMPARE(rows.rowCount(), static_cast<int>(expected.size()));
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            const Expected& row = expected[static_cast<size_t>(r)];
+            QCOMPARE(rows.item(r, BoardRowTable::kValue)->text(), QString::fromUtf8(row.value));
+            QCOMPARE(rows.item(r, BoardRowTable::kResult)->text(), QString::fromUtf8(row.result));
+            QCOMPARE(rows.item(r, BoardRowTable::kError)->text(), QString::fromUtf8(row.error));
+        }
+        QCOMPARE(rows.model()->headerData(BoardRowTable::kResult, Qt::Horizontal).toString(), QStringLiteral("Result"));
+    }
+
     // Every row set apart is listed with its line, references and why, in the file's order, in a
     // section closed at first whose title counts them; it opens by its title. A board that sets
     // nothing apart shows no section.
@@ -603,30 +641,52 @@ private slots:
         QCOMPARE(dialog.HoldsUnsavedWork(), !replaced);
     }
 
-    // A save that cannot be written says why and opens the file dialog again at the same folder
-    // and name; the next choice is written.
+    // A save that cannot be written, its folder gone or one no file can be made in, says why and
+    // opens the file dialog again at the same folder and name; the next choice is written.
+    void aFailedSaveSaysWhyAndAsksAgain_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("linkedTo");  // the unwritable path the chosen file is a link to
+        QTest::addColumn<QByteArray>("written");  // how the file written at last begins
+        const std::map<QString, QByteArray> saves{{"Save as CSV...", "references,value,allow_pct"},
+                                                  {"Save parts list...", "\"Source:\""},
+                                                  {"Save changes...", "reference,old,new,package,error_pct"}};
+        for (const auto& [save, written] : saves) {
+            QTest::addRow("%s, a folder that is gone", qPrintable(save)) << save << "gone/saved.csv" << written;
+            // Not even root makes files there.
+            QTest::addRow("%s, a read-only folder", qPrintable(save)) << save << "/proc/zorvik-saved.csv" << written;
+        }
+    }
+
     void aFailedSaveSaysWhyAndAsksAgain()
     {
+        QFETCH(QString, save);
+        QFETCH(QString, linkedTo);
+        QFETCH(QByteArray, written);
         const Files files;
         TestToolContext tool;
         BoardDialog dialog(nullptr, tool.Context());
         QVERIFY(ShowAndWait(dialog));
         QVERIFY(OpenProbeBoard(dialog, files));
         QVERIFY(ConsolidateAndWait(dialog));
-        // A link into a folder that is gone: its folder is there, the file cannot be written.
-        const QString link = files.Path(QStringLiteral("changes.csv"));
-        QVERIFY(QFile::link(files.Path(QStringLiteral("gone/changes.csv")), link));
+        // A link to where the file cannot be written: the dialog sees a new file in a folder that is there.
+        const QString link = files.Path(QStringLiteral("saved.csv"));
+        QVERIFY(QFile::link(QDir::isAbsolutePath(linkedTo) ? linkedTo : files.Path(linkedTo), link));
         const QString next = files.Path(QStringLiteral("next.csv"));
+        QPushButton* button = nullptr;
+        for (QPushButton* saveButton : {&dialog.SaveButton(), &dialog.SavePartsButton(), &dialog.SaveChangesButton()})
+            if (saveButton->text() == save) button = saveButton;
+        QVERIFY(button);
         {
             const ModalAnswers answers({link, QString(), next});
-            QTest::mouseClick(&dialog.SaveChangesButton(), Qt::LeftButton);
+            QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(answers.boxTexts.size(), 1);
-            QVERIFY2(answers.boxTexts[0].startsWith(QStringLiteral("Could not save ")),
+            QVERIFY2(answers.boxTexts[0].startsWith(QStringLiteral("Could not save %1: ").arg(link)),
                      qPrintable(answers.boxTexts[0]));
             QCOMPARE(answers.dialogsOpenedAt.size(), 2);
             QCOMPARE(answers.dialogsOpenedAt[1], link);
         }
-        QVERIFY(ReadWhole(next).startsWith("reference,old,new,package,error_pct"));
+        QVERIFY2(ReadWhole(next).startsWith(written), ReadWhole(next).left(80).constData());
         QVERIFY(!dialog.HoldsUnsavedWork());
     }
 };
