@@ -5,14 +5,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <numeric>
 #include <optional>
 #include <sstream>
@@ -35,8 +34,8 @@ namespace zorvik {
 namespace {
 
 const QString kTitle = QStringLiteral("Dividers");
-// How often the progress bar follows the worker, in milliseconds, and in how many steps.
-constexpr int kProgressInterval = 50;
+// How often the progress bar follows the worker, and in how many steps.
+constexpr std::chrono::milliseconds kProgressInterval{50};
 constexpr int kProgressSteps = 1000;
 
 QString SignedPercent(double value)
@@ -72,19 +71,9 @@ DividerDialog::DividerDialog(QWidget* parent, const ToolWindowContext& context)
     inputsArea->setMinimumWidth(inputs_->minimumSizeHint().width()
                                 + inputsArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inputsArea));
     left->addWidget(inputsArea, 1);
-    auto* run = new QHBoxLayout;
-    calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
-    calculate_->setDefault(true);
-    run->addWidget(calculate_);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    run->addWidget(cancel_);
-    left->addLayout(run);
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, kProgressSteps);
-    progress_->setTextVisible(false);
-    left->addWidget(progress_);
-    progressTimer_ = new QTimer(this);
-    progressTimer_->setInterval(kProgressInterval);
+    run_ = new RunControls(*this, *left, QStringLiteral("Calculate"));
+    run_->ShowSteps(kProgressSteps, kProgressInterval,
+                    [this] { return workerProgress_.load(std::memory_order_relaxed); });
     ShowRunning(false);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
@@ -150,14 +139,7 @@ void DividerDialog::closeEvent(QCloseEvent* event)
 void DividerDialog::ShowRunning(bool running)
 {
     calculating_ = running;
-    calculate_->setEnabled(!running);
-    cancel_->setEnabled(running);
-    progress_->setValue(0);
-    progress_->setVisible(running);
-    if (running)
-        progressTimer_->start();
-    else
-        progressTimer_->stop();
+    run_->ShowRunning(running);
 }
 
 void DividerDialog::OnCancel()
@@ -188,10 +170,8 @@ void DividerDialog::RestoreInputs(const QSettings& settings)
 
 void DividerDialog::ConnectReactions()
 {
-    connect(calculate_, &QPushButton::clicked, this, &DividerDialog::OnCalculate);
-    connect(cancel_, &QPushButton::clicked, this, &DividerDialog::OnCancel);
-    connect(progressTimer_, &QTimer::timeout, this,
-            [this] { progress_->setValue(workerProgress_.load(std::memory_order_relaxed)); });
+    connect(&run_->RunButton(), &QPushButton::clicked, this, &DividerDialog::OnCalculate);
+    connect(&run_->CancelButton(), &QPushButton::clicked, this, &DividerDialog::OnCancel);
     connect(results_, &CColorListCtrl::itemChanged, this,
             [this](int row, ItemStates newState) { OnResultsItemChanged(row, newState); });
     connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);

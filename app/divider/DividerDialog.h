@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/shared/RunControls.h"
 #include "app/shared/ToolWindowContext.h"
 #include "app/shared/WindowWorker.h"
 #include "controls/ListRowStates.h"
@@ -16,7 +17,6 @@ class QLayout;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QTimer;
 class QSettings;
 
 namespace zorvik {
@@ -49,9 +49,9 @@ public:
     const DividerInputPanel& Inputs() const { return *inputs_; }
     CColorListCtrl& Results() const { return *results_; }
     const DividerPlot& Plot() const { return *plot_; }
-    QPushButton& CalculateButton() const { return *calculate_; }
-    QPushButton& CancelButton() const { return *cancel_; }
-    const QProgressBar& Progress() const { return *progress_; }
+    QPushButton& CalculateButton() const { return run_->RunButton(); }
+    QPushButton& CancelButton() const { return run_->CancelButton(); }
+    const QProgressBar& Progress() const { return run_->Bar(); }
     bool IsCalculating() const { return calculating_; }
     const QLabel& Status() const { return *status_; }
     const QLabel& SelectedText() const { return *worstCase_; }
@@ -100,10 +100,7 @@ private:
     QLayout* inputsColumn_;  // the inputs' scroll area over Calculate and the status
     QScrollArea* inputsArea_;
     DividerInputPanel* inputs_;
-    QPushButton* calculate_;
-    QPushButton* cancel_;
-    QProgressBar* progress_;
-    QTimer* progressTimer_;
+    RunControls* run_;
     CColorListCtrl* results_;
     QLabel* status_;
     QLabel* worstCase_;
@@ -116,7 +113,7 @@ private:
     std::vector<size_t> order_;  // the list's rows as positions in outcome_->rows
     int sortColumn_ = -1;
     bool sortAscending_ = true;
-    std::atomic<int> workerProgress_{0};  // how far the running worker has come, in steps of progress_
+    std::atomic<int> workerProgress_{0};  // how far the running worker has come, in steps of run_'s bar
     bool calculating_ = false;
     // Last: it joins the worker, which writes workerProgress_, before the rest goes.
     WindowWorker<DividerOutcome> worker_{
