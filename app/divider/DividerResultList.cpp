@@ -111,8 +111,7 @@ public:
         case Cell::kOutput:
             return hasVoltage_ ? WithPrefix(column.figure(row), "V")
                                : QString::fromStdString(SignificantFigure(column.figure(row)));
-        case Cell::kError:
-            return QString::number(row.figures.errorPercent == 0 ? 0.0 : row.figures.errorPercent, 'g', 4);
+        case Cell::kError: return QString::fromStdString(SignificantFigure(row.figures.errorPercent));
         case Cell::kOhms: return WithPrefix(column.figure(row), "\u03A9");
         case Cell::kYield: return Percent(yield.share);
         case Cell::kYieldInterval: return QStringLiteral("%1\u2013%2").arg(Percent(yield.low), Percent(yield.high));

@@ -53,6 +53,7 @@ constexpr int kTopColumn = 1;
 constexpr int kBottomColumn = 2;
 constexpr int kRatioColumn = 3;
 constexpr int kVoutColumn = 4;
+constexpr int kErrorColumn = 5;
 constexpr int kTotalColumn = 6;
 constexpr int kWorstMinColumn = 7;
 constexpr int kWorstMaxColumn = 8;
@@ -771,6 +772,9 @@ private slots:
             QCOMPARE(list.GetItemText(0, column),
                      QString::fromStdString(SiFigure(first.value(fileColumns[n]).toDouble(), units[n])));
         }
+        // Errors keep four digits, trailing zeros too, so that a column of them reads alike.
+        QCOMPARE(list.GetItemText(0, kErrorColumn), QStringLiteral("-0.02746"));
+        QCOMPARE(list.GetItemText(4, kErrorColumn), QStringLiteral("1.010"));
         // The cells carry their units, so the titles do not.
         for (const auto& [column, title] :
              std::array<std::pair<int, const char*>, 4>{{{kTotalColumn, "Total"},
