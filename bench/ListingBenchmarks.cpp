@@ -2,11 +2,8 @@
 
 #include <ostream>
 
-#include "cli/JsonWriter.h"
-#include "cli/TableWriter.h"
 #include "engine/networks/ResistorCalculator.h"
-#include "listing/CsvWriter.h"
-#include "listing/ResultListing.h"
+#include "listing/NetworkListing.h"
 
 using namespace zorvik;
 
@@ -54,8 +51,8 @@ template <void (*Write)(const ResultListing&, std::ostream&)> void BM_WriteNetwo
     }
     state.counters["results"] = static_cast<double>(listing.count);
 }
-BENCHMARK(BM_WriteNetworks<WriteCsv>)->Name("BM_WriteNetworkCsv")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteNetworks<WriteTable>)->Name("BM_WriteNetworkTable")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteNetworks<WriteJson>)->Name("BM_WriteNetworkJson")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteNetworks<WriteNetworkCsv>)->Name("BM_WriteNetworkCsv")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteNetworks<WriteNetworkTable>)->Name("BM_WriteNetworkTable")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteNetworks<WriteNetworkJson>)->Name("BM_WriteNetworkJson")->Unit(benchmark::kMillisecond);
 
 }  // namespace
