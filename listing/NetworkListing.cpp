@@ -94,6 +94,10 @@ struct ResultCells {
     std::array<int32_t, ResistorTolerances::kPositions> indices;
 };
 
+// The cell writers below run for every cell of listings of over a hundred thousand rows: the ones
+// marked inline are those GCC left out of line, which made csv and json a few per cent slower to
+// write than straight code per format (bench/ListingBenchmarks.cpp).
+
 template <typename Integer> void AppendInteger(std::string& out, Integer number)
 {
     char digits[24];
@@ -101,7 +105,7 @@ template <typename Integer> void AppendInteger(std::string& out, Integer number)
 }
 
 // A number in its shortest round-trip form; null when it is not finite.
-void AppendShortest(std::string& out, double number)
+inline void AppendShortest(std::string& out, double number)
 {
     if (!std::isfinite(number)) {
         out += "null";
@@ -112,14 +116,14 @@ void AppendShortest(std::string& out, double number)
 }
 
 // A text cell: a resistor's label, empty where the position is unused, or the net's name.
-std::string_view TextOf(const NetworkColumn& column, const ResultCells& cells)
+inline std::string_view TextOf(const NetworkColumn& column, const ResultCells& cells)
 {
     if (column.cell == Cell::kNet) return NetTypeName(cells.result.type);
     return cells.listing.labels.Of(cells.Index(column.position));
 }
 
 // A number cell as csv and the table write it.
-void AppendFigure(std::string& out, const NetworkColumn& column, const ResultCells& cells)
+inline void AppendFigure(std::string& out, const NetworkColumn& column, const ResultCells& cells)
 {
     switch (column.cell) {
     case Cell::kRank: AppendInteger(out, cells.rank); break;
