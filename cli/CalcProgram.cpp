@@ -14,12 +14,10 @@
 #include "cli/ConsolidateProgram.h"
 #include "cli/DividerCommandLine.h"
 #include "cli/DividerProgram.h"
-#include "cli/JsonWriter.h"
-#include "cli/TableWriter.h"
 #include "cli/UsageError.h"
 #include "engine/networks/NetworkRequest.h"
 #include "engine/networks/ResistorCalculator.h"
-#include "listing/CsvWriter.h"
+#include "listing/NetworkListing.h"
 #include "listing/ResultListing.h"
 
 namespace zorvik {
@@ -73,9 +71,9 @@ void WriteResults(const CalcSettings& settings, const ResistorCalculator& calcul
                                 ListedCount(results, settings.limit),
                                 settings.FourResistors()};
     switch (settings.format) {
-    case OutputFormat::Table: WriteTable(listing, out); break;
-    case OutputFormat::Csv: WriteCsv(listing, out); break;
-    case OutputFormat::Json: WriteJson(listing, out); break;
+    case OutputFormat::Table: WriteNetworkTable(listing, out); break;
+    case OutputFormat::Csv: WriteNetworkCsv(listing, out); break;
+    case OutputFormat::Json: WriteNetworkJson(listing, out); break;
     }
 }
 

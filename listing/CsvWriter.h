@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "listing/ResultListing.h"
+#include "listing/NetworkListing.h"
 
 namespace zorvik {
 
@@ -12,11 +12,10 @@ namespace zorvik {
 // line break (inner quotes doubled); any other field is written as it is.
 void AppendCsvField(std::string& out, std::string_view field);
 
-// The header "rank,value,delta,r1,r2,r3,net,tolerance" (with r4 after r3 when a four-resistor
-// shape was asked), then one line per listed result: rank from 1, value and delta as "%.9f", the
-// resistor labels (empty where unused), the net name and the network's tolerance in percent as
-// "%.2f".
-inline constexpr int kToleranceDecimals = 2;
-void WriteCsv(const ResultListing& listing, std::ostream& out);
+// The network csv under the name the Networks of four window still calls it by.
+inline void WriteCsv(const ResultListing& listing, std::ostream& out)
+{
+    WriteNetworkCsv(listing, out);
+}
 
 }  // namespace zorvik

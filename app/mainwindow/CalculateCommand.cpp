@@ -173,7 +173,7 @@ void CalculateCommand::SetTimingStream(std::ostream& stream)
 
 void CalculateCommand::Show()
 {
-    FillResultList(*ui_.results, calculator_.Results(), calculator_.Values());
+    FillResultList(*ui_.results, calculator_.Results(), calculator_.Values(), candidates_->Tolerances());
 }
 
 void CalculateCommand::CollectCandidates()

@@ -3,8 +3,7 @@
 #include <sstream>
 
 #include "engine/networks/ResultSet.h"
-#include "listing/CsvWriter.h"
-#include "listing/ResultListing.h"
+#include "listing/NetworkListing.h"
 
 namespace zorvik {
 
@@ -14,7 +13,7 @@ QByteArray ResultCsv(const ResultSet& results, const ValueTable& values, const R
     const ResistorLabels labels(values);
     std::ostringstream out;
     // The csv format holds the rows only; the request's value and shapes are not written.
-    WriteCsv(ResultListing{results, labels, tolerances, 0.0, 0, count}, out);
+    WriteNetworkCsv(ResultListing{results, labels, tolerances, 0.0, 0, count}, out);
     return QByteArray::fromStdString(out.str());
 }
 

@@ -1,35 +1,23 @@
 #include "app/mainwindow/ResultList.h"
 
-#include <QStringList>
 #include <QStyle>
 
-#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "controls/CColorListCtrl.h"
-#include "engine/networks/NetResult.h"
-#include "engine/networks/ResultSet.h"
-#include "engine/values/ValueTable.h"
+#include "listing/NetworkListing.h"
 #include "resources/dialogs/StringTable.h"
 
 namespace zorvik {
 
 namespace {
-const QStringList kColumnTitles{
-    QStringLiteral("#"),  QStringLiteral("Value"), QStringLiteral("Delta"), QStringLiteral("R1"),
-    QStringLiteral("R2"), QStringLiteral("R3"),    QStringLiteral("Net"),
-};
 // Shares of the usable width in 64ths for every column but the last, which takes the rest.
 constexpr std::array<int, 6> kColumnShares{4, 10, 10, 9, 9, 9};
 const QColor kHeaderTextColor(0, 20, 250);
 const QColor kRankTextColor(0, 0, 0);
 const QColor kRankBackgroundColor(250, 250, 250);
-
-// The label of a resistor position; the empty text where the position is unused (-1).
-QString ResistorText(const ValueTable& values, int32_t index)
-{
-    return index < 0 ? QString() : QString::fromStdString(values.Label(index));
-}
 }  // namespace
 
 namespace {
@@ -53,8 +41,11 @@ std::array<int, 7> ColumnWidths(const CColorListCtrl& list)
 void SetUpResultColumns(CColorListCtrl& list)
 {
     const std::array<int, 7> widths = ColumnWidths(list);
-    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
-        list.InsertColumn(column, kColumnTitles[column], widths[static_cast<size_t>(column)], Qt::AlignCenter);
+    const std::vector<std::string> titles = NetworkTitles(false);
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+        list.InsertColumn(column, QString::fromStdString(titles[static_cast<size_t>(column)]),
+                          widths[static_cast<size_t>(column)], Qt::AlignCenter);
+    }
     list.SetHeaderTextColor(-1, kHeaderTextColor);
 }
 
@@ -65,21 +56,20 @@ void FitResultColumns(CColorListCtrl& list)
         list.setColumnWidth(column, widths[static_cast<size_t>(column)]);
 }
 
-void FillResultList(CColorListCtrl& list, const ResultSet& results, const ValueTable& values)
+void FillResultList(CColorListCtrl& list, const ResultSet& results, const ValueTable& values,
+                    const ResistorTolerances& tolerances)
 {
+    const ResistorLabels labels(values);
+    const ResultListing listing{results, labels, tolerances, 0.0, 0, ListedCount(results, kMaxListedResults)};
     list.SetRedraw(false);
     list.DeleteAllItems();
-    const int count = static_cast<int>(std::min(results.size(), kMaxListedResults));
-    for (int row = 0; row < count; ++row) {
-        const NetResult& result = results[static_cast<size_t>(row)];
-        list.InsertItem(row, QString::asprintf("%d", row + 1));
-        list.SetItemText(row, 1, QString::asprintf("%.9f", result.value));
+    for (size_t n = 0; n < listing.count; ++n) {
+        const std::vector<std::string> cells = NetworkRowCells(listing, n);
+        const int row = static_cast<int>(n);
+        list.InsertItem(row, QString::fromStdString(cells.front()));
+        for (size_t column = 1; column < cells.size(); ++column)
+            list.SetItemText(row, static_cast<int>(column), QString::fromStdString(cells[column]));
         list.SetItemColors(row, 0, kRankTextColor, kRankBackgroundColor);
-        list.SetItemText(row, 2, QString::asprintf("%2.9f", result.delta));
-        list.SetItemText(row, 3, ResistorText(values, result.r1));
-        list.SetItemText(row, 4, ResistorText(values, result.r2));
-        list.SetItemText(row, 5, ResistorText(values, result.r3));
-        list.SetItemText(row, 6, QString::fromLatin1(NetTypeName(result.type)));
     }
     list.SetCellInteraction(-1, 0, false);
     list.SetRedraw(true);

@@ -7,6 +7,7 @@ class QColor;
 namespace zorvik {
 
 class CColorListCtrl;
+class ResistorTolerances;
 class ResultSet;
 class ValueTable;
 
@@ -24,8 +25,10 @@ void SetUpResultColumns(CColorListCtrl& list);
 void FitResultColumns(CColorListCtrl& list);
 
 // Replaces the rows by the first kMaxListedResults results, in the set's order: row i shows
-// result i, which the details area relies on. `values` turns resistor indices into labels.
-void FillResultList(CColorListCtrl& list, const ResultSet& results, const ValueTable& values);
+// result i, which the details area relies on. The cells are the table's of zorvik-calc
+// (NetworkRowCells); `values` and `tolerances` are those the results were calculated with.
+void FillResultList(CColorListCtrl& list, const ResultSet& results, const ValueTable& values,
+                    const ResistorTolerances& tolerances);
 
 // Shows string `stringId` in `color` while the list is empty; a missing string leaves the
 // message as it was.
