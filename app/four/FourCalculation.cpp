@@ -2,8 +2,7 @@
 
 #include <ostream>
 
-#include "listing/CsvWriter.h"
-#include "listing/ResultListing.h"
+#include "listing/NetworkListing.h"
 
 namespace zorvik {
 
@@ -26,14 +25,17 @@ std::shared_ptr<const FourOutcome> CalculateFour(const FourQuestion& question, s
     return outcome;
 }
 
+FourListing::FourListing(const FourOutcome& outcome)
+    : labels_(outcome.Values())
+    , listing_{
+          outcome.Networks(),        labels_, outcome.Tolerances(), outcome.question.required, outcome.question.shapes,
+          outcome.Networks().size(), true}
+{
+}
+
 void WriteFourCsv(const FourOutcome& outcome, std::ostream& out)
 {
-    const ResistorLabels labels(outcome.Values());
-    const ResultSet& networks = outcome.Networks();
-    const ResultListing listing{
-        networks,        labels, outcome.Tolerances(), outcome.question.required, outcome.question.shapes,
-        networks.size(), true};
-    WriteCsv(listing, out);
+    WriteNetworkCsv(FourListing(outcome).Listing(), out);
 }
 
 }  // namespace zorvik

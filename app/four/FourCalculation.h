@@ -8,6 +8,7 @@
 
 #include "engine/networks/NetworkRequest.h"
 #include "engine/networks/ResistorCalculator.h"
+#include "listing/ResultListing.h"
 
 namespace zorvik {
 
@@ -36,6 +37,22 @@ struct FourOutcome {
 // C++, run on the window's worker thread. Throws std::length_error when the positions' values
 // together are more than one table holds, std::bad_alloc when memory runs out.
 [[nodiscard]] std::shared_ptr<const FourOutcome> CalculateFour(const FourQuestion& question, std::stop_token stop);
+
+// Every network of an outcome as the listings write them, with the labels they are written with:
+// the window's rows and its csv come from the same cells as zorvik-calc's. Lives no longer than
+// the outcome.
+class FourListing {
+public:
+    explicit FourListing(const FourOutcome& outcome);
+    FourListing(const FourListing&) = delete;
+    FourListing& operator=(const FourListing&) = delete;
+
+    const ResultListing& Listing() const { return listing_; }
+
+private:
+    ResistorLabels labels_;
+    ResultListing listing_;
+};
 
 // The networks of `outcome` in zorvik-calc's csv format, with its r4 column.
 void WriteFourCsv(const FourOutcome& outcome, std::ostream& out);

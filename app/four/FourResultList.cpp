@@ -4,11 +4,13 @@
 #include <QHeaderView>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/four/FourCalculation.h"
 #include "app/shared/ListColumns.h"
 #include "controls/CColorListCtrl.h"
-#include "engine/networks/NetResult.h"
+#include "listing/NetworkListing.h"
 
 namespace zorvik {
 
@@ -58,19 +60,18 @@ void FillFourList(CColorListCtrl& list, const FourOutcome& outcome)
 {
     list.SetRedraw(false);
     list.DeleteAllItems();
-    const ValueTable& values = outcome.Values();
-    const ResultSet& networks = outcome.Networks();
-    for (int row = 0; row < static_cast<int>(networks.size()); ++row) {
-        const NetResult& network = networks[static_cast<size_t>(row)];
-        list.InsertItem(row, QString::number(row + 1));
+    const FourListing four(outcome);
+    const ResultListing& listing = four.Listing();
+    for (size_t n = 0; n < listing.count; ++n) {
+        // The cells zorvik-calc's table has (#, Value, Delta, R1 to R4, Net), then the tolerance.
+        const std::vector<std::string> cells = NetworkRowCells(listing, n);
+        const int row = static_cast<int>(n);
+        list.InsertItem(row, QString::fromStdString(cells.front()));
         list.SetItemColors(row, 0, kRankTextColor, kRankBackgroundColor);
-        list.SetItemText(row, 1, QString::asprintf("%.9f", network.value));
-        list.SetItemText(row, 2, QString::asprintf("%.9f", network.delta));
-        const std::array<int32_t, 4> resistors{network.r1, network.r2, network.r3, network.r4};
-        for (int position = 0; position < 4; ++position)
-            list.SetItemText(row, 3 + position, QString::fromStdString(values.Label(resistors[position])));
-        list.SetItemText(row, 7, QString::fromLatin1(NetTypeName(network.type)));
-        list.SetItemText(row, 8, QString::asprintf("%.2f", outcome.Tolerances().Net(network)));
+        for (size_t column = 1; column < cells.size(); ++column)
+            list.SetItemText(row, static_cast<int>(column), QString::fromStdString(cells[column]));
+        list.SetItemText(row, static_cast<int>(cells.size()),
+                         QString::asprintf("%.2f", listing.tolerances.Net(listing.results[n])));
     }
     list.SetCellInteraction(-1, 0, false);
     list.SetRedraw(true);

@@ -168,7 +168,9 @@ private slots:
         CColorListCtrl& list = dialog.Results();
         QCOMPARE(list.GetItemCount(), expected.count('\n') - 1);
         const QList<QByteArray> first = expected.split('\n')[1].split(',');
-        for (int column = kR1Column; column <= kR4Column; ++column)
+        // The list's columns are the csv's (#, value, delta, R1 to R4, net, tolerance), cell for cell.
+        QCOMPARE(list.GetColumnCount(), first.size());
+        for (int column = 0; column < first.size(); ++column)
             QCOMPARE(list.GetItemText(0, column), QString::fromLatin1(first[column]));
         QCOMPARE(dialog.Details().Resistor(0).text(), QString::fromLatin1(first[kR1Column]));
         QCOMPARE(dialog.Details().NetTolerance().text(), QString::fromLatin1(first.last()) + QStringLiteral(" %"));
