@@ -35,7 +35,6 @@ const std::array<const char*, FourResistorDialog::kShapes> kShapeNames{
     "series-parallel3", "parallel-series3"};
 
 constexpr int kR1Column = 3;
-constexpr int kR4Column = 6;
 
 // A drawer of twelve parts, at the tolerances a stock file gives them.
 const std::vector<TableValue> kDrawer{{10, 1},  {22, 5},     {47, 1},   {100, 1},  {220, 1},   {330, 2},
