@@ -173,6 +173,8 @@ void CalculateCommand::SetTimingStream(std::ostream& stream)
 
 void CalculateCommand::Show()
 {
+    // Before the first Calculate the list is empty and stays so: there are no tolerances yet.
+    if (!candidates_) return;
     FillResultList(*ui_.results, calculator_.Results(), calculator_.Values(), candidates_->Tolerances());
 }
 
