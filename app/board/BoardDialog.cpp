@@ -68,7 +68,6 @@ struct BoardOutcome {
 namespace {
 
 const QString kTitle = QStringLiteral("Board");
-// The main window's dialog font size, so the windows read alike.
 // zorvik-calc consolidate's defaults, so that both answer alike.
 constexpr double kDefaultAllowance = 1.0;
 constexpr double kLargestAllowance = 50.0;

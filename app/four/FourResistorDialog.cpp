@@ -34,7 +34,6 @@ namespace zorvik {
 namespace {
 
 const QString kTitle = QStringLiteral("Networks of four");
-// The main window's dialog font size, so the windows read alike.
 const QString kAllPositions = QStringLiteral("R1\u2013R4");
 // The session's keys of the window's inputs.
 const QString kRequiredKey = QStringLiteral("required");
