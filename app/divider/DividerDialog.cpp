@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -98,7 +97,7 @@ DividerDialog::DividerDialog(QWidget* parent, const ToolWindowContext& context)
         return QByteArray::fromStdString(csv.str());
     });
     resultActions->ShareCsvFolder(context.csvFolder);
-    resultActions->NoMenuWhile([this] { return stale_; });
+    resultActions->UnavailableWhile([this] { return stale_; });
     resultsLayout->addWidget(results_);
     right->addWidget(resultsBox, 1);
 
@@ -177,8 +176,6 @@ void DividerDialog::ConnectReactions()
     connect(results_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DividerDialog::OnSortBy);
     connect(inputs_, &DividerInputPanel::edited, this, &DividerDialog::OnInputsChanged);
     results_->viewport()->installEventFilter(this);
-    // Installed after ResultListActions' filter, so that it sees the list's keys first.
-    results_->installEventFilter(this);
 }
 
 void DividerDialog::OnCalculate()
@@ -293,9 +290,6 @@ void DividerDialog::OnSortBy(int column)
 bool DividerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == results_->viewport() && event->type() == QEvent::Resize) StretchDividerColumns(*results_);
-    if (watched == results_ && stale_ && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
-        return true;
     return QDialog::eventFilter(watched, event);
 }
 

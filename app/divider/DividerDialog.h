@@ -70,8 +70,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Stretches the results' columns as the list grows and shrinks; no Ctrl+C copies a result
-    // from earlier inputs.
+    // Stretches the results' columns as the list grows and shrinks.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

@@ -119,7 +119,7 @@ FourResistorDialog::FourResistorDialog(QWidget* parent, const ToolWindowContext&
         return QByteArray::fromStdString(csv.str());
     });
     resultActions_->ShareCsvFolder(context.csvFolder);
-    resultActions_->NoMenuWhile([this] { return calculating_ || !outcome_; });
+    resultActions_->UnavailableWhile([this] { return calculating_ || !outcome_; });
     resultsLayout->addWidget(results_);
     right->addWidget(resultsBox, 1);
     auto* detailsBox = EtchedGroupBox::Holding(QStringLiteral("Selected network"), this);

@@ -160,7 +160,7 @@ bool CZorvikDlg::OnInitDialog()
                          static_cast<size_t>(ui_.results->GetItemCount()));
     });
     actions->ShareCsvFolder(csvFolder_);
-    actions->NoMenuWhile([this] { return calculate_.Running(); });
+    actions->UnavailableWhile([this] { return calculate_.Running(); });
     for (const ResistorPosition& position : positions_.All()) position.series->installEventFilter(this);
     RestoreSession();
     return true;

@@ -25,7 +25,7 @@ ResultListActions::ResultListActions(CColorListCtrl& list, const QString& fileNa
 bool ResultListActions::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        CopyRow();
+        if (!Unavailable()) CopyRow();
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -33,7 +33,7 @@ bool ResultListActions::eventFilter(QObject* watched, QEvent* event)
 
 void ResultListActions::OpenMenu(const QPoint& position)
 {
-    if (busy_ && busy_()) return;
+    if (Unavailable()) return;
     QMenu menu(list_.window());
     QAction* copyRow = menu.addAction(QStringLiteral("Copy row"), this, &ResultListActions::CopyRow);
     copyRow->setEnabled(list_.GetSelectedItem() >= 0);
@@ -44,6 +44,11 @@ void ResultListActions::OpenMenu(const QPoint& position)
     menu.addAction(QStringLiteral("Copy all rows"), this, &ResultListActions::CopyAllRows)->setEnabled(hasRows);
     menu.addAction(QStringLiteral("Save as CSV..."), this, &ResultListActions::SaveAsCsv)->setEnabled(hasRows);
     menu.exec(list_.viewport()->mapToGlobal(position));
+}
+
+bool ResultListActions::Unavailable() const
+{
+    return unavailable_ && unavailable_();
 }
 
 void ResultListActions::CopyRow() const

@@ -17,8 +17,8 @@ class CColorListCtrl;
 // menu with "Copy row", "Copy all rows" and "Save as CSV...", opened by the mouse, the Menu key
 // or Shift+F10 (the list turns both keys into a menu request, and keeps Home and End to itself),
 // and Ctrl+C, which copies the selected row in place of the list's own copy of one cell and
-// stands beside "Copy row" in the menu. Copies
-// are tab-separated for spreadsheets (ResultRowText). Lives as long as the list.
+// stands beside "Copy row" in the menu. Copies are tab-separated for spreadsheets
+// (ResultRowText). Lives as long as the list.
 class ResultListActions : public QObject {
     Q_OBJECT
 public:
@@ -28,13 +28,15 @@ public:
     // Save as CSV starts in `folder` and leaves the chosen folder there; `folder` must outlive
     // the list. Until this is called the list keeps a folder of its own.
     void ShareCsvFolder(QString& folder) { csvFolder_ = &folder; }
-    // While `busy` answers true the menu does not open: the window is changing the rows.
-    void NoMenuWhile(std::function<bool()> busy) { busy_ = std::move(busy); }
+    // While `unavailable` answers true neither the menu opens nor the copy key copies: the window
+    // is changing the rows, or they answer other inputs than the window's.
+    void UnavailableWhile(std::function<bool()> unavailable) { unavailable_ = std::move(unavailable); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Unavailable() const;
     void OpenMenu(const QPoint& position);
     void CopyRow() const;
     void CopyAllRows() const;
@@ -43,7 +45,7 @@ private:
     CColorListCtrl& list_;
     QString fileName_;
     std::function<QByteArray()> csv_;
-    std::function<bool()> busy_;
+    std::function<bool()> unavailable_;
     QString ownCsvFolder_;
     QString* csvFolder_ = &ownCsvFolder_;
 };
