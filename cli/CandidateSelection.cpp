@@ -15,10 +15,6 @@ namespace zorvik {
 
 namespace {
 
-// Decimal texts and the stored table values differ in the last bits (1R2 is stored as
-// 1.2000000000000002, 9R1 just below 9.1), so "..1.2" must still take 1R2 and "9.1.." 9R1.
-constexpr double kRelativeMatch = 1e-9;
-
 const char* const kAccepted
     = "accepted: e24, e12, e6, e48, e96 or e192 with an optional range :MIN..MAX (e12:1k.., e96:..100k), "
       "values separated by commas (4k7,4k99,0.47) or @FILE, a stock list";
@@ -59,7 +55,7 @@ public:
         if (!text_.empty() && text_.front() == '@') return StockFile(text_.substr(1));
         const size_t colon = text_.find(':');
         if (std::optional<SeriesKind> series = FindSeries(text_.substr(0, colon))) {
-            if (colon == std::string_view::npos) return SeriesValues(*series, -INFINITY, INFINITY);
+            if (colon == std::string_view::npos) return SeriesValuesWithin(*series, -INFINITY, INFINITY);
             return SeriesRange(*series, text_.substr(colon + 1));
         }
         if (colon != std::string_view::npos) Fail("unknown series in " + Quoted(text_) + "; " + kAccepted);
@@ -82,7 +78,7 @@ private:
         if (min > max) {
             Fail("MIN " + Printable(minText) + " is above MAX " + Printable(maxText) + " in " + Quoted(text_));
         }
-        return SeriesValues(series, min, max);
+        return SeriesValuesWithin(series, min, max);
     }
 
     double Bound(std::string_view boundText) const
@@ -98,19 +94,6 @@ private:
                  + "; write it like the required value (" + kValueExamples + ")");
         }
         return bound;
-    }
-
-    static PositionValues SeriesValues(SeriesKind series, double min, double max)
-    {
-        const std::shared_ptr<const ValueTable> table = SeriesTable(series);
-        PositionValues values;
-        for (int index : SeriesIndices(series)) {
-            const double value = (*table)[index].value;
-            if (value >= min * (1 - kRelativeMatch) && value <= max * (1 + kRelativeMatch)) {
-                values.push_back({value, table->Tolerance(index)});
-            }
-        }
-        return values;
     }
 
     PositionValues ListedValues() const

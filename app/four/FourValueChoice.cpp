@@ -25,9 +25,6 @@ constexpr std::array<SeriesKind, 6> kSeries{SeriesKind::E6,  SeriesKind::E12, Se
 const QString kDefaultSeries = QStringLiteral("E24");
 // Item data of a stock list; a series carries its number.
 constexpr int kStockListItem = -1;
-// Decimal texts and the stored table values differ in their last bits (1R2 is stored as
-// 1.2000000000000002), so a bound of 1.2 still takes 1R2, as zorvik-calc's ranges do.
-constexpr double kRelativeMatch = 1e-9;
 // A kept text longer than this is no bound the user typed.
 constexpr int kLongestBoundText = 32;
 
@@ -48,18 +45,6 @@ void RestoreBound(const QSettings& settings, const QString& key, QLineEdit& fiel
     const QVariant text = settings.value(key);
     if (text.typeId() == QMetaType::QString && text.toString().size() <= kLongestBoundText)
         field.setText(text.toString());
-}
-
-PositionValues SeriesValues(SeriesKind series, double from, double to)
-{
-    const std::shared_ptr<const ValueTable> table = SeriesTable(series);
-    PositionValues values;
-    for (int index : SeriesIndices(series)) {
-        const double value = (*table)[index].value;
-        if (value >= from * (1 - kRelativeMatch) && value <= to * (1 + kRelativeMatch))
-            values.push_back({value, table->Tolerance(index)});
-    }
-    return values;
 }
 
 }  // namespace
@@ -126,7 +111,7 @@ PositionValues FourValueChoice::Read(const StockListStore& stockLists) const
                                      .arg(name_, from_->text().trimmed(), to_->text().trimmed())
                                      .toStdString());
         }
-        return SeriesValues(static_cast<SeriesKind>(item), from, to);
+        return SeriesValuesWithin(static_cast<SeriesKind>(item), from, to);
     }
     const QString list = values_->currentText();
     try {

@@ -106,4 +106,17 @@ std::vector<int> SeriesIndices(SeriesKind series)
     return indices;
 }
 
+std::vector<TableValue> SeriesValuesWithin(SeriesKind series, double min, double max)
+{
+    constexpr double kRelativeMatch = 1e-9;
+    const std::shared_ptr<const ValueTable> table = SeriesTable(series);
+    std::vector<TableValue> values;
+    for (int index : SeriesIndices(series)) {
+        const double value = (*table)[index].value;
+        if (value >= min * (1 - kRelativeMatch) && value <= max * (1 + kRelativeMatch))
+            values.push_back({value, table->Tolerance(index)});
+    }
+    return values;
+}
+
 }  // namespace zorvik

@@ -26,4 +26,10 @@ std::vector<int> OfferedIndices(SeriesKind series, int decade);
 // Every index a series offers in its table, from 1 ohm to 1 gigaohm, ascending.
 [[nodiscard]] std::vector<int> SeriesIndices(SeriesKind series);
 
+// The values a series offers from `min` to `max` ohms, both included, ascending, each with its
+// table's tolerance. A bound written in decimals takes the value it names although the table
+// holds it a few last bits off (1R2 is 1.2000000000000002, 9R1 just below 9.1): values within a
+// billionth of a bound count as on it.
+[[nodiscard]] std::vector<TableValue> SeriesValuesWithin(SeriesKind series, double min, double max);
+
 }  // namespace zorvik

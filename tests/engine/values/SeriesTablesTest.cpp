@@ -146,3 +146,29 @@ TEST(SeriesIndices, JoinsTheDecadesOfASeriesInAscendingOrder)
 }
 
 }  // namespace
+
+// Bounds written in decimals take the values they name, which the tables hold a few last bits off.
+TEST(SeriesValuesWithin, TakesTheValuesFromBoundToBoundBothIncluded)
+{
+    const struct {
+        SeriesKind series;
+        double min;
+        double max;
+        size_t count;
+        double first;
+        double last;
+        double tolerance;
+    } cases[] = {
+        {SeriesKind::E24, 1.2, 9.1, 22, 1.2, 9.1, 5.0},    {SeriesKind::E12, 1e3, 1e4, 13, 1e3, 1e4, 5.0},
+        {SeriesKind::E96, 1000, 1000, 1, 1000, 1000, 1.0}, {SeriesKind::E192, 4990, 5050, 2, 4990, 5050, 0.5},
+        {SeriesKind::E6, 1e9, 1e9, 1, 1e9, 1e9, 5.0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TableValue> values = SeriesValuesWithin(c.series, c.min, c.max);
+        ASSERT_EQ(values.size(), c.count) << c.min << ".." << c.max;
+        EXPECT_NEAR(values.front().ohms, c.first, c.first * 1e-12);
+        EXPECT_NEAR(values.back().ohms, c.last, c.last * 1e-12);
+        EXPECT_EQ(values.front().tolerance, c.tolerance);
+    }
+    EXPECT_TRUE(SeriesValuesWithin(SeriesKind::E6, 5, 6).empty());
+}
